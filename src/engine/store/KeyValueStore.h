@@ -1,0 +1,60 @@
+// The persistent key-value store: text and float values under text keys. Writes are kept in memory
+// until `Flush`, which makes all of them durable together; a crash after a flush loses nothing of it.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace Tavrel::Engine {
+
+class StoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class KeyValueStore {
+public:
+    virtual ~KeyValueStore() = default;
+
+    // A value stored under `key` as another kind reads as missing.
+    std::optional<std::string> GetString(std::string_view key) const;
+    std::optional<float> GetFloat(std::string_view key) const;
+    bool HasKey(std::string_view key) const;
+
+    void SetString(std::string_view key, std::string value);
+    void SetFloat(std::string_view key, float value);
+    void DeleteKey(std::string_view key);
+
+    // Writes every change since the last flush durably, all or nothing.
+    void Flush();
+
+    std::size_t FlushCount() const { return flushCount; }
+
+protected:
+    using Value = std::variant<std::string, float>;
+    // Key → value, or nothing for a deleted key.
+    using Changes = std::map<std::string, std::optional<Value>, std::less<>>;
+
+    // For the backends: what is stored when the store opens, and the writing of a batch of changes.
+    void LoadEntry(std::string key, Value value) { entries.insert_or_assign(std::move(key), std::move(value)); }
+    virtual void Commit(const Changes& changes) = 0;
+
+private:
+    std::map<std::string, Value, std::less<>> entries;
+    Changes pending;
+    std::size_t flushCount = 0;
+};
+
+// Keeps everything in memory: for tests, and for a run that must leave no trace.
+class MemoryStore final : public KeyValueStore {
+protected:
+    void Commit(const Changes&) override {}
+};
+
+}  // namespace Tavrel::Engine

@@ -1,0 +1,105 @@
+#include "engine/store/SqliteStore.h"
+
+#include <sqlite3.h>
+
+namespace Tavrel::Engine {
+
+namespace {
+
+constexpr int kTextKind = 0;
+constexpr int kFloatKind = 1;
+
+bool IsCorruption(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+}  // namespace
+
+SqliteStore::SqliteStore(std::string path_) : path(std::move(path_)) {
+    const int opened = sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (opened != SQLITE_OK) Fail("cannot open the store");
+    sqlite3_extended_result_codes(database, 1);
+    sqlite3_busy_timeout(database, 2000);
+    try {
+        Execute("PRAGMA journal_mode=WAL");
+        Execute("PRAGMA synchronous=NORMAL");
+        Execute("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+
+        sqlite3_stmt* select = nullptr;
+        if (sqlite3_prepare_v2(database, "SELECT key, kind, value FROM entries", -1, &select, nullptr) != SQLITE_OK) {
+            Fail("cannot read the store");
+        }
+        int step;
+        while ((step = sqlite3_step(select)) == SQLITE_ROW) {
+            const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+            const int kind = sqlite3_column_int(select, 1);
+            if (key == nullptr) continue;
+            if (kind == kFloatKind) {
+                LoadEntry(key, static_cast<float>(sqlite3_column_double(select, 2)));
+            } else {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
+                const int size = sqlite3_column_bytes(select, 2);
+                LoadEntry(key, std::string(text ? text : "", static_cast<std::size_t>(size)));
+            }
+        }
+        sqlite3_finalize(select);
+        if (step != SQLITE_DONE) Fail("cannot read the store");
+
+        if (sqlite3_prepare_v2(database, "INSERT INTO entries (key, kind, value) VALUES (?1, ?2, ?3) "
+                                         "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                               -1, &upsert, nullptr) != SQLITE_OK ||
+            sqlite3_prepare_v2(database, "DELETE FROM entries WHERE key = ?1", -1, &remove, nullptr) != SQLITE_OK) {
+            Fail("cannot prepare the store");
+        }
+    } catch (...) {
+        sqlite3_finalize(upsert);
+        sqlite3_finalize(remove);
+        sqlite3_close(database);
+        throw;
+    }
+}
+
+SqliteStore::~SqliteStore() {
+    sqlite3_finalize(upsert);
+    sqlite3_finalize(remove);
+    sqlite3_close(database);
+}
+
+void SqliteStore::Fail(const std::string& what) const {
+    const int code = database ? sqlite3_extended_errcode(database) : SQLITE_CANTOPEN;
+    const std::string message = path + ": " + what + " (" + (database ? sqlite3_errmsg(database) : "out of memory") + ")";
+    if (IsCorruption(code)) throw CorruptStoreError(message);
+    throw StoreError(message);
+}
+
+void SqliteStore::Execute(const char* sql) {
+    if (sqlite3_exec(database, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(std::string("cannot run ") + sql);
+}
+
+void SqliteStore::Commit(const Changes& changes) {
+    Execute("BEGIN IMMEDIATE");
+    try {
+        for (const auto& [key, value] : changes) {
+            sqlite3_stmt* statement = value ? upsert : remove;
+            sqlite3_reset(statement);
+            sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+            if (value) {
+                if (const auto* text = std::get_if<std::string>(&*value)) {
+                    sqlite3_bind_int(statement, 2, kTextKind);
+                    sqlite3_bind_text(statement, 3, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
+                } else {
+                    sqlite3_bind_int(statement, 2, kFloatKind);
+                    sqlite3_bind_double(statement, 3, static_cast<double>(std::get<float>(*value)));
+                }
+            }
+            if (sqlite3_step(statement) != SQLITE_DONE) Fail("cannot write \"" + key + "\"");
+        }
+        Execute("COMMIT");
+    } catch (...) {
+        sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+}  // namespace Tavrel::Engine
