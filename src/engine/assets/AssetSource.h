@@ -1,0 +1,41 @@
+// Where authored data files come from: a folder on disk, or files held in memory for tests. Paths
+// are relative, with forward slashes ("towers/catalogue.json").
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Tavrel::Engine {
+
+class AssetSource {
+public:
+    virtual ~AssetSource() = default;
+    // The whole text of a file, or nothing when there is no such file.
+    virtual std::optional<std::string> ReadText(std::string_view relativePath) const = 0;
+    // How a file is named in messages.
+    virtual std::string Describe(std::string_view relativePath) const { return std::string(relativePath); }
+};
+
+class DirectoryAssetSource final : public AssetSource {
+public:
+    explicit DirectoryAssetSource(std::string directory) : directory(std::move(directory)) {}
+    std::optional<std::string> ReadText(std::string_view relativePath) const override;
+    std::string Describe(std::string_view relativePath) const override;
+    const std::string& Directory() const { return directory; }
+
+private:
+    std::string directory;
+};
+
+class MemoryAssetSource final : public AssetSource {
+public:
+    void Put(std::string relativePath, std::string text) { files[std::move(relativePath)] = std::move(text); }
+    std::optional<std::string> ReadText(std::string_view relativePath) const override;
+
+private:
+    std::map<std::string, std::string, std::less<>> files;
+};
+
+}  // namespace Tavrel::Engine
