@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <unordered_set>
@@ -375,8 +376,13 @@ T* Scene::Instance() {
         managers[type] = found;
         return found;
     }
-    auto& object = CreateObject(T::TypeName);
-    return &object.template AddComponent<T>();
+    if constexpr (std::is_default_constructible_v<T>) {
+        auto& object = CreateObject(T::TypeName);
+        return &object.template AddComponent<T>();
+    } else {
+        // A manager that needs arguments is made by whoever owns the scene.
+        return nullptr;
+    }
 }
 
 template <typename T>

@@ -1,0 +1,80 @@
+#include "app/SimOptions.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <limits>
+
+namespace Tavrel::K590::App {
+
+namespace {
+
+bool ParseWhole(const std::string& text, long long min, long long max, long long& value) {
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long long parsed = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || end == nullptr || *end != '\0' || parsed < min || parsed > max) return false;
+    value = parsed;
+    return true;
+}
+
+}  // namespace
+
+std::string SimUsage() {
+    return "usage: k590-sim [options]\n"
+           "  --data-dir DIR     the folder of the store (default: $XDG_DATA_HOME/k590 or ~/.local/share/k590)\n"
+           "  --go-to-wave N     move the run to wave N (1 or more) and save\n"
+           "  --start            start the run and save\n"
+           "  --seed S           the seed of the random draws (default 1)\n"
+           "  --help             show this text\n";
+}
+
+ParsedSimOptions ParseSimOptions(int argc, const char* const* argv) {
+    ParsedSimOptions result;
+    auto& options = result.options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        // The value of an option that takes one.
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                result.error = option + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string text;
+        long long number = 0;
+        if (option == "--help" || option == "-h") {
+            options.help = true;
+        } else if (option == "--data-dir") {
+            if (!value(options.dataDir)) return result;
+            if (options.dataDir.empty()) {
+                result.error = "--data-dir needs a folder";
+                return result;
+            }
+        } else if (option == "--go-to-wave") {
+            if (!value(text)) return result;
+            if (!ParseWhole(text, 1, std::numeric_limits<std::int32_t>::max(), number)) {
+                result.error = "--go-to-wave takes a wave number from 1 to 2147483647, not \"" + text + "\"";
+                return result;
+            }
+            options.goToWave = static_cast<std::int32_t>(number);
+        } else if (option == "--start") {
+            options.start = true;
+        } else if (option == "--seed") {
+            if (!value(text)) return result;
+            if (!ParseWhole(text, 0, std::numeric_limits<long long>::max(), number)) {
+                result.error = "--seed takes a whole number of 0 or more, not \"" + text + "\"";
+                return result;
+            }
+            options.seed = static_cast<std::uint64_t>(number);
+        } else {
+            result.error = "unknown option \"" + option + "\"";
+            return result;
+        }
+    }
+    return result;
+}
+
+}  // namespace Tavrel::K590::App

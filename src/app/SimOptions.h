@@ -1,0 +1,27 @@
+// The options of k590-sim, parsed without side effects so that they can be tested.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Tavrel::K590::App {
+
+struct SimOptions {
+    bool help = false;
+    std::string dataDir;
+    std::uint64_t seed = 1;
+    std::optional<std::int32_t> goToWave;
+    bool start = false;
+};
+
+struct ParsedSimOptions {
+    SimOptions options;
+    // Empty when the command line was understood.
+    std::string error;
+};
+
+ParsedSimOptions ParseSimOptions(int argc, const char* const* argv);
+std::string SimUsage();
+
+}  // namespace Tavrel::K590::App

@@ -1,0 +1,27 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+
+namespace Tavrel::Engine {
+
+namespace {
+const char* LevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "log";
+}
+}  // namespace
+
+Log::Log()
+    : sink([](LogLevel level, const std::string& message) {
+          std::fprintf(stderr, "k590 %s: %s\n", LevelName(level), message.c_str());
+      }) {}
+
+Log Log::Recording(std::vector<std::string>& lines) {
+    return Log([&lines](LogLevel, const std::string& message) { lines.push_back(message); });
+}
+
+}  // namespace Tavrel::Engine

@@ -1,0 +1,56 @@
+// One running game: the scene with its managers, driven frame by frame. The window and the headless
+// runner both drive this same object, so a run with the same seed, data and inputs replays exactly.
+#pragma once
+
+#include "engine/core/Log.h"
+#include "engine/device/DeviceClock.h"
+#include "engine/random/Random.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/GameContext.h"
+#include "game/managers/GameManager.h"
+
+#include <cstdint>
+
+namespace Tavrel::K590 {
+
+class Game {
+public:
+    // Real seconds of one fixed frame.
+    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+    struct Services {
+        Tavrel::Engine::KeyValueStore& store;
+        const Tavrel::Engine::DeviceClock& deviceClock;
+        const Tavrel::Engine::Log& log;
+        std::uint64_t seed = 1;
+        Managers::ISettingOutputs* settingOutputs = nullptr;
+    };
+
+    explicit Game(const Services& services);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    Tavrel::Engine::Scene& GetScene() { return scene; }
+    Managers::GameManager& Manager() { return *manager; }
+    Tavrel::Engine::RandomSources& Random() { return random; }
+
+    // One frame of `realDelta` real seconds; the first frame runs the start-up.
+    void Frame(float realDelta = kFrameSeconds);
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Frame();
+    }
+
+    // The application goes to the background or comes back.
+    void Pause(bool pause) { manager->OnApplicationPause(pause); }
+    // The application quits: the session is saved with the moment.
+    void Quit() { manager->OnApplicationQuit(); }
+
+private:
+    Tavrel::Engine::RandomSources random;
+    GameContext context;
+    Tavrel::Engine::Scene scene;
+    Managers::GameManager* manager = nullptr;
+};
+
+}  // namespace Tavrel::K590

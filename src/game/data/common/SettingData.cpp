@@ -1,0 +1,42 @@
+#include "game/data/common/SettingData.h"
+
+namespace Tavrel::K590::Data::Common {
+
+using Tavrel::Engine::Json;
+using Tavrel::Engine::JsonReader;
+
+void to_json(Json& json, const SettingData& data) {
+    json = Json::object();
+    json["isEnableSound"] = data.isEnableSound;
+    json["isEnableMusic"] = data.isEnableMusic;
+    json["isEnableShadow"] = data.isEnableShadow;
+    json["isEnablePostProcessing"] = data.isEnablePostProcessing;
+    json["isEnableKeepAwake"] = data.isEnableKeepAwake;
+    json["isEnableLockFramerate"] = data.isEnableLockFramerate;
+    json["fbConnectedID"] = data.fbConnectedID;
+    json["gpConnectedID"] = data.gpConnectedID;
+    json["upgrade"] = static_cast<std::int32_t>(data.upgrade);
+    json["upgradeX10"] = data.upgradeX10;
+    json["upgradeX100"] = data.upgradeX100;
+}
+
+void from_json(const Json& json, SettingData& data) {
+    const JsonReader reader(json);
+    reader.ExpectObject();
+    SettingData read;
+    read.isEnableSound = reader.GetBool("isEnableSound", read.isEnableSound);
+    read.isEnableMusic = reader.GetBool("isEnableMusic", read.isEnableMusic);
+    read.isEnableShadow = reader.GetBool("isEnableShadow", read.isEnableShadow);
+    read.isEnablePostProcessing = reader.GetBool("isEnablePostProcessing", read.isEnablePostProcessing);
+    read.isEnableKeepAwake = reader.GetBool("isEnableKeepAwake", read.isEnableKeepAwake);
+    read.isEnableLockFramerate = reader.GetBool("isEnableLockFramerate", read.isEnableLockFramerate);
+    read.fbConnectedID = reader.GetString("fbConnectedID", read.fbConnectedID);
+    read.gpConnectedID = reader.GetString("gpConnectedID", read.gpConnectedID);
+    const std::int32_t step = reader.GetInt("upgrade", 0);
+    read.upgrade = StepSize(static_cast<Common::Upgrade>(step)) != 0 ? static_cast<Common::Upgrade>(step) : Upgrade::x1;
+    read.upgradeX10 = reader.GetBool("upgradeX10", read.upgradeX10);
+    read.upgradeX100 = reader.GetBool("upgradeX100", read.upgradeX100);
+    data = std::move(read);
+}
+
+}  // namespace Tavrel::K590::Data::Common

@@ -1,0 +1,171 @@
+#include "game/managers/GameManager.h"
+
+#include "game/persistence/StoredRecord.h"
+
+namespace Tavrel::K590::Managers {
+
+using Tavrel::Common::Numerics::Big;
+using Tavrel::Engine::Json;
+using Tavrel::Engine::JsonReader;
+using Tavrel::Engine::Wait;
+using Data::Achievements::AchievementType;
+
+GameManager::GameManager(GameContext& context_) : context(context_) {}
+
+void GameManager::Start() {
+    LoadSetting();
+    ApplySetting(&settingData);
+    Initialize();
+    OnApplicationPause(false);
+}
+
+void GameManager::Update() {
+    if (inputHeld) currentInactiveTime = 0.0f;
+}
+
+// ---- settings ----
+
+void GameManager::LoadSetting() {
+    Data::Common::SettingData loaded;
+    Persistence::LoadStoredRecord(context.store, context.log, SettingKey, "settings",
+                                  [&](const JsonReader& reader) { loaded = reader.Value().get<Data::Common::SettingData>(); });
+    settingData = loaded;
+}
+
+void GameManager::ApplySetting(const Data::Common::SettingData* setting) {
+    if (setting == nullptr) return;
+    if (setting != &settingData) settingData = *setting;
+    if (settingOutputs == nullptr) return;
+    settingOutputs->SetSoundEnabled(settingData.IsEnableSound());
+    settingOutputs->SetMusicEnabled(settingData.IsEnableMusic());
+    settingOutputs->SetShadowLightsActive(settingData.IsEnableShadow());
+    settingOutputs->SetPostProcessingEnabled(settingData.IsEnablePostProcessing());
+    settingOutputs->SetKeepScreenAwake(settingData.IsEnableKeepAwake());
+    settingOutputs->SetTargetFrameRate(settingData.IsEnableLockFramerate() ? 0 : kUnlockedFrameRate);
+}
+
+void GameManager::SaveSetting() {
+    context.store.SetString(SettingKey, Tavrel::Engine::DumpJson(Json(settingData)));
+    context.store.Flush();
+}
+
+// ---- session ----
+
+bool GameManager::LoadPreviousSession() {
+    auto loaded = std::make_unique<Data::SessionData>();
+    const auto result = Persistence::LoadStoredRecord(context.store, context.log, SessionSaveKey, "session",
+                                                      [&](const JsonReader& reader) { Data::SessionData::ReadInto(reader, *loaded); });
+    if (result.outcome != Persistence::RecordLoad::Loaded) return false;
+    sessionData = std::move(loaded);
+    return true;
+}
+
+bool GameManager::SaveCurrentSession() {
+    if (!sessionData) return false;
+    context.store.SetString(SessionSaveKey, Tavrel::Engine::DumpJson(sessionData->ToJson()));
+    context.store.Flush();
+    OnWaveIndexChanged.Raise(sessionData->CurrentWave());
+    return true;
+}
+
+// ---- start-up and the run ----
+
+void GameManager::Initialize() {
+    if (!LoadPreviousSession()) sessionData = std::make_unique<Data::SessionData>();
+    if (playerController) playerController->Initialize(*sessionData);
+    ComputeGlobalDamageBonus();
+    if (mapController == nullptr) return;
+    mapController->Initialize(*sessionData);
+    if (sessionData->IsStarted()) StartGame();
+}
+
+void GameManager::StartGame() {
+    if (mapController) mapController->RandomizeEnemyColors();
+    if (!sessionData->IsStarted()) {
+        sessionData->StartSession();
+        SaveCurrentSession();
+    }
+    if (mapController) mapController->ReadyTowers();
+    goldGrop = WaveGold(sessionData->CurrentWave());
+    CalculateKillGold();
+    if (mapController) mapController->StartWave(sessionData->CurrentWave());
+    currentTimeInWave = 0.0f;
+    currentInactiveTime = 0.0f;
+}
+
+void GameManager::UpdateMap(const std::vector<const Data::SessionPedestal*>& pedestals) {
+    if (!sessionData) throw std::logic_error("No session data available");
+    if (pedestals.empty()) return;
+    sessionData->Update(pedestals);
+    SaveCurrentSession();
+}
+
+Big GameManager::WaveGold(std::int32_t waveIndex) const {
+    return waveGoldDrop ? waveGoldDrop(waveIndex, false) : Big::Zero;
+}
+
+void GameManager::CalculateKillGold() { killGold = goldGrop * (GlobalGoldDropBonus() + 1.0f); }
+
+void GameManager::KillEnemy(bool isBoss) {
+    if (playerController == nullptr) return;
+    playerController->UpdateAchievement(AchievementType::KillMonsters, Big::One);
+    playerController->ReceiveGold(isBoss ? killGold * kBossKillGoldFactor : killGold);
+}
+
+void GameManager::GoToWave(std::int32_t waveIndex) {
+    if (!sessionData) return;
+    if (mapController) mapController->RandomizeEnemyColors();
+    sessionData->SetWaveIndex(waveIndex);
+    goldGrop = WaveGold(sessionData->CurrentWave());
+    CalculateKillGold();
+    SaveCurrentSession();
+    if (mapController) mapController->StartWave(sessionData->CurrentWave());
+    if (playerController) {
+        playerController->UpdateAchievement(AchievementType::ClearWaves, Big(static_cast<float>(waveIndex - 1)));
+    }
+    currentTimeInWave = 0.0f;
+}
+
+void GameManager::GoToNextWave() {
+    const bool skip = playerController != nullptr && playerController->CanSkipWave();
+    GoToWave(CurrentWaveIndex() + (skip ? 2 : 1));
+}
+
+void GameManager::GoToPreviousWave() { GoToWave(CurrentWaveIndex() - 1); }
+
+void GameManager::ComputeGlobalDamageBonus() {
+    const float profileBonus = playerController ? playerController->DamageBonus() : 0.0f;
+    globalTowerDamageBonus = profileBonus + 1.0f;
+    if (playerController) playerController->ComputeDamage(globalTowerDamageBonus);
+}
+
+// ---- application hooks ----
+
+void GameManager::OnApplicationPause(bool pause) {
+    if (!IsActiveAndEnabled()) return;
+    // Waits for the player's profile, then records the moment of going away.
+    GetScene().StartRoutine(*this, [this, pause, waited = false]() mutable -> Wait {
+        if (!waited) {
+            waited = true;
+            return Wait::Until([this] { return playerController != nullptr && playerController->IsReady(); });
+        }
+        if (pause && sessionData) {
+            sessionData->UpdateTime(context.deviceClock);
+            SaveCurrentSession();
+        }
+        return Wait::Finished();
+    }, &GetScene().Clocks().Real());
+}
+
+void GameManager::OnApplicationQuit() {
+    if (!sessionData) return;
+    sessionData->UpdateTime(context.deviceClock);
+    SaveCurrentSession();
+}
+
+void GameManager::QuitGame() {
+    SaveCurrentSession();
+    quitRequested = true;
+}
+
+}  // namespace Tavrel::K590::Managers

@@ -1,0 +1,114 @@
+// The battle's orchestrator: at start it loads and applies the settings, restores or creates the
+// session, initialises the player and the map and resumes a started run. During play it is the one
+// entry point for starting the run, moving between waves, paying for kills and saving.
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/scene/Scene.h"
+#include "game/GameContext.h"
+#include "game/battle/SessionData.h"
+#include "game/common/numerics/Big.h"
+#include "game/data/common/SettingData.h"
+#include "game/managers/IMapController.h"
+#include "game/managers/IPlayerController.h"
+#include "game/managers/ISettingOutputs.h"
+
+#include <functional>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace Tavrel::K590::Managers {
+
+class GameManager : public Tavrel::Engine::Singleton<GameManager> {
+public:
+    static constexpr const char* TypeName = "GameManager";
+    static constexpr const char* SessionSaveKey = "Tavrel.K590.PrevSession";
+    static constexpr const char* SettingKey = "Tavrel.K590.Data.Common.SettingData";
+    // A boss pays this many regular kills.
+    static constexpr float kBossKillGoldFactor = 10.0f;
+    // The frame rate when the player unlocks it.
+    static constexpr int kUnlockedFrameRate = 120;
+
+    // The base gold of one kill on a wave (the wave configuration's gold drop).
+    using WaveGoldDrop = std::function<Tavrel::Common::Numerics::Big(std::int32_t waveIndex, bool isBoss)>;
+
+    explicit GameManager(GameContext& context);
+
+    // Collaborators, set before the scene's first frame; any may be missing.
+    void SetPlayerController(IPlayerController* player) { playerController = player; }
+    void SetMapController(IMapController* map) { mapController = map; }
+    void SetSettingOutputs(ISettingOutputs* outputs) { settingOutputs = outputs; }
+    void SetWaveGoldDrop(WaveGoldDrop goldDrop) { waveGoldDrop = std::move(goldDrop); }
+
+    void LoadSetting();
+    void ApplySetting(const Data::Common::SettingData* setting);
+    void SaveSetting();
+
+    bool LoadPreviousSession();
+    bool SaveCurrentSession();
+
+    // The start-up sequence after the settings.
+    void Initialize();
+    void StartGame();
+    // The map has (re)built its pedestals: record them in the session and save.
+    void UpdateMap(const std::vector<const Data::SessionPedestal*>& pedestals);
+
+    void KillEnemy(bool isBoss);
+    void CalculateKillGold();
+    void GoToWave(std::int32_t waveIndex);
+    void GoToNextWave();
+    void GoToPreviousWave();
+    void ComputeGlobalDamageBonus();
+
+    // The application goes to the background (true) or comes back (false); also run once at launch.
+    void OnApplicationPause(bool pause);
+    void OnApplicationQuit();
+    // The exit dialog's confirmation: save the session, then ask the application to quit.
+    void QuitGame();
+    bool QuitRequested() const { return quitRequested; }
+
+    // The per-frame input state: while anything is held the player is not idle.
+    void SetInputHeld(bool held) { inputHeld = held; }
+
+    Data::Common::SettingData& SettingData() { return settingData; }
+    Data::SessionData* SessionData() { return sessionData.get(); }
+    std::int32_t CurrentWaveIndex() const { return sessionData ? sessionData->CurrentWave() : 1; }
+    Tavrel::Common::Numerics::Big CurrentWaveGoldDrop() const { return goldGrop; }
+    Tavrel::Common::Numerics::Big KillGold() const { return killGold; }
+    float GlobalDamageBonus() const { return globalTowerDamageBonus; }
+    float GlobalGoldDropBonus() const { return playerController ? playerController->GoldDropBonus() : 0.0f; }
+    float GlobalMedalBonus() const { return playerController ? playerController->MedalBonus() : 0.0f; }
+    float CurrentInactiveTime() const { return currentInactiveTime; }
+    float CurrentTimeInWave() const { return currentTimeInWave; }
+
+    // Raised with the session's wave on every session save, changed or not.
+    Tavrel::Engine::Event<std::int32_t> OnWaveIndexChanged;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    Tavrel::Common::Numerics::Big WaveGold(std::int32_t waveIndex) const;
+
+    GameContext& context;
+    IPlayerController* playerController = nullptr;
+    IMapController* mapController = nullptr;
+    ISettingOutputs* settingOutputs = nullptr;
+    WaveGoldDrop waveGoldDrop;
+
+    float currentTimeInWave = 0.0f;
+    float preferedTimeInWave = std::numeric_limits<float>::max();
+    float currentInactiveTime = 0.0f;
+    float preferedInactiveTime = std::numeric_limits<float>::max();
+    Data::Common::SettingData settingData;
+    std::unique_ptr<Data::SessionData> sessionData;
+    Tavrel::Common::Numerics::Big goldGrop = Tavrel::Common::Numerics::Big::Zero;
+    Tavrel::Common::Numerics::Big killGold = Tavrel::Common::Numerics::Big::Zero;
+    float globalTowerDamageBonus = 1.0f;
+    bool inputHeld = false;
+    bool quitRequested = false;
+};
+
+}  // namespace Tavrel::K590::Managers

@@ -1,0 +1,40 @@
+// The player controller as the game manager uses it: the profile's readiness, the gold it pays,
+// the counters it keeps and the bonuses it grants.
+#pragma once
+
+#include "game/common/numerics/Big.h"
+#include "game/data/achievements/AchievementType.h"
+
+namespace Tavrel::K590::Data {
+class SessionData;
+}
+
+namespace Tavrel::K590::Managers {
+
+class IPlayerController {
+public:
+    virtual ~IPlayerController() = default;
+
+    // Loads or creates the profile for the session, then becomes ready.
+    virtual void Initialize(Data::SessionData& session) = 0;
+    virtual bool IsReady() const = 0;
+
+    virtual void ReceiveGold(const Tavrel::Common::Numerics::Big& amount) = 0;
+    virtual void UpdateAchievement(Data::Achievements::AchievementType type,
+                                   const Tavrel::Common::Numerics::Big& amount) = 0;
+    // A fresh draw on every call.
+    virtual bool CanSkipWave() = 0;
+
+    // The profile's gold drop bonus plus the gold drop modifier.
+    virtual float GoldDropBonus() const = 0;
+    // The profile's medal bonus plus the medal modifier.
+    virtual float MedalBonus() const = 0;
+    // The profile's damage boost bonus plus the damage modifier.
+    virtual float DamageBonus() const = 0;
+    // Recomputes every owned tower's damage with the global damage factor.
+    virtual void ComputeDamage(float globalDamageBonus) = 0;
+
+    virtual std::int32_t TutorialState() const = 0;
+};
+
+}  // namespace Tavrel::K590::Managers

@@ -1,0 +1,44 @@
+#include "game/persistence/StoredRecord.h"
+
+namespace Tavrel::K590::Persistence {
+
+std::string KeepUnreadable(Tavrel::Engine::KeyValueStore& store, std::string_view key, const std::string& text) {
+    std::string keptAs = std::string(key) + ".bad";
+    for (int copy = 2; store.HasKey(keptAs); ++copy) keptAs = std::string(key) + ".bad." + std::to_string(copy);
+    store.SetString(keptAs, text);
+    store.Flush();
+    return keptAs;
+}
+
+RecordLoadResult LoadStoredRecord(Tavrel::Engine::KeyValueStore& store, const Tavrel::Engine::Log& log,
+                                  std::string_view key, std::string_view what,
+                                  const std::function<void(const Tavrel::Engine::JsonReader&)>& read) {
+    const auto text = store.GetString(key);
+    if (!text) {
+        if (store.HasKey(key)) {
+            // Something other than text sits under the key.
+            const std::string keptAs = KeepUnreadable(store, key, std::to_string(store.GetFloat(key).value_or(0.0f)));
+            log.Warning("stored " + std::string(what) + " is not text; kept it as \"" + keptAs + "\" and started afresh");
+            return {RecordLoad::Recovered, keptAs};
+        }
+        return {};
+    }
+    std::string failure;
+    if (text->empty()) {
+        failure = "it is empty";
+    } else {
+        try {
+            const auto document = Tavrel::Engine::ParseJson(*text);
+            read(Tavrel::Engine::JsonReader(document));
+            return {RecordLoad::Loaded, {}};
+        } catch (const Tavrel::Engine::JsonError& error) {
+            failure = error.what();
+        }
+    }
+    const std::string keptAs = KeepUnreadable(store, key, *text);
+    log.Warning("could not read the stored " + std::string(what) + " (" + failure + "); kept it as \"" + keptAs +
+                "\" and started afresh");
+    return {RecordLoad::Recovered, keptAs};
+}
+
+}  // namespace Tavrel::K590::Persistence
