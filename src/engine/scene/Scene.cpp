@@ -165,8 +165,8 @@ void Scene::DestroyTree(GameObject& object) {
 RoutineHandle Scene::StartRoutine(Behaviour& owner, RoutineStep step, Clock* clock) {
     if (!owner.IsActiveAndEnabled()) return RoutineHandle();
     const std::uint64_t id = ++nextRoutineId;
-    routines.push_back(Routine{id, &owner, owner.Object().Id(), clock ? clock : &clocks.Game(), std::move(step),
-                               Wait::ForNextFrame(), frameCount});
+    routines.push_back(Routine{id, &owner, owner.Object().Id(), clock ? clock : &clocks.Game(),
+                               std::make_shared<RoutineStep>(std::move(step)), Wait::ForNextFrame(), 0.0, frameCount});
     Resume(routines.back());
     return RoutineHandle(id);
 }
@@ -175,11 +175,12 @@ void Scene::Resume(Routine& routine) {
     const std::uint64_t id = routine.id;
     Wait next;
     // The step may start or stop routines, which moves the list: keep only the id across the call.
-    RoutineStep step = routine.step;
-    Guard("routine", [&] { next = step(); });
+    const auto step = routine.step;
+    Guard("routine", [&] { next = (*step)(); });
     const auto found = std::find_if(routines.begin(), routines.end(), [id](const Routine& r) { return r.id == id; });
-    if (found == routines.end()) return;
+    if (found == routines.end() || found->wait.kind == Wait::Kind::Done) return;
     found->wait = std::move(next);
+    found->dueTime = found->clock->Time() + static_cast<double>(found->wait.seconds);
     found->resumedFrame = frameCount;
 }
 
@@ -243,8 +244,7 @@ void Scene::Frame(float realDelta) {
         bool due = false;
         switch (routine.wait.kind) {
             case Wait::Kind::Seconds:
-                routine.wait.seconds -= routine.clock->DeltaTime();
-                due = routine.wait.seconds <= 0.0f;
+                due = routine.clock->Time() + kTimeTolerance >= routine.dueTime;
                 break;
             case Wait::Kind::Until: {
                 const auto condition = routine.wait.condition;

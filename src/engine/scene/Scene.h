@@ -257,14 +257,19 @@ private:
         Behaviour* owner;
         ObjectId ownerId;
         Clock* clock;
-        RoutineStep step;
+        // Shared, so that the step keeps its state while the list moves under a running step.
+        std::shared_ptr<RoutineStep> step;
         Wait wait;
+        // For Seconds waits: the moment of the routine's clock at which it goes on.
+        double dueTime;
         std::uint64_t resumedFrame;
     };
 
     void Added(Behaviour& behaviour);
     void DestroyTree(GameObject& object);
     void Resume(Routine& routine);
+    // Clock times within this of a due moment count as reached, so float frame steps land on it.
+    static constexpr double kTimeTolerance = 1e-6;
     bool RoutineMayRun(const Routine& routine) const;
     void Guard(const char* where, const std::function<void()>& action);
 

@@ -12,12 +12,12 @@ PlanHandle Timeline::Plan(float delay, std::function<void()> action) {
 
 PlanHandle Timeline::PlanAt(double moment, std::function<void()> action) {
     const std::uint64_t id = ++nextId;
-    plans.push_back(Plan_{id, moment, GetScene().FrameCount(), std::move(action)});
+    plans.push_back(PlannedAction{id, moment, GetScene().FrameCount(), std::move(action)});
     return PlanHandle(id);
 }
 
 bool Timeline::Cancel(PlanHandle plan) {
-    const auto found = std::find_if(plans.begin(), plans.end(), [&](const Plan_& p) { return p.id == plan.Id(); });
+    const auto found = std::find_if(plans.begin(), plans.end(), [&](const PlannedAction& p) { return p.id == plan.Id(); });
     if (found == plans.end()) return false;
     plans.erase(found);
     return true;
@@ -26,7 +26,7 @@ bool Timeline::Cancel(PlanHandle plan) {
 void Timeline::CancelAll() { plans.clear(); }
 
 bool Timeline::IsPlanned(PlanHandle plan) const {
-    return std::any_of(plans.begin(), plans.end(), [&](const Plan_& p) { return p.id == plan.Id(); });
+    return std::any_of(plans.begin(), plans.end(), [&](const PlannedAction& p) { return p.id == plan.Id(); });
 }
 
 void Timeline::Update() {
@@ -37,7 +37,7 @@ void Timeline::Update() {
         // The earliest due plan not made in this frame; ids break ties in planning order.
         auto next = plans.end();
         for (auto it = plans.begin(); it != plans.end(); ++it) {
-            if (it->madeInFrame == frame || it->due > time) continue;
+            if (it->madeInFrame == frame || it->due > time + kTimeTolerance) continue;
             if (next == plans.end() || it->due < next->due || (it->due == next->due && it->id < next->id)) next = it;
         }
         if (next == plans.end()) return;

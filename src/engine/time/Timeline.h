@@ -52,7 +52,10 @@ protected:
     void OnDestroy() override { plans.clear(); }
 
 private:
-    struct Plan_ {
+    // Due moments within this count as reached, so that float frame steps land on them.
+    static constexpr double kTimeTolerance = 1e-6;
+
+    struct PlannedAction {
         std::uint64_t id;
         double due;
         std::uint64_t madeInFrame;
@@ -64,7 +67,7 @@ private:
     double time = 0.0;
     float deltaTime = 0.0f;
     std::uint64_t nextId = 0;
-    std::vector<Plan_> plans;
+    std::vector<PlannedAction> plans;
 };
 
 }  // namespace Tavrel::Engine

@@ -1,0 +1,78 @@
+// The headless runner from the outside: options, exit codes, and a run that persists across starts.
+#include "app/SimOptions.h"
+#include "engine/json/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct SimRun {
+    int exitCode;
+    std::string output;
+};
+
+SimRun RunSim(const std::string& arguments) {
+    const std::string command = std::string(K590_SIM_PATH) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    std::array<char, 4096> buffer;
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) output += buffer.data();
+    const int status = pclose(pipe);
+    return {WEXITSTATUS(status), output};
+}
+
+class SimTest : public testing::Test {
+protected:
+    void SetUp() override {
+        char name[] = "/tmp/k590-sim-XXXXXX";
+        folder = mkdtemp(name);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    std::string folder;
+};
+
+TEST_F(SimTest, HelpAndBadOptions) {
+    const SimRun help = RunSim("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find("--go-to-wave"), std::string::npos);
+    struct Case {
+        const char* arguments;
+        const char* message;
+    };
+    for (const Case& c : {Case{"--bogus", "unknown option \"--bogus\""}, Case{"--go-to-wave", "--go-to-wave needs a value"},
+                          Case{"--go-to-wave 0", "from 1 to"}, Case{"--go-to-wave 3x", "not \"3x\""},
+                          Case{"--seed -1", "--seed takes"}, Case{"--data-dir ''", "--data-dir needs a folder"}}) {
+        const SimRun run = RunSim(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
+}
+
+TEST_F(SimTest, AWaveAndAStartPersistAcrossRuns) {
+    const SimRun first = RunSim("--data-dir " + folder + " --go-to-wave 12 --start");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const SimRun second = RunSim("--data-dir " + folder);
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    const auto state = Tavrel::Engine::ParseJson(second.output);
+    EXPECT_EQ(state["wave"].get<int>(), 12);
+    EXPECT_TRUE(state["started"].get<bool>());
+    EXPECT_LT(state["session"]["lastActive"].get<std::int64_t>(), 0);
+}
+
+TEST(SimOptions, ParsesEveryOption) {
+    const char* argv[] = {"k590-sim", "--data-dir", "/tmp/x", "--go-to-wave", "7", "--start", "--seed", "99"};
+    const auto parsed = Tavrel::K590::App::ParseSimOptions(8, argv);
+    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+    EXPECT_EQ(parsed.options.dataDir, "/tmp/x");
+    EXPECT_EQ(parsed.options.goToWave, 7);
+    EXPECT_TRUE(parsed.options.start);
+    EXPECT_EQ(parsed.options.seed, 99u);
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// The key-value store: values survive a reopen once flushed, a damaged file is moved aside, and a
+// process killed while it writes and flushes loses nothing it had flushed.
+#include "engine/store/SqliteStore.h"
+#include "game/persistence/SaveFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Tavrel::Engine;
+
+class TempFolder {
+public:
+    TempFolder() {
+        char name[] = "/tmp/k590-store-XXXXXX";
+        path = mkdtemp(name);
+    }
+    ~TempFolder() { fs::remove_all(path); }
+    std::string File(const std::string& name) const { return (fs::path(path) / name).string(); }
+    std::string path;
+};
+
+TEST(Store, ValuesOfBothKindsLiveUnderTheirKeys) {
+    MemoryStore store;
+    store.SetString("text", "hello");
+    store.SetFloat("mana", 12.5f);
+    EXPECT_EQ(store.GetString("text"), "hello");
+    EXPECT_EQ(store.GetFloat("mana"), 12.5f);
+    // The other kind reads as missing.
+    EXPECT_FALSE(store.GetFloat("text"));
+    EXPECT_FALSE(store.GetString("mana"));
+    store.DeleteKey("text");
+    EXPECT_FALSE(store.HasKey("text"));
+}
+
+TEST(SqliteStore, OnlyFlushedValuesSurviveAReopen) {
+    TempFolder folder;
+    const auto file = folder.File("store.sqlite");
+    {
+        SqliteStore store(file);
+        store.SetString("kept", "flushed");
+        store.SetFloat("gold", 0.1f);
+        store.SetString("gone", "deleted later");
+        store.Flush();
+        store.DeleteKey("gone");
+        store.Flush();
+        store.SetString("lost", "never flushed");
+    }
+    SqliteStore reopened(file);
+    EXPECT_EQ(reopened.GetString("kept"), "flushed");
+    EXPECT_EQ(reopened.GetFloat("gold"), 0.1f);
+    EXPECT_FALSE(reopened.HasKey("gone"));
+    EXPECT_FALSE(reopened.HasKey("lost"));
+}
+
+TEST(SqliteStore, ReportsAFileThatIsNoStore) {
+    TempFolder folder;
+    const auto file = folder.File("store.sqlite");
+    std::ofstream(file) << "this is not a database, just some text that is long enough to have a header";
+    EXPECT_THROW(SqliteStore{file}, CorruptStoreError);
+    EXPECT_THROW(SqliteStore{folder.File("missing/folder/store.sqlite")}, StoreError);
+}
+
+TEST(SaveFolder, ADamagedStoreIsMovedAsideAndANewOneOpened) {
+    TempFolder folder;
+    const auto file = folder.File(Tavrel::K590::Persistence::kStoreFileName);
+    const std::string damaged = "this is not a database, just some text that is long enough to have a header";
+    std::ofstream(file) << damaged;
+    std::vector<std::string> messages;
+    const auto log = Log::Recording(messages);
+    auto store = Tavrel::K590::Persistence::OpenSaveStore(folder.path, log);
+    store->SetString("k", "v");
+    store->Flush();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(".bad"), std::string::npos);
+    std::ifstream kept(file + ".bad");
+    const std::string text((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, damaged);
+}
+
+// The writer prints each value after its flush returned; whatever it printed last must be in the
+// store after the kill, and the store must open cleanly.
+TEST(SqliteStore, AKilledWriterLosesNothingItFlushed) {
+    TempFolder folder;
+    const auto file = folder.File("store.sqlite");
+    for (int round = 0; round < 3; ++round) {
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            dup2(pipeEnds[1], STDOUT_FILENO);
+            close(pipeEnds[0]);
+            execl(K590_STORE_WRITER_PATH, K590_STORE_WRITER_PATH, file.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(pipeEnds[1]);
+        FILE* output = fdopen(pipeEnds[0], "r");
+        long lastFlushed = -1;
+        char line[64];
+        // Let it write a while (a varying number of flushes a round), then kill it mid-stream.
+        const long target = 200 + 150 * round;
+        while (lastFlushed < target && std::fgets(line, sizeof line, output) != nullptr) lastFlushed = std::atol(line);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        fclose(output);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_GE(lastFlushed, target);
+
+        SqliteStore reopened(file);
+        const auto counter = reopened.GetString("counter");
+        ASSERT_TRUE(counter);
+        EXPECT_GE(std::stol(*counter), lastFlushed);
+        // The big value written with each counter is whole.
+        const auto payload = reopened.GetString("payload");
+        ASSERT_TRUE(payload);
+        EXPECT_EQ(payload->size(), 20000u);
+        EXPECT_EQ(payload->find_first_not_of(payload->front()), std::string::npos);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,254 @@
+// The game manager's spine: start-up on good and broken stores, the run's waves, kill gold and the
+// saves that go with them.
+#include "game/Game.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Tavrel;
+using K590::Data::SessionData;
+using K590::Data::Achievements::AchievementType;
+using K590::Managers::GameManager;
+using Common::Numerics::Big;
+
+struct FakePlayer : K590::Managers::IPlayerController {
+    void Initialize(SessionData&) override { ready = true; }
+    bool IsReady() const override { return ready; }
+    void ReceiveGold(const Big& amount) override { gold += amount; }
+    void UpdateAchievement(AchievementType type, const Big& amount) override { counted.push_back({type, amount}); }
+    bool CanSkipWave() override { return skipWave; }
+    float GoldDropBonus() const override { return goldDropBonus; }
+    float MedalBonus() const override { return 0.0f; }
+    float DamageBonus() const override { return 0.5f; }
+    void ComputeDamage(float bonus) override { damageBonusSeen = bonus; }
+    std::int32_t TutorialState() const override { return 18; }
+
+    bool ready = false;
+    Big gold;
+    std::vector<std::pair<AchievementType, Big>> counted;
+    bool skipWave = false;
+    float goldDropBonus = 0.0f;
+    float damageBonusSeen = 0.0f;
+};
+
+struct FakePedestal : K590::Data::SessionPedestal {
+    FakePedestal(int index, std::string tower) : index(index), tower(std::move(tower)) {}
+    std::int32_t Index() const override { return index; }
+    std::string TowerName() const override { return tower; }
+    Engine::Vector3 WorldPosition() const override { return {}; }
+    int index;
+    std::string tower;
+};
+
+struct FakeMap : K590::Managers::IMapController {
+    void Initialize(SessionData&) override {
+        ++initialized;
+        if (manager) manager->UpdateMap({&pedestals[0], &pedestals[1]});
+    }
+    void ReadyTowers() override { ++readied; }
+    void StartWave(std::int32_t wave) override { startedWaves.push_back(wave); }
+    void RandomizeEnemyColors() override { ++recoloured; }
+
+    GameManager* manager = nullptr;
+    FakePedestal pedestals[2] = {{0, "Gattling Gun"}, {1, ""}};
+    int initialized = 0;
+    int readied = 0;
+    int recoloured = 0;
+    std::vector<int> startedWaves;
+};
+
+class GameManagerTest : public testing::Test {
+protected:
+    // Builds the game on the fixture's store and runs its first frame (the start-up).
+    GameManager& Start(bool withMap = true) {
+        game = std::make_unique<K590::Game>(K590::Game::Services{store, clock, log, 1, &outputs});
+        auto& manager = game->Manager();
+        manager.SetPlayerController(&player);
+        if (withMap) {
+            map.manager = &manager;
+            manager.SetMapController(&map);
+        }
+        manager.SetWaveGoldDrop([](std::int32_t wave, bool) { return Big(50.0f) * Big::Pow(2.0f, static_cast<float>(wave - 1)); });
+        waveEvents = manager.OnWaveIndexChanged.Subscribe([this](std::int32_t wave) { savedWaves.push_back(wave); });
+        game->Frame();
+        return manager;
+    }
+    std::string Stored(const char* key) const { return store.GetString(key).value_or("<none>"); }
+
+    Engine::MemoryStore store;
+    Engine::ManualDeviceClock clock{638396640000000000};
+    std::vector<std::string> messages;
+    Engine::Log log = Engine::Log::Recording(messages);
+    K590::Managers::RecordedSettingOutputs outputs;
+    FakePlayer player;
+    FakeMap map;
+    std::unique_ptr<K590::Game> game;
+    Engine::Subscription waveEvents;
+    std::vector<int> savedWaves;
+};
+
+TEST_F(GameManagerTest, FirstLaunchMakesANewSessionThatTheMapSavesButDoesNotStart) {
+    auto& manager = Start();
+    ASSERT_NE(manager.SessionData(), nullptr);
+    EXPECT_EQ(manager.CurrentWaveIndex(), 1);
+    EXPECT_FALSE(manager.SessionData()->IsStarted());
+    EXPECT_TRUE(manager.SessionData()->IsStartable());
+    EXPECT_EQ(map.initialized, 1);
+    EXPECT_TRUE(map.startedWaves.empty());
+    EXPECT_EQ(Stored(GameManager::SessionSaveKey),
+              R"({"currentWave":1,"lastResetWave":0,"pedestalsData":[{"index":0,"towerId":"Gattling Gun"},)"
+              R"({"index":1,"towerId":""}],"isStarted":false,"lastActive":-9223372036854775808})");
+    // Settings are written only when the player changes them.
+    EXPECT_FALSE(store.HasKey(GameManager::SettingKey));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FLOAT_EQ(manager.GlobalDamageBonus(), 1.5f);
+    EXPECT_FLOAT_EQ(player.damageBonusSeen, 1.5f);
+}
+
+TEST_F(GameManagerTest, AStartedSessionResumesItsWaveWithoutSavingTheStartAgain) {
+    store.SetString(GameManager::SessionSaveKey,
+                    R"({"currentWave":37,"lastResetWave":0,"pedestalsData":[],"isStarted":true,"lastActive":-9223372036854775808})");
+    auto& manager = Start();
+    EXPECT_EQ(map.startedWaves, (std::vector<int>{37}));
+    EXPECT_EQ(map.readied, 1);
+    // The map's report saved once; the start did not save again.
+    EXPECT_EQ(savedWaves, (std::vector<int>{37}));
+    EXPECT_EQ(manager.CurrentWaveGoldDrop(), Big(50.0f) * Big::Pow(2.0f, 36.0f));
+}
+
+TEST_F(GameManagerTest, WithoutAMapStartUpStopsAfterThePlayer) {
+    store.SetString(GameManager::SessionSaveKey, R"({"currentWave":4,"isStarted":true})");
+    auto& manager = Start(false);
+    EXPECT_TRUE(player.ready);
+    EXPECT_EQ(manager.CurrentWaveIndex(), 4);
+    EXPECT_EQ(manager.KillGold(), Big::Zero);
+}
+
+// Broken stored texts: the game starts with a fresh record, keeps the text aside and says so.
+struct BrokenRecord {
+    const char* key;
+    const char* text;
+};
+
+class BrokenStoreTest : public GameManagerTest, public testing::WithParamInterface<BrokenRecord> {};
+
+TEST_P(BrokenStoreTest, StartsAfreshAndKeepsTheTextAside) {
+    const auto& broken = GetParam();
+    store.SetString(broken.key, broken.text);
+    auto& manager = Start();
+    EXPECT_EQ(Stored((std::string(broken.key) + ".bad").c_str()), broken.text);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(std::string(broken.key) + ".bad"), std::string::npos) << messages[0];
+    EXPECT_EQ(manager.CurrentWaveIndex(), 1);
+    EXPECT_TRUE(manager.SettingData() == K590::Data::Common::SettingData());
+    EXPECT_TRUE(outputs.soundEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BrokenStoreTest,
+    testing::Values(BrokenRecord{GameManager::SessionSaveKey, ""}, BrokenRecord{GameManager::SessionSaveKey, R"({"currentWave":3,"lastRe)"},
+                    BrokenRecord{GameManager::SessionSaveKey, "not json at all"},
+                    BrokenRecord{GameManager::SessionSaveKey, R"({"currentWave":"three"})"},
+                    BrokenRecord{GameManager::SettingKey, ""}, BrokenRecord{GameManager::SettingKey, R"({"isEnableSound":fa)"},
+                    BrokenRecord{GameManager::SettingKey, "[1,2,3]"}));
+
+TEST_F(GameManagerTest, ASecondBrokenTextDoesNotOverwriteTheFirstCopy) {
+    store.SetString(GameManager::SessionSaveKey, "first damage");
+    Start();
+    store.SetString(GameManager::SessionSaveKey, "second damage");
+    Start();
+    EXPECT_EQ(Stored("Tavrel.K590.PrevSession.bad"), "first damage");
+    EXPECT_EQ(Stored("Tavrel.K590.PrevSession.bad.2"), "second damage");
+}
+
+TEST_F(GameManagerTest, StoredSettingsAreApplied) {
+    store.SetString(GameManager::SettingKey,
+                    R"({"isEnableSound":false,"isEnableMusic":true,"isEnableShadow":false,"isEnablePostProcessing":false,)"
+                    R"("isEnableKeepAwake":false,"isEnableLockFramerate":false,"upgrade":1})");
+    auto& manager = Start();
+    EXPECT_FALSE(outputs.soundEnabled);
+    EXPECT_TRUE(outputs.musicEnabled);
+    EXPECT_FALSE(outputs.shadowLightsActive);
+    EXPECT_FALSE(outputs.postProcessingEnabled);
+    EXPECT_FALSE(outputs.keepScreenAwake);
+    EXPECT_EQ(outputs.targetFrameRate, GameManager::kUnlockedFrameRate);
+    EXPECT_EQ(manager.SettingData().Upgrade(), K590::Data::Common::Upgrade::x10);
+    manager.SettingData().SetIsEnableLockFramerate(true);
+    manager.ApplySetting(&manager.SettingData());
+    EXPECT_EQ(outputs.targetFrameRate, 0);
+    manager.SaveSetting();
+    EXPECT_NE(Stored(GameManager::SettingKey).find(R"("isEnableLockFramerate":true)"), std::string::npos);
+}
+
+TEST_F(GameManagerTest, StartGameSavesTheStartOnceAndPricesTheKills) {
+    auto& manager = Start();
+    player.goldDropBonus = 0.5f;
+    manager.StartGame();
+    EXPECT_TRUE(manager.SessionData()->IsStarted());
+    EXPECT_EQ(map.startedWaves, (std::vector<int>{1}));
+    EXPECT_EQ(manager.KillGold(), Big(75.0f));
+    manager.KillEnemy(false);
+    manager.KillEnemy(true);
+    EXPECT_EQ(player.gold, Big(75.0f) + Big(750.0f));
+    ASSERT_EQ(player.counted.size(), 2u);
+    EXPECT_EQ(player.counted[0].first, AchievementType::KillMonsters);
+    EXPECT_NE(Stored(GameManager::SessionSaveKey).find(R"("isStarted":true)"), std::string::npos);
+}
+
+TEST_F(GameManagerTest, WavesMoveOnBackAndAheadAndEverySaveIsAnnounced) {
+    auto& manager = Start();
+    manager.StartGame();
+    savedWaves.clear();
+    manager.GoToWave(10);
+    manager.GoToNextWave();
+    player.skipWave = true;
+    manager.GoToNextWave();
+    manager.GoToPreviousWave();
+    EXPECT_EQ(savedWaves, (std::vector<int>{10, 11, 13, 12}));
+    EXPECT_EQ(map.startedWaves, (std::vector<int>{1, 10, 11, 13, 12}));
+    EXPECT_EQ(player.counted.back(), (std::pair<AchievementType, Big>{AchievementType::ClearWaves, Big(11.0f)}));
+    EXPECT_EQ(manager.CurrentWaveGoldDrop(), Big(50.0f) * Big::Pow(2.0f, 11.0f));
+
+    manager.GoToWave(1);
+    manager.GoToPreviousWave();
+    EXPECT_EQ(manager.CurrentWaveIndex(), 1);
+    EXPECT_EQ(map.startedWaves.back(), 1);
+    EXPECT_NE(Stored(GameManager::SessionSaveKey).find(R"("currentWave":1,)"), std::string::npos);
+}
+
+TEST_F(GameManagerTest, UpdateMapWithoutASessionFails) {
+    Engine::Scene scene;
+    Engine::RandomSources random(1);
+    K590::GameContext context{store, clock, random, log};
+    auto& manager = scene.CreateObject("GameManager").AddComponent<GameManager>(context);
+    const FakePedestal pedestal(0, "");
+    EXPECT_THROW(manager.UpdateMap({&pedestal}), std::logic_error);
+}
+
+TEST_F(GameManagerTest, PausingAndQuittingRecordTheMoment) {
+    auto& manager = Start();
+    game->Pause(true);
+    game->Frame();
+    const auto stamp = K590::Data::SessionData().LastActive();
+    EXPECT_NE(manager.SessionData()->LastActive(), stamp);
+    clock.AdvanceSeconds(3600);
+    game->Quit();
+    EXPECT_NEAR(manager.SessionData()->OfflineTime(clock), 0.0f, 1e-6f);
+    clock.AdvanceSeconds(600);
+    EXPECT_NEAR(manager.SessionData()->OfflineTime(clock), 10.0f, 1e-3f);
+    EXPECT_NE(Stored(GameManager::SessionSaveKey).find(std::to_string(manager.SessionData()->LastActive())), std::string::npos);
+}
+
+TEST_F(GameManagerTest, QuitGameSavesAndAsksToQuit) {
+    auto& manager = Start();
+    store.DeleteKey(GameManager::SessionSaveKey);
+    manager.QuitGame();
+    EXPECT_TRUE(manager.QuitRequested());
+    EXPECT_TRUE(store.HasKey(GameManager::SessionSaveKey));
+}
+
+}  // namespace
