@@ -17,11 +17,12 @@ bool IsCorruption(int code) {
 }  // namespace
 
 SqliteStore::SqliteStore(std::string path_) : path(std::move(path_)) {
-    const int opened = sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (opened != SQLITE_OK) Fail("cannot open the store");
-    sqlite3_extended_result_codes(database, 1);
-    sqlite3_busy_timeout(database, 2000);
     try {
+        // Even a failed open leaves a handle to close.
+        const int opened = sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (opened != SQLITE_OK) Fail("cannot open the store");
+        sqlite3_extended_result_codes(database, 1);
+        sqlite3_busy_timeout(database, 2000);
         Execute("PRAGMA journal_mode=WAL");
         Execute("PRAGMA synchronous=NORMAL");
         Execute("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
