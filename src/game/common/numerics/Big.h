@@ -165,12 +165,14 @@ inline void Big::Normalize() {
 // A key that orders normalised values as numbers: sign, then notation, then the numeral's magnitude
 // (the bits of a positive float order like the float); the infinities sit beyond the last notation.
 inline std::int64_t Big::OrderKey() const {
-    std::uint32_t bits;
+    std::int32_t bits;
     std::memcpy(&bits, &numeral, sizeof bits);
-    const std::uint32_t magnitude = bits & 0x7fffffffu;
-    const std::int64_t scale = magnitude >= 0x7f800000u ? kLastNotation + 1 : notation;
+    const std::int64_t magnitude = bits & 0x7fffffff;
+    const std::int64_t scale = magnitude >= 0x7f800000 ? kLastNotation + 1 : notation;
     const std::int64_t key = (scale << 31) | magnitude;
-    return (bits >> 31) != 0 ? -key : key;
+    // All ones for a negative numeral: flips the key's sign without a branch.
+    const std::int64_t sign = bits >> 31;
+    return (key ^ sign) - sign;
 }
 
 inline int Big::CompareTo(const Big& other) const {
