@@ -1,0 +1,91 @@
+// Colliders on scene objects, trigger volumes that report what enters and leaves them, box queries
+// and pointer picking. Everything happens in a fixed order (the order colliders were made), so the
+// same inputs always give the same events.
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/geometry/Shapes.h"
+#include "engine/scene/Scene.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace Tavrel::Engine {
+
+class Collider : public Behaviour {
+public:
+    // `shape` is placed relative to the object's position and scaled by the object's scale.
+    explicit Collider(Shape shape) : localShape(shape) {}
+
+    const Shape& LocalShape() const { return localShape; }
+    void SetLocalShape(const Shape& shape) { localShape = shape; }
+    Shape WorldShape() const;
+    Box Bounds() const { return BoundsOf(WorldShape()); }
+    Vector3 Center() const { return Bounds().center; }
+    std::uint64_t Order() const { return order; }
+    virtual bool IsTrigger() const { return false; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class CollisionWorld;
+    Shape localShape;
+    std::uint64_t order = 0;
+};
+
+class TriggerVolume : public Collider {
+public:
+    using Collider::Collider;
+    bool IsTrigger() const override { return true; }
+
+    // What is inside now, in collider order.
+    const std::vector<Handle<Collider>>& Inside() const { return inside; }
+
+    Event<Collider&> OnEnter;
+    Event<Collider&> OnExit;
+
+protected:
+    void OnEnable() override;
+
+private:
+    friend class CollisionWorld;
+    std::vector<Handle<Collider>> inside;
+};
+
+class CollisionWorld : public Singleton<CollisionWorld> {
+public:
+    static constexpr const char* TypeName = "CollisionWorld";
+
+    // The enabled colliders (triggers included) whose shapes overlap the box, in collider order.
+    std::vector<Collider*> QueryBox(const Box& box) const;
+
+    struct Hit {
+        Collider* collider;
+        float distance;
+    };
+    // The nearest enabled collider the ray meets, or nothing.
+    std::optional<Hit> Raycast(const Ray& ray) const;
+
+    // Works out what entered and left every trigger; exits first, then entries, each in collider
+    // order. An object switched off inside a volume leaves it; one destroyed leaves without a word.
+    // Runs every frame; call it to see a change at once.
+    void Refresh();
+
+    std::size_t ColliderCount() const { return colliders.size(); }
+
+protected:
+    void Update() override { Refresh(); }
+
+private:
+    friend class Collider;
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+
+    std::vector<Collider*> colliders;
+    std::uint64_t nextOrder = 0;
+};
+
+}  // namespace Tavrel::Engine
