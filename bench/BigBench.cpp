@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -10,106 +11,50 @@ namespace {
 using Tavrel::Common::Numerics::Big;
 using Tavrel::Common::Numerics::Notation;
 
-std::vector<Big> Values() {
-    std::vector<Big> values;
-    for (int i = 0; i < 1024; ++i) values.emplace_back(1.0f + static_cast<float>(i % 997), static_cast<Notation>(i % 7));
+constexpr std::size_t kValueMask = 1023;
+
+template <typename T>
+std::vector<T> Values() {
+    std::vector<T> values;
+    for (std::size_t i = 0; i <= kValueMask; ++i) {
+        const float numeral = 1.0f + static_cast<float>(i % 997);
+        if constexpr (std::is_same_v<T, Big>) {
+            values.emplace_back(numeral, static_cast<Notation>(i % 7));
+        } else {
+            values.push_back(numeral);
+        }
+    }
     return values;
 }
 
-std::vector<float> Floats() {
-    std::vector<float> values;
-    for (int i = 0; i < 1024; ++i) values.push_back(1.0f + static_cast<float>(i % 997));
-    return values;
-}
-
-void BigAdd(benchmark::State& state) {
-    const auto values = Values();
-    Big total = Big::One;
+// Applies `operation` to neighbouring pairs of a table of values, so the compiler cannot fold it.
+template <typename T, typename Operation>
+void PairLoop(benchmark::State& state, Operation operation) {
+    const auto values = Values<T>();
     std::size_t i = 0;
     for (auto _ : state) {
-        total = values[i & 1023] + values[(i + 1) & 1023];
-        benchmark::DoNotOptimize(total);
+        auto result = operation(values[i & kValueMask], values[(i + 1) & kValueMask]);
+        benchmark::DoNotOptimize(result);
         ++i;
     }
 }
+
+void BigAdd(benchmark::State& state) { PairLoop<Big>(state, [](const Big& a, const Big& b) { return a + b; }); }
+void BigMultiply(benchmark::State& state) { PairLoop<Big>(state, [](const Big& a, const Big& b) { return a * b; }); }
+void BigCompare(benchmark::State& state) { PairLoop<Big>(state, [](const Big& a, const Big& b) { return a < b; }); }
+void BigToString(benchmark::State& state) { PairLoop<Big>(state, [](const Big& a, const Big&) { return a.ToString(); }); }
+void FloatAdd(benchmark::State& state) { PairLoop<float>(state, [](float a, float b) { return a + b; }); }
+void FloatMultiply(benchmark::State& state) { PairLoop<float>(state, [](float a, float b) { return a * b; }); }
+void FloatCompare(benchmark::State& state) { PairLoop<float>(state, [](float a, float b) { return a < b; }); }
+void FloatToString(benchmark::State& state) { PairLoop<float>(state, [](float a, float) { return std::to_string(a); }); }
+
 BENCHMARK(BigAdd);
-
-void BigMultiply(benchmark::State& state) {
-    const auto values = Values();
-    Big product;
-    std::size_t i = 0;
-    for (auto _ : state) {
-        product = values[i & 1023] * values[(i + 1) & 1023];
-        benchmark::DoNotOptimize(product);
-        ++i;
-    }
-}
 BENCHMARK(BigMultiply);
-
-void BigCompare(benchmark::State& state) {
-    const auto values = Values();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        bool less = values[i & 1023] < values[(i + 1) & 1023];
-        benchmark::DoNotOptimize(less);
-        ++i;
-    }
-}
 BENCHMARK(BigCompare);
-
-void BigToString(benchmark::State& state) {
-    const auto values = Values();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        auto text = values[i & 1023].ToString();
-        benchmark::DoNotOptimize(text);
-        ++i;
-    }
-}
 BENCHMARK(BigToString);
-
-void FloatAdd(benchmark::State& state) {
-    const auto values = Floats();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        float total = values[i & 1023] + values[(i + 1) & 1023];
-        benchmark::DoNotOptimize(total);
-        ++i;
-    }
-}
 BENCHMARK(FloatAdd);
-
-void FloatMultiply(benchmark::State& state) {
-    const auto values = Floats();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        float product = values[i & 1023] * values[(i + 1) & 1023];
-        benchmark::DoNotOptimize(product);
-        ++i;
-    }
-}
 BENCHMARK(FloatMultiply);
-
-void FloatCompare(benchmark::State& state) {
-    const auto values = Floats();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        bool less = values[i & 1023] < values[(i + 1) & 1023];
-        benchmark::DoNotOptimize(less);
-        ++i;
-    }
-}
 BENCHMARK(FloatCompare);
-
-void FloatToString(benchmark::State& state) {
-    const auto values = Floats();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        auto text = std::to_string(values[i & 1023]);
-        benchmark::DoNotOptimize(text);
-        ++i;
-    }
-}
 BENCHMARK(FloatToString);
 
 }  // namespace
