@@ -26,6 +26,8 @@ struct SegmentCase {
     float expected;
 };
 
+void PrintTo(const SegmentCase& c, std::ostream* os) { *os << c.name; }
+
 class HitPointSegment : public testing::TestWithParam<SegmentCase> {};
 
 TEST_P(HitPointSegment, Computes) {

@@ -115,6 +115,8 @@ struct SkillDrawCase {
     std::map<std::string, std::pair<double, double>> outcomes;
 };
 
+void PrintTo(const SkillDrawCase& c, std::ostream* os) { *os << c.name; }
+
 FakeEnemySkill gSpeed("speed", "Speed");
 FakeEnemySkill gHeal("heal", "Heal");
 FakeEnemySkill gShield("shield", "Shield");

@@ -20,6 +20,8 @@ struct DescriptionCase {
     const char* expected;
 };
 
+void PrintTo(const DescriptionCase& c, std::ostream* os) { *os << c.name; }
+
 class SkillDescriptionFormat : public testing::TestWithParam<DescriptionCase> {};
 
 TEST_P(SkillDescriptionFormat, FillsItsPlaceholders) {
