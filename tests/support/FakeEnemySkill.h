@@ -47,6 +47,9 @@ public:
         return true;
     }
 
+    // The shared authored fields, read the way every kind reads them.
+    void Read(const Tavrel::Engine::JsonReader& reader) { ReadEnemySkillFields(reader); }
+
     std::vector<Tavrel::K590::Interfaces::IAffectable*> targets;
     std::vector<Tavrel::K590::Interfaces::IAffectable*> hits;
     Tavrel::K590::Interfaces::IAffectable* lastOwner = nullptr;

@@ -69,7 +69,7 @@ std::string FormatSkillDescription(std::string_view format, const std::vector<De
         const std::string_view inside = format.substr(i + 1, close - i - 1);
         const std::size_t colon = inside.find(':');
         const std::string_view digits = inside.substr(0, colon);
-        const std::string_view spec = colon == std::string_view::npos ? std::string_view{} : inside.substr(colon + 1);
+        const std::string_view numberFormat = colon == std::string_view::npos ? std::string_view{} : inside.substr(colon + 1);
         bool numeric = !digits.empty() && digits.size() < 9;
         std::size_t index = 0;
         for (const char d : digits) {
@@ -77,7 +77,7 @@ std::string FormatSkillDescription(std::string_view format, const std::vector<De
             index = index * 10 + static_cast<std::size_t>(d - '0');
         }
         if (numeric && index < arguments.size()) {
-            text += arguments[index].ToText(spec);
+            text += arguments[index].ToText(numberFormat);
         } else {
             text.append(format.substr(i, close - i + 1));
         }
