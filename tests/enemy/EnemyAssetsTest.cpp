@@ -213,6 +213,10 @@ std::vector<BrokenCase> BrokenCases() {
          "$.bossEnemies[1].controller", "must not be empty"},
         {"KindWithoutColourScheme", catalogue, [](Json& j) { j["commonEnemies"][3].erase("colorScheme"); },
          "$.commonEnemies[3]", "missing member \"colorScheme\""},
+        {"MisspeltOptionalMember", waves, [](Json& j) { j["hpConfigs"][0]["additionalMultiplyer"] = 2; },
+         "$.hpConfigs[0].additionalMultiplyer", "unknown member"},
+        {"MisspeltKindMember", catalogue, [](Json& j) { j["bossEnemies"][0]["uiscale"] = j["bossEnemies"][0]["uiScale"]; },
+         "$.bossEnemies[0].uiscale", "unknown member"},
         {"FewerThanTwelvePedestals", map, [](Json& j) {
              while (j["pedestals"].size() > 11) j["pedestals"].erase(j["pedestals"].size() - 1);
          }, "$.pedestals",

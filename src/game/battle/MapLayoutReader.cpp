@@ -28,6 +28,7 @@ std::vector<Vector3> ReadWayPoints(const JsonReader& root, const char* key, cons
 MapLayout ReadMapLayout(const JsonReader& root, const std::string& file, Data::AssetReport& report) {
     MapLayout layout;
     if (!Data::CollectProblems(report, file, [&] { root.ExpectObject(); })) return layout;
+    Data::ReportUnknownMembers(root, {"maximumPedestals", "pedestals", "groundWayPoints", "airWayPoints"}, file, report);
 
     std::vector<PedestalPlacement> pedestals;
     Data::CollectProblems(report, file, [&] {
@@ -40,6 +41,7 @@ MapLayout ReadMapLayout(const JsonReader& root, const std::string& file, Data::A
         for (std::size_t i = 0; i < elements.size(); ++i) {
             Data::CollectProblems(report, file, [&] {
                 const auto& element = elements[i];
+                Data::ReportUnknownMembers(element, {"index", "position"}, file, report);
                 PedestalPlacement placement;
                 const auto indexReader = element["index"];
                 placement.index = indexReader.AsInt();

@@ -6,7 +6,9 @@
 #include "engine/math/Vector3.h"
 #include "game/data/AssetReport.h"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace Tavrel::K590::Data {
@@ -15,6 +17,11 @@ namespace Tavrel::K590::Data {
 Tavrel::Engine::Vector3 ReadVector3(const Tavrel::Engine::JsonReader& reader);
 // {"x": .., "y": ..}, both required.
 Tavrel::Engine::Vector2 ReadVector2(const Tavrel::Engine::JsonReader& reader);
+
+// Adds a problem for every member of the object `reader` that is not among `known`, so that a
+// misspelt optional member is caught instead of silently taking its default. Nothing for a non-object.
+void ReportUnknownMembers(const Tavrel::Engine::JsonReader& reader, std::initializer_list<std::string_view> known,
+                          const std::string& file, AssetReport& report);
 
 // Runs `read`; a JsonError it throws is added to `report` under `file`. True when nothing was thrown.
 template <class Read>

@@ -55,12 +55,17 @@ Tavrel::K590::Enemy::EnemiesDataBank ReadEnemiesDataBank(const JsonReader& root,
     // Names key the enemy pools, so they are unique across regular kinds and bosses alike.
     std::map<std::string, std::string, std::less<>> firstPathOfName;
     const char* const keys[2] = {"commonEnemies", "bossEnemies"};
+    ReportUnknownMembers(root, {keys[0], keys[1]}, file, report);
     for (int list = 0; list < 2; ++list) {
         CollectProblems(report, file, [&] {
             const auto listReader = root[keys[list]];
             const auto elements = listReader.Elements();
             if (elements.empty()) listReader.Fail("must hold at least one enemy kind");
             for (const auto& element : elements) {
+                ReportUnknownMembers(element,
+                                     {"name", "description", "speed", "hp", "isFlying", "mapScale", "uiScale", "uiOffset",
+                                      "controller", "colorScheme"},
+                                     file, report);
                 CollectProblems(report, file, [&] {
                     BaseEnemyData kind = ReadBaseEnemyData(element);
                     const auto namePath = element["name"].Path();

@@ -49,6 +49,7 @@ struct Reading {
         bool previousKnown = true;
         for (std::size_t i = 0; i < elements.size(); ++i) {
             const auto& element = elements[i];
+            ReportUnknownMembers(element, {"baseEnemyData", "percentage"}, file, report);
             const bool read = Collect([&] {
                 const auto nameReader = element["baseEnemyData"];
                 const std::string name = nameReader.AsString();
@@ -85,6 +86,7 @@ struct Reading {
         if (elements.empty()) list.Fail("must hold at least one wave table");
         std::int32_t previous = 0;
         for (const auto& element : elements) {
+            ReportUnknownMembers(element, {"maxIndex", "enemyConfigs", "bossConfigs"}, file, report);
             Collect([&] {
                 const auto maxIndexReader = element["maxIndex"];
                 const std::int32_t maxIndex = maxIndexReader.AsInt();
@@ -111,6 +113,10 @@ struct Reading {
         bool previousRead = true;
         for (std::size_t i = 0; i < elements.size(); ++i) {
             const auto& element = elements[i];
+            ReportUnknownMembers(element,
+                                 {"minimumWaveIndex", "maximumWaveIndex", "constant", "step", "multiplier",
+                                  "additionalMultiplier"},
+                                 file, report);
             const bool read = Collect([&] {
                 const auto minimumReader = element["minimumWaveIndex"];
                 const auto maximumReader = element["maximumWaveIndex"];
@@ -148,6 +154,8 @@ struct Reading {
         std::vector<SkillConfiguration> tables;
         std::int32_t previous = 0;
         for (const auto& element : list.Elements()) {
+            ReportUnknownMembers(element, {"minimumWaveIndex", "maximumWaveIndex", "percentage", "availableSkills"}, file,
+                                 report);
             Collect([&] {
                 const auto minimumReader = element["minimumWaveIndex"];
                 const auto maximumReader = element["maximumWaveIndex"];
@@ -189,6 +197,10 @@ WaveConfiguration ReadWaveConfiguration(const JsonReader& root, const std::strin
     WaveConfiguration waves;
     Reading reading{file, enemies, skills, report};
     if (!reading.Collect([&] { root.ExpectObject(); })) return waves;
+    ReportUnknownMembers(root,
+                         {"maxEnemy", "maxBoss", "interval", "waveConfigs", "hpConfigs", "normalEnemySkills",
+                          "bossEnemySkills", "goldDrop", "goldMultiplier", "bossMultiplier"},
+                         file, report);
 
     reading.Collect([&] {
         const auto reader = root["maxEnemy"];
