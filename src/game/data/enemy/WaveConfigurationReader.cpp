@@ -90,6 +90,7 @@ struct Reading {
             Collect([&] {
                 const auto maxIndexReader = element["maxIndex"];
                 const std::int32_t maxIndex = maxIndexReader.AsInt();
+                if (maxIndex < 1) maxIndexReader.Fail("must be at least 1");
                 if (maxIndex <= previous) {
                     maxIndexReader.Fail("must be above the previous table's maxIndex (" + std::to_string(previous) + ")");
                 }
