@@ -1,0 +1,28 @@
+#include "game/data/AssetReading.h"
+
+#include <algorithm>
+
+namespace Tavrel::K590::Data {
+
+Tavrel::Engine::Vector3 ReadVector3(const Tavrel::Engine::JsonReader& reader) {
+    reader.ExpectObject();
+    return {reader["x"].AsFloat(), reader["y"].AsFloat(), reader["z"].AsFloat()};
+}
+
+Tavrel::Engine::Vector2 ReadVector2(const Tavrel::Engine::JsonReader& reader) {
+    reader.ExpectObject();
+    return {reader["x"].AsFloat(), reader["y"].AsFloat()};
+}
+
+void ReportUnknownMembers(const Tavrel::Engine::JsonReader& reader, std::initializer_list<std::string_view> known,
+                          const std::string& file, AssetReport& report) {
+    if (!reader.IsObject()) return;
+    for (const auto& member : reader.Value().items()) {
+        if (std::find(known.begin(), known.end(), member.key()) != known.end()) continue;
+        std::string names;
+        for (const auto name : known) names += (names.empty() ? "" : ", ") + std::string(name);
+        report.Add(file, reader.Path() + "." + member.key(), "unknown member (known: " + names + ")");
+    }
+}
+
+}  // namespace Tavrel::K590::Data

@@ -1,0 +1,27 @@
+#include "game/data/enemy/EnemyAssets.h"
+
+#include "game/battle/MapLayoutReader.h"
+#include "game/data/enemy/EnemyCatalogueReader.h"
+#include "game/data/enemy/WaveConfigurationReader.h"
+
+namespace Tavrel::K590::Data::Enemy {
+
+using Tavrel::Engine::JsonReader;
+
+EnemyAssets LoadEnemyAssets(const Tavrel::Engine::AssetSource& source, AssetReport& report,
+                            const Tavrel::K590::Data::Skills::Enemies::EnemySkillLookup& skills) {
+    EnemyAssets assets;
+    if (const auto catalogue = ReadAssetJson(source, EnemyCatalogueFile, report)) {
+        assets.enemies = ReadEnemiesDataBank(JsonReader(*catalogue), source.Describe(EnemyCatalogueFile), report);
+    }
+    if (const auto waves = ReadAssetJson(source, WaveConfigurationFile, report)) {
+        assets.waves = ReadWaveConfiguration(JsonReader(*waves), source.Describe(WaveConfigurationFile), assets.enemies,
+                                             skills, report);
+    }
+    if (const auto map = ReadAssetJson(source, MapLayoutFile, report)) {
+        assets.map = Tavrel::K590::Map::ReadMapLayout(JsonReader(*map), source.Describe(MapLayoutFile), report);
+    }
+    return assets;
+}
+
+}  // namespace Tavrel::K590::Data::Enemy
