@@ -14,9 +14,9 @@ namespace K590Test {
 class FakeAffectable final : public Tavrel::K590::Interfaces::IAffectable {
 public:
     explicit FakeAffectable(std::string name = "") : name(std::move(name)) {}
-    Tavrel::Common::Geometry::Box Bounds() const override { return {}; }
+    Tavrel::Engine::Box Bounds() const override { return {}; }
     bool IsAffectable() const override { return true; }
-    bool IsInRange(const Tavrel::Common::Geometry::Box& range) const override { return range.Intersects(Bounds()); }
+    bool IsInRange(const Tavrel::Engine::Box& range) const override { return range.Intersects(Bounds()); }
     std::string name;
 };
 

@@ -2,7 +2,7 @@
 // their world bounds, whether anything may act on them now, and whether they lie in a box.
 #pragma once
 
-#include "game/common/geometry/Box.h"
+#include "engine/geometry/Shapes.h"
 
 namespace Tavrel::K590::Interfaces {
 
@@ -11,10 +11,10 @@ public:
     virtual ~IAffectable() = default;
 
     // The world-space axis-aligned box of the thing.
-    virtual Tavrel::Common::Geometry::Box Bounds() const = 0;
+    virtual Tavrel::Engine::Box Bounds() const = 0;
     virtual bool IsAffectable() const = 0;
     // Whether the bounds meet the box `range` (touching counts).
-    virtual bool IsInRange(const Tavrel::Common::Geometry::Box& range) const = 0;
+    virtual bool IsInRange(const Tavrel::Engine::Box& range) const = 0;
 
 protected:
     IAffectable() = default;
