@@ -26,6 +26,9 @@ std::string SimUsage() {
            "  --go-to-wave N     move the run to wave N (1 or more) and save\n"
            "  --start            start the run and save\n"
            "  --seed S           the seed of the random draws (default 1)\n"
+           "  --seconds N        run the game for N game seconds after start-up\n"
+           "  --assets DIR       the data folder to play with (default: the one this build was made with)\n"
+           "  --check-assets DIR check every data file in DIR, list each problem, and exit (1 when any)\n"
            "  --help             show this text\n";
 }
 
@@ -62,6 +65,22 @@ ParsedSimOptions ParseSimOptions(int argc, const char* const* argv) {
             options.goToWave = static_cast<std::int32_t>(number);
         } else if (option == "--start") {
             options.start = true;
+        } else if (option == "--assets" || option == "--check-assets") {
+            std::string& target = option == "--assets" ? options.assetsDir : options.checkAssetsDir;
+            if (!value(target)) return result;
+            if (target.empty()) {
+                result.error = option + " needs a folder";
+                return result;
+            }
+        } else if (option == "--seconds") {
+            if (!value(text)) return result;
+            char* end = nullptr;
+            const double seconds = std::strtod(text.c_str(), &end);
+            if (text.empty() || end == nullptr || *end != '\0' || !(seconds >= 0.0) || seconds > 1e9) {
+                result.error = "--seconds takes a number of game seconds from 0 to 1000000000, not \"" + text + "\"";
+                return result;
+            }
+            options.seconds = seconds;
         } else if (option == "--seed") {
             if (!value(text)) return result;
             if (!ParseWhole(text, 0, std::numeric_limits<long long>::max(), number)) {

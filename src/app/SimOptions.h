@@ -13,6 +13,11 @@ struct SimOptions {
     std::uint64_t seed = 1;
     std::optional<std::int32_t> goToWave;
     bool start = false;
+    // The data folder to play with, and one to check without playing.
+    std::string assetsDir;
+    std::string checkAssetsDir;
+    // Game seconds to run after start-up.
+    double seconds = 0.0;
 };
 
 struct ParsedSimOptions {

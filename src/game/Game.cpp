@@ -7,9 +7,18 @@ Game::Game(const Services& services)
     scene.SetErrorSink([log = &services.log](const std::string& where, const std::exception& error) {
         log->Error(where + ": " + error.what());
     });
+    time = Managers::TimeManager::Instance(scene);
     auto& object = scene.CreateObject(Managers::GameManager::TypeName);
     manager = &object.AddComponent<Managers::GameManager>(context);
     manager->SetSettingOutputs(services.settingOutputs);
+    if (services.assets == nullptr) return;
+
+    const auto& enemy = services.assets->enemy;
+    auto& mapObject = scene.CreateObject("Map");
+    map = &mapObject.AddComponent<Map::MapController>(
+        Map::MapController::Setup{enemy.map, enemy.waves, enemy.enemies, *manager, random.play, services.log});
+    manager->SetMapController(map);
+    manager->SetWaveGoldDrop([&waves = enemy.waves](std::int32_t wave, bool isBoss) { return waves.Gold(wave, isBoss); });
 }
 
 void Game::Frame(float realDelta) { scene.Frame(realDelta); }

@@ -7,8 +7,11 @@
 #include "engine/random/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/GameAssets.h"
 #include "game/GameContext.h"
+#include "game/battle/map/MapController.h"
 #include "game/managers/GameManager.h"
+#include "game/managers/TimeManager.h"
 
 #include <cstdint>
 
@@ -25,6 +28,8 @@ public:
         const Tavrel::Engine::Log& log;
         std::uint64_t seed = 1;
         Managers::ISettingOutputs* settingOutputs = nullptr;
+        // The authored data; without it the game runs without a map.
+        const GameAssets* assets = nullptr;
     };
 
     explicit Game(const Services& services);
@@ -33,6 +38,9 @@ public:
 
     Tavrel::Engine::Scene& GetScene() { return scene; }
     Managers::GameManager& Manager() { return *manager; }
+    Managers::TimeManager& Time() { return *time; }
+    // Null when the game runs without data.
+    Map::MapController* MapController() { return map; }
     Tavrel::Engine::RandomSources& Random() { return random; }
 
     // One frame of `realDelta` real seconds; the first frame runs the start-up.
@@ -51,6 +59,8 @@ private:
     GameContext context;
     Tavrel::Engine::Scene scene;
     Managers::GameManager* manager = nullptr;
+    Managers::TimeManager* time = nullptr;
+    Map::MapController* map = nullptr;
 };
 
 }  // namespace Tavrel::K590

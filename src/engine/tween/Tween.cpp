@@ -10,13 +10,14 @@ void Tween::Play(float playDuration, Clock* playClock) {
     duration = std::max(playDuration, 0.0f);
     elapsed = 0.0;
     playing = true;
+    paused = false;
     Apply(0.0f);
 }
 
 void Tween::Kill() { playing = false; }
 
 void Tween::Update() {
-    if (!playing) return;
+    if (!playing || paused) return;
     const Clock& source = clock ? *clock : GetScene().Clocks().Game();
     elapsed = std::min(elapsed + static_cast<double>(source.DeltaTime() * rate), duration);
     Apply(Progress());

@@ -17,6 +17,9 @@ public:
     void Play(float duration, Clock* clock = nullptr);
     void Kill();
     bool IsPlaying() const { return playing; }
+    // A paused tween keeps its place and goes on when resumed.
+    void Pause(bool pause) { paused = pause; }
+    bool IsPaused() const { return paused; }
 
     float Duration() const { return static_cast<float>(duration); }
     float Elapsed() const { return static_cast<float>(elapsed); }
@@ -40,6 +43,7 @@ private:
     double elapsed = 0.0;
     float rate = 1.0f;
     bool playing = false;
+    bool paused = false;
 };
 
 // Walks its object along a path, turned towards a point a little ahead.

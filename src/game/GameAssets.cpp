@@ -1,0 +1,13 @@
+#include "game/GameAssets.h"
+
+namespace Tavrel::K590 {
+
+GameAssets LoadGameAssets(const Tavrel::Engine::AssetSource& source, Data::AssetReport& report) {
+    GameAssets assets;
+    assets.enemy = Data::Enemy::LoadEnemyAssets(source, report);
+    return assets;
+}
+
+std::string DefaultAssetsFolder() { return K590_DEFAULT_ASSETS_DIR; }
+
+}  // namespace Tavrel::K590

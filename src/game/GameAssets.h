@@ -1,0 +1,23 @@
+// Everything the game reads from its data folder, loaded and checked in one go at start. The game
+// refuses to start while any problem remains; `k590-sim --check-assets` lists them all.
+#pragma once
+
+#include "engine/assets/AssetSource.h"
+#include "game/data/AssetReport.h"
+#include "game/data/enemy/EnemyAssets.h"
+
+#include <string>
+
+namespace Tavrel::K590 {
+
+struct GameAssets {
+    Data::Enemy::EnemyAssets enemy;
+};
+
+// Loads every data file; problems go to `report`.
+GameAssets LoadGameAssets(const Tavrel::Engine::AssetSource& source, Data::AssetReport& report);
+
+// The data folder this build was made with.
+std::string DefaultAssetsFolder();
+
+}  // namespace Tavrel::K590

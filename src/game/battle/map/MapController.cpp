@@ -1,0 +1,304 @@
+#include "game/battle/map/MapController.h"
+
+#include "game/common/extensions/ListExtensions.h"
+#include "game/managers/GameManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Tavrel::K590::Map {
+
+using Tavrel::Engine::Wait;
+
+MapController::MapController(const Setup& setup)
+    : layout(setup.layout),
+      waves(setup.waves),
+      enemies(setup.enemies),
+      gameManager(setup.gameManager),
+      random(setup.random),
+      log(setup.log),
+      maximumPedestals(setup.layout.MaximumPedestals()) {}
+
+void MapController::Awake() {
+    groundPath = std::make_shared<Tavrel::Engine::CatmullRomPath>(layout.GroundWayPoints());
+    airPath = std::make_shared<Tavrel::Engine::CatmullRomPath>(layout.AirWayPoints());
+    timeline = &Object().AddComponent<Tavrel::Engine::Timeline>();
+    for (const auto& placement : layout.Pedestals()) {
+        auto& object = GetScene().CreateObject("Pedestal " + std::to_string(placement.index), &Object());
+        object.SetLocalPosition(placement.position);
+        object.SetActive(false);
+        pedestals.push_back(&object.AddComponent<Pedestal>(placement.index));
+    }
+}
+
+// ---- pedestals ----
+
+void MapController::Initialize(Data::SessionData& sessionData) {
+    session = &sessionData;
+    if (sessionData.CurrentPedestals().empty()) {
+        RandomizePedestals();
+    } else {
+        InitializePedestals(sessionData.CurrentPedestals(), sessionData.IsStarted());
+    }
+    UpdateSession();
+}
+
+void MapController::UpdateSession() {
+    std::vector<const Data::SessionPedestal*> reported(sessionPedestals.begin(), sessionPedestals.end());
+    gameManager.UpdateMap(reported);
+}
+
+void MapController::RandomizePedestals() {
+    if (pedestals.empty()) throw std::logic_error("No pedestal to randomize from");
+    sessionPedestals = pedestals;
+    while (static_cast<std::int32_t>(sessionPedestals.size()) > maximumPedestals) {
+        Tavrel::Common::Extensions::RemoveAtRandom(&sessionPedestals, random);
+    }
+    for (Pedestal* pedestal : sessionPedestals) pedestal->Initialize();
+    std::sort(sessionPedestals.begin(), sessionPedestals.end(),
+              [](const Pedestal* a, const Pedestal* b) { return a->Index() < b->Index(); });
+}
+
+void MapController::InitializePedestals(const std::vector<Data::PedestalData>& records, bool isStarted) {
+    sessionPedestals.clear();
+    // The records are copied: the session's list is rebuilt from the pedestals afterwards.
+    const std::vector<Data::PedestalData> stored = records;
+    for (const auto& record : stored) {
+        const auto index = record.Index();
+        if (index < 0 || index >= static_cast<std::int32_t>(pedestals.size())) {
+            log.Warning("the saved run names pedestal " + std::to_string(index) + ", which the map does not have (0 to " +
+                        std::to_string(pedestals.size() - 1) + "); it is left out");
+            continue;
+        }
+        Pedestal* pedestal = pedestals[static_cast<std::size_t>(index)];
+        if (std::find(sessionPedestals.begin(), sessionPedestals.end(), pedestal) != sessionPedestals.end()) {
+            log.Warning("the saved run names pedestal " + std::to_string(index) + " twice; the second is left out");
+            continue;
+        }
+        pedestal->Initialize(record);
+        sessionPedestals.push_back(pedestal);
+        if (!record.IsAvailable() && !isStarted) currentSelectedPedestal = pedestal;
+    }
+    if (sessionPedestals.empty()) RandomizePedestals();
+}
+
+void MapController::ReadyTowers() {
+    // Towers engage with their pedestals; a pedestal without a tower has nothing to ready.
+}
+
+// ---- the wave ----
+
+void MapController::StartWave(std::int32_t waveIndex) {
+    if (currentWave) {
+        StopWaveRoutines();
+        while (!waitingEnemies.empty()) {
+            PutEnemy(waitingEnemies.front());
+            waitingEnemies.pop_front();
+        }
+        for (EnemyController* enemy : activeEnemies) {
+            Unsubscribe(*enemy);
+            enemy->CompleteMoving();
+            PutEnemy(enemy);
+        }
+        activeEnemies.clear();
+        if (activeBoss) {
+            Unsubscribe(*activeBoss);
+            activeBoss->Object().SetActive(false);
+        }
+    }
+    currentWaveIndex = waveIndex;
+    prepared = 0;
+    bossPrepared = false;
+    currentWave = GetScene().StartRoutine(*this, [this] { return PrepareStep(); });
+}
+
+Wait MapController::PrepareStep() {
+    const auto& table = waves.GetWaveConfig(currentWaveIndex);
+    if (prepared < waves.MaxEnemy()) {
+        const auto* kind = table.RandomEnemy(false, random);
+        EnemyController* enemy = TakeEnemy(kind);
+        enemy->Setup(currentWaveIndex, false);
+        enemy->Object().SetName(kind->Name() + std::to_string(prepared));
+        waitingEnemies.push_back(enemy);
+        ++prepared;
+        return Wait::ForSeconds(kStepSeconds);
+    }
+    if (!bossPrepared) {
+        bossPrepared = true;
+        if (activeBoss == nullptr) activeBoss = TakeEnemy(table.RandomEnemy(true, random));
+        activeBoss->Setup(currentWaveIndex, true);
+        return Wait::ForSeconds(kStepSeconds);
+    }
+    SpawnEnemy();
+    return Wait::Finished();
+}
+
+void MapController::SpawnEnemy() {
+    nextSpawn = {};
+    if (!waitingEnemies.empty()) {
+        EnemyController* enemy = waitingEnemies.front();
+        waitingEnemies.pop_front();
+        activeEnemies.push_back(enemy);
+        Subscribe(*enemy);
+        Move(enemy);
+        NextSpawn();
+        return;
+    }
+    if (activeEnemies.empty()) {
+        bossWarningElapsed = 0.0f;
+        bossRoutine = GetScene().StartRoutine(*this, [this, started = false]() mutable {
+            if (!started) {
+                started = true;
+                bossWarningShown = true;
+                OnBossAlert.Raise(true);
+                return Wait::ForSeconds(kStepSeconds);
+            }
+            return BossStep();
+        });
+        return;
+    }
+    NextSpawn();
+}
+
+Wait MapController::BossStep() {
+    // The warning plays out on the game clock, looked at every step.
+    if (bossWarningElapsed < kBossWarningSeconds) {
+        bossWarningElapsed += kStepSeconds;
+        return Wait::ForSeconds(kStepSeconds);
+    }
+    HideBossWarning();
+    if (activeBoss) {
+        Subscribe(*activeBoss);
+        Move(activeBoss);
+    }
+    return Wait::Finished();
+}
+
+void MapController::HideBossWarning() {
+    if (!bossWarningShown) return;
+    bossWarningShown = false;
+    OnBossAlert.Raise(false);
+}
+
+void MapController::NextSpawn() { nextSpawn = timeline->Plan(waves.Interval(random), [this] { SpawnEnemy(); }); }
+
+void MapController::Move(EnemyController* enemy) {
+    if (enemy == nullptr) return;
+    enemy->Object().SetActive(true);
+    const bool flying = enemy->BaseData() != nullptr && enemy->BaseData()->IsFlying();
+    const auto& path = flying ? airPath : groundPath;
+    enemy->Object().SetLocalPosition(path->Waypoints().front());
+    enemy->StartMoving(path);
+}
+
+void MapController::Subscribe(EnemyController& enemy) {
+    auto& set = enemySubscriptions[&enemy];
+    set.Clear();
+    set += enemy.OnCompletedPath.Subscribe([this](EnemyController& e) { OnEnemyCompletedPath(e); });
+    set += enemy.OnDied.Subscribe([this](EnemyController& e) { OnEnemyDied(e); });
+}
+
+void MapController::Unsubscribe(EnemyController& enemy) { enemySubscriptions.erase(&enemy); }
+
+void MapController::OnEnemyCompletedPath(EnemyController& enemy) {
+    Unsubscribe(enemy);
+    enemy.Object().SetActive(false);
+    if (&enemy == activeBoss) {
+        gameManager.GoToPreviousWave();
+        return;
+    }
+    activeEnemies.erase(std::remove(activeEnemies.begin(), activeEnemies.end(), &enemy), activeEnemies.end());
+    // It walks again from the start, with the hit points it has left.
+    waitingEnemies.push_back(&enemy);
+}
+
+void MapController::OnEnemyDied(EnemyController& enemy) {
+    Unsubscribe(enemy);
+    activeEnemies.erase(std::remove(activeEnemies.begin(), activeEnemies.end(), &enemy), activeEnemies.end());
+    const bool boss = &enemy == activeBoss;
+    if (boss) activeBoss = nullptr;
+    PutEnemy(&enemy);
+    gameManager.KillEnemy(boss);
+    if (boss) gameManager.GoToNextWave();
+}
+
+void MapController::StopWaveRoutines() {
+    GetScene().StopRoutine(currentWave);
+    GetScene().StopRoutine(bossRoutine);
+    currentWave = {};
+    bossRoutine = {};
+}
+
+void MapController::ResetMap() {
+    StopWaveRoutines();
+    HideBossWarning();
+    timeline->Cancel(nextSpawn);
+    nextSpawn = {};
+    currentWaveIndex = -1;
+    for (EnemyController* enemy : activeEnemies) {
+        Unsubscribe(*enemy);
+        enemy->CompleteMoving();
+        enemy->Object().SetActive(false);
+        waitingEnemies.push_back(enemy);
+    }
+    activeEnemies.clear();
+    if (activeBoss && activeBoss->Object().ActiveInHierarchy()) {
+        Unsubscribe(*activeBoss);
+        activeBoss->StopMoving();
+        activeBoss->Object().SetActive(false);
+    }
+    for (Pedestal* pedestal : sessionPedestals) pedestal->Hide();
+    sessionPedestals.clear();
+    currentSelectedPedestal = nullptr;
+}
+
+// ---- pools ----
+
+MapController::EnemyController* MapController::TakeEnemy(const Data::Enemy::BaseEnemyData* kind) {
+    if (kind == nullptr) return nullptr;
+    auto& pool = cachedEnemies[kind->Name()];
+    if (!pool.empty()) {
+        EnemyController* enemy = pool.front();
+        pool.erase(pool.begin());
+        return enemy;
+    }
+    auto& object = GetScene().CreateObject(kind->Name(), &Object());
+    object.SetActive(false);
+    object.SetTemplateName(kind->Controller());
+    auto& enemy = object.AddComponent<EnemyController>(waves, random);
+    enemy.Initialize(kind);
+    object.SetScale(kind->MapScale());
+    return &enemy;
+}
+
+void MapController::PutEnemy(EnemyController* enemy) {
+    if (enemy == nullptr || enemy->BaseData() == nullptr) return;
+    enemy->Object().SetActive(false);
+    cachedEnemies[enemy->BaseData()->Name()].push_back(enemy);
+}
+
+std::vector<MapController::EnemyController*> MapController::PooledEnemies() const {
+    std::vector<EnemyController*> all;
+    for (const auto& [name, pool] : cachedEnemies) all.insert(all.end(), pool.begin(), pool.end());
+    return all;
+}
+
+// ---- range queries ----
+
+std::vector<MapController::EnemyController*> MapController::GetEnemiesInRange() const {
+    if (!activeEnemies.empty()) return activeEnemies;
+    if (activeBoss && !activeBoss->IsDead()) return {activeBoss};
+    return {};
+}
+
+std::vector<MapController::EnemyController*> MapController::GetEnemiesInRange(Tavrel::Engine::Vector3 center,
+                                                                             Tavrel::Engine::Vector3 range) const {
+    std::vector<EnemyController*> found;
+    const auto box = Tavrel::Engine::Box::FromCenterSize(center, range);
+    for (EnemyController* enemy : activeEnemies) {
+        if (enemy->IsAffectable() && enemy->IsInRange(box)) found.push_back(enemy);
+    }
+    return found;
+}
+
+}  // namespace Tavrel::K590::Map

@@ -1,0 +1,145 @@
+// The battlefield: it chooses or restores the session's pedestals, runs each wave (the regular
+// enemies released one by one, then the boss after a warning), takes enemies back when they die or
+// reach the path's end, recycles enemy objects through pools, and answers range queries.
+//
+// An enemy object is always in exactly one place: its pool (inactive), the waiting queue
+// (inactive), the active list (walking), or the boss slot.
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Log.h"
+#include "engine/random/Random.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Timeline.h"
+#include "engine/tween/CatmullRomPath.h"
+#include "game/battle/MapLayout.h"
+#include "game/battle/enemy/EnemyController.h"
+#include "game/battle/map/Pedestal.h"
+#include "game/data/enemy/EnemiesDataBank.h"
+#include "game/data/enemy/WaveConfiguration.h"
+#include "game/managers/IMapController.h"
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Tavrel::K590::Managers {
+class GameManager;
+}
+
+namespace Tavrel::K590::Map {
+
+class MapController : public Tavrel::Engine::Behaviour, public Managers::IMapController {
+public:
+    using EnemyController = Tavrel::K590::Enemy::EnemyController;
+
+    // The step of the wave's timed routines.
+    static constexpr float kStepSeconds = 0.1f;
+    // How long the boss warning plays before the boss walks.
+    static constexpr float kBossWarningSeconds = 3.0f;
+
+    struct Setup {
+        const MapLayout& layout;
+        const Data::Enemy::WaveConfiguration& waves;
+        const Enemy::EnemiesDataBank& enemies;
+        Managers::GameManager& gameManager;
+        Tavrel::Engine::Random& random;
+        const Tavrel::Engine::Log& log;
+    };
+
+    explicit MapController(const Setup& setup);
+
+    // IMapController
+    void Initialize(Data::SessionData& session) override;
+    void ReadyTowers() override;
+    void StartWave(std::int32_t waveIndex) override;
+    void RandomizeEnemyColors() override {}
+
+    // Stops the wave where it stands: nothing walks afterwards, the boss warning is hidden, and
+    // every pedestal is put away.
+    void ResetMap();
+
+    bool IsBoss(const EnemyController* enemy) const { return enemy != nullptr && enemy == activeBoss; }
+
+    // The regular enemies walking, or the boss when none do (and it lives), or nothing.
+    std::vector<EnemyController*> GetEnemiesInRange() const;
+    // The walking regular enemies whose bounds meet the box of full size `range` around `center`.
+    std::vector<EnemyController*> GetEnemiesInRange(Tavrel::Engine::Vector3 center, Tavrel::Engine::Vector3 range) const;
+
+    // The enemy pools by kind: take one out (made when none is free), or put one back.
+    EnemyController* TakeEnemy(const Data::Enemy::BaseEnemyData* kind);
+    void PutEnemy(EnemyController* enemy);
+
+    std::int32_t CurrentWaveIndex() const { return currentWaveIndex; }
+    const std::vector<Pedestal*>& Pedestals() const { return pedestals; }
+    const std::vector<Pedestal*>& SessionPedestals() const { return sessionPedestals; }
+    Pedestal* CurrentSelectedPedestal() const { return currentSelectedPedestal; }
+    const std::deque<EnemyController*>& WaitingEnemies() const { return waitingEnemies; }
+    const std::vector<EnemyController*>& ActiveEnemies() const { return activeEnemies; }
+    EnemyController* ActiveBoss() const { return activeBoss; }
+    // Every pooled enemy, kind by kind.
+    std::vector<EnemyController*> PooledEnemies() const;
+    const Tavrel::Engine::CatmullRomPath& GroundPath() const { return *groundPath; }
+    const Tavrel::Engine::CatmullRomPath& AirPath() const { return *airPath; }
+
+    // The boss warning, for the screen: whether it shows and how far it has played (0 to 1).
+    bool IsBossWarningShown() const { return bossWarningShown; }
+    float BossWarningProgress() const { return bossWarningElapsed / kBossWarningSeconds; }
+    // Raised with true when the boss alert should sound, false when it should stop.
+    Tavrel::Engine::Event<bool> OnBossAlert;
+
+protected:
+    void Awake() override;
+
+private:
+    void RandomizePedestals();
+    void InitializePedestals(const std::vector<Data::PedestalData>& records, bool isStarted);
+    void UpdateSession();
+    Tavrel::Engine::Wait PrepareStep();
+    Tavrel::Engine::Wait BossStep();
+    void SpawnEnemy();
+    void NextSpawn();
+    void Move(EnemyController* enemy);
+    void Subscribe(EnemyController& enemy);
+    void Unsubscribe(EnemyController& enemy);
+    void OnEnemyCompletedPath(EnemyController& enemy);
+    void OnEnemyDied(EnemyController& enemy);
+    void StopWaveRoutines();
+    void HideBossWarning();
+
+    const MapLayout& layout;
+    const Data::Enemy::WaveConfiguration& waves;
+    const Enemy::EnemiesDataBank& enemies;
+    Managers::GameManager& gameManager;
+    Tavrel::Engine::Random& random;
+    const Tavrel::Engine::Log& log;
+
+    std::shared_ptr<const Tavrel::Engine::CatmullRomPath> groundPath;
+    std::shared_ptr<const Tavrel::Engine::CatmullRomPath> airPath;
+    Tavrel::Engine::Timeline* timeline = nullptr;
+    std::vector<Pedestal*> pedestals;
+    std::vector<Pedestal*> sessionPedestals;
+    std::int32_t maximumPedestals;
+    Pedestal* currentSelectedPedestal = nullptr;
+    Data::SessionData* session = nullptr;
+
+    std::int32_t currentWaveIndex = -1;
+    Tavrel::Engine::RoutineHandle currentWave;
+    Tavrel::Engine::RoutineHandle bossRoutine;
+    Tavrel::Engine::PlanHandle nextSpawn;
+    // Where the preparation routine stands: enemies set up so far, and whether the boss is ready.
+    std::int32_t prepared = 0;
+    bool bossPrepared = false;
+    bool bossWarningShown = false;
+    float bossWarningElapsed = 0.0f;
+
+    std::map<std::string, std::vector<EnemyController*>> cachedEnemies;
+    std::deque<EnemyController*> waitingEnemies;
+    std::vector<EnemyController*> activeEnemies;
+    EnemyController* activeBoss = nullptr;
+    std::map<const EnemyController*, Tavrel::Engine::SubscriptionSet> enemySubscriptions;
+};
+
+}  // namespace Tavrel::K590::Map
