@@ -1,0 +1,213 @@
+// The shipped tower data: it loads without a problem, covers what the game needs, and keeps every
+// kind's numbers finite and ordered far into the game. Broken data files are reported with their
+// file, JSON path and rule.
+#include "engine/random/Random.h"
+#include "game/data/tower/BasicTowerContext.h"
+#include "game/data/tower/TowerAssets.h"
+#include "game/data/tower/TowerData.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+namespace {
+
+using namespace Tavrel::K590::Data::Tower;
+using Tavrel::Common::Numerics::Big;
+using Tavrel::Engine::Json;
+using Tavrel::K590::Data::AssetReport;
+
+const char* const kFiles[] = {TowerAssets::CatalogueFile,   TowerAssets::TraitsFile,      TowerAssets::DamageFile,
+                              TowerAssets::LevelUpCostFile, TowerAssets::EnhanceCostFile, TowerAssets::RarityColorFile,
+                              TowerAssets::TypeColorFile,   TowerAssets::EnemyColorFile};
+
+TEST(ShippedTowerAssets, LoadWithoutAProblem) {
+    const Tavrel::Engine::DirectoryAssetSource source(K590_DEFAULT_ASSETS_DIR);
+    AssetReport report;
+    const auto assets = LoadTowerAssets(source, report);
+    EXPECT_TRUE(report.Ok()) << report.ToString();
+    EXPECT_GE(assets.enemyColors.Configurations().size(), 2u);
+}
+
+TEST(ShippedTowerAssets, CoverEveryRarityControllerAndFireMode) {
+    const Tavrel::Engine::DirectoryAssetSource source(K590_DEFAULT_ASSETS_DIR);
+    AssetReport report;
+    const auto assets = LoadTowerAssets(source, report);
+    const auto& bank = assets.towersDataBank;
+    EXPECT_GE(bank.TotalTowers(), 12);
+    std::set<TowerControllerKind> controllers;
+    std::set<TowerFireMode> fireModes;
+    for (std::int32_t r = 0; r < kTowerRarityCount; ++r) {
+        const auto& kinds = bank.Towers(static_cast<TowerRarity>(r));
+        EXPECT_GE(kinds.size(), 2u) << TowerRarityName(static_cast<TowerRarity>(r));
+        for (const auto& kind : kinds) {
+            EXPECT_FALSE(kind.Skill().empty()) << kind.Name();
+            for (const auto& model : kind.Models()) {
+                controllers.insert(model.controller);
+                fireModes.insert(model.fireMode);
+            }
+        }
+    }
+    EXPECT_EQ(controllers.size(), static_cast<std::size_t>(kTowerControllerKindCount));
+    EXPECT_EQ(fireModes.size(), static_cast<std::size_t>(kTowerFireModeCount));
+    ASSERT_NE(bank["Gattling Gun"], nullptr);
+}
+
+// Every kind at level 1, 50,000 and 100,000 and at rank 1,500: nothing reaches infinity or the cap
+// of Big, and more progress always costs and deals more.
+TEST(ShippedTowerAssets, StayFiniteAndOrderedAtLevel100000AndRank1500) {
+    const Tavrel::Engine::DirectoryAssetSource source(K590_DEFAULT_ASSETS_DIR);
+    AssetReport report;
+    const auto assets = LoadTowerAssets(source, report);
+    ASSERT_TRUE(report.Ok()) << report.ToString();
+    const auto& bank = assets.towersDataBank;
+    Tavrel::Engine::Random random(5);
+    const auto finite = [](const Big& value) { return !value.IsInfinite() && value < Big::MaxValue() && value > Big::Zero; };
+    for (std::int32_t r = 0; r < kTowerRarityCount; ++r) {
+        for (const auto& kind : bank.Towers(static_cast<TowerRarity>(r))) {
+            BasicTowerContext context(assets.Tables());
+            auto tower = kind.CreateTower(context);
+            context.Track(tower);
+            tower.InitializeBonus();
+            const auto damage1 = tower.Damage();
+            const auto cost1 = tower.UpgradeCostX1();
+            const auto enhance0 = tower.EnhanceCostX1();
+            tower.LevelUp(random, 49'999);
+            const auto damage50k = tower.Damage();
+            const auto cost50k = tower.UpgradeCostX1();
+            tower.LevelUp(random, 50'000);
+            tower.RankUp(1'500);
+            SCOPED_TRACE(kind.Name());
+            for (const auto& value : {tower.Damage(), tower.CriticalDamage(), tower.DPS(), tower.UpgradeCostX100(),
+                                      tower.EnhanceCostX100()}) {
+                EXPECT_TRUE(finite(value)) << value.ToString();
+            }
+            EXPECT_GT(damage50k, damage1);
+            EXPECT_GT(tower.Damage(), damage50k);
+            EXPECT_GE(tower.CriticalDamage(), tower.Damage());
+            EXPECT_GT(cost50k, cost1);
+            EXPECT_GT(tower.UpgradeCostX1(), cost50k);
+            EXPECT_GT(tower.UpgradeCostX100(), tower.UpgradeCostX10());
+            EXPECT_GT(tower.UpgradeCostX10(), tower.UpgradeCostX1());
+            EXPECT_GT(tower.EnhanceCostX1(), enhance0);
+            // The price outgrows the damage over the levels.
+            EXPECT_GT((tower.UpgradeCostX1() / cost1) / (tower.Damage() / damage1), Big(1.0f));
+            EXPECT_GE(tower.AttackSpeed(), TowerData::kMinimumAttackSpeed);
+            context.Untrack();
+        }
+    }
+}
+
+// The shipped files held in memory, so a case can break one of them.
+class BrokenTowerAssets : public testing::Test {
+protected:
+    BrokenTowerAssets() {
+        const Tavrel::Engine::DirectoryAssetSource shipped(K590_DEFAULT_ASSETS_DIR);
+        for (const char* file : kFiles) documents[file] = Tavrel::Engine::ParseJson(*shipped.ReadText(file));
+    }
+
+    AssetReport Load(bool dropEnemyColors = false) {
+        Tavrel::Engine::MemoryAssetSource source;
+        for (const auto& [file, json] : documents) {
+            if (dropEnemyColors && file == TowerAssets::EnemyColorFile) continue;
+            source.Put(file, Tavrel::Engine::DumpJson(json));
+        }
+        AssetReport report;
+        loaded = LoadTowerAssets(source, report);
+        return report;
+    }
+
+    std::map<std::string, Json> documents;
+    TowerAssets loaded;
+};
+
+struct BrokenInput {
+    const char* name;
+    const char* file;
+    std::function<void(Json&)> breakIt;
+    const char* path;
+    const char* rule;
+};
+
+class BrokenTowerAssetCase : public BrokenTowerAssets, public testing::WithParamInterface<BrokenInput> {};
+
+TEST_P(BrokenTowerAssetCase, IsReportedWithFilePathAndRule) {
+    const auto& c = GetParam();
+    c.breakIt(documents[c.file]);
+    const auto report = Load();
+    bool found = false;
+    for (const auto& problem : report.Problems()) {
+        found = found || (problem.file == c.file && problem.path == c.path && problem.rule.find(c.rule) != std::string::npos);
+    }
+    EXPECT_TRUE(found) << "expected " << c.file << ": " << c.path << ": " << c.rule << "\ngot:\n" << report.ToString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenTowerAssetCase,
+    testing::Values(
+        BrokenInput{"DuplicateName", TowerAssets::CatalogueFile,
+                    [](Json& j) { j["towers"][3]["name"] = j["towers"][0]["name"]; }, "$.towers[3].name",
+                    "duplicate tower name \"Gattling Gun\" (first at $.towers[0])"},
+        BrokenInput{"EmptyCommonTraits", TowerAssets::TraitsFile, [](Json& j) { j["commonTraits"] = Json::array(); },
+                    "$.commonTraits", "must hold at least one trait"},
+        BrokenInput{"EmptySpecialTraits", TowerAssets::TraitsFile, [](Json& j) { j["specialTraits"] = Json::array(); },
+                    "$.specialTraits", "must hold at least one trait"},
+        BrokenInput{"DuplicateTraitAcrossPools", TowerAssets::TraitsFile,
+                    [](Json& j) { j["specialTraits"][0]["name"] = j["commonTraits"][2]["name"]; },
+                    "$.specialTraits[0].name", "duplicate trait name"},
+        BrokenInput{"TooFewModels", TowerAssets::CatalogueFile, [](Json& j) { j["towers"][2]["models"].erase(4); },
+                    "$.towers[2].models", "at least 5 models"},
+        BrokenInput{"DamageTierTableTooShort", TowerAssets::DamageFile,
+                    [](Json& j) { j["tierIncreasements"] = Json::array({1.0f, 1.0f, 1.5f}); }, "$.tierIncreasements",
+                    "at least 11 tier factors"},
+        BrokenInput{"CostTierTableTooShort", TowerAssets::LevelUpCostFile,
+                    [](Json& j) { j["tierIncreasements"] = Json::array({1.0f}); }, "$.tierIncreasements",
+                    "at least 11 tier factors"},
+        BrokenInput{"TierFactorsGoDown", TowerAssets::DamageFile, [](Json& j) { j["tierIncreasements"][5] = 0.5f; },
+                    "$.tierIncreasements[5]", "must not decrease"},
+        BrokenInput{"EnhancementsOutOfOrder", TowerAssets::CatalogueFile,
+                    [](Json& j) { j["towers"][1]["enhancements"][3]["rank"] = 30; }, "$.towers[1].enhancements[3].rank",
+                    "ascending rank order (rank 30 after rank 75)"},
+        BrokenInput{"EnhancementBelowRank25", TowerAssets::CatalogueFile,
+                    [](Json& j) { j["towers"][0]["enhancements"][0]["rank"] = 24; },
+                    "$.towers[0].enhancements[0].rank", "between 25 and 1500"},
+        BrokenInput{"UnknownEnhancementKind", TowerAssets::CatalogueFile,
+                    [](Json& j) { j["towers"][0]["enhancements"][0]["enhancementType"] = "Everything"; },
+                    "$.towers[0].enhancements[0].enhancementType", "must be one of None, NormalEnemyDamage"},
+        BrokenInput{"UnknownRarity", TowerAssets::CatalogueFile, [](Json& j) { j["towers"][5]["rarity"] = "Ultra"; },
+                    "$.towers[5].rarity", "must be one of Common, Uncommon, Rare, Epic, Legendary, Mystical"},
+        BrokenInput{"BeamWithSeveralTargets", TowerAssets::CatalogueFile,
+                    [](Json& j) { j["towers"][4]["models"][0]["fireMode"] = "Simultaneously"; },
+                    "$.towers[4].models[0].fireMode", "a beam tower fires in Single mode"},
+        BrokenInput{"SplashWithoutRange", TowerAssets::CatalogueFile, [](Json& j) { j["towers"][1].erase("splashRange"); },
+                    "$.towers[1]", "needs a splashRange"},
+        BrokenInput{"MisspeltMember", TowerAssets::CatalogueFile, [](Json& j) { j["towers"][0]["critcalChance"] = 0.1f; },
+                    "$.towers[0].critcalChance", "is not a known member"},
+        BrokenInput{"MissingDamage", TowerAssets::CatalogueFile, [](Json& j) { j["towers"][6].erase("damage"); },
+                    "$.towers[6]", "damage"},
+        BrokenInput{"NegativeCost", TowerAssets::CatalogueFile, [](Json& j) { j["towers"][7]["upgradeCost"] = -1.0f; },
+                    "$.towers[7].upgradeCost", "must be greater than 0"},
+        BrokenInput{"BadColourCode", TowerAssets::RarityColorFile, [](Json& j) { j["epic"] = "#12"; }, "$.epic",
+                    "must be a colour code"},
+        BrokenInput{"SchemeShortOfColours", TowerAssets::EnemyColorFile,
+                    [](Json& j) { j["configurations"][1]["colors"].erase(1); }, "$.configurations[1].colors",
+                    "needs a colour pair for each of the 2 materials"},
+        BrokenInput{"EnhanceCostShrinks", TowerAssets::EnhanceCostFile, [](Json& j) { j["multiplier"] = 0.9f; },
+                    "$.multiplier", "must be at least 1"}),
+    [](const testing::TestParamInfo<BrokenInput>& info) { return std::string(info.param.name); });
+
+TEST_F(BrokenTowerAssets, AMissingFileIsReportedAndEveryProblemIsCollected) {
+    documents[TowerAssets::CatalogueFile]["towers"][0]["range"] = 0;
+    documents[TowerAssets::CatalogueFile]["towers"][9]["attackSpeed"] = 0.01f;
+    const auto report = Load(true);
+    ASSERT_EQ(report.Problems().size(), 3u) << report.ToString();
+    EXPECT_EQ(report.Problems()[0].path, "$.towers[0].range");
+    EXPECT_EQ(report.Problems()[1].path, "$.towers[9].attackSpeed");
+    EXPECT_EQ(report.Problems()[2].file, TowerAssets::EnemyColorFile);
+    // The broken kinds are left out; the others still load.
+    EXPECT_EQ(loaded.towersDataBank.TotalTowers(), 10);
+    EXPECT_EQ(loaded.towersDataBank["Gattling Gun"], nullptr);
+}
+
+}  // namespace
