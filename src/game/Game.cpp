@@ -16,7 +16,8 @@ Game::Game(const Services& services)
     const auto& enemy = services.assets->enemy;
     auto& mapObject = scene.CreateObject("Map");
     map = &mapObject.AddComponent<Map::MapController>(
-        Map::MapController::Setup{enemy.map, enemy.waves, enemy.enemies, *manager, random.play, services.log});
+        Map::MapController::Setup{enemy.map, enemy.waves, enemy.enemies, *manager, random.play,
+                                 services.assets->tower.enemyColors, random.cosmetic, services.log});
     manager->SetMapController(map);
     manager->SetWaveGoldDrop([&waves = enemy.waves](std::int32_t wave, bool isBoss) { return waves.Gold(wave, isBoss); });
 }

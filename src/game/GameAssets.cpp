@@ -5,6 +5,7 @@ namespace Tavrel::K590 {
 GameAssets LoadGameAssets(const Tavrel::Engine::AssetSource& source, Data::AssetReport& report) {
     GameAssets assets;
     assets.enemy = Data::Enemy::LoadEnemyAssets(source, report);
+    assets.tower = Data::Tower::LoadTowerAssets(source, report);
     return assets;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/assets/AssetSource.h"
 #include "game/data/AssetReport.h"
 #include "game/data/enemy/EnemyAssets.h"
+#include "game/data/tower/TowerAssets.h"
 
 #include <string>
 
@@ -12,6 +13,7 @@ namespace Tavrel::K590 {
 
 struct GameAssets {
     Data::Enemy::EnemyAssets enemy;
+    Data::Tower::TowerAssets tower;
 };
 
 // Loads every data file; problems go to `report`.

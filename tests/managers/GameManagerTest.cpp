@@ -1,6 +1,7 @@
 // The game manager's spine: start-up on good and broken stores, the run's waves, kill gold and the
 // saves that go with them.
 #include "game/Game.h"
+#include "support/FakePlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -15,25 +16,7 @@ using K590::Data::Achievements::AchievementType;
 using K590::Managers::GameManager;
 using Common::Numerics::Big;
 
-struct FakePlayer : K590::Managers::IPlayerController {
-    void Initialize(SessionData&) override { ready = true; }
-    bool IsReady() const override { return ready; }
-    void ReceiveGold(const Big& amount) override { gold += amount; }
-    void UpdateAchievement(AchievementType type, const Big& amount) override { counted.push_back({type, amount}); }
-    bool CanSkipWave() override { return skipWave; }
-    float GoldDropBonus() const override { return goldDropBonus; }
-    float MedalBonus() const override { return 0.0f; }
-    float DamageBonus() const override { return 0.5f; }
-    void ComputeDamage(float bonus) override { damageBonusSeen = bonus; }
-    std::int32_t TutorialState() const override { return 18; }
-
-    bool ready = false;
-    Big gold;
-    std::vector<std::pair<AchievementType, Big>> counted;
-    bool skipWave = false;
-    float goldDropBonus = 0.0f;
-    float damageBonusSeen = 0.0f;
-};
+using K590Test::FakePlayer;
 
 struct FakePedestal : K590::Data::SessionPedestal {
     FakePedestal(int index, std::string tower) : index(index), tower(std::move(tower)) {}

@@ -16,6 +16,8 @@ MapController::MapController(const Setup& setup)
       enemies(setup.enemies),
       gameManager(setup.gameManager),
       random(setup.random),
+      enemyColors(setup.enemyColors),
+      cosmeticRandom(setup.cosmeticRandom),
       log(setup.log),
       maximumPedestals(setup.layout.MaximumPedestals()) {}
 
@@ -244,7 +246,7 @@ void MapController::ResetMap() {
     activeEnemies.clear();
     if (activeBoss && activeBoss->Object().ActiveInHierarchy()) {
         Unsubscribe(*activeBoss);
-        activeBoss->StopMoving();
+        activeBoss->CompleteMoving();
         activeBoss->Object().SetActive(false);
     }
     for (Pedestal* pedestal : sessionPedestals) pedestal->Hide();

@@ -15,6 +15,7 @@
 #include "game/battle/MapLayout.h"
 #include "game/battle/enemy/EnemyController.h"
 #include "game/battle/map/Pedestal.h"
+#include "game/data/colors/EnemyColor.h"
 #include "game/data/enemy/EnemiesDataBank.h"
 #include "game/data/enemy/WaveConfiguration.h"
 #include "game/managers/IMapController.h"
@@ -46,6 +47,9 @@ public:
         const Enemy::EnemiesDataBank& enemies;
         Managers::GameManager& gameManager;
         Tavrel::Engine::Random& random;
+        // The enemies' colour schemes, and the stream that picks them (it never touches play).
+        const Data::Colors::EnemyColor& enemyColors;
+        Tavrel::Engine::Random& cosmeticRandom;
         const Tavrel::Engine::Log& log;
     };
 
@@ -55,7 +59,8 @@ public:
     void Initialize(Data::SessionData& session) override;
     void ReadyTowers() override;
     void StartWave(std::int32_t waveIndex) override;
-    void RandomizeEnemyColors() override {}
+    void RandomizeEnemyColors() override { enemyColors.Random(cosmeticRandom); }
+    const Data::Colors::EnemyColor& EnemyColors() const { return enemyColors; }
 
     // Stops the wave where it stands: nothing walks afterwards, the boss warning is hidden, and
     // every pedestal is put away.
@@ -114,6 +119,8 @@ private:
     const Enemy::EnemiesDataBank& enemies;
     Managers::GameManager& gameManager;
     Tavrel::Engine::Random& random;
+    Data::Colors::EnemyColor enemyColors;
+    Tavrel::Engine::Random& cosmeticRandom;
     const Tavrel::Engine::Log& log;
 
     std::shared_ptr<const Tavrel::Engine::CatmullRomPath> groundPath;

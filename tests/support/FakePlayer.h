@@ -1,0 +1,42 @@
+// A player controller double: it is ready at once, keeps the gold it is paid and the counters it is
+// told, and answers the skip-wave draw as the test says.
+#pragma once
+
+#include "game/battle/SessionData.h"
+#include "game/managers/IPlayerController.h"
+
+#include <utility>
+#include <vector>
+
+namespace K590Test {
+
+struct FakePlayer : Tavrel::K590::Managers::IPlayerController {
+    using Big = Tavrel::Common::Numerics::Big;
+    using AchievementType = Tavrel::K590::Data::Achievements::AchievementType;
+
+    void Initialize(Tavrel::K590::Data::SessionData&) override { ready = true; }
+    bool IsReady() const override { return ready; }
+    void ReceiveGold(const Big& amount) override { gold += amount; }
+    void UpdateAchievement(AchievementType type, const Big& amount) override { counted.push_back({type, amount}); }
+    bool CanSkipWave() override { return skipWave; }
+    float GoldDropBonus() const override { return goldDropBonus; }
+    float MedalBonus() const override { return 0.0f; }
+    float DamageBonus() const override { return 0.5f; }
+    void ComputeDamage(float bonus) override { damageBonusSeen = bonus; }
+    std::int32_t TutorialState() const override { return 18; }
+
+    int Kills() const {
+        int kills = 0;
+        for (const auto& [type, amount] : counted) kills += type == AchievementType::KillMonsters ? 1 : 0;
+        return kills;
+    }
+
+    bool ready = false;
+    Big gold;
+    std::vector<std::pair<AchievementType, Big>> counted;
+    bool skipWave = false;
+    float goldDropBonus = 0.0f;
+    float damageBonusSeen = 0.0f;
+};
+
+}  // namespace K590Test
