@@ -19,6 +19,8 @@ MapController::MapController(const Setup& setup)
       enemyColors(setup.enemyColors),
       cosmeticRandom(setup.cosmeticRandom),
       log(setup.log),
+      towers(setup.towers),
+      collection(setup.collection),
       maximumPedestals(setup.layout.MaximumPedestals()) {}
 
 void MapController::Awake() {
@@ -29,7 +31,8 @@ void MapController::Awake() {
         auto& object = GetScene().CreateObject("Pedestal " + std::to_string(placement.index), &Object());
         object.SetLocalPosition(placement.position);
         object.SetActive(false);
-        pedestals.push_back(&object.AddComponent<Pedestal>(placement.index));
+        const Pedestal::Services services{towers, collection, this, &random, &cosmeticRandom};
+        pedestals.push_back(&object.AddComponent<Pedestal>(placement.index, services));
     }
 }
 
@@ -79,13 +82,68 @@ void MapController::InitializePedestals(const std::vector<Data::PedestalData>& r
         }
         pedestal->Initialize(record);
         sessionPedestals.push_back(pedestal);
-        if (!record.IsAvailable() && !isStarted) currentSelectedPedestal = pedestal;
+        if (record.IsAvailable()) continue;
+        auto* owned = collection ? collection->OwnedTower(record.TowerId()) : nullptr;
+        if (owned == nullptr) {
+            log.Warning("the saved run puts \"" + record.TowerId() + "\" on pedestal " + std::to_string(index) +
+                        ", a tower the player does not own; the pedestal is left free");
+            pedestal->Initialize();
+            continue;
+        }
+        pedestal->SpawnTower(owned);
+        if (!isStarted) {
+            currentSelectedPedestal = pedestal;
+            pedestal->ToggleTowerRange(true);
+        }
     }
     if (sessionPedestals.empty()) RandomizePedestals();
+    RefreshMarkers();
+}
+
+void MapController::RefreshMarkers() {
+    for (Pedestal* pedestal : sessionPedestals) pedestal->OnAvailabitityChanged();
+}
+
+void MapController::SelectPedestal(Pedestal* pedestal) {
+    if (currentSelectedPedestal != nullptr && currentSelectedPedestal != pedestal) currentSelectedPedestal->ToggleTowerRange(false);
+    currentSelectedPedestal = pedestal;
+}
+
+void MapController::SpawnTower(Data::Tower::TowerData* towerData, TowerController* towerController) {
+    if (towerData == nullptr || currentSelectedPedestal == nullptr || !currentSelectedPedestal->IsAvailable()) return;
+    currentSelectedPedestal->SpawnTower(towerData, towerController);
+    currentSelectedPedestal->ToggleTowerRange(true);
+    RefreshMarkers();
+}
+
+void MapController::RemoveTower(TowerController* towerController) {
+    if (towerController == nullptr || currentSelectedPedestal == nullptr) return;
+    currentSelectedPedestal->ToggleTowerRange(false);
+    currentSelectedPedestal->RemoveTower();
+    currentSelectedPedestal = nullptr;
+    RefreshMarkers();
+}
+
+std::vector<MapController::TowerController*> MapController::GetTowersInRange() const {
+    std::vector<TowerController*> found;
+    for (const Pedestal* pedestal : sessionPedestals) {
+        if (pedestal->Tower() != nullptr) found.push_back(pedestal->Tower());
+    }
+    return found;
+}
+
+std::vector<MapController::TowerController*> MapController::GetTowersInRange(Tavrel::Engine::Vector3 center,
+                                                                             Tavrel::Engine::Vector3 range) const {
+    const auto box = Tavrel::Engine::Box::FromCenterSize(center, range);
+    std::vector<TowerController*> found;
+    for (TowerController* tower : GetTowersInRange()) {
+        if (tower->IsAffectable() && tower->IsInRange(box)) found.push_back(tower);
+    }
+    return found;
 }
 
 void MapController::ReadyTowers() {
-    // Towers engage with their pedestals; a pedestal without a tower has nothing to ready.
+    for (Pedestal* pedestal : sessionPedestals) pedestal->ReadyTower();
 }
 
 // ---- the wave ----
@@ -249,7 +307,13 @@ void MapController::ResetMap() {
         activeBoss->CompleteMoving();
         activeBoss->Object().SetActive(false);
     }
-    for (Pedestal* pedestal : sessionPedestals) pedestal->Hide();
+    for (Pedestal* pedestal : sessionPedestals) {
+        pedestal->Hide();
+        if (auto* tower = pedestal->Tower()) {
+            tower->Dismiss();
+            pedestal->RemoveTower();
+        }
+    }
     sessionPedestals.clear();
     currentSelectedPedestal = nullptr;
 }

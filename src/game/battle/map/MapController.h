@@ -12,6 +12,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Timeline.h"
 #include "engine/tween/CatmullRomPath.h"
+#include "game/battle/IEnemyFinder.h"
+#include "game/battle/ITowerCollection.h"
 #include "game/battle/MapLayout.h"
 #include "game/battle/enemy/EnemyController.h"
 #include "game/battle/map/Pedestal.h"
@@ -32,9 +34,10 @@ class GameManager;
 
 namespace Tavrel::K590::Map {
 
-class MapController : public Tavrel::Engine::Behaviour, public Managers::IMapController {
+class MapController : public Tavrel::Engine::Behaviour, public Managers::IMapController, public Interfaces::IEnemyFinder {
 public:
     using EnemyController = Tavrel::K590::Enemy::EnemyController;
+    using TowerController = Tavrel::K590::Tower::TowerController;
 
     // The step of the wave's timed routines.
     static constexpr float kStepSeconds = 0.1f;
@@ -51,6 +54,9 @@ public:
         const Data::Colors::EnemyColor& enemyColors;
         Tavrel::Engine::Random& cosmeticRandom;
         const Tavrel::Engine::Log& log;
+        // The tower kinds and the player's towers; a map without them runs waves only.
+        const Data::Tower::TowersDataBank* towers = nullptr;
+        Interfaces::ITowerCollection* collection = nullptr;
     };
 
     explicit MapController(const Setup& setup);
@@ -67,6 +73,19 @@ public:
     void ResetMap();
 
     bool IsBoss(const EnemyController* enemy) const { return enemy != nullptr && enemy == activeBoss; }
+
+    // The player's pedestal: the selection hides the range of the one before.
+    void SelectPedestal(Pedestal* pedestal);
+    // Places a tower on the selected pedestal when it is free.
+    void SpawnTower(Data::Tower::TowerData* towerData, TowerController* towerController = nullptr);
+    // Takes the tower off the selected pedestal.
+    void RemoveTower(TowerController* towerController);
+    // The towers of the occupied session pedestals, all or those that meet the box.
+    std::vector<TowerController*> GetTowersInRange() const;
+    std::vector<TowerController*> GetTowersInRange(Tavrel::Engine::Vector3 center, Tavrel::Engine::Vector3 range) const;
+    std::vector<EnemyController*> GetEnemies(Tavrel::Engine::Vector3 center, Tavrel::Engine::Vector3 size) const override {
+        return GetEnemiesInRange(center, size);
+    }
 
     // The regular enemies walking, or the boss when none do (and it lives), or nothing.
     std::vector<EnemyController*> GetEnemiesInRange() const;
@@ -113,6 +132,7 @@ private:
     void OnEnemyDied(EnemyController& enemy);
     void StopWaveRoutines();
     void HideBossWarning();
+    void RefreshMarkers();
 
     const MapLayout& layout;
     const Data::Enemy::WaveConfiguration& waves;
@@ -122,6 +142,8 @@ private:
     Data::Colors::EnemyColor enemyColors;
     Tavrel::Engine::Random& cosmeticRandom;
     const Tavrel::Engine::Log& log;
+    const Data::Tower::TowersDataBank* towers;
+    Interfaces::ITowerCollection* collection;
 
     std::shared_ptr<const Tavrel::Engine::CatmullRomPath> groundPath;
     std::shared_ptr<const Tavrel::Engine::CatmullRomPath> airPath;
