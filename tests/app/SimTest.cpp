@@ -1,5 +1,6 @@
 // The headless runner from the outside: options, exit codes, and a run that persists across starts.
 #include "app/SimOptions.h"
+#include "app/SimScript.h"
 #include "engine/json/Json.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,49 @@ TEST(SimOptions, ParsesEveryOption) {
     EXPECT_EQ(parsed.options.goToWave, 7);
     EXPECT_TRUE(parsed.options.start);
     EXPECT_EQ(parsed.options.seed, 99u);
+}
+
+}  // namespace
+
+namespace {
+
+using Tavrel::K590::App::ParseSimScript;
+using Tavrel::K590::App::SimAction;
+
+TEST(SimScript, ReadsActionsInTheOrderOfTheirMoments) {
+    const auto actions = ParseSimScript(R"([{"at": 60, "do": "levelUp", "pedestal": 2},
+        {"at": 0, "do": "place", "tower": "Gattling Gun", "pedestal": 2}, {"at": 0, "do": "start"},
+        {"at": 90, "do": "goToWave", "wave": 5}, {"at": 60, "do": "rankUp", "pedestal": 2}])",
+                                        "script.json");
+    ASSERT_EQ(actions.size(), 5u);
+    EXPECT_EQ(actions[0].kind, SimAction::Kind::Place);
+    EXPECT_EQ(actions[0].tower, "Gattling Gun");
+    EXPECT_EQ(actions[1].kind, SimAction::Kind::Start);
+    EXPECT_EQ(actions[2].kind, SimAction::Kind::LevelUp);
+    EXPECT_EQ(actions[3].kind, SimAction::Kind::RankUp);
+    EXPECT_EQ(actions[4].wave, 5);
+}
+
+TEST(SimScript, BrokenScriptsNameTheFileAndThePlace) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    for (const Case& c : {Case{R"({"at": 0})", "script.json: $: must be an array"},
+                          Case{R"([{"do": "start"}])", "$[0]: missing member \"at\""},
+                          Case{R"([{"at": 0, "do": "dance"}])", "$[0].do: must be one of"},
+                          Case{R"([{"at": -1, "do": "start"}])", "$[0].at: must be 0 or more"},
+                          Case{R"([{"at": 0, "do": "place", "pedestal": 1}])", "$[0]: missing member \"tower\""},
+                          Case{R"([{"at": 0, "do": "levelUp", "pedestal": -2}])", "$[0].pedestal: must be a pedestal index"},
+                          Case{R"([{"at": 0, "do": "goToWave", "wave": 0}])", "$[0].wave: must be 1 or more"},
+                          Case{"[{", "script.json: $: not valid JSON"}}) {
+        try {
+            ParseSimScript(c.text, "script.json");
+            ADD_FAILURE() << c.text;
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+    }
 }
 
 }  // namespace

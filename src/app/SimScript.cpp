@@ -1,0 +1,58 @@
+#include "app/SimScript.h"
+
+#include "engine/json/Json.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Tavrel::K590::App {
+
+using Tavrel::Engine::JsonError;
+using Tavrel::Engine::JsonReader;
+
+namespace {
+
+SimAction ReadAction(const JsonReader& entry) {
+    SimAction action;
+    action.at = static_cast<double>(entry["at"].AsFloat());
+    if (action.at < 0.0) entry["at"].Fail("must be 0 or more");
+    const std::string kind = entry["do"].AsString();
+    if (kind == "place") {
+        action.kind = SimAction::Kind::Place;
+        action.tower = entry["tower"].AsString();
+        action.pedestal = entry["pedestal"].AsInt();
+    } else if (kind == "levelUp" || kind == "rankUp") {
+        action.kind = kind == "levelUp" ? SimAction::Kind::LevelUp : SimAction::Kind::RankUp;
+        action.pedestal = entry["pedestal"].AsInt();
+    } else if (kind == "start") {
+        action.kind = SimAction::Kind::Start;
+    } else if (kind == "goToWave") {
+        action.kind = SimAction::Kind::GoToWave;
+        action.wave = entry["wave"].AsInt();
+        if (action.wave < 1) entry["wave"].Fail("must be 1 or more");
+    } else {
+        entry["do"].Fail("must be one of place, levelUp, rankUp, start, goToWave, not \"" + kind + "\"");
+    }
+    if (action.pedestal < -1 || (action.kind != SimAction::Kind::Start && action.kind != SimAction::Kind::GoToWave &&
+                                 action.pedestal < 0)) {
+        entry["pedestal"].Fail("must be a pedestal index, 0 or more");
+    }
+    return action;
+}
+
+}  // namespace
+
+std::vector<SimAction> ParseSimScript(const std::string& text, const std::string& source) {
+    try {
+        const auto document = Tavrel::Engine::ParseJson(text);
+        const JsonReader reader(document);
+        std::vector<SimAction> actions;
+        for (const auto& entry : reader.Elements()) actions.push_back(ReadAction(entry));
+        std::stable_sort(actions.begin(), actions.end(), [](const SimAction& a, const SimAction& b) { return a.at < b.at; });
+        return actions;
+    } catch (const JsonError& error) {
+        throw std::runtime_error(source + ": " + error.what());
+    }
+}
+
+}  // namespace Tavrel::K590::App

@@ -1,0 +1,27 @@
+// A scripted player for k590-sim: a JSON list of actions at given moments of game time, such as
+//   [{"at": 0, "do": "place", "tower": "Gattling Gun", "pedestal": 2}, {"at": 0, "do": "start"},
+//    {"at": 60, "do": "levelUp", "pedestal": 2}, {"at": 120, "do": "goToWave", "wave": 5}]
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Tavrel::K590::App {
+
+struct SimAction {
+    enum class Kind { Place, LevelUp, RankUp, Start, GoToWave };
+    // Seconds of game time after start-up.
+    double at = 0.0;
+    Kind kind = Kind::Start;
+    std::string tower;
+    // The pedestal's index on the map (Place, LevelUp, RankUp).
+    std::int32_t pedestal = -1;
+    std::int32_t wave = 1;
+};
+
+// The actions in the order of their moments (actions at one moment keep their written order).
+// Throws std::runtime_error naming `source`, the JSON path and the rule for a broken script.
+std::vector<SimAction> ParseSimScript(const std::string& text, const std::string& source);
+
+}  // namespace Tavrel::K590::App
