@@ -141,22 +141,6 @@ void HudScreen::Draw() {
         }
     }
 
-    // Notices, newest at the bottom, over the battlefield.
-    float noticeY = height - bottomBand - ui.S(16.0f);
-    for (auto it = notices.Notices().rbegin(); it != notices.Notices().rend(); ++it) {
-        const float opacity = notices.Opacity(*it);
-        TextStyle style;
-        style.size = ui.S(20.0f);
-        style.bold = true;
-        const auto runs = Tavrel::Engine::ParseRichText(it->text);
-        const ImVec2 size = MeasureRichText(fonts, runs, style);
-        const ImVec2 min(width * 0.5f - size.x * 0.5f - ui.S(18.0f), noticeY - size.y - ui.S(14.0f));
-        const ImVec2 max(width * 0.5f + size.x * 0.5f + ui.S(18.0f), noticeY);
-        d.AddRectFilled(min, max, Theme::Fade(IM_COL32(10, 12, 20, 210), opacity), ui.S(16.0f));
-        DrawRichText(d, fonts, ImVec2(min.x + ui.S(18.0f), min.y + ui.S(6.0f)), runs, style, opacity);
-        noticeY = min.y - ui.S(8.0f);
-    }
-
     // The dialogs, the top one last.
     if (!dialogs.Shown().empty()) {
         ui.SetBlocked(false);
@@ -164,7 +148,7 @@ void HudScreen::Draw() {
         const auto& dialog = *dialogs.Top();
         const bool settings = dialog.name == SettingMenuName;
         const float panelWidth = std::min(width - ui.S(40.0f), ui.S(440.0f));
-        const float panelHeight = settings ? ui.S(560.0f) : ui.S(280.0f);
+        const float panelHeight = settings ? ui.S(610.0f) : ui.S(280.0f);
         const ImVec2 min(width * 0.5f - panelWidth * 0.5f, height * 0.5f - panelHeight * 0.5f);
         const ImVec2 max(min.x + panelWidth, min.y + panelHeight);
         ui.Panel(d, min, max, Theme::kPanel, Theme::kPanelEdge, 22.0f);
@@ -223,6 +207,22 @@ void HudScreen::Draw() {
                 quitConfirmed = true;
             }
         }
+    }
+
+    // Notices, newest at the bottom, over the battlefield.
+    float noticeY = height - bottomBand - ui.S(16.0f);
+    for (auto it = notices.Notices().rbegin(); it != notices.Notices().rend(); ++it) {
+        const float opacity = notices.Opacity(*it);
+        TextStyle style;
+        style.size = ui.S(20.0f);
+        style.bold = true;
+        const auto runs = Tavrel::Engine::ParseRichText(it->text);
+        const ImVec2 size = MeasureRichText(fonts, runs, style);
+        const ImVec2 min(width * 0.5f - size.x * 0.5f - ui.S(18.0f), noticeY - size.y - ui.S(14.0f));
+        const ImVec2 max(width * 0.5f + size.x * 0.5f + ui.S(18.0f), noticeY);
+        d.AddRectFilled(min, max, Theme::Fade(IM_COL32(10, 12, 20, 210), opacity), ui.S(16.0f));
+        DrawRichText(d, fonts, ImVec2(min.x + ui.S(18.0f), min.y + ui.S(6.0f)), runs, style, opacity);
+        noticeY = min.y - ui.S(8.0f);
     }
 
     ImGui::End();
