@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
         K590::Game game({*store, clock, log, options.seed, &outputs});
         auto& scene = game.GetScene();
         const auto& cycle = scene.CreateObject("DayNightCycle").AddComponent<K590::Map::DayNightCycle>(clock);
-        K590::Frontend::HudScreen screen({game.Manager(), scene.Clocks().Real(), *audio, window.Fonts(), outputs});
+        K590::Frontend::HudScreen screen({game.Manager(), scene.Clocks().Real(), *audio, window.Fonts(), outputs, &window.Backend()});
         audio->PlayMusic("music");
 
         K590::Frontend::RgbaImage lastFrame;

@@ -25,7 +25,7 @@ std::string WaveText(std::int32_t wave) {
 
 HudScreen::HudScreen(const Services& services)
     : manager(services.manager), audio(services.audio), fonts(services.fonts), outputs(services.outputs),
-      dialogs(services.realClock), notices(services.realClock), battlefield(services.fonts), realClock(services.realClock) {}
+      dialogs(services.realClock), notices(services.realClock), battlefield(services.fonts, services.textures), realClock(services.realClock) {}
 
 void HudScreen::OnKey(const std::string& key) {
     if (key != "Escape") return;

@@ -31,6 +31,8 @@ public:
         Tavrel::Engine::AudioOutput& audio;
         const FontSet& fonts;
         const FrontendSettingOutputs& outputs;
+        // Where the battlefield keeps its textures; may be null.
+        PlatformBackend* textures = nullptr;
     };
 
     explicit HudScreen(const Services& services);

@@ -12,6 +12,7 @@
 #include <vector>
 
 struct ImDrawData;
+struct ImDrawList;
 
 namespace Tavrel::K590::Frontend {
 
@@ -55,6 +56,19 @@ public:
     // Draws `drawData`; with `capture`, reads the frame back before showing it.
     virtual void Render(ImDrawData* drawData, RgbaImage* capture) = 0;
     virtual void SetKeepScreenAwake(bool keepAwake) = 0;
+
+    // Renders `list` (in pixels from 0,0) into a texture of `width` x `height`, reusing `texture` when
+    // it has that size, and answers the texture to draw with ImDrawList::AddImage. An opaque texture is
+    // copied without blending; a clear one starts from `clear` (0xAABBGGRR) at alpha 0, the colour its
+    // soft edges fade to. Null where the backend keeps no textures.
+    virtual void* RenderToTexture(ImDrawList& list, int width, int height, bool opaque, unsigned int clear, void* texture) = 0;
+    virtual void DestroyTexture(void* texture) = 0;
+    // A clear texture to gather many small pictures in (an atlas): one texture drawn from many times
+    // in a row costs far less than many textures. Null where the backend keeps no textures.
+    virtual void* CreateCanvas(int width, int height) = 0;
+    // Clears the rectangle (x, y, width, height) of `canvas` to `clear` at alpha 0, then renders `list`,
+    // whose shapes lie inside that rectangle in the canvas's own pixels.
+    virtual void RenderIntoCanvas(void* canvas, ImDrawList& list, int x, int y, int width, int height, unsigned int clear) = 0;
     virtual std::string RendererName() const = 0;
 };
 

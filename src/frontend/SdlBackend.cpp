@@ -127,6 +127,84 @@ public:
         }
     }
 
+    void* RenderToTexture(ImDrawList& list, int width, int height, bool opaque, unsigned int clear, void* reuse) override {
+        if (width <= 0 || height <= 0) return reuse;
+        auto* texture = static_cast<SDL_Texture*>(reuse);
+        int currentWidth = 0;
+        int currentHeight = 0;
+        if (texture != nullptr &&
+            (SDL_QueryTexture(texture, nullptr, nullptr, &currentWidth, &currentHeight) != 0 || currentWidth != width ||
+             currentHeight != height)) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
+        if (texture == nullptr) {
+            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+            if (texture == nullptr) return nullptr;
+        }
+        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+        SDL_SetRenderTarget(renderer, texture);
+        SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(clear & 0xFF), static_cast<Uint8>((clear >> 8) & 0xFF),
+                               static_cast<Uint8>((clear >> 16) & 0xFF), opaque ? 255 : 0);
+        SDL_RenderClear(renderer);
+        ImDrawList* lists[] = {&list};
+        ImDrawData data;
+        data.Valid = true;
+        data.CmdLists = lists;
+        data.CmdListsCount = 1;
+        data.TotalVtxCount = list.VtxBuffer.Size;
+        data.TotalIdxCount = list.IdxBuffer.Size;
+        data.DisplayPos = ImVec2(0.0f, 0.0f);
+        data.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
+        data.FramebufferScale = ImVec2(1.0f, 1.0f);
+        ImGui_ImplSDLRenderer_RenderDrawData(&data);
+        SDL_SetRenderTarget(renderer, previous);
+        return texture;
+    }
+
+    void* CreateCanvas(int width, int height) override {
+        SDL_Texture* canvas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (canvas == nullptr) return nullptr;
+        SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_BLEND);
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+        SDL_SetRenderTarget(renderer, canvas);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_RenderClear(renderer);
+        SDL_SetRenderTarget(renderer, previous);
+        return canvas;
+    }
+
+    void RenderIntoCanvas(void* canvas, ImDrawList& list, int x, int y, int width, int height, unsigned int clear) override {
+        auto* texture = static_cast<SDL_Texture*>(canvas);
+        int canvasWidth = 0;
+        int canvasHeight = 0;
+        if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &canvasWidth, &canvasHeight) != 0) return;
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+        SDL_SetRenderTarget(renderer, texture);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(clear & 0xFF), static_cast<Uint8>((clear >> 8) & 0xFF),
+                               static_cast<Uint8>((clear >> 16) & 0xFF), 0);
+        const SDL_Rect area{x, y, width, height};
+        SDL_RenderFillRect(renderer, &area);
+        ImDrawList* lists[] = {&list};
+        ImDrawData data;
+        data.Valid = true;
+        data.CmdLists = lists;
+        data.CmdListsCount = 1;
+        data.TotalVtxCount = list.VtxBuffer.Size;
+        data.TotalIdxCount = list.IdxBuffer.Size;
+        data.DisplayPos = ImVec2(0.0f, 0.0f);
+        data.DisplaySize = ImVec2(static_cast<float>(canvasWidth), static_cast<float>(canvasHeight));
+        data.FramebufferScale = ImVec2(1.0f, 1.0f);
+        ImGui_ImplSDLRenderer_RenderDrawData(&data);
+        SDL_SetRenderTarget(renderer, previous);
+    }
+
+    void DestroyTexture(void* texture) override {
+        if (texture != nullptr) SDL_DestroyTexture(static_cast<SDL_Texture*>(texture));
+    }
+
     std::string RendererName() const override { return rendererName; }
 
 private:
