@@ -11,6 +11,7 @@
 #include "frontend/SdlMixerAudio.h"
 #include "game/Game.h"
 #include "game/battle/DayNightCycle.h"
+#include "game/common/numerics/Big.h"
 #include "game/persistence/SaveFolder.h"
 
 #include <imgui.h>
@@ -54,6 +55,22 @@ int main(int argc, char** argv) {
         auto& scene = game.GetScene();
         const auto& cycle = scene.CreateObject("DayNightCycle").AddComponent<K590::Map::DayNightCycle>(clock);
         K590::Frontend::HudScreen screen({game.Manager(), scene.Clocks().Real(), *audio, window.Fonts(), outputs, &window.Backend()});
+        // The counter shows the gold the player's profile keeps in the store, 0 while there is none.
+        std::string goldText;
+        Common::Numerics::Big gold = Common::Numerics::Big::Zero;
+        screen.SetGoldSource([&] {
+            const auto text = store->GetString("Tavrel.K590.PlayerData.Gold");
+            if (text && *text != goldText) {
+                goldText = *text;
+                try {
+                    const Engine::Json json = Engine::ParseJson(goldText);
+                    gold = Common::Numerics::ReadBig(Engine::JsonReader(json));
+                } catch (const std::exception&) {
+                    gold = Common::Numerics::Big::Zero;
+                }
+            }
+            return gold;
+        });
         audio->PlayMusic("music");
 
         K590::Frontend::RgbaImage lastFrame;

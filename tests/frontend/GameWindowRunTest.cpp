@@ -24,8 +24,7 @@ struct GameRun {
 };
 
 GameRun RunGame(const std::string& arguments) {
-    // Leaks inside the system's video and audio drivers are not ours to report.
-    const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ") +
+    const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") +
                                 K590_GAME_PATH + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
