@@ -23,9 +23,8 @@ struct GameRun {
     std::string output;
 };
 
-GameRun RunGame(const std::string& arguments) {
-    const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") +
-                                K590_GAME_PATH + " " + arguments + " 2>&1";
+GameRun RunGame(const std::string& arguments, const std::string& audioDriver = "dummy") {
+    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=" + audioDriver + " " + K590_GAME_PATH + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     std::array<char, 4096> buffer;
@@ -127,6 +126,13 @@ TEST_F(GameWindowRunTest, ABadScriptIsNamedAndNothingRuns) {
     EXPECT_NE(run.output.find("bad.json"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("$[1].frame"), std::string::npos) << run.output;
     EXPECT_FALSE(std::filesystem::exists(folder + "/data/k590.sqlite"));
+}
+
+TEST_F(GameWindowRunTest, WithoutASoundDeviceTheGameGoesOnSilently) {
+    const GameRun run = RunGame("--data-dir " + folder + "/data --frames 3", "no-such-driver");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("no sound"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find('\n'), run.output.rfind('\n')) << "one line, not more: " << run.output;
 }
 
 TEST_F(GameWindowRunTest, EscapeAndExitQuitAndSave) {
