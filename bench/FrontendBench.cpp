@@ -4,7 +4,6 @@
 #include "frontend/BattlefieldRenderer.h"
 #include "frontend/GameWindow.h"
 #include "frontend/PlaceholderBattlefield.h"
-
 #include "frontend/RgbaImage.h"
 
 #include <benchmark/benchmark.h>
@@ -115,8 +114,8 @@ BENCHMARK(BM_BusyBattlefieldFrame)->Unit(benchmark::kMillisecond);
 // The same with four beams, ten impacts and the boss warning on top.
 void BM_BusyBattlefieldFrameWithEffects(benchmark::State& state) {
     BattlefieldSnapshot snapshot = BusySnapshot();
-    for (int i = 0; i < 4; ++i) snapshot.beams.push_back({snapshot.pedestals[static_cast<std::size_t>(i)].position, snapshot.enemies[static_cast<std::size_t>(i) * 10].position});
-    for (int i = 0; i < 10; ++i) snapshot.impacts.push_back({snapshot.enemies[static_cast<std::size_t>(i) * 7].position, static_cast<float>(i) / 10.0f});
+    for (std::size_t i = 0; i < 4; ++i) snapshot.beams.push_back({snapshot.pedestals[i].position, snapshot.enemies[i * 10].position});
+    for (std::size_t i = 0; i < 10; ++i) snapshot.impacts.push_back({snapshot.enemies[i * 7].position, static_cast<float>(i) / 10.0f});
     snapshot.bossWarning = true;
     RunFrames(state, snapshot, true);
 }
