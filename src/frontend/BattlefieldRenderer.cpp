@@ -587,6 +587,8 @@ private:
         // Twelve steps of a burst are smooth enough for a fifth of a second.
         constexpr int kSteps = 12;
         const int step = static_cast<int>(std::clamp(impact.age, 0.0f, 1.0f) * static_cast<float>(kSteps - 1) + 0.5f);
+        // The last step has faded out.
+        if (step >= kSteps - 1) return;
         const float age = static_cast<float>(step) / static_cast<float>(kSteps - 1);
         const float radius = std::round(impact.radius * k);
         const ImU32 color = ToColor(impact.color);
@@ -671,8 +673,65 @@ BattlefieldRenderer::~BattlefieldRenderer() {
     for (void* page : pages) textures->DestroyTexture(page);
 }
 
+namespace {
+
+bool Finite(float value) { return std::isfinite(value); }
+bool Finite(WorldPoint point) { return Finite(point.x) && Finite(point.z); }
+float Clamped(float value, float low, float high, float fallback) { return Finite(value) ? std::clamp(value, low, high) : fallback; }
+
+template <typename T, typename Keep>
+void KeepOnly(std::vector<T>& items, Keep keep) {
+    items.erase(std::remove_if(items.begin(), items.end(), [&](const T& item) { return !keep(item); }), items.end());
+}
+
+// The snapshot with what cannot be drawn left out (positions that are not numbers) and sizes held
+// to what the screen can show: a fault elsewhere in the game must not bring the drawing down.
+BattlefieldSnapshot Sanitized(const BattlefieldSnapshot& snapshot) {
+    BattlefieldSnapshot s = snapshot;
+    const auto area = [](const BattlefieldSnapshot::Area& a) {
+        return Finite(a.minX) && Finite(a.minY) && Finite(a.maxX) && Finite(a.maxY) ? a : BattlefieldSnapshot::Area{};
+    };
+    s.world = area(s.world);
+    s.screen = area(s.screen);
+    s.shakeX = Clamped(s.shakeX, -100.0f, 100.0f, 0.0f);
+    s.shakeY = Clamped(s.shakeY, -100.0f, 100.0f, 0.0f);
+    s.time = Finite(s.time) ? s.time : 0.0f;
+    KeepOnly(s.groundPath, [](WorldPoint p) { return Finite(p); });
+    KeepOnly(s.airPath, [](WorldPoint p) { return Finite(p); });
+    for (auto& pedestal : s.pedestals) {
+        if (!Finite(pedestal.position)) pedestal.position = {s.world.minX - 1000.0f, s.world.minY - 1000.0f};
+        pedestal.range = Clamped(pedestal.range, 0.0f, 20.0f, 0.0f);
+    }
+    for (auto& tower : s.towers) {
+        tower.aim = Finite(tower.aim) ? tower.aim : 1.5707964f;
+        tower.recoil = Clamped(tower.recoil, 0.0f, 1.0f, 0.0f);
+    }
+    KeepOnly(s.enemies, [](const BattlefieldSnapshot::Enemy& e) { return Finite(e.position); });
+    for (auto& enemy : s.enemies) {
+        enemy.size = Clamped(enemy.size, 0.05f, 2.0f, 0.35f);
+        enemy.hitPointFraction = Clamped(enemy.hitPointFraction, 0.0f, 1.0f, 0.0f);
+        enemy.heading = Finite(enemy.heading) ? enemy.heading : 0.0f;
+    }
+    KeepOnly(s.projectiles, [](const BattlefieldSnapshot::Projectile& p) { return Finite(p.position); });
+    for (auto& projectile : s.projectiles) {
+        projectile.heading = Finite(projectile.heading) ? projectile.heading : 0.0f;
+        projectile.size = Clamped(projectile.size, 0.02f, 1.0f, 0.12f);
+    }
+    KeepOnly(s.beams, [](const BattlefieldSnapshot::Beam& b) { return Finite(b.from) && Finite(b.to); });
+    for (auto& beam : s.beams) beam.width = Clamped(beam.width, 0.02f, 1.0f, 0.12f);
+    KeepOnly(s.impacts, [](const BattlefieldSnapshot::Impact& i) { return Finite(i.position); });
+    for (auto& impact : s.impacts) {
+        impact.age = Clamped(impact.age, 0.0f, 1.0f, 1.0f);
+        impact.radius = Clamped(impact.radius, 0.05f, 5.0f, 0.6f);
+    }
+    return s;
+}
+
+}  // namespace
+
 void BattlefieldRenderer::Draw(ImDrawList& drawList, const BattlefieldSnapshot& snapshot) {
-    BattlefieldPainter(drawList, snapshot, fonts, this).Draw();
+    const BattlefieldSnapshot sane = Sanitized(snapshot);
+    BattlefieldPainter(drawList, sane, fonts, this).Draw();
 }
 
 }  // namespace Tavrel::K590::Frontend
