@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
 
         K590::Frontend::WindowSettings windowSettings;
         windowSettings.software = options.software;
+        windowSettings.width = options.width;
+        windowSettings.height = options.height;
         K590::Frontend::GameWindow window(windowSettings);
         const auto audio = K590::Frontend::OpenAudio(log);
         K590::Frontend::FrontendSettingOutputs outputs(*audio, window.Backend());

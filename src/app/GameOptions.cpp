@@ -28,6 +28,7 @@ std::string GameUsage() {
            "  --script FILE          play the taps and keys listed in FILE, a JSON list such as\n"
            "                         [{\"frame\": 10, \"tap\": \"start\"}, {\"frame\": 20, \"tap\": [270, 480]},\n"
            "                          {\"frame\": 30, \"key\": \"Escape\"}]\n"
+           "  --size WxH             the window's size in pixels (default 540x960)\n"
            "  --software             draw with the software renderer\n"
            "  --seed S               the seed of the random draws (default 1)\n"
            "  --help                 show this text\n"
@@ -68,6 +69,18 @@ ParsedGameOptions ParseGameOptions(int argc, const char* const* argv) {
             if (!value(options.screenshot)) return result;
         } else if (option == "--script") {
             if (!value(options.script)) return result;
+        } else if (option == "--size") {
+            if (!value(text)) return result;
+            const auto x = text.find('x');
+            long long width = 0;
+            long long height = 0;
+            if (x == std::string::npos || !ParseWhole(text.substr(0, x), 160, 8192, width) ||
+                !ParseWhole(text.substr(x + 1), 160, 8192, height)) {
+                result.error = "--size takes a width and a height from 160 to 8192, as 540x960, not \"" + text + "\"";
+                return result;
+            }
+            options.width = static_cast<int>(width);
+            options.height = static_cast<int>(height);
         } else if (option == "--software") {
             options.software = true;
         } else if (option == "--seed") {

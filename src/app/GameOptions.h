@@ -17,6 +17,9 @@ struct GameOptions {
     // Play the taps and keys of this JSON file.
     std::string script;
     bool software = false;
+    // The window's size in pixels; portrait phone proportions by default.
+    int width = 540;
+    int height = 960;
     std::uint64_t seed = 1;
 };
 

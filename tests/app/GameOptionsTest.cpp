@@ -7,8 +7,8 @@ namespace {
 
 TEST(GameOptions, ParsesEveryOption) {
     const char* argv[] = {"k590", "--data-dir", "/tmp/x", "--frames", "5", "--screenshot", "a.png",
-                          "--script", "s.json", "--software", "--seed", "7"};
-    const auto parsed = Tavrel::K590::App::ParseGameOptions(12, argv);
+                          "--script", "s.json", "--software", "--seed", "7", "--size", "720x1280"};
+    const auto parsed = Tavrel::K590::App::ParseGameOptions(14, argv);
     ASSERT_TRUE(parsed.error.empty()) << parsed.error;
     const auto& o = parsed.options;
     EXPECT_EQ(o.dataDir, "/tmp/x");
@@ -17,6 +17,8 @@ TEST(GameOptions, ParsesEveryOption) {
     EXPECT_EQ(o.script, "s.json");
     EXPECT_TRUE(o.software);
     EXPECT_EQ(o.seed, 7u);
+    EXPECT_EQ(o.width, 720);
+    EXPECT_EQ(o.height, 1280);
     const char* none[] = {"k590"};
     EXPECT_FALSE(Tavrel::K590::App::ParseGameOptions(1, none).options.frames.has_value());
 }

@@ -40,6 +40,8 @@ protected:
         folder = mkdtemp(name);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
+    // Runs five frames at `size` and checks the saved frame's size and its variety of colours.
+    void ExpectDrawnScreen(const std::string& size, int expectedWidth, int expectedHeight);
     std::string Write(const std::string& file, const std::string& text) const {
         const std::string path = folder + "/" + file;
         std::ofstream(path) << text;
@@ -58,7 +60,8 @@ TEST_F(GameWindowRunTest, HelpAndBadOptions) {
     };
     for (const Case& c : {Case{"--bogus", "unknown option \"--bogus\""}, Case{"--frames", "--frames needs a value"},
                           Case{"--frames 0", "from 1 to"}, Case{"--frames 5x", "not \"5x\""},
-                          Case{"--screenshot ''", "--screenshot needs a value"}, Case{"--seed -2", "--seed takes"}}) {
+                          Case{"--screenshot ''", "--screenshot needs a value"}, Case{"--seed -2", "--seed takes"},
+                          Case{"--size 540", "--size takes"}, Case{"--size 10x960", "not \"10x960\""}}) {
         const GameRun run = RunGame(c.arguments);
         EXPECT_EQ(run.exitCode, 2) << c.arguments;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
@@ -67,16 +70,27 @@ TEST_F(GameWindowRunTest, HelpAndBadOptions) {
 }
 
 TEST_F(GameWindowRunTest, AScreenshotShowsADrawnScreen) {
+    struct Case {
+        const char* size;
+        int width;
+        int height;
+    };
+    for (const Case c : {Case{"", 540, 960}, Case{"--size 720x1280", 720, 1280}, Case{"--size 960x540", 960, 540}}) {
+        ExpectDrawnScreen(c.size, c.width, c.height);
+    }
+}
+
+void GameWindowRunTest::ExpectDrawnScreen(const std::string& size, int expectedWidth, int expectedHeight) {
     const std::string png = folder + "/shot.png";
-    const GameRun run = RunGame("--data-dir " + folder + "/data --frames 5 --screenshot " + png);
+    const GameRun run = RunGame("--data-dir " + folder + "/data --frames 5 --screenshot " + png + " " + size);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     int width = 0;
     int height = 0;
     int channels = 0;
     unsigned char* pixels = stbi_load(png.c_str(), &width, &height, &channels, 4);
     ASSERT_NE(pixels, nullptr) << stbi_failure_reason();
-    EXPECT_EQ(width, 540);
-    EXPECT_EQ(height, 960);
+    EXPECT_EQ(width, expectedWidth);
+    EXPECT_EQ(height, expectedHeight);
     // A blank or one-colour frame has a handful of colours; the drawn screen has grass, road, stone,
     // text and buttons in many shades.
     std::set<std::uint32_t> colours;
@@ -85,7 +99,7 @@ TEST_F(GameWindowRunTest, AScreenshotShowsADrawnScreen) {
                        pixels[i * 4 + 2]);
     }
     stbi_image_free(pixels);
-    EXPECT_GT(colours.size(), 200u);
+    EXPECT_GT(colours.size(), 200u) << size;
 }
 
 TEST_F(GameWindowRunTest, ATapOnStartStartsTheStoredRun) {
