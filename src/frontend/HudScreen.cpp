@@ -103,8 +103,9 @@ void HudScreen::Draw() {
     ui.SetBlocked(!dialogs.Shown().empty());
 
     // The top bar.
-    d.AddRectFilledMultiColor(ImVec2(0.0f, 0.0f), ImVec2(width, barHeight), IM_COL32(14, 18, 30, 235), IM_COL32(14, 18, 30, 235),
-                              IM_COL32(14, 18, 30, 190), IM_COL32(14, 18, 30, 190));
+    // Plain bands rather than a gradient: the software renderer fills rectangles far faster.
+    d.AddRectFilled(ImVec2(0.0f, 0.0f), ImVec2(width, barHeight * 0.5f), IM_COL32(14, 18, 30, 235));
+    d.AddRectFilled(ImVec2(0.0f, barHeight * 0.5f), ImVec2(width, barHeight), IM_COL32(14, 18, 30, 205));
     d.AddLine(ImVec2(0.0f, barHeight), ImVec2(width, barHeight), Theme::Fade(Theme::kPanelEdge, 0.8f), ui.S(2.0f));
     const Big gold = goldSource ? goldSource() : Big::Zero;
     const ImVec2 pillMin(ui.S(14.0f), ui.S(22.0f));

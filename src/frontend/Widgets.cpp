@@ -3,10 +3,47 @@
 #include "frontend/SpriteGlyphs.h"
 #include "frontend/Theme.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 namespace Tavrel::K590::Frontend {
+
+namespace {
+
+// A rounded rectangle as plain rectangles with four round corners: the software renderer fills
+// plain rectangles many times faster than the triangles of a whole rounded shape.
+void FillRound(ImDrawList& d, ImVec2 min, ImVec2 max, ImU32 color, float r, bool topOnly = false) {
+    r = std::floor(std::min(r, std::min(max.x - min.x, max.y - min.y) * 0.5f));
+    min = ImVec2(std::round(min.x), std::round(min.y));
+    max = ImVec2(std::round(max.x), std::round(max.y));
+    if (r < 1.0f) {
+        d.AddRectFilled(min, max, color);
+        return;
+    }
+    const float bottom = topOnly ? max.y : max.y - r;
+    d.AddRectFilled(ImVec2(min.x + r, min.y), ImVec2(max.x - r, max.y), color);
+    d.AddRectFilled(ImVec2(min.x, min.y + r), ImVec2(min.x + r, bottom), color);
+    d.AddRectFilled(ImVec2(max.x - r, min.y + r), ImVec2(max.x, bottom), color);
+    // The corners without the smoothed fringe, which would stick out past the straight edges; the
+    // outline drawn over a button smooths them.
+    const ImDrawListFlags flags = d.Flags;
+    d.Flags &= ~ImDrawListFlags_AntiAliasedFill;
+    const auto corner = [&](ImVec2 c, float from) {
+        d.PathLineTo(c);
+        d.PathArcTo(c, r, from, from + 1.5707964f, 8);
+        d.PathFillConvex(color);
+    };
+    corner(ImVec2(min.x + r, min.y + r), 3.1415927f);
+    corner(ImVec2(max.x - r, min.y + r), 4.712389f);
+    if (!topOnly) {
+        corner(ImVec2(max.x - r, max.y - r), 0.0f);
+        corner(ImVec2(min.x + r, max.y - r), 1.5707964f);
+    }
+    d.Flags = flags;
+}
+
+}  // namespace
 
 bool Widgets::Hit(std::string_view id, ImVec2 min, ImVec2 max, bool enabled, bool& held) {
     targets.Add(id, min, max);
@@ -27,13 +64,14 @@ bool Widgets::Button(ImDrawList& d, std::string_view id, ImVec2 min, ImVec2 max,
     const float rounding = S(14.0f);
     const float depth = S(held ? 2.0f : 6.0f);
     const float sink = S(6.0f) - depth;
-    d.AddRectFilled(ImVec2(min.x, min.y + S(4.0f)), ImVec2(max.x, max.y + S(4.0f)), Theme::kShadow, rounding);
-    d.AddRectFilled(ImVec2(min.x, min.y + sink), max, colors.edge, rounding);
+    // The shadow shows only below the button.
+    FillRound(d, ImVec2(min.x, max.y - rounding), ImVec2(max.x, max.y + S(4.0f)), Theme::kShadow, rounding);
+    FillRound(d, ImVec2(min.x, min.y + sink), max, colors.edge, rounding);
     const ImVec2 faceMax(max.x, max.y - depth);
-    d.AddRectFilled(ImVec2(min.x, min.y + sink), faceMax, colors.face, rounding);
+    FillRound(d, ImVec2(min.x, min.y + sink), faceMax, colors.face, rounding);
     // The upper half catches the light.
-    d.AddRectFilled(ImVec2(min.x + S(4.0f), min.y + sink + S(3.0f)), ImVec2(max.x - S(4.0f), (min.y + sink + faceMax.y) * 0.5f),
-                    Theme::Fade(IM_COL32_WHITE, 0.18f), rounding * 0.8f, ImDrawFlags_RoundCornersTop);
+    FillRound(d, ImVec2(min.x + S(4.0f), min.y + sink + S(3.0f)), ImVec2(max.x - S(4.0f), (min.y + sink + faceMax.y) * 0.5f),
+              Theme::Shade(colors.face, 0.18f), rounding * 0.8f, true);
     d.AddRect(ImVec2(min.x, min.y + sink), faceMax, Theme::Fade(IM_COL32(0, 0, 0, 255), 0.35f), rounding, 0, S(1.5f));
     const ImVec2 center((min.x + max.x) * 0.5f, (min.y + sink + faceMax.y) * 0.5f);
     Label(d, label, center, labelSize, enabled ? Theme::kInk : Theme::kInkDim, true, ImVec2(0.5f, 0.5f));
@@ -78,8 +116,8 @@ bool Widgets::Switch(ImDrawList& d, std::string_view id, ImVec2 min, ImVec2 max,
     if (tapped) value = !value;
     const float h = max.y - min.y;
     const ImU32 track = value ? Theme::kGo : Theme::kDisabledDark;
-    d.AddRectFilled(ImVec2(min.x, min.y + S(3.0f)), ImVec2(max.x, max.y + S(3.0f)), Theme::kShadow, h * 0.5f);
-    d.AddRectFilled(min, max, track, h * 0.5f);
+    FillRound(d, ImVec2(min.x, max.y - h * 0.5f), ImVec2(max.x, max.y + S(3.0f)), Theme::kShadow, h * 0.5f);
+    FillRound(d, min, max, track, h * 0.5f);
     d.AddRect(min, max, Theme::Fade(IM_COL32(0, 0, 0, 255), 0.35f), h * 0.5f, 0, S(1.5f));
     const float knobR = h * 0.5f - S(4.0f);
     const ImVec2 knob(value ? max.x - h * 0.5f : min.x + h * 0.5f, (min.y + max.y) * 0.5f);
@@ -91,8 +129,8 @@ bool Widgets::Switch(ImDrawList& d, std::string_view id, ImVec2 min, ImVec2 max,
 }
 
 void Widgets::Panel(ImDrawList& d, ImVec2 min, ImVec2 max, ImU32 fill, ImU32 edge, float rounding) const {
-    d.AddRectFilled(ImVec2(min.x + S(2.0f), min.y + S(6.0f)), ImVec2(max.x + S(2.0f), max.y + S(6.0f)), Theme::kShadow, S(rounding));
-    d.AddRectFilled(min, max, fill, S(rounding));
+    FillRound(d, ImVec2(min.x + S(2.0f), max.y - S(rounding)), ImVec2(max.x + S(2.0f), max.y + S(6.0f)), Theme::kShadow, S(rounding));
+    FillRound(d, min, max, fill, S(rounding));
     d.AddRect(min, max, edge, S(rounding), 0, S(2.5f));
 }
 
