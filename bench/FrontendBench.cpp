@@ -1,0 +1,124 @@
+// One frame of a busy battlefield (200 enemies with bars, 12 towers on their pedestals, 50
+// projectiles) under SDL's dummy video driver with the software renderer: the draw list alone, and
+// the draw list with its rendering. K590_BENCH_SCREENSHOT=FILE.png saves the frame to look at.
+#include "frontend/BattlefieldRenderer.h"
+#include "frontend/GameWindow.h"
+#include "frontend/PlaceholderBattlefield.h"
+#include "frontend/RgbaImage.h"
+
+#include <benchmark/benchmark.h>
+#include <imgui.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace Tavrel::K590::Frontend;
+
+// A point at `t` (0 to 1) along a polyline.
+WorldPoint Along(const std::vector<WorldPoint>& path, float t) {
+    float total = 0.0f;
+    for (std::size_t i = 1; i < path.size(); ++i) total += std::hypot(path[i].x - path[i - 1].x, path[i].z - path[i - 1].z);
+    float left = t * total;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const float length = std::hypot(path[i].x - path[i - 1].x, path[i].z - path[i - 1].z);
+        if (left <= length && length > 0.0f) {
+            const float u = left / length;
+            return {path[i - 1].x + (path[i].x - path[i - 1].x) * u, path[i - 1].z + (path[i].z - path[i - 1].z) * u};
+        }
+        left -= length;
+    }
+    return path.back();
+}
+
+BattlefieldSnapshot BusySnapshot() {
+    BattlefieldSnapshot snapshot = PlaceholderBattlefield({0.0f, 0.0f, 540.0f, 960.0f});
+    for (std::size_t i = 0; i < snapshot.pedestals.size(); ++i) {
+        snapshot.pedestals[i].state = i == 3 ? BattlefieldSnapshot::PedestalState::Selected : BattlefieldSnapshot::PedestalState::Occupied;
+        snapshot.pedestals[i].range = 3.0f;
+        snapshot.towers.push_back({static_cast<int>(i), "Gattling Gun", static_cast<int>(i % 6), static_cast<int>(i % 5),
+                                   static_cast<float>(i) * 0.7f, 0.3f});
+    }
+    for (int i = 0; i < 200; ++i) {
+        BattlefieldSnapshot::Enemy enemy;
+        const bool flying = i % 5 == 0;
+        enemy.position = Along(flying ? snapshot.airPath : snapshot.groundPath, static_cast<float>(i) / 200.0f);
+        enemy.flying = flying;
+        enemy.boss = i == 199;
+        enemy.hitPointFraction = 1.0f - static_cast<float>(i % 10) / 10.0f;
+        enemy.showBar = true;
+        // The colour schemes come from a small authored table.
+        const SnapshotColor schemes[6][2] = {{{200, 60, 60, 255}, {250, 220, 120, 255}}, {{70, 120, 220, 255}, {200, 230, 255, 255}},
+                                             {{90, 170, 80, 255}, {230, 240, 160, 255}},  {{150, 80, 200, 255}, {240, 190, 250, 255}},
+                                             {{230, 140, 40, 255}, {255, 230, 180, 255}}, {{90, 90, 100, 255}, {200, 200, 210, 255}}};
+        enemy.primary = schemes[i % 6][0];
+        enemy.secondary = schemes[i % 6][1];
+        enemy.heading = static_cast<float>(i);
+        snapshot.enemies.push_back(enemy);
+    }
+    for (int i = 0; i < 50; ++i) {
+        snapshot.projectiles.push_back({Along(snapshot.groundPath, static_cast<float>(i) / 50.0f + 0.01f), static_cast<float>(i)});
+    }
+    snapshot.tint.a = 64;
+    return snapshot;
+}
+
+GameWindow& Window() {
+    static std::unique_ptr<GameWindow> window = [] {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        WindowSettings settings;
+        settings.software = true;
+        return std::make_unique<GameWindow>(settings);
+    }();
+    return *window;
+}
+
+// A frame of the busy battlefield: the draw list alone (`withRendering` false), or drawn and shown.
+void RunFrames(benchmark::State& state, BattlefieldSnapshot snapshot, bool withRendering) {
+    GameWindow& window = Window();
+    BattlefieldRenderer renderer(window.Fonts(), &window.Backend());
+    // The first frame bakes the ground and the sprites; a running game has them already.
+    window.BeginFrame();
+    renderer.Draw(*ImGui::GetBackgroundDrawList(), snapshot);
+    if (const char* file = std::getenv("K590_BENCH_SCREENSHOT")) {
+        RgbaImage image;
+        window.EndFrame(&image);
+        std::string error;
+        WritePng(image, file, error);
+    } else {
+        window.EndFrame();
+    }
+    for (auto _ : state) {
+        window.BeginFrame();
+        snapshot.time += 1.0f / 60.0f;
+        renderer.Draw(*ImGui::GetBackgroundDrawList(), snapshot);
+        if (withRendering) {
+            window.EndFrame();
+        } else {
+            ImGui::Render();
+            benchmark::DoNotOptimize(ImGui::GetDrawData()->TotalVtxCount);
+        }
+    }
+    state.counters["vertices"] = static_cast<double>(ImGui::GetDrawData()->TotalVtxCount);
+}
+
+void BM_BusyBattlefieldDrawList(benchmark::State& state) { RunFrames(state, BusySnapshot(), false); }
+BENCHMARK(BM_BusyBattlefieldDrawList)->Unit(benchmark::kMillisecond);
+
+void BM_BusyBattlefieldFrame(benchmark::State& state) { RunFrames(state, BusySnapshot(), true); }
+BENCHMARK(BM_BusyBattlefieldFrame)->Unit(benchmark::kMillisecond);
+
+// The same with four beams, ten impacts and the boss warning on top.
+void BM_BusyBattlefieldFrameWithEffects(benchmark::State& state) {
+    BattlefieldSnapshot snapshot = BusySnapshot();
+    for (std::size_t i = 0; i < 4; ++i) snapshot.beams.push_back({snapshot.pedestals[i].position, snapshot.enemies[i * 10].position});
+    for (std::size_t i = 0; i < 10; ++i) snapshot.impacts.push_back({snapshot.enemies[i * 7].position, static_cast<float>(i) / 10.0f});
+    snapshot.bossWarning = true;
+    RunFrames(state, snapshot, true);
+}
+BENCHMARK(BM_BusyBattlefieldFrameWithEffects)->Unit(benchmark::kMillisecond);
+
+}  // namespace

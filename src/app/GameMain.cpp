@@ -1,0 +1,126 @@
+// k590: the game in a window. It opens the store and the window, drives the game one fixed frame at
+// a time, draws the screen over it, plays a script of taps when asked, and saves when closed.
+#include "app/GameOptions.h"
+
+#include "engine/core/Log.h"
+#include "engine/device/DeviceClock.h"
+#include "frontend/FrontendSettingOutputs.h"
+#include "frontend/GameWindow.h"
+#include "frontend/HudScreen.h"
+#include "frontend/InputScript.h"
+#include "frontend/SdlMixerAudio.h"
+#include "game/Game.h"
+#include "game/battle/DayNightCycle.h"
+#include "game/common/numerics/Big.h"
+#include "game/persistence/SaveFolder.h"
+
+#include <imgui.h>
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <optional>
+#include <thread>
+
+using namespace Tavrel;
+
+int main(int argc, char** argv) {
+    const auto parsed = K590::App::ParseGameOptions(argc, argv);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "k590: %s\n%s", parsed.error.c_str(), K590::App::GameUsage().c_str());
+        return 2;
+    }
+    const auto& options = parsed.options;
+    if (options.help) {
+        std::fputs(K590::App::GameUsage().c_str(), stdout);
+        return 0;
+    }
+
+    const Engine::Log log;
+    try {
+        std::optional<K590::Frontend::InputScript> script;
+        if (!options.script.empty()) script = K590::Frontend::InputScript::Load(options.script);
+
+        const std::string folder = options.dataDir.empty() ? K590::Persistence::DefaultSaveFolder() : options.dataDir;
+        auto store = K590::Persistence::OpenSaveStore(folder, log);
+
+        K590::Frontend::WindowSettings windowSettings;
+        windowSettings.software = options.software;
+        windowSettings.width = options.width;
+        windowSettings.height = options.height;
+        K590::Frontend::GameWindow window(windowSettings);
+        const auto audio = K590::Frontend::OpenAudio(log);
+        K590::Frontend::FrontendSettingOutputs outputs(*audio, window.Backend());
+
+        const Engine::SystemDeviceClock clock;
+        K590::Game game({*store, clock, log, options.seed, &outputs});
+        auto& scene = game.GetScene();
+        const auto& cycle = scene.CreateObject("DayNightCycle").AddComponent<K590::Map::DayNightCycle>(clock);
+        K590::Frontend::HudScreen screen({game.Manager(), scene.Clocks().Real(), *audio, window.Fonts(), outputs, &window.Backend()});
+        // The counter shows the gold the player's profile keeps in the store, 0 while there is none.
+        std::string goldText;
+        Common::Numerics::Big gold = Common::Numerics::Big::Zero;
+        screen.SetGoldSource([&] {
+            const auto text = store->GetString("Tavrel.K590.PlayerData.Gold");
+            if (text && *text != goldText) {
+                goldText = *text;
+                try {
+                    const Engine::Json json = Engine::ParseJson(goldText);
+                    gold = Common::Numerics::ReadBig(Engine::JsonReader(json));
+                } catch (const std::exception&) {
+                    gold = Common::Numerics::Big::Zero;
+                }
+            }
+            return gold;
+        });
+        audio->PlayMusic("music");
+
+        K590::Frontend::RgbaImage lastFrame;
+        const bool capture = !options.screenshot.empty();
+        constexpr auto kFrameTime = std::chrono::microseconds(16667);
+        auto nextFrame = std::chrono::steady_clock::now();
+        for (int frame = 1;; ++frame) {
+            K590::Frontend::InputScript::FrameInput scripted;
+            if (script) scripted = script->At(frame, screen.Targets());
+            for (const auto& missed : scripted.missed) {
+                log.Warning("the script's tap at frame " + std::to_string(frame) + " found no button \"" + missed + "\"");
+            }
+
+            window.BeginFrame(scripted.pointer);
+            game.Frame(K590::Game::kFrameSeconds);
+            game.Manager().SetInputHeld(ImGui::GetIO().MouseDown[0]);
+            for (const auto& key : window.KeysPressed()) screen.OnKey(key);
+            for (const auto& key : scripted.keys) screen.OnKey(key);
+            screen.SetTintAlpha(cycle.ColorizeAlpha());
+            screen.Draw();
+            // Reading the frame back costs time: only the last frame of a fixed run, or every frame when
+            // the window may close at any moment.
+            const bool last = options.frames && frame >= *options.frames;
+            window.EndFrame(capture && (last || !options.frames) ? &lastFrame : nullptr);
+
+            if (last || window.QuitRequested() || screen.QuitConfirmed() || game.Manager().QuitRequested()) break;
+            if (!options.frames) {
+                nextFrame += kFrameTime;
+                const auto now = std::chrono::steady_clock::now();
+                if (nextFrame > now) {
+                    std::this_thread::sleep_until(nextFrame);
+                } else {
+                    nextFrame = now;
+                }
+            }
+        }
+        game.Quit();
+
+        if (capture) {
+            std::string error;
+            if (!K590::Frontend::WritePng(lastFrame, options.screenshot, error)) {
+                std::fprintf(stderr, "k590: %s\n", error.c_str());
+                return 1;
+            }
+        }
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "k590: %s\n", error.what());
+        return 1;
+    }
+}

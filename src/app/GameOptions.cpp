@@ -1,0 +1,101 @@
+#include "app/GameOptions.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <limits>
+
+namespace Tavrel::K590::App {
+
+namespace {
+
+bool ParseWhole(const std::string& text, long long min, long long max, long long& value) {
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long long parsed = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || end == nullptr || *end != '\0' || parsed < min || parsed > max) return false;
+    value = parsed;
+    return true;
+}
+
+}  // namespace
+
+std::string GameUsage() {
+    return "usage: k590 [options]\n"
+           "  --data-dir DIR         the folder of the store (default: $XDG_DATA_HOME/k590 or ~/.local/share/k590)\n"
+           "  --frames N             run N frames (1 or more), then save and quit\n"
+           "  --screenshot FILE.png  save the last frame shown as a PNG\n"
+           "  --script FILE          play the taps and keys listed in FILE, a JSON list such as\n"
+           "                         [{\"frame\": 10, \"tap\": \"start\"}, {\"frame\": 20, \"tap\": [270, 480]},\n"
+           "                          {\"frame\": 30, \"key\": \"Escape\"}]\n"
+           "  --size WxH             the window's size in pixels (default 540x960)\n"
+           "  --software             draw with the software renderer\n"
+           "  --seed S               the seed of the random draws (default 1)\n"
+           "  --help                 show this text\n"
+           "Without a display, set SDL_VIDEODRIVER=dummy (and SDL_AUDIODRIVER=dummy).\n";
+}
+
+ParsedGameOptions ParseGameOptions(int argc, const char* const* argv) {
+    ParsedGameOptions result;
+    auto& options = result.options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                result.error = option + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            if (out.empty()) {
+                result.error = option + " needs a value";
+                return false;
+            }
+            return true;
+        };
+        std::string text;
+        long long number = 0;
+        if (option == "--help" || option == "-h") {
+            options.help = true;
+        } else if (option == "--data-dir") {
+            if (!value(options.dataDir)) return result;
+        } else if (option == "--frames") {
+            if (!value(text)) return result;
+            if (!ParseWhole(text, 1, std::numeric_limits<int>::max(), number)) {
+                result.error = "--frames takes a number of frames from 1 to 2147483647, not \"" + text + "\"";
+                return result;
+            }
+            options.frames = static_cast<int>(number);
+        } else if (option == "--screenshot") {
+            if (!value(options.screenshot)) return result;
+        } else if (option == "--script") {
+            if (!value(options.script)) return result;
+        } else if (option == "--size") {
+            if (!value(text)) return result;
+            const auto x = text.find('x');
+            long long width = 0;
+            long long height = 0;
+            if (x == std::string::npos || !ParseWhole(text.substr(0, x), 160, 8192, width) ||
+                !ParseWhole(text.substr(x + 1), 160, 8192, height)) {
+                result.error = "--size takes a width and a height from 160 to 8192, as 540x960, not \"" + text + "\"";
+                return result;
+            }
+            options.width = static_cast<int>(width);
+            options.height = static_cast<int>(height);
+        } else if (option == "--software") {
+            options.software = true;
+        } else if (option == "--seed") {
+            if (!value(text)) return result;
+            if (!ParseWhole(text, 0, std::numeric_limits<long long>::max(), number)) {
+                result.error = "--seed takes a whole number of 0 or more, not \"" + text + "\"";
+                return result;
+            }
+            options.seed = static_cast<std::uint64_t>(number);
+        } else {
+            result.error = "unknown option \"" + option + "\"";
+            return result;
+        }
+    }
+    return result;
+}
+
+}  // namespace Tavrel::K590::App

@@ -1,0 +1,35 @@
+// The options of k590, the game in a window, parsed without side effects so that they can be tested.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Tavrel::K590::App {
+
+struct GameOptions {
+    bool help = false;
+    std::string dataDir;
+    // Run this many frames, then save and quit.
+    std::optional<int> frames;
+    // Save the last frame shown as a PNG.
+    std::string screenshot;
+    // Play the taps and keys of this JSON file.
+    std::string script;
+    bool software = false;
+    // The window's size in pixels; portrait phone proportions by default.
+    int width = 540;
+    int height = 960;
+    std::uint64_t seed = 1;
+};
+
+struct ParsedGameOptions {
+    GameOptions options;
+    // Empty when the command line was understood.
+    std::string error;
+};
+
+ParsedGameOptions ParseGameOptions(int argc, const char* const* argv);
+std::string GameUsage();
+
+}  // namespace Tavrel::K590::App

@@ -1,0 +1,60 @@
+// Draws a battlefield snapshot: grass, the ground path and the air route, pedestals, towers by rarity
+// and grade, enemies with their colour schemes and hit-point bars, projectiles, beams and impacts,
+// then the day-night tint, the vignette and the boss warning over it all.
+// With a backend that keeps textures, what does not move (the ground with its road, the pedestal
+// stones, the tint and the vignette) is drawn once into a texture and each enemy look once into a
+// sprite, so a busy frame costs a few hundred quads rather than tens of thousands of triangles.
+#pragma once
+
+#include "frontend/BattlefieldSnapshot.h"
+#include "frontend/FontSet.h"
+#include "frontend/PlatformBackend.h"
+
+#include <imgui.h>
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <vector>
+
+namespace Tavrel::K590::Frontend {
+
+class BattlefieldRenderer {
+public:
+    // Without `textures`, everything is drawn afresh each frame.
+    explicit BattlefieldRenderer(const FontSet& fonts, PlatformBackend* textures = nullptr) : fonts(fonts), textures(textures) {}
+    ~BattlefieldRenderer();
+    BattlefieldRenderer(const BattlefieldRenderer&) = delete;
+    BattlefieldRenderer& operator=(const BattlefieldRenderer&) = delete;
+
+    void Draw(ImDrawList& drawList, const BattlefieldSnapshot& snapshot);
+
+    // A picture in one of the atlas pages, drawn at exactly its size so that it is copied, not scaled.
+    struct Sprite {
+        void* texture = nullptr;
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+    static constexpr int kPageSize = 1024;
+    static constexpr std::size_t kMostPages = 8;
+    // What is drawn, its two colours, its radius in pixels and its direction in steps of a turn.
+    using SpriteKey = std::tuple<int, std::uint32_t, std::uint32_t, int, int>;
+
+private:
+    friend class BattlefieldPainter;
+
+    const FontSet& fonts;
+    PlatformBackend* textures;
+    void* ground = nullptr;
+    std::vector<float> groundKey;
+    std::map<SpriteKey, Sprite> sprites;
+    // The atlas pages and where the next sprite goes: left to right on shelves, top to bottom.
+    std::vector<void*> pages;
+    int shelfX = 0;
+    int shelfY = 0;
+    int shelfHeight = 0;
+};
+
+}  // namespace Tavrel::K590::Frontend

@@ -1,0 +1,233 @@
+#include "frontend/HudScreen.h"
+
+#include "frontend/PlaceholderBattlefield.h"
+#include "frontend/SpriteGlyphs.h"
+#include "frontend/Theme.h"
+#include "frontend/Widgets.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <string>
+
+namespace Tavrel::K590::Frontend {
+
+namespace {
+
+using Tavrel::Common::Numerics::Big;
+
+// A wave of 1000 or more shows in the suffixed form of the big numbers.
+std::string WaveText(std::int32_t wave) {
+    return wave >= 1000 ? Big(static_cast<float>(wave)).ToString() : std::to_string(wave);
+}
+
+}  // namespace
+
+HudScreen::HudScreen(const Services& services)
+    : manager(services.manager), audio(services.audio), fonts(services.fonts), outputs(services.outputs),
+      dialogs(services.realClock), notices(services.realClock), battlefield(services.fonts, services.textures), realClock(services.realClock) {}
+
+void HudScreen::OnKey(const std::string& key) {
+    if (key != "Escape") return;
+    if (const auto* top = dialogs.Top()) {
+        dialogs.Hide(std::string(top->name));
+        return;
+    }
+    dialogs.Show(ExitDialogName, {"Quit", "Leave the battle? Your run is saved.", 0.0f, {}});
+}
+
+void HudScreen::OpenSettings() {
+    // Closing the menu is what stores the settings.
+    dialogs.Show(SettingMenuName, {"Settings", "", 0.0f, [this] {
+                                       manager.SaveSetting();
+                                       notices.Post("Settings saved");
+                                   }});
+}
+
+void HudScreen::ApplySettings() { manager.ApplySetting(&manager.SettingData()); }
+
+BattlefieldSnapshot HudScreen::Battlefield(float width, float height, float top, float bottom) const {
+    BattlefieldSnapshot snapshot = PlaceholderBattlefield({0.0f, top, width, bottom});
+    // Fit the map into the band between the bars, then widen the world to the whole window so that
+    // the grass runs on under the bars.
+    const auto core = snapshot.world;
+    const float bandWidth = width;
+    const float bandHeight = bottom - top;
+    const float scale = std::min(bandWidth / (core.maxX - core.minX), bandHeight / (core.maxY - core.minY));
+    const float centerX = (core.minX + core.maxX) * 0.5f;
+    const float centerZ = (core.minY + core.maxY) * 0.5f;
+    const float bandCenterY = (top + bottom) * 0.5f;
+    snapshot.world = {centerX - width * 0.5f / scale, centerZ - (height - bandCenterY) / scale, centerX + width * 0.5f / scale,
+                      centerZ + bandCenterY / scale};
+    snapshot.screen = {0.0f, 0.0f, width, height};
+    if (const auto* session = manager.SessionData()) {
+        for (const auto& pedestal : session->CurrentPedestals()) {
+            const auto index = static_cast<std::size_t>(pedestal.Index());
+            if (pedestal.IsAvailable() || index >= snapshot.pedestals.size()) continue;
+            snapshot.pedestals[index].state = BattlefieldSnapshot::PedestalState::Occupied;
+            snapshot.towers.push_back({static_cast<int>(index), pedestal.TowerId(), 0, 0, 1.5707964f, 0.0f});
+        }
+    }
+    snapshot.tint.a = tintAlpha;
+    snapshot.shadows = outputs.Shadows();
+    snapshot.postProcessing = outputs.PostProcessing();
+    snapshot.time = time;
+    return snapshot;
+}
+
+void HudScreen::Draw() {
+    time = static_cast<float>(realClock.Time());
+    dialogs.Update();
+    notices.Update();
+    targets.Clear();
+
+    const ImGuiIO& io = ImGui::GetIO();
+    const float width = io.DisplaySize.x;
+    const float height = io.DisplaySize.y;
+    const float scale = std::max(0.25f, std::min(width / Theme::kReferenceWidth, height / Theme::kReferenceHeight));
+    Widgets ui(fonts, targets, scale);
+    const float barHeight = ui.S(92.0f);
+    const float bottomBand = ui.S(120.0f);
+
+    battlefield.Draw(*ImGui::GetBackgroundDrawList(), Battlefield(width, height, barHeight, height - bottomBand));
+
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+    ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
+    ImGui::SetNextWindowSize(io.DisplaySize);
+    ImGui::Begin("##screen", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoNav |
+                     ImGuiWindowFlags_NoScrollWithMouse);
+    ImDrawList& d = *ImGui::GetWindowDrawList();
+    ui.SetBlocked(!dialogs.Shown().empty());
+
+    // The top bar.
+    // Plain bands rather than a gradient: the software renderer fills rectangles far faster.
+    d.AddRectFilled(ImVec2(0.0f, 0.0f), ImVec2(width, barHeight * 0.5f), IM_COL32(14, 18, 30, 235));
+    d.AddRectFilled(ImVec2(0.0f, barHeight * 0.5f), ImVec2(width, barHeight), IM_COL32(14, 18, 30, 205));
+    d.AddLine(ImVec2(0.0f, barHeight), ImVec2(width, barHeight), Theme::Fade(Theme::kPanelEdge, 0.8f), ui.S(2.0f));
+    const Big gold = goldSource ? goldSource() : Big::Zero;
+    const ImVec2 pillMin(ui.S(14.0f), ui.S(22.0f));
+    const ImVec2 pillMax(ui.S(182.0f), ui.S(70.0f));
+    d.AddRectFilled(pillMin, pillMax, IM_COL32(0, 0, 0, 140), ui.S(24.0f));
+    d.AddRect(pillMin, pillMax, Theme::Fade(Theme::kGold, 0.55f), ui.S(24.0f), 0, ui.S(2.0f));
+    DrawSpriteGlyph(d, "coin", ImVec2(pillMin.x + ui.S(24.0f), (pillMin.y + pillMax.y) * 0.5f), ui.S(36.0f));
+    ui.Label(d, gold.ToString(), ImVec2(pillMin.x + ui.S(50.0f), (pillMin.y + pillMax.y) * 0.5f), 26.0f, Theme::kGold, true,
+             ImVec2(0.0f, 0.5f));
+
+    const auto* session = manager.SessionData();
+    const std::int32_t wave = manager.CurrentWaveIndex();
+    ui.Label(d, "WAVE", ImVec2(width * 0.5f, ui.S(18.0f)), 14.0f, Theme::kInkDim, true, ImVec2(0.5f, 0.0f));
+    ui.Label(d, WaveText(wave), ImVec2(width * 0.5f, ui.S(34.0f)), 32.0f, Theme::kInk, true, ImVec2(0.5f, 0.0f));
+    if (session != nullptr && session->IsStarted() && !manager.KillGold().IsZero()) {
+        ui.Label(d, "<sprite name=coin> +" + manager.KillGold().ToString() + " a kill", ImVec2(width * 0.5f, ui.S(72.0f)),
+                 14.0f, Theme::kInkDim, false, ImVec2(0.5f, 0.0f));
+    }
+    if (ui.IconButton(d, "settings", ImVec2(width - ui.S(46.0f), barHeight * 0.5f), 28.0f, "gear", {Theme::kAction, Theme::kActionDark})) {
+        audio.PlaySound("tap");
+        OpenSettings();
+    }
+
+    // The start button, while the run has not started.
+    if (session != nullptr && !session->IsStarted()) {
+        const float buttonWidth = ui.S(260.0f);
+        const ImVec2 min(width * 0.5f - buttonWidth * 0.5f, height - bottomBand + ui.S(22.0f));
+        const ImVec2 max(width * 0.5f + buttonWidth * 0.5f, min.y + ui.S(76.0f));
+        // Until towers can be placed the run may start without one.
+        if (ui.Button(d, "start", min, max, "START", {Theme::kGo, Theme::kGoDark}, true, 34.0f)) {
+            audio.PlaySound("start");
+            manager.StartGame();
+            notices.Post("Wave " + WaveText(manager.CurrentWaveIndex()) + " begins!");
+        }
+    }
+
+    // The dialogs, the top one last.
+    if (!dialogs.Shown().empty()) {
+        ui.SetBlocked(false);
+        d.AddRectFilled(ImVec2(0.0f, 0.0f), io.DisplaySize, IM_COL32(0, 0, 8, 150));
+        const auto& dialog = *dialogs.Top();
+        const bool settings = dialog.name == SettingMenuName;
+        const float panelWidth = std::min(width - ui.S(40.0f), ui.S(440.0f));
+        const float panelHeight = settings ? ui.S(610.0f) : ui.S(280.0f);
+        const ImVec2 min(width * 0.5f - panelWidth * 0.5f, height * 0.5f - panelHeight * 0.5f);
+        const ImVec2 max(min.x + panelWidth, min.y + panelHeight);
+        ui.Panel(d, min, max, Theme::kPanel, Theme::kPanelEdge, 22.0f);
+        d.AddRectFilled(min, ImVec2(max.x, min.y + ui.S(64.0f)), IM_COL32(44, 56, 90, 255), ui.S(22.0f), ImDrawFlags_RoundCornersTop);
+        ui.Label(d, dialog.title, ImVec2(width * 0.5f, min.y + ui.S(32.0f)), 30.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
+        const std::string name = dialog.name;
+        if (settings) {
+            auto& data = manager.SettingData();
+            struct Row {
+                const char* id;
+                const char* label;
+                bool value;
+                void (Data::Common::SettingData::*set)(bool);
+            };
+            const Row rows[] = {
+                {"music", "Music", data.IsEnableMusic(), &Data::Common::SettingData::SetIsEnableMusic},
+                {"sound", "Sound", data.IsEnableSound(), &Data::Common::SettingData::SetIsEnableSound},
+                {"shadow", "Shadows", data.IsEnableShadow(), &Data::Common::SettingData::SetIsEnableShadow},
+                {"postprocessing", "Post-processing", data.IsEnablePostProcessing(), &Data::Common::SettingData::SetIsEnablePostProcessing},
+                {"screenawake", "Keep screen awake", data.IsEnableKeepAwake(), &Data::Common::SettingData::SetIsEnableKeepAwake},
+                {"framerate", "Lock frame rate", data.IsEnableLockFramerate(), &Data::Common::SettingData::SetIsEnableLockFramerate},
+            };
+            float y = min.y + ui.S(88.0f);
+            for (const Row& row : rows) {
+                ui.Label(d, row.label, ImVec2(min.x + ui.S(28.0f), y + ui.S(24.0f)), 22.0f, Theme::kInk, false, ImVec2(0.0f, 0.5f));
+                bool value = row.value;
+                if (ui.Switch(d, row.id, ImVec2(max.x - ui.S(136.0f), y + ui.S(4.0f)), ImVec2(max.x - ui.S(28.0f), y + ui.S(48.0f)), value)) {
+                    audio.PlaySound("tap");
+                    (data.*row.set)(value);
+                    ApplySettings();
+                }
+                d.AddLine(ImVec2(min.x + ui.S(24.0f), y + ui.S(62.0f)), ImVec2(max.x - ui.S(24.0f), y + ui.S(62.0f)),
+                          Theme::Fade(Theme::kPanelEdge, 0.35f), ui.S(1.0f));
+                y += ui.S(66.0f);
+            }
+            const ImVec2 closeMin(width * 0.5f - ui.S(110.0f), max.y - ui.S(92.0f));
+            if (ui.Button(d, "close", closeMin, ImVec2(closeMin.x + ui.S(220.0f), closeMin.y + ui.S(66.0f)), "CLOSE",
+                          {Theme::kAction, Theme::kActionDark})) {
+                audio.PlaySound("tap");
+                dialogs.Hide(name);
+            }
+        } else {
+            ui.Label(d, dialog.message, ImVec2(width * 0.5f, min.y + ui.S(120.0f)), 22.0f, Theme::kInk, false, ImVec2(0.5f, 0.5f));
+            const float buttonWidth = (panelWidth - ui.S(72.0f)) * 0.5f;
+            const ImVec2 cancelMin(min.x + ui.S(24.0f), max.y - ui.S(96.0f));
+            const ImVec2 exitMin(max.x - ui.S(24.0f) - buttonWidth, cancelMin.y);
+            const bool exitDialog = name == ExitDialogName;
+            if (ui.Button(d, "cancel", cancelMin, ImVec2(cancelMin.x + buttonWidth, cancelMin.y + ui.S(66.0f)), exitDialog ? "CANCEL" : "OK",
+                          {Theme::kAction, Theme::kActionDark})) {
+                audio.PlaySound("tap");
+                dialogs.Hide(name);
+            } else if (exitDialog && ui.Button(d, "exit", exitMin, ImVec2(exitMin.x + buttonWidth, exitMin.y + ui.S(66.0f)), "EXIT",
+                                               {Theme::kDanger, IM_COL32(150, 30, 30, 255)})) {
+                dialogs.Hide(name);
+                manager.QuitGame();
+                quitConfirmed = true;
+            }
+        }
+    }
+
+    // Notices, newest at the bottom, over the battlefield.
+    float noticeY = height - bottomBand - ui.S(16.0f);
+    for (auto it = notices.Notices().rbegin(); it != notices.Notices().rend(); ++it) {
+        const float opacity = notices.Opacity(*it);
+        TextStyle style;
+        style.size = ui.S(20.0f);
+        style.bold = true;
+        const auto runs = Tavrel::Engine::ParseRichText(it->text);
+        const ImVec2 size = MeasureRichText(fonts, runs, style);
+        const ImVec2 min(width * 0.5f - size.x * 0.5f - ui.S(18.0f), noticeY - size.y - ui.S(14.0f));
+        const ImVec2 max(width * 0.5f + size.x * 0.5f + ui.S(18.0f), noticeY);
+        d.AddRectFilled(min, max, Theme::Fade(IM_COL32(10, 12, 20, 210), opacity), ui.S(16.0f));
+        DrawRichText(d, fonts, ImVec2(min.x + ui.S(18.0f), min.y + ui.S(6.0f)), runs, style, opacity);
+        noticeY = min.y - ui.S(8.0f);
+    }
+
+    ImGui::End();
+    ImGui::PopStyleVar(2);
+}
+
+}  // namespace Tavrel::K590::Frontend

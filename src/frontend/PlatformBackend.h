@@ -1,0 +1,79 @@
+// What the front end needs of a platform: a window with a renderer, its input each frame, the
+// drawing of Dear ImGui's draw data and the reading back of a frame. The SDL2 backend is one; a
+// browser backend can be another without touching the drawing code.
+#pragma once
+
+#include "frontend/RgbaImage.h"
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct ImDrawData;
+struct ImDrawList;
+
+namespace Tavrel::K590::Frontend {
+
+class FrontendError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct WindowSettings {
+    std::string title = "K590";
+    // Portrait phone proportions.
+    int width = 540;
+    int height = 960;
+    // The software renderer even where a GPU is at hand.
+    bool software = false;
+};
+
+// A finger on the screen, in window pixels.
+struct TouchPoint {
+    float x = 0.0f;
+    float y = 0.0f;
+    bool down = false;
+};
+
+struct PlatformInput {
+    bool quit = false;
+    // Keys pressed this frame, by name ("Escape", "Return", "Space", "S").
+    std::vector<std::string> keys;
+    // The last finger state, once a finger has touched the screen.
+    std::optional<TouchPoint> touch;
+};
+
+class PlatformBackend {
+public:
+    virtual ~PlatformBackend() = default;
+
+    // Reads the window's events into `input` and into Dear ImGui.
+    virtual void PollEvents(PlatformInput& input) = 0;
+    // The backend's share of a new frame; ImGui::NewFrame comes after it.
+    virtual void NewFrame() = 0;
+    // Draws `drawData`; with `capture`, reads the frame back before showing it.
+    virtual void Render(ImDrawData* drawData, RgbaImage* capture) = 0;
+    virtual void SetKeepScreenAwake(bool keepAwake) = 0;
+
+    // Renders `list` (in pixels from 0,0) into a texture of `width` x `height`, reusing `texture` when
+    // it has that size, and answers the texture to draw with ImDrawList::AddImage. An opaque texture is
+    // copied without blending; a clear one starts from `clear` (0xAABBGGRR) at alpha 0, the colour its
+    // soft edges fade to. Null where the backend keeps no textures.
+    virtual void* RenderToTexture(ImDrawList& list, int width, int height, bool opaque, unsigned int clear, void* texture) = 0;
+    virtual void DestroyTexture(void* texture) = 0;
+    // A clear texture to gather many small pictures in (an atlas): one texture drawn from many times
+    // in a row costs far less than many textures. Null where the backend keeps no textures.
+    virtual void* CreateCanvas(int width, int height) = 0;
+    // Clears the rectangle (x, y, width, height) of `canvas` to `clear` at alpha 0, then renders `list`,
+    // whose shapes lie inside that rectangle in the canvas's own pixels.
+    virtual void RenderIntoCanvas(void* canvas, ImDrawList& list, int x, int y, int width, int height, unsigned int clear) = 0;
+    virtual std::string RendererName() const = 0;
+};
+
+// The SDL2 window with an SDL_Renderer. Needs a current Dear ImGui context with its fonts added.
+// Throws FrontendError when no window or renderer can be made.
+std::unique_ptr<PlatformBackend> CreateSdlBackend(const WindowSettings& settings);
+
+}  // namespace Tavrel::K590::Frontend

@@ -1,0 +1,222 @@
+// The SDL2 platform: window, SDL_Renderer, events, touch and read-back. Every SDL call of the window
+// lives in this file.
+#include "frontend/PlatformBackend.h"
+
+#include <SDL.h>
+#include <imgui.h>
+#include <imgui_impl_sdl.h>
+#include <imgui_impl_sdlrenderer.h>
+
+#include <cstring>
+
+namespace Tavrel::K590::Frontend {
+
+namespace {
+
+// Without a display the GPU renderers are of no use; the software one is fastest there.
+bool HeadlessDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
+}
+
+class SdlBackend final : public PlatformBackend {
+public:
+    explicit SdlBackend(const WindowSettings& settings) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            throw FrontendError(std::string("cannot start the video system: ") + SDL_GetError());
+        }
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                                  settings.height, SDL_WINDOW_RESIZABLE);
+        if (window == nullptr) {
+            const std::string error = SDL_GetError();
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+            throw FrontendError("cannot open the window: " + error);
+        }
+        if (!settings.software && !HeadlessDriver()) {
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        }
+        if (renderer == nullptr) {
+            // The software renderer draws into the window surface; an accelerated surface makes it far slower.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (renderer == nullptr) {
+            const std::string error = SDL_GetError();
+            SDL_DestroyWindow(window);
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+            throw FrontendError("cannot make a renderer: " + error);
+        }
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr) rendererName = info.name;
+        ImGui_ImplSDL2_InitForSDLRenderer(window);
+        ImGui_ImplSDLRenderer_Init(renderer);
+    }
+
+    ~SdlBackend() override {
+        ImGui_ImplSDLRenderer_Shutdown();
+        ImGui_ImplSDL2_Shutdown();
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+
+    void PollEvents(PlatformInput& input) override {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            ImGui_ImplSDL2_ProcessEvent(&event);
+            switch (event.type) {
+                case SDL_QUIT:
+                    input.quit = true;
+                    break;
+                case SDL_WINDOWEVENT:
+                    if (event.window.event == SDL_WINDOWEVENT_CLOSE && event.window.windowID == SDL_GetWindowID(window)) {
+                        input.quit = true;
+                    }
+                    break;
+                case SDL_KEYDOWN:
+                    if (event.key.repeat == 0) input.keys.emplace_back(SDL_GetKeyName(event.key.keysym.sym));
+                    break;
+                case SDL_FINGERDOWN:
+                case SDL_FINGERMOTION:
+                case SDL_FINGERUP: {
+                    int width = 0;
+                    int height = 0;
+                    SDL_GetWindowSize(window, &width, &height);
+                    input.touch = TouchPoint{event.tfinger.x * static_cast<float>(width),
+                                             event.tfinger.y * static_cast<float>(height), event.type != SDL_FINGERUP};
+                    break;
+                }
+                default:
+                    break;
+            }
+        }
+    }
+
+    void NewFrame() override {
+        ImGui_ImplSDLRenderer_NewFrame();
+        ImGui_ImplSDL2_NewFrame();
+    }
+
+    void Render(ImDrawData* drawData, RgbaImage* capture) override {
+        SDL_SetRenderDrawColor(renderer, 20, 24, 32, 255);
+        SDL_RenderClear(renderer);
+        ImGui_ImplSDLRenderer_RenderDrawData(drawData);
+        if (capture != nullptr) {
+            // Read before the present: afterwards the back buffer's content is undefined.
+            int width = 0;
+            int height = 0;
+            if (SDL_GetRendererOutputSize(renderer, &width, &height) == 0 && width > 0 && height > 0) {
+                capture->width = width;
+                capture->height = height;
+                capture->pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+                if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, capture->pixels.data(), width * 4) != 0) {
+                    capture->width = capture->height = 0;
+                    capture->pixels.clear();
+                }
+            }
+        }
+        SDL_RenderPresent(renderer);
+    }
+
+    void SetKeepScreenAwake(bool keepAwake) override {
+        if (keepAwake) {
+            SDL_DisableScreenSaver();
+        } else {
+            SDL_EnableScreenSaver();
+        }
+    }
+
+    void* RenderToTexture(ImDrawList& list, int width, int height, bool opaque, unsigned int clear, void* reuse) override {
+        if (width <= 0 || height <= 0) return reuse;
+        auto* texture = static_cast<SDL_Texture*>(reuse);
+        int currentWidth = 0;
+        int currentHeight = 0;
+        if (texture != nullptr &&
+            (SDL_QueryTexture(texture, nullptr, nullptr, &currentWidth, &currentHeight) != 0 || currentWidth != width ||
+             currentHeight != height)) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
+        if (texture == nullptr) {
+            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+            if (texture == nullptr) return nullptr;
+        }
+        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+        SDL_SetRenderTarget(renderer, texture);
+        SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(clear & 0xFF), static_cast<Uint8>((clear >> 8) & 0xFF),
+                               static_cast<Uint8>((clear >> 16) & 0xFF), opaque ? 255 : 0);
+        SDL_RenderClear(renderer);
+        ImDrawList* lists[] = {&list};
+        ImDrawData data;
+        data.Valid = true;
+        data.CmdLists = lists;
+        data.CmdListsCount = 1;
+        data.TotalVtxCount = list.VtxBuffer.Size;
+        data.TotalIdxCount = list.IdxBuffer.Size;
+        data.DisplayPos = ImVec2(0.0f, 0.0f);
+        data.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
+        data.FramebufferScale = ImVec2(1.0f, 1.0f);
+        ImGui_ImplSDLRenderer_RenderDrawData(&data);
+        SDL_SetRenderTarget(renderer, previous);
+        return texture;
+    }
+
+    void* CreateCanvas(int width, int height) override {
+        SDL_Texture* canvas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (canvas == nullptr) return nullptr;
+        SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_BLEND);
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+        SDL_SetRenderTarget(renderer, canvas);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_RenderClear(renderer);
+        SDL_SetRenderTarget(renderer, previous);
+        return canvas;
+    }
+
+    void RenderIntoCanvas(void* canvas, ImDrawList& list, int x, int y, int width, int height, unsigned int clear) override {
+        auto* texture = static_cast<SDL_Texture*>(canvas);
+        int canvasWidth = 0;
+        int canvasHeight = 0;
+        if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &canvasWidth, &canvasHeight) != 0) return;
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+        SDL_SetRenderTarget(renderer, texture);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(clear & 0xFF), static_cast<Uint8>((clear >> 8) & 0xFF),
+                               static_cast<Uint8>((clear >> 16) & 0xFF), 0);
+        const SDL_Rect area{x, y, width, height};
+        SDL_RenderFillRect(renderer, &area);
+        ImDrawList* lists[] = {&list};
+        ImDrawData data;
+        data.Valid = true;
+        data.CmdLists = lists;
+        data.CmdListsCount = 1;
+        data.TotalVtxCount = list.VtxBuffer.Size;
+        data.TotalIdxCount = list.IdxBuffer.Size;
+        data.DisplayPos = ImVec2(0.0f, 0.0f);
+        data.DisplaySize = ImVec2(static_cast<float>(canvasWidth), static_cast<float>(canvasHeight));
+        data.FramebufferScale = ImVec2(1.0f, 1.0f);
+        ImGui_ImplSDLRenderer_RenderDrawData(&data);
+        SDL_SetRenderTarget(renderer, previous);
+    }
+
+    void DestroyTexture(void* texture) override {
+        if (texture != nullptr) SDL_DestroyTexture(static_cast<SDL_Texture*>(texture));
+    }
+
+    std::string RendererName() const override { return rendererName; }
+
+private:
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::string rendererName = "unknown";
+};
+
+}  // namespace
+
+std::unique_ptr<PlatformBackend> CreateSdlBackend(const WindowSettings& settings) {
+    return std::make_unique<SdlBackend>(settings);
+}
+
+}  // namespace Tavrel::K590::Frontend

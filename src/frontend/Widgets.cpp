@@ -1,0 +1,146 @@
+#include "frontend/Widgets.h"
+
+#include "frontend/SpriteGlyphs.h"
+#include "frontend/Theme.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace Tavrel::K590::Frontend {
+
+namespace {
+
+// A rounded rectangle as plain rectangles with four round corners: the software renderer fills
+// plain rectangles many times faster than the triangles of a whole rounded shape.
+void FillRound(ImDrawList& d, ImVec2 min, ImVec2 max, ImU32 color, float r, bool topOnly = false) {
+    r = std::floor(std::min(r, std::min(max.x - min.x, max.y - min.y) * 0.5f));
+    min = ImVec2(std::round(min.x), std::round(min.y));
+    max = ImVec2(std::round(max.x), std::round(max.y));
+    if (r < 1.0f) {
+        d.AddRectFilled(min, max, color);
+        return;
+    }
+    const float bottom = topOnly ? max.y : max.y - r;
+    d.AddRectFilled(ImVec2(min.x + r, min.y), ImVec2(max.x - r, max.y), color);
+    d.AddRectFilled(ImVec2(min.x, min.y + r), ImVec2(min.x + r, bottom), color);
+    d.AddRectFilled(ImVec2(max.x - r, min.y + r), ImVec2(max.x, bottom), color);
+    // The corners without the smoothed fringe, which would stick out past the straight edges; the
+    // outline drawn over a button smooths them.
+    const ImDrawListFlags flags = d.Flags;
+    d.Flags &= ~ImDrawListFlags_AntiAliasedFill;
+    const auto corner = [&](ImVec2 c, float from) {
+        d.PathLineTo(c);
+        d.PathArcTo(c, r, from, from + 1.5707964f, 8);
+        d.PathFillConvex(color);
+    };
+    corner(ImVec2(min.x + r, min.y + r), 3.1415927f);
+    corner(ImVec2(max.x - r, min.y + r), 4.712389f);
+    if (!topOnly) {
+        corner(ImVec2(max.x - r, max.y - r), 0.0f);
+        corner(ImVec2(min.x + r, max.y - r), 1.5707964f);
+    }
+    d.Flags = flags;
+}
+
+}  // namespace
+
+bool Widgets::Hit(std::string_view id, ImVec2 min, ImVec2 max, bool enabled, bool& held) {
+    targets.Add(id, min, max);
+    held = false;
+    if (blocked || !enabled || max.x <= min.x || max.y <= min.y) return false;
+    ImGui::SetCursorScreenPos(min);
+    const std::string name(id);
+    const bool tapped = ImGui::InvisibleButton(name.c_str(), ImVec2(max.x - min.x, max.y - min.y));
+    held = ImGui::IsItemActive() && ImGui::IsItemHovered();
+    return tapped;
+}
+
+bool Widgets::Button(ImDrawList& d, std::string_view id, ImVec2 min, ImVec2 max, std::string_view label, ButtonColors colors,
+                     bool enabled, float labelSize) {
+    bool held = false;
+    const bool tapped = Hit(id, min, max, enabled, held);
+    if (!enabled) colors = {Theme::kDisabled, Theme::kDisabledDark};
+    const float rounding = S(14.0f);
+    const float depth = S(held ? 2.0f : 6.0f);
+    const float sink = S(6.0f) - depth;
+    // The shadow shows only below the button.
+    FillRound(d, ImVec2(min.x, max.y - rounding), ImVec2(max.x, max.y + S(4.0f)), Theme::kShadow, rounding);
+    FillRound(d, ImVec2(min.x, min.y + sink), max, colors.edge, rounding);
+    const ImVec2 faceMax(max.x, max.y - depth);
+    FillRound(d, ImVec2(min.x, min.y + sink), faceMax, colors.face, rounding);
+    // The upper half catches the light.
+    FillRound(d, ImVec2(min.x + S(4.0f), min.y + sink + S(3.0f)), ImVec2(max.x - S(4.0f), (min.y + sink + faceMax.y) * 0.5f),
+              Theme::Shade(colors.face, 0.18f), rounding * 0.8f, true);
+    d.AddRect(ImVec2(min.x, min.y + sink), faceMax, Theme::Fade(IM_COL32(0, 0, 0, 255), 0.35f), rounding, 0, S(1.5f));
+    const ImVec2 center((min.x + max.x) * 0.5f, (min.y + sink + faceMax.y) * 0.5f);
+    Label(d, label, center, labelSize, enabled ? Theme::kInk : Theme::kInkDim, true, ImVec2(0.5f, 0.5f));
+    return tapped;
+}
+
+bool Widgets::IconButton(ImDrawList& d, std::string_view id, ImVec2 center, float radius, std::string_view icon,
+                         ButtonColors colors) {
+    const float r = S(radius);
+    bool held = false;
+    const bool tapped = Hit(id, ImVec2(center.x - r, center.y - r), ImVec2(center.x + r, center.y + r), true, held);
+    const float lift = held ? S(1.0f) : S(4.0f);
+    d.AddCircleFilled(ImVec2(center.x, center.y + S(4.0f)), r, Theme::kShadow, 32);
+    d.AddCircleFilled(ImVec2(center.x, center.y + S(4.0f) - lift + S(3.0f)), r, colors.edge, 32);
+    const ImVec2 face(center.x, center.y - lift + S(3.0f));
+    d.AddCircleFilled(face, r, colors.face, 32);
+    d.AddCircle(face, r, Theme::Fade(IM_COL32(0, 0, 0, 255), 0.35f), 32, S(1.5f));
+    if (icon == "gear") {
+        // A cog: teeth around a ring.
+        const float inner = r * 0.42f;
+        for (int i = 0; i < 8; ++i) {
+            const float a = static_cast<float>(i) * 0.7853982f;
+            const ImVec2 dir(std::cos(a), std::sin(a));
+            const ImVec2 n(-dir.y, dir.x);
+            const ImVec2 quad[] = {
+                ImVec2(face.x + dir.x * inner * 1.1f + n.x * r * 0.13f, face.y + dir.y * inner * 1.1f + n.y * r * 0.13f),
+                ImVec2(face.x + dir.x * r * 0.68f + n.x * r * 0.1f, face.y + dir.y * r * 0.68f + n.y * r * 0.1f),
+                ImVec2(face.x + dir.x * r * 0.68f - n.x * r * 0.1f, face.y + dir.y * r * 0.68f - n.y * r * 0.1f),
+                ImVec2(face.x + dir.x * inner * 1.1f - n.x * r * 0.13f, face.y + dir.y * inner * 1.1f - n.y * r * 0.13f)};
+            d.AddConvexPolyFilled(quad, 4, Theme::kInk);
+        }
+        d.AddCircle(face, inner, Theme::kInk, 24, r * 0.2f);
+    } else {
+        DrawSpriteGlyph(d, icon, face, r * 1.1f);
+    }
+    return tapped;
+}
+
+bool Widgets::Switch(ImDrawList& d, std::string_view id, ImVec2 min, ImVec2 max, bool& value) {
+    bool held = false;
+    const bool tapped = Hit(id, min, max, true, held);
+    if (tapped) value = !value;
+    const float h = max.y - min.y;
+    const ImU32 track = value ? Theme::kGo : Theme::kDisabledDark;
+    FillRound(d, ImVec2(min.x, max.y - h * 0.5f), ImVec2(max.x, max.y + S(3.0f)), Theme::kShadow, h * 0.5f);
+    FillRound(d, min, max, track, h * 0.5f);
+    d.AddRect(min, max, Theme::Fade(IM_COL32(0, 0, 0, 255), 0.35f), h * 0.5f, 0, S(1.5f));
+    const float knobR = h * 0.5f - S(4.0f);
+    const ImVec2 knob(value ? max.x - h * 0.5f : min.x + h * 0.5f, (min.y + max.y) * 0.5f);
+    d.AddCircleFilled(ImVec2(knob.x, knob.y + S(2.0f)), knobR, Theme::kShadow, 24);
+    d.AddCircleFilled(knob, knobR, held ? IM_COL32(220, 225, 235, 255) : Theme::kInk, 24);
+    const float textX = value ? min.x + (max.x - min.x - h) * 0.5f : max.x - (max.x - min.x - h) * 0.5f;
+    Label(d, value ? "ON" : "OFF", ImVec2(textX, knob.y), 18.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
+    return tapped;
+}
+
+void Widgets::Panel(ImDrawList& d, ImVec2 min, ImVec2 max, ImU32 fill, ImU32 edge, float rounding) const {
+    FillRound(d, ImVec2(min.x + S(2.0f), max.y - S(rounding)), ImVec2(max.x + S(2.0f), max.y + S(6.0f)), Theme::kShadow, S(rounding));
+    FillRound(d, min, max, fill, S(rounding));
+    d.AddRect(min, max, edge, S(rounding), 0, S(2.5f));
+}
+
+ImVec2 Widgets::Label(ImDrawList& d, std::string_view markup, ImVec2 anchor, float size, ImU32 color, bool bold, ImVec2 align,
+                      float opacity) const {
+    TextStyle style;
+    style.size = S(size);
+    style.color = color;
+    style.bold = bold;
+    return DrawLabel(d, fonts, markup, anchor, style, align, opacity);
+}
+
+}  // namespace Tavrel::K590::Frontend

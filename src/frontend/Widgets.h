@@ -1,0 +1,55 @@
+// The touch widgets of the screens, drawn with Dear ImGui's draw lists and hit-tested by its
+// invisible buttons: chunky buttons with a pressed state, ON/OFF switches, panels and counters.
+// Every size is in reference pixels and multiplied by the screen's scale.
+#pragma once
+
+#include "frontend/FontSet.h"
+#include "frontend/RichTextRenderer.h"
+#include "frontend/TapTargets.h"
+
+#include <imgui.h>
+
+#include <string_view>
+
+namespace Tavrel::K590::Frontend {
+
+struct ButtonColors {
+    ImU32 face;
+    ImU32 edge;
+};
+
+class Widgets {
+public:
+    Widgets(const FontSet& fonts, TapTargets& targets, float scale) : fonts(fonts), targets(targets), scale(scale) {}
+
+    float Scale() const { return scale; }
+    float S(float referencePixels) const { return referencePixels * scale; }
+    const FontSet& Fonts() const { return fonts; }
+
+    // While blocked (a dialog is open above) widgets are drawn but take no taps.
+    void SetBlocked(bool value) { blocked = value; }
+    bool Blocked() const { return blocked; }
+
+    // A button; true on the frame it was tapped. `id` also names it for scripted taps.
+    bool Button(ImDrawList& drawList, std::string_view id, ImVec2 min, ImVec2 max, std::string_view label, ButtonColors colors,
+                bool enabled = true, float labelSize = 24.0f);
+    // A round icon button.
+    bool IconButton(ImDrawList& drawList, std::string_view id, ImVec2 center, float radius, std::string_view icon,
+                    ButtonColors colors);
+    // A switch showing "ON" or "OFF"; true when tapped (the value has then flipped).
+    bool Switch(ImDrawList& drawList, std::string_view id, ImVec2 min, ImVec2 max, bool& value);
+    void Panel(ImDrawList& drawList, ImVec2 min, ImVec2 max, ImU32 fill, ImU32 edge, float rounding = 18.0f) const;
+    ImVec2 Label(ImDrawList& drawList, std::string_view markup, ImVec2 anchor, float size, ImU32 color, bool bold = false,
+                 ImVec2 align = ImVec2(0.0f, 0.0f), float opacity = 1.0f) const;
+
+private:
+    // Hit-tests the box; `held` tells whether it is pressed now.
+    bool Hit(std::string_view id, ImVec2 min, ImVec2 max, bool enabled, bool& held);
+
+    const FontSet& fonts;
+    TapTargets& targets;
+    float scale;
+    bool blocked = false;
+};
+
+}  // namespace Tavrel::K590::Frontend

@@ -1,0 +1,26 @@
+// The window's options parsed on their own.
+#include "app/GameOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(GameOptions, ParsesEveryOption) {
+    const char* argv[] = {"k590", "--data-dir", "/tmp/x", "--frames", "5", "--screenshot", "a.png",
+                          "--script", "s.json", "--software", "--seed", "7", "--size", "720x1280"};
+    const auto parsed = Tavrel::K590::App::ParseGameOptions(14, argv);
+    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+    const auto& o = parsed.options;
+    EXPECT_EQ(o.dataDir, "/tmp/x");
+    EXPECT_EQ(o.frames, 5);
+    EXPECT_EQ(o.screenshot, "a.png");
+    EXPECT_EQ(o.script, "s.json");
+    EXPECT_TRUE(o.software);
+    EXPECT_EQ(o.seed, 7u);
+    EXPECT_EQ(o.width, 720);
+    EXPECT_EQ(o.height, 1280);
+    const char* none[] = {"k590"};
+    EXPECT_FALSE(Tavrel::K590::App::ParseGameOptions(1, none).options.frames.has_value());
+}
+
+}  // namespace

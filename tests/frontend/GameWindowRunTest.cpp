@@ -1,0 +1,161 @@
+// k590 from the outside, under SDL's dummy video and audio drivers: its options and exit codes, a
+// screenshot that shows a drawn screen, and a scripted tap on the start button that starts the run
+// in the store.
+#include "engine/json/Json.h"
+#include "engine/store/SqliteStore.h"
+
+#include <gtest/gtest.h>
+
+#include <stb_image.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct GameRun {
+    int exitCode;
+    std::string output;
+};
+
+GameRun RunGame(const std::string& arguments, const std::string& audioDriver = "dummy") {
+    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=" + audioDriver + " " + K590_GAME_PATH + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    std::array<char, 4096> buffer;
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) output += buffer.data();
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+class GameWindowRunTest : public testing::Test {
+protected:
+    void SetUp() override {
+        char name[] = "/tmp/k590-game-XXXXXX";
+        folder = mkdtemp(name);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    // Runs five frames at `size` and checks the saved frame's size and its variety of colours.
+    void ExpectDrawnScreen(const std::string& size, int expectedWidth, int expectedHeight);
+    std::string Write(const std::string& file, const std::string& text) const {
+        const std::string path = folder + "/" + file;
+        std::ofstream(path) << text;
+        return path;
+    }
+    std::string folder;
+};
+
+TEST_F(GameWindowRunTest, HelpAndBadOptions) {
+    const GameRun help = RunGame("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find("--screenshot"), std::string::npos);
+    struct Case {
+        const char* arguments;
+        const char* message;
+    };
+    for (const Case& c : {Case{"--bogus", "unknown option \"--bogus\""}, Case{"--frames", "--frames needs a value"},
+                          Case{"--frames 0", "from 1 to"}, Case{"--frames 5x", "not \"5x\""},
+                          Case{"--screenshot ''", "--screenshot needs a value"}, Case{"--seed -2", "--seed takes"},
+                          Case{"--size 540", "--size takes"}, Case{"--size 10x960", "not \"10x960\""}}) {
+        const GameRun run = RunGame(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("usage: k590"), std::string::npos) << run.output;
+    }
+}
+
+TEST_F(GameWindowRunTest, AScreenshotShowsADrawnScreen) {
+    struct Case {
+        const char* size;
+        int width;
+        int height;
+    };
+    for (const Case c : {Case{"", 540, 960}, Case{"--size 720x1280", 720, 1280}, Case{"--size 960x540", 960, 540}}) {
+        ExpectDrawnScreen(c.size, c.width, c.height);
+    }
+}
+
+void GameWindowRunTest::ExpectDrawnScreen(const std::string& size, int expectedWidth, int expectedHeight) {
+    const std::string png = folder + "/shot.png";
+    const GameRun run = RunGame("--data-dir " + folder + "/data --frames 5 --screenshot " + png + " " + size);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    unsigned char* pixels = stbi_load(png.c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(pixels, nullptr) << stbi_failure_reason();
+    EXPECT_EQ(width, expectedWidth);
+    EXPECT_EQ(height, expectedHeight);
+    // A blank or one-colour frame has a handful of colours; the drawn screen has grass, road, stone,
+    // text and buttons in many shades.
+    std::set<std::uint32_t> colours;
+    for (int i = 0; i < width * height; i += 7) {
+        colours.insert(static_cast<std::uint32_t>(pixels[i * 4]) << 16 | static_cast<std::uint32_t>(pixels[i * 4 + 1]) << 8 |
+                       pixels[i * 4 + 2]);
+    }
+    stbi_image_free(pixels);
+    EXPECT_GT(colours.size(), 200u) << size;
+}
+
+TEST_F(GameWindowRunTest, ATapOnStartStartsTheStoredRun) {
+    const std::string script = Write("start.json", R"([{"frame": 3, "tap": "start"}])");
+    const GameRun run = RunGame("--data-dir " + folder + "/data --frames 8 --script " + script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Tavrel::Engine::SqliteStore store(folder + "/data/k590.sqlite");
+    const auto session = store.GetString("Tavrel.K590.PrevSession");
+    ASSERT_TRUE(session.has_value());
+    EXPECT_TRUE(Tavrel::Engine::ParseJson(*session)["isStarted"].get<bool>()) << *session;
+}
+
+TEST_F(GameWindowRunTest, WithoutATapTheRunStaysUnstartedAndSettingsToggleAndSaveOnClose) {
+    const std::string script = Write("settings.json", R"([{"frame": 2, "tap": "settings"}, {"frame": 4, "tap": "music"},
+        {"frame": 6, "tap": "postprocessing"}, {"frame": 8, "tap": "close"}, {"frame": 10, "tap": "start"}])");
+    const GameRun run = RunGame("--data-dir " + folder + "/data --frames 6 --script " + script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    {
+        Tavrel::Engine::SqliteStore store(folder + "/data/k590.sqlite");
+        EXPECT_FALSE(Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.PrevSession").value())["isStarted"].get<bool>());
+        // The menu was still open: nothing is stored yet.
+        EXPECT_FALSE(store.HasKey("Tavrel.K590.Data.Common.SettingData"));
+    }
+    const GameRun closed = RunGame("--data-dir " + folder + "/data --frames 12 --script " + script);
+    ASSERT_EQ(closed.exitCode, 0) << closed.output;
+    Tavrel::Engine::SqliteStore store(folder + "/data/k590.sqlite");
+    const auto settings = Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.Data.Common.SettingData").value());
+    EXPECT_FALSE(settings["isEnableMusic"].get<bool>());
+    EXPECT_FALSE(settings["isEnablePostProcessing"].get<bool>());
+    EXPECT_TRUE(settings["isEnableSound"].get<bool>());
+    EXPECT_TRUE(Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.PrevSession").value())["isStarted"].get<bool>());
+}
+
+TEST_F(GameWindowRunTest, ABadScriptIsNamedAndNothingRuns) {
+    const std::string script = Write("bad.json", R"([{"frame": 3, "tap": "start"}, {"frame": 0, "key": "Escape"}])");
+    const GameRun run = RunGame("--data-dir " + folder + "/data --frames 5 --script " + script);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("bad.json"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("$[1].frame"), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(folder + "/data/k590.sqlite"));
+}
+
+TEST_F(GameWindowRunTest, WithoutASoundDeviceTheGameGoesOnSilently) {
+    const GameRun run = RunGame("--data-dir " + folder + "/data --frames 3", "no-such-driver");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("no sound"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find('\n'), run.output.rfind('\n')) << "one line, not more: " << run.output;
+}
+
+TEST_F(GameWindowRunTest, EscapeAndExitQuitAndSave) {
+    const std::string script = Write("quit.json", R"([{"frame": 2, "key": "Escape"}, {"frame": 4, "tap": "exit"}])");
+    const GameRun run = RunGame("--data-dir " + folder + "/data --frames 1000 --script " + script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Tavrel::Engine::SqliteStore store(folder + "/data/k590.sqlite");
+    const auto session = Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.PrevSession").value());
+    EXPECT_LT(session["lastActive"].get<std::int64_t>(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+// The scripted player: what a script file may say, the faults it names by JSON path, and taps played
+// as a press and a release on the next frame, one after the other when they meet.
+#include "frontend/InputScript.h"
+
+#include "engine/json/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using Tavrel::K590::Frontend::InputScript;
+using Tavrel::K590::Frontend::TapTargets;
+
+TEST(InputScript, ParsesTapsAndKeysInFrameOrder) {
+    const auto script = InputScript::Parse(R"([{"frame": 9, "key": "Escape"}, {"frame": 3, "tap": "start"},
+                                               {"frame": 5, "tap": [270, 480.5]}])");
+    ASSERT_EQ(script.Steps().size(), 3u);
+    EXPECT_EQ(script.Steps()[0].target, "start");
+    EXPECT_FLOAT_EQ(script.Steps()[1].y, 480.5f);
+    EXPECT_EQ(script.Steps()[2].key, "Escape");
+}
+
+TEST(InputScript, FaultsNameTheirPath) {
+    struct Case {
+        const char* text;
+        const char* path;
+    };
+    for (const Case& c : {Case{R"({"frame": 1})", "$"}, Case{R"([{"tap": "start"}])", "$[0]: missing member \"frame\""},
+                          Case{R"([{"frame": 0, "tap": "start"}])", "$[0].frame"},
+                          Case{R"([{"frame": 1, "tap": "a"}, {"frame": 2}])", "$[1]"},
+                          Case{R"([{"frame": 1, "tap": "a", "key": "b"}])", "$[0]"},
+                          Case{R"([{"frame": 1, "tap": [1]}])", "$[0].tap"},
+                          Case{R"([{"frame": 1, "tap": ["x", 2]}])", "$[0].tap[0]"},
+                          Case{R"([{"frame": 1, "key": ""}])", "$[0].key"}}) {
+        try {
+            InputScript::Parse(c.text);
+            ADD_FAILURE() << c.text << " was accepted";
+        } catch (const Tavrel::Engine::JsonError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.path), std::string::npos) << c.text << ": " << error.what();
+        }
+    }
+    EXPECT_THROW(InputScript::Parse("[{"), std::exception);
+}
+
+TEST(InputScript, TapsPressThenReleaseAndWaitForEachOther) {
+    auto script = InputScript::Parse(R"([{"frame": 2, "tap": "start"}, {"frame": 2, "tap": [10, 20]},
+                                         {"frame": 3, "tap": "gone"}, {"frame": 3, "key": "Escape"}])");
+    TapTargets targets;
+    targets.Add("start", ImVec2(100, 800), ImVec2(300, 880));
+    EXPECT_FALSE(script.At(1, targets).pointer.has_value());
+    const auto press = script.At(2, targets).pointer;
+    ASSERT_TRUE(press.has_value());
+    EXPECT_TRUE(press->down);
+    EXPECT_FLOAT_EQ(press->x, 200.0f);
+    EXPECT_FLOAT_EQ(press->y, 840.0f);
+    const auto third = script.At(3, targets);
+    ASSERT_TRUE(third.pointer.has_value());
+    EXPECT_FALSE(third.pointer->down);
+    EXPECT_EQ(third.missed, std::vector<std::string>{"gone"});
+    EXPECT_EQ(third.keys, std::vector<std::string>{"Escape"});
+    const auto queued = script.At(4, targets).pointer;
+    ASSERT_TRUE(queued.has_value());
+    EXPECT_TRUE(queued->down);
+    EXPECT_FLOAT_EQ(queued->x, 10.0f);
+    EXPECT_FALSE(script.At(5, targets).pointer->down);
+    EXPECT_FALSE(script.At(6, targets).pointer.has_value());
+}
+
+}  // namespace

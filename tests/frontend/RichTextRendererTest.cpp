@@ -1,0 +1,61 @@
+// Label layout with the real fonts, without a window: sizes, spacing, sprites and line breaks change
+// the measured box the way a reader sees them, and drawing any markup stays safe.
+#include "frontend/RichTextRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <imgui.h>
+
+namespace {
+
+using namespace Tavrel::K590::Frontend;
+using Tavrel::Engine::ParseRichText;
+
+class RichTextRendererTest : public testing::Test {
+protected:
+    void SetUp() override {
+        context = ImGui::CreateContext();
+        ImGui::GetIO().IniFilename = nullptr;
+        fonts.Load(K590_FONT_DIR);
+        unsigned char* pixels = nullptr;
+        int width = 0;
+        int height = 0;
+        ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+        ImGui::GetIO().DisplaySize = ImVec2(540, 960);
+        ImGui::NewFrame();
+    }
+    void TearDown() override {
+        ImGui::EndFrame();
+        ImGui::DestroyContext(context);
+    }
+    ImVec2 Measure(const char* markup) const { return MeasureRichText(fonts, ParseRichText(markup), style); }
+
+    ImGuiContext* context = nullptr;
+    FontSet fonts;
+    TextStyle style;
+};
+
+TEST_F(RichTextRendererTest, MarkupShapesTheBox) {
+    const ImVec2 plain = Measure("Gold 50");
+    EXPECT_GT(plain.x, 40.0f);
+    EXPECT_NEAR(Measure("<size=200%>Gold 50</size>").x, plain.x * 2.0f, plain.x * 0.15f);
+    EXPECT_GT(Measure("<size=36>Gold 50</size>").y, plain.y * 1.8f);
+    EXPECT_NEAR(Measure("<cspace=5>Gold 50</cspace>").x, plain.x + 7 * 5.0f, 1.0f);
+    EXPECT_NEAR(Measure("<color=red>Gold</color> 50").x, plain.x, 0.5f);
+    EXPECT_GT(Measure("Gold 50 <sprite name=coin>").x, plain.x + style.size * 0.9f);
+    const ImVec2 twoLines = Measure("Gold\n50");
+    EXPECT_LT(twoLines.x, plain.x);
+    EXPECT_NEAR(twoLines.y, plain.y * 2.0f, 1.0f);
+}
+
+TEST_F(RichTextRendererTest, DrawingAnyMarkupIsSafe) {
+    ImDrawList& list = *ImGui::GetForegroundDrawList();
+    const int before = list.VtxBuffer.Size;
+    for (const char* markup : {"", "<color=#12345678><size=5%>x</size></color>", "<sprite name=gem><sprite name=unknown>",
+                               "\n\n<cspace=-50>überall\n</cspace>", "<size=1000>W</size>", "\xff\xfe<broken"}) {
+        EXPECT_NO_THROW(DrawLabel(list, fonts, markup, ImVec2(270, 480), style, ImVec2(0.5f, 0.5f)));
+    }
+    EXPECT_GT(list.VtxBuffer.Size, before);
+}
+
+}  // namespace
