@@ -131,9 +131,7 @@ void PlayerController::CreateNewPlayer() {
 
 bool PlayerController::SavePlayerData() {
     if (!playerData) return false;
-    Json json;
-    to_json(json, *playerData);
-    context.store.SetString(PlayerDataKey, Tavrel::Engine::DumpJson(json));
+    context.store.SetString(PlayerDataKey, playerData->SavedText());
     context.store.Flush();
     return true;
 }

@@ -299,6 +299,89 @@ void to_json(Json& json, const PlayerData& player) {
 
 namespace {
 
+// The compact text of an object minus its closing brace.
+std::string WithoutLast(std::string text) {
+    text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+const std::string& PlayerData::TowerText(const TowerData& tower, SavedTower& saved) {
+    const bool same = !saved.text.empty() && saved.level == tower.Level() && saved.rank == tower.Rank() &&
+                      saved.grade == tower.Grade() && saved.pieces == tower.Pieces() &&
+                      saved.baseDamage == tower.BaseDamage() && saved.name == tower.Name() && saved.traits == tower.Traits();
+    if (same) return saved.text;
+    saved.name = tower.Name();
+    saved.pieces = tower.Pieces();
+    saved.level = tower.Level();
+    saved.grade = tower.Grade();
+    saved.rank = tower.Rank();
+    saved.traits = tower.Traits();
+    saved.baseDamage = tower.BaseDamage();
+    saved.text = Tavrel::Engine::DumpJson(Json(tower));
+    return saved.text;
+}
+
+const std::string& PlayerData::PointText(const EvolutionPoint& point, SavedPoint& saved) {
+    if (!saved.text.empty() && saved.point == point.Point() && saved.towerName == point.TowerName()) return saved.text;
+    saved.towerName = point.TowerName();
+    saved.point = point.Point();
+    saved.text = Tavrel::Engine::DumpJson(Json(point));
+    return saved.text;
+}
+
+std::string PlayerData::SavedText() const {
+    // The members before and after the two long lists go through the JSON writer as they are.
+    Json head = Json::object();
+    head["tutorialState"] = tutorialState;
+    head["level"] = level;
+    head["gem"] = gem;
+    head["medal"] = medal;
+    head["maxMana"] = maxMana;
+    head["manaRegen"] = manaRegen;
+    head["epicVoucher"] = epicVoucher;
+    head["legendaryVoucher"] = legendaryVoucher;
+    Json tail = Json::object();
+    auto& skillList = tail["skills"] = Json::array();
+    for (const auto& skill : skills) skillList.push_back(*skill);
+    auto& slots = tail["skillSlots"] = Json::array();
+    for (const auto& slot : skillSlots) slots.push_back(slot);
+    tail["resetTime"] = resetTime;
+    auto& counters = tail["achievementData"] = Json::array();
+    for (const auto& achievement : achievementData) counters.push_back(achievement);
+    tail["medalBonus"] = medalBonus;
+    tail["skipWaveBonus"] = skipWaveBonus;
+    tail["skillCoolDownBonus"] = skillCoolDownBonus;
+    tail["skillDurationBonus"] = skillDurationBonus;
+    tail["skillEffectBonus"] = skillEffectBonus;
+    tail["offlineGoldBonus"] = offlineGoldBonus;
+    tail["damageBoostBonus"] = damageBoostBonus;
+    tail["goldBoostBonus"] = goldBoostBonus;
+    tail["resetWaveBonus"] = resetWaveBonus;
+
+    savedTowers.resize(ownedTowerRecords.size());
+    savedPoints.resize(ownedEvolutionPoints.size());
+    std::string text = WithoutLast(Tavrel::Engine::DumpJson(head));
+    text.reserve(text.size() + 256 * ownedTowerRecords.size() + 64 * ownedEvolutionPoints.size() + 2048);
+    text += ",\"ownedTowers\":[";
+    for (std::size_t i = 0; i < ownedTowerRecords.size(); ++i) {
+        if (i) text += ',';
+        text += TowerText(*ownedTowerRecords[i], savedTowers[i]);
+    }
+    text += "],\"ownedEvolutionPoints\":[";
+    for (std::size_t i = 0; i < ownedEvolutionPoints.size(); ++i) {
+        if (i) text += ',';
+        text += PointText(ownedEvolutionPoints[i], savedPoints[i]);
+    }
+    text += "],";
+    const std::string rest = Tavrel::Engine::DumpJson(tail);
+    text.append(rest, 1, std::string::npos);
+    return text;
+}
+
+namespace {
+
 // Reads each element of the array member `key` with `read`; a broken element is named in `problems`.
 template <typename Read>
 void ReadElements(const JsonReader& reader, std::string_view key, std::vector<std::string>& problems, Read&& read) {

@@ -185,8 +185,32 @@ public:
     // without a counter.
     void CountAchievement(AchievementType type, const Big& amount = Big::One);
 
+    // The saved form as text, exactly DumpJson of to_json. Each tower's and evolution point record's
+    // text is kept and written again only when its saved fields changed, so saving after a kill does
+    // not rewrite 60 unchanged towers.
+    std::string SavedText() const;
+
 private:
     friend void to_json(Tavrel::Engine::Json& json, const PlayerData& player);
+
+    // A tower's saved fields as last written, with the text written for them.
+    struct SavedTower {
+        std::string name;
+        std::int32_t pieces = 0;
+        std::int32_t level = 0;
+        std::int32_t grade = 0;
+        std::int32_t rank = 0;
+        std::vector<Data::Tower::TowerTrait> traits;
+        Big baseDamage;
+        std::string text;
+    };
+    struct SavedPoint {
+        std::string towerName;
+        std::int32_t point = 0;
+        std::string text;
+    };
+    static const std::string& TowerText(const TowerData& tower, SavedTower& saved);
+    static const std::string& PointText(const EvolutionPoint& point, SavedPoint& saved);
     friend std::unique_ptr<PlayerData> ReadPlayerData(const Tavrel::Engine::JsonReader& reader,
                                                       std::vector<std::string>& problems);
 
@@ -243,6 +267,9 @@ private:
     TowerList dormantTowers;
     std::array<TowerList, Data::Tower::kTowerRarityCount> rarityTowers;
     std::map<AchievementType, PlayerAchievementData*> achievements;
+    // By position in the saved lists.
+    mutable std::vector<SavedTower> savedTowers;
+    mutable std::vector<SavedPoint> savedPoints;
 };
 
 // The 23 saved members in their order; gold and mana are not among them.
