@@ -76,10 +76,15 @@ bool PlayerController::LoadPlayerData() {
             Persistence::KeepUnreadable(context.store, PlayerDataKey, context.store.GetString(PlayerDataKey).value_or(""));
         context.log.Warning("the stored player profile has parts that cannot be used: " + Join(problems) +
                             "; kept the whole text as \"" + keptAs + "\" and went on without them");
+        SavePlayerData();
     }
 
     const auto gold = LoadPlayerGold();
+    const auto storedMana = context.store.GetFloat(PlayerDataManaKey);
+    const bool manaUnreadable = context.store.HasKey(PlayerDataManaKey) && !(storedMana && std::isfinite(*storedMana));
     playerData->SetMana(LoadPlayerMana());
+    // Kept aside by the load; the entry now holds what the game goes on with.
+    if (manaUnreadable) SavePlayerMana();
     playerData->SetGold(gold.value_or(Big::Zero));
     if (!gold) {
         // The profile is worth more than the gold: keep it, start the purse at 0 and store that.
