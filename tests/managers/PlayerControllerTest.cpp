@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "game/GameAssets.h"
 #include "game/battle/SessionData.h"
+#include "game/data/tower/TowersDataBank.h"
 #include "game/managers/PlayerController.h"
 
 #include <gtest/gtest.h>
@@ -269,6 +270,41 @@ TEST_F(PlayerControllerTest, AMissingGoldEntryKeepsTheProfileWithNoGoldAndNoBonu
     auto after = Capture(*player, store);
     after.gold = played.gold;
     ExpectSameState(played, after);
+}
+
+// A catalogue changed under a saved profile so that its towers can no longer be rebuilt: the start
+// goes on with a new player, the profile and its gold are kept aside, and no bonus of the half-built
+// profile is left behind.
+TEST_F(PlayerControllerTest, AProfileWhoseTowersCannotBeRebuiltIsKeptAsideAndLeavesNoBonus) {
+    using namespace K590::Data::Tower;
+    const auto kind = [](const char* name, EnhancementType enhancement) {
+        BaseTowerData::Fields fields;
+        fields.name = name;
+        fields.enhancements = {{25, 0.5f, EnhancementType::AttackSpeedAll}, {30, 1.0f, enhancement}};
+        return BaseTowerData(std::move(fields));
+    };
+    settings.initialTowers = {"Fresh"};
+    settings.initialSkill = "Gamble";
+    store.SetString(kProfile, R"({"ownedTowers":[{"name":"Old","rank":40}]})");
+    store.SetString(kGold, R"({"numeral":5.0,"notation":1})");
+    std::vector<BaseTowerData> changed;
+    changed.push_back(kind("Old", static_cast<EnhancementType>(99)));
+    changed.push_back(kind("Fresh", EnhancementType::BaseDamage));
+    const TowersDataBank broken(std::move(changed), {}, {});
+    scene = std::make_unique<Engine::Scene>();
+    TowerTables tables;
+    tables.towersDataBank = &broken;
+    auto& p = scene->CreateObject(PlayerController::TypeName)
+                  .AddComponent<PlayerController>(PlayerController::Setup{context, settings, tables, nullptr});
+    p.Initialize(session);
+    ASSERT_TRUE(p.IsReady());
+    EXPECT_EQ(p.OwnedTowers().size(), 1u);
+    EXPECT_EQ(p.OwnedTowers()[0]->Name(), "Fresh");
+    EXPECT_FLOAT_EQ(p.AttackSpeedModifier(), 0.0f);
+    EXPECT_EQ(Stored(std::string(kProfile) + ".bad"), R"({"ownedTowers":[{"name":"Old","rank":40}]})");
+    EXPECT_EQ(Stored(std::string(kGold) + ".bad"), R"({"numeral":5.0,"notation":1})");
+    ASSERT_FALSE(messages.empty());
+    EXPECT_NE(messages.front().find("could not rebuild"), std::string::npos) << messages.front();
 }
 
 TEST_F(PlayerControllerTest, CurrenciesFollowTheirRulesAndNeverGoBelowZero) {

@@ -8,6 +8,7 @@
 #include "game/persistence/StoredRecord.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace Tavrel::K590::Managers {
 
@@ -66,10 +67,22 @@ bool PlayerController::LoadPlayerData() {
 
     // Current before its towers are bound: their bonuses reach the profile through this controller.
     playerData = std::move(loaded);
-    playerData->InitializeTowers(*this, problems);
-    playerData->InitializeSkills();
-    playerData->InitializeSlots();
-    playerData->InitializeAchievements(problems);
+    try {
+        playerData->InitializeTowers(*this, problems);
+        playerData->InitializeSkills();
+        playerData->InitializeSlots();
+        playerData->InitializeAchievements(problems);
+    } catch (const std::exception& error) {
+        // A profile whose towers cannot be rebuilt is kept aside like unreadable text; the bonuses
+        // it had begun to add are dropped with it.
+        const auto keptAs =
+            Persistence::KeepUnreadable(context.store, PlayerDataKey, context.store.GetString(PlayerDataKey).value_or(""));
+        context.log.Warning("could not rebuild the stored player profile (" + std::string(error.what()) + "); kept it as \"" +
+                            keptAs + "\" and started afresh");
+        playerData.reset();
+        ResetModifiers();
+        return false;
+    }
     if (!problems.empty()) {
         // What was left out is lost from the next save on, so the whole text is kept as it was.
         const auto keptAs =
