@@ -1,6 +1,7 @@
 // What one kill costs the save: the kill counted (profile written and flushed), then its gold paid
 // (gold entry written and flushed, gold earned counted, profile written and flushed), for a profile
-// of 60 towers in the on-disk store, from new towers to far-levelled ones; and the profile's text alone.
+// of 60 towers, from new towers to far-levelled ones, in the on-disk store and in memory; and the
+// profile's text alone.
 #include "engine/assets/AssetSource.h"
 #include "engine/core/Log.h"
 #include "engine/device/DeviceClock.h"
@@ -54,7 +55,11 @@ K590::Data::Tower::TowerAssets SixtyKinds(std::vector<std::string>& names) {
 // A player with 60 owned towers in an on-disk store. Towers are levelled from `level` up (a little
 // more for each) and ranked, so they carry the traits and enhancements of their milestones.
 struct SixtyTowerPlayer {
-    explicit SixtyTowerPlayer(std::int32_t level) : folder(MakeFolder()), store(folder + "/store.sqlite") {
+    SixtyTowerPlayer(std::int32_t level, bool onDisk)
+        : folder(MakeFolder()),
+          storage(onDisk ? std::unique_ptr<Engine::KeyValueStore>(std::make_unique<Engine::SqliteStore>(folder + "/store.sqlite"))
+                         : std::make_unique<Engine::MemoryStore>()),
+          store(*storage) {
         std::vector<std::string> names;
         assets = std::make_unique<K590::Data::Tower::TowerAssets>(SixtyKinds(names));
         K590::Player::PlayerSettings settings;
@@ -80,7 +85,8 @@ struct SixtyTowerPlayer {
     double ProfileBytes() const { return static_cast<double>(store.GetString(PlayerController::PlayerDataKey)->size()); }
 
     std::string folder;
-    Engine::SqliteStore store;
+    std::unique_ptr<Engine::KeyValueStore> storage;
+    Engine::KeyValueStore& store;
     const Engine::ManualDeviceClock clock{638396640000000000};
     Engine::RandomSources random{1};
     const Engine::Log log{[](Engine::LogLevel, const std::string&) {}};
@@ -92,7 +98,7 @@ struct SixtyTowerPlayer {
 
 // The kill as the game manager pays it: the kill counted, then the gold received.
 void KillPersistenceSixtyTowers(benchmark::State& state) {
-    SixtyTowerPlayer owner(static_cast<std::int32_t>(state.range(0)));
+    SixtyTowerPlayer owner(static_cast<std::int32_t>(state.range(0)), state.range(1) != 0);
     const Big killGold(1.5f, Common::Numerics::Notation::M);
     for (auto _ : state) {
         owner.player->UpdateAchievement(K590::Data::Achievements::AchievementType::KillMonsters, Big::One);
@@ -100,11 +106,15 @@ void KillPersistenceSixtyTowers(benchmark::State& state) {
     }
     state.counters["profileBytes"] = owner.ProfileBytes();
 }
-BENCHMARK(KillPersistenceSixtyTowers)->Arg(1)->Arg(100)->Arg(500)->Arg(2'000)->Unit(benchmark::kMicrosecond);
+// The second argument: 1 for the on-disk store, 0 for the memory store (the game's own share).
+BENCHMARK(KillPersistenceSixtyTowers)
+    ->ArgNames({"level", "disk"})
+    ->ArgsProduct({{1, 100, 500, 2'000}, {1, 0}})
+    ->Unit(benchmark::kMicrosecond);
 
 // The profile's text alone, with no tower changed since the last save (what a kill writes twice).
 void ProfileTextSixtyTowers(benchmark::State& state) {
-    SixtyTowerPlayer owner(static_cast<std::int32_t>(state.range(0)));
+    SixtyTowerPlayer owner(static_cast<std::int32_t>(state.range(0)), false);
     for (auto _ : state) benchmark::DoNotOptimize(owner.player->PlayerData()->SavedText());
     state.counters["profileBytes"] = owner.ProfileBytes();
 }

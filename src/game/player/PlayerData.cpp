@@ -299,15 +299,33 @@ void to_json(Json& json, const PlayerData& player) {
 
 namespace {
 
-// The compact text of an object minus its closing brace.
-std::string WithoutLast(std::string text) {
-    text.pop_back();
-    return text;
+// Appends "key":value, with the comma before every member but the first.
+void AppendMember(std::string& text, const char* key, const Json& value) {
+    if (text.size() > 1) text += ',';
+    text += '"';
+    text += key;
+    text += "\":";
+    text += Tavrel::Engine::DumpJson(value);
+}
+
+// Appends "key":[...] from the kept text of each element, bringing `saved` to the list's length.
+template <typename List, typename Saved, typename TextOf>
+void AppendList(std::string& text, const char* key, const List& list, std::vector<Saved>& saved, TextOf&& textOf) {
+    saved.resize(list.size());
+    text += ",\"";
+    text += key;
+    text += "\":[";
+    std::size_t i = 0;
+    for (const auto& element : list) {
+        if (i) text += ',';
+        text += textOf(element, saved[i++]);
+    }
+    text += ']';
 }
 
 }  // namespace
 
-const std::string& PlayerData::TowerText(const TowerData& tower, SavedTower& saved) {
+const std::string& PlayerData::TextOf(const TowerData& tower, SavedTower& saved) {
     const bool same = !saved.text.empty() && saved.level == tower.Level() && saved.rank == tower.Rank() &&
                       saved.grade == tower.Grade() && saved.pieces == tower.Pieces() &&
                       saved.baseDamage == tower.BaseDamage() && saved.name == tower.Name() && saved.traits == tower.Traits();
@@ -323,7 +341,7 @@ const std::string& PlayerData::TowerText(const TowerData& tower, SavedTower& sav
     return saved.text;
 }
 
-const std::string& PlayerData::PointText(const EvolutionPoint& point, SavedPoint& saved) {
+const std::string& PlayerData::TextOf(const EvolutionPoint& point, SavedPoint& saved) {
     if (!saved.text.empty() && saved.point == point.Point() && saved.towerName == point.TowerName()) return saved.text;
     saved.towerName = point.TowerName();
     saved.point = point.Point();
@@ -331,52 +349,72 @@ const std::string& PlayerData::PointText(const EvolutionPoint& point, SavedPoint
     return saved.text;
 }
 
-std::string PlayerData::SavedText() const {
-    // The members before and after the two long lists go through the JSON writer as they are.
-    Json head = Json::object();
-    head["tutorialState"] = tutorialState;
-    head["level"] = level;
-    head["gem"] = gem;
-    head["medal"] = medal;
-    head["maxMana"] = maxMana;
-    head["manaRegen"] = manaRegen;
-    head["epicVoucher"] = epicVoucher;
-    head["legendaryVoucher"] = legendaryVoucher;
-    Json tail = Json::object();
-    auto& skillList = tail["skills"] = Json::array();
-    for (const auto& skill : skills) skillList.push_back(*skill);
-    auto& slots = tail["skillSlots"] = Json::array();
-    for (const auto& slot : skillSlots) slots.push_back(slot);
-    tail["resetTime"] = resetTime;
-    auto& counters = tail["achievementData"] = Json::array();
-    for (const auto& achievement : achievementData) counters.push_back(achievement);
-    tail["medalBonus"] = medalBonus;
-    tail["skipWaveBonus"] = skipWaveBonus;
-    tail["skillCoolDownBonus"] = skillCoolDownBonus;
-    tail["skillDurationBonus"] = skillDurationBonus;
-    tail["skillEffectBonus"] = skillEffectBonus;
-    tail["offlineGoldBonus"] = offlineGoldBonus;
-    tail["damageBoostBonus"] = damageBoostBonus;
-    tail["goldBoostBonus"] = goldBoostBonus;
-    tail["resetWaveBonus"] = resetWaveBonus;
+const std::string& PlayerData::TextOf(const PlayerAchievementData& counter, SavedCounter& saved) {
+    if (!saved.text.empty() && saved.type == counter.GetAchievementType() && saved.count == counter.Count() &&
+        saved.claimed == counter.Claimed()) {
+        return saved.text;
+    }
+    saved.type = counter.GetAchievementType();
+    saved.count = counter.Count();
+    saved.claimed = counter.Claimed();
+    saved.text = Tavrel::Engine::DumpJson(Json(counter));
+    return saved.text;
+}
 
-    savedTowers.resize(ownedTowerRecords.size());
-    savedPoints.resize(ownedEvolutionPoints.size());
-    std::string text = WithoutLast(Tavrel::Engine::DumpJson(head));
-    text.reserve(text.size() + 256 * ownedTowerRecords.size() + 64 * ownedEvolutionPoints.size() + 2048);
-    text += ",\"ownedTowers\":[";
-    for (std::size_t i = 0; i < ownedTowerRecords.size(); ++i) {
-        if (i) text += ',';
-        text += TowerText(*ownedTowerRecords[i], savedTowers[i]);
+const std::string& PlayerData::TextOf(const SkillData& skill, SavedSkill& saved) {
+    if (!saved.text.empty() && saved.level == skill.Level() && saved.skillId == skill.SkillId()) return saved.text;
+    saved.skillId = skill.SkillId();
+    saved.level = skill.Level();
+    saved.text = Tavrel::Engine::DumpJson(Json(skill));
+    return saved.text;
+}
+
+const std::string& PlayerData::TextOf(const SkillSlot& slot, SavedSlot& saved) {
+    if (!saved.text.empty() && saved.isLock == slot.IsLocked() && saved.rerollCost == slot.RerollCost() &&
+        saved.unlockCost == slot.UnlockCost() && saved.skillId == slot.SkillId()) {
+        return saved.text;
     }
-    text += "],\"ownedEvolutionPoints\":[";
-    for (std::size_t i = 0; i < ownedEvolutionPoints.size(); ++i) {
-        if (i) text += ',';
-        text += PointText(ownedEvolutionPoints[i], savedPoints[i]);
-    }
-    text += "],";
-    const std::string rest = Tavrel::Engine::DumpJson(tail);
-    text.append(rest, 1, std::string::npos);
+    saved.isLock = slot.IsLocked();
+    saved.rerollCost = slot.RerollCost();
+    saved.unlockCost = slot.UnlockCost();
+    saved.skillId = slot.SkillId();
+    saved.text = Tavrel::Engine::DumpJson(Json(slot));
+    return saved.text;
+}
+
+std::string PlayerData::SavedText() const {
+    std::string text;
+    text.reserve(1024 + 512 * ownedTowerRecords.size());
+    text += '{';
+    AppendMember(text, "tutorialState", Json(tutorialState));
+    AppendMember(text, "level", Json(level));
+    AppendMember(text, "gem", Json(gem));
+    AppendMember(text, "medal", Json(medal));
+    AppendMember(text, "maxMana", Json(maxMana));
+    AppendMember(text, "manaRegen", Json(manaRegen));
+    AppendMember(text, "epicVoucher", Json(epicVoucher));
+    AppendMember(text, "legendaryVoucher", Json(legendaryVoucher));
+    AppendList(text, "ownedTowers", ownedTowerRecords, savedTowers,
+               [](const std::unique_ptr<TowerData>& tower, SavedTower& saved) -> const std::string& { return TextOf(*tower, saved); });
+    AppendList(text, "ownedEvolutionPoints", ownedEvolutionPoints, savedPoints,
+               [](const EvolutionPoint& point, SavedPoint& saved) -> const std::string& { return TextOf(point, saved); });
+    AppendList(text, "skills", skills, savedSkills,
+               [](const std::unique_ptr<SkillData>& skill, SavedSkill& saved) -> const std::string& { return TextOf(*skill, saved); });
+    AppendList(text, "skillSlots", skillSlots, savedSlots,
+               [](const SkillSlot& slot, SavedSlot& saved) -> const std::string& { return TextOf(slot, saved); });
+    AppendMember(text, "resetTime", Json(resetTime));
+    AppendList(text, "achievementData", achievementData, savedCounters,
+               [](const PlayerAchievementData& counter, SavedCounter& saved) -> const std::string& { return TextOf(counter, saved); });
+    AppendMember(text, "medalBonus", Json(medalBonus));
+    AppendMember(text, "skipWaveBonus", Json(skipWaveBonus));
+    AppendMember(text, "skillCoolDownBonus", Json(skillCoolDownBonus));
+    AppendMember(text, "skillDurationBonus", Json(skillDurationBonus));
+    AppendMember(text, "skillEffectBonus", Json(skillEffectBonus));
+    AppendMember(text, "offlineGoldBonus", Json(offlineGoldBonus));
+    AppendMember(text, "damageBoostBonus", Json(damageBoostBonus));
+    AppendMember(text, "goldBoostBonus", Json(goldBoostBonus));
+    AppendMember(text, "resetWaveBonus", Json(resetWaveBonus));
+    text += '}';
     return text;
 }
 

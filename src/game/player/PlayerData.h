@@ -185,9 +185,9 @@ public:
     // without a counter.
     void CountAchievement(AchievementType type, const Big& amount = Big::One);
 
-    // The saved form as text, exactly DumpJson of to_json. Each tower's and evolution point record's
-    // text is kept and written again only when its saved fields changed, so saving after a kill does
-    // not rewrite 60 unchanged towers.
+    // The saved form as text, exactly DumpJson of to_json. The text of each element of the lists is
+    // kept and written again only when its saved fields changed, so saving after a kill does not
+    // rewrite 60 unchanged towers.
     std::string SavedText() const;
 
 private:
@@ -209,8 +209,29 @@ private:
         std::int32_t point = 0;
         std::string text;
     };
-    static const std::string& TowerText(const TowerData& tower, SavedTower& saved);
-    static const std::string& PointText(const EvolutionPoint& point, SavedPoint& saved);
+    struct SavedCounter {
+        AchievementType type = AchievementType::ClearWaves;
+        Big count;
+        Big claimed;
+        std::string text;
+    };
+    struct SavedSkill {
+        std::string skillId;
+        std::int32_t level = 0;
+        std::string text;
+    };
+    struct SavedSlot {
+        bool isLock = false;
+        float rerollCost = 0.0f;
+        float unlockCost = 0.0f;
+        std::string skillId;
+        std::string text;
+    };
+    static const std::string& TextOf(const TowerData& tower, SavedTower& saved);
+    static const std::string& TextOf(const EvolutionPoint& point, SavedPoint& saved);
+    static const std::string& TextOf(const PlayerAchievementData& counter, SavedCounter& saved);
+    static const std::string& TextOf(const SkillData& skill, SavedSkill& saved);
+    static const std::string& TextOf(const SkillSlot& slot, SavedSlot& saved);
     friend std::unique_ptr<PlayerData> ReadPlayerData(const Tavrel::Engine::JsonReader& reader,
                                                       std::vector<std::string>& problems);
 
@@ -270,6 +291,9 @@ private:
     // By position in the saved lists.
     mutable std::vector<SavedTower> savedTowers;
     mutable std::vector<SavedPoint> savedPoints;
+    mutable std::vector<SavedCounter> savedCounters;
+    mutable std::vector<SavedSkill> savedSkills;
+    mutable std::vector<SavedSlot> savedSlots;
 };
 
 // The 23 saved members in their order; gold and mana are not among them.
