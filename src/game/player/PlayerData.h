@@ -164,6 +164,7 @@ public:
     // tower of a kind the catalogue lacks, or a second one of the same kind, is left out and named in
     // `problems`; so is a second evolution point record of one kind.
     void InitializeTowers(Data::Tower::ITowerContext& context, std::vector<std::string>& problems);
+    // Skills keep only their ids until the player skill definitions exist; there is nothing to bind yet.
     void InitializeSkills() {}
     // Open slots take the owned skill of their id again.
     void InitializeSlots();
