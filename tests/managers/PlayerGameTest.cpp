@@ -76,6 +76,14 @@ TEST_F(PlayerGameTest, TheStartUpMakesTheNewPlayerAndKillsPayItsPurse) {
     EXPECT_EQ((*player)[AchievementType::KillMonsters]->Count(), Big(2.0f));
     EXPECT_EQ((*player)[AchievementType::GoldEarned]->Count(), paid);
 
+    // A damage bonus from the towers raises the game's global damage bonus, which every tower uses.
+    auto* tower = player->OwnedTowers().front();
+    const Big damage = tower->Damage();
+    player->ApplyPlayerBonus(K590::Data::Tower::PlayerBonusType::DamageModifier, 0.5f);
+    EXPECT_FLOAT_EQ(manager.GlobalDamageBonus(), 1.5f);
+    EXPECT_FLOAT_EQ(player->GlobalDamageBonus(), 1.5f);
+    EXPECT_EQ(tower->Damage(), damage * 1.5f);
+
     // A gold drop bonus from the towers reprices the kills at once.
     const Big killGold = manager.KillGold();
     player->SetGoldDropModifier(player->GoldDropModifier() + 1.0f);
