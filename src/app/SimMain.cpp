@@ -41,6 +41,15 @@ Engine::Json StateJson(K590::Game& game) {
     state["enemies"] = EnemiesJson(game.MapController());
     state["session"] = session ? session->ToJson() : Engine::Json();
     state["settings"] = manager.SettingData();
+    if (const auto* player = game.Player(); player && player->PlayerData()) {
+        const auto& profile = *player->PlayerData();
+        Engine::Json towers = Engine::Json::array();
+        for (const auto* tower : profile.OwnedTowers()) {
+            towers.push_back({{"name", tower->Name()}, {"level", tower->Level()}, {"rank", tower->Rank()}});
+        }
+        state["player"] = {{"gold", profile.Gold()}, {"gem", profile.Gem()},     {"medal", profile.Medal()},
+                           {"mana", profile.Mana()}, {"towers", std::move(towers)}};
+    }
     return state;
 }
 

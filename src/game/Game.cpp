@@ -13,6 +13,11 @@ Game::Game(const Services& services)
     manager->SetSettingOutputs(services.settingOutputs);
     if (services.assets == nullptr) return;
 
+    auto& playerObject = scene.CreateObject(Managers::PlayerController::TypeName);
+    player = &playerObject.AddComponent<Managers::PlayerController>(Managers::PlayerController::Setup{
+        context, services.assets->player, services.assets->tower.Tables(), manager});
+    manager->SetPlayerController(player);
+
     const auto& enemy = services.assets->enemy;
     auto& mapObject = scene.CreateObject("Map");
     map = &mapObject.AddComponent<Map::MapController>(

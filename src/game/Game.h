@@ -11,6 +11,7 @@
 #include "game/GameContext.h"
 #include "game/battle/map/MapController.h"
 #include "game/managers/GameManager.h"
+#include "game/managers/PlayerController.h"
 #include "game/managers/TimeManager.h"
 
 #include <cstdint>
@@ -41,6 +42,7 @@ public:
     Managers::TimeManager& Time() { return *time; }
     // Null when the game runs without data.
     Map::MapController* MapController() { return map; }
+    Managers::PlayerController* Player() { return player; }
     Tavrel::Engine::RandomSources& Random() { return random; }
 
     // One frame of `realDelta` real seconds; the first frame runs the start-up.
@@ -61,6 +63,7 @@ private:
     Managers::GameManager* manager = nullptr;
     Managers::TimeManager* time = nullptr;
     Map::MapController* map = nullptr;
+    Managers::PlayerController* player = nullptr;
 };
 
 }  // namespace Tavrel::K590

@@ -6,6 +6,8 @@ GameAssets LoadGameAssets(const Tavrel::Engine::AssetSource& source, Data::Asset
     GameAssets assets;
     assets.enemy = Data::Enemy::LoadEnemyAssets(source, report);
     assets.tower = Data::Tower::LoadTowerAssets(source, report);
+    // After the towers: the new player's towers must be kinds of the catalogue.
+    assets.player = Player::LoadPlayerSettings(source, &assets.tower.towersDataBank, report);
     return assets;
 }
 

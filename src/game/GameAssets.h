@@ -6,6 +6,7 @@
 #include "game/data/AssetReport.h"
 #include "game/data/enemy/EnemyAssets.h"
 #include "game/data/tower/TowerAssets.h"
+#include "game/player/PlayerSettings.h"
 
 #include <string>
 
@@ -14,6 +15,7 @@ namespace Tavrel::K590 {
 struct GameAssets {
     Data::Enemy::EnemyAssets enemy;
     Data::Tower::TowerAssets tower;
+    Player::PlayerSettings player;
 };
 
 // Loads every data file; problems go to `report`.

@@ -64,6 +64,10 @@ TEST_F(SimTest, AWaveAndAStartPersistAcrossRuns) {
     EXPECT_EQ(state["wave"].get<int>(), 12);
     EXPECT_TRUE(state["started"].get<bool>());
     EXPECT_LT(state["session"]["lastActive"].get<std::int64_t>(), 0);
+    // The player made by the first run is the one the second run plays with.
+    ASSERT_TRUE(state.contains("player"));
+    EXPECT_EQ(Tavrel::Engine::DumpJson(state["player"]), Tavrel::Engine::DumpJson(Tavrel::Engine::ParseJson(first.output)["player"]));
+    EXPECT_FALSE(state["player"]["towers"].empty());
 }
 
 TEST(SimOptions, ParsesEveryOption) {

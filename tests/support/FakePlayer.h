@@ -1,5 +1,5 @@
 // A player controller double: it is ready at once, keeps the gold it is paid and the counters it is
-// told, and answers the skip-wave draw as the test says.
+// told, records what it is paid for towers, and answers the skip-wave draw as the test says.
 #pragma once
 
 #include "game/battle/SessionData.h"
@@ -17,6 +17,12 @@ struct FakePlayer : Tavrel::K590::Managers::IPlayerController {
     void Initialize(Tavrel::K590::Data::SessionData&) override { ready = true; }
     bool IsReady() const override { return ready; }
     void ReceiveGold(const Big& amount) override { gold += amount; }
+    void UpgradeTower(const Big& cost, std::int32_t times) override { payments.push_back({"gold", cost, times}); }
+    void EnhanceTower(const Big& cost, std::int32_t times) override { payments.push_back({"medal", cost, times}); }
+    bool SavePlayerData() override {
+        ++saves;
+        return true;
+    }
     void UpdateAchievement(AchievementType type, const Big& amount) override { counted.push_back({type, amount}); }
     bool CanSkipWave() override { return skipWave; }
     float GoldDropBonus() const override { return goldDropBonus; }
@@ -31,7 +37,15 @@ struct FakePlayer : Tavrel::K590::Managers::IPlayerController {
         return kills;
     }
 
+    struct Payment {
+        const char* currency;
+        Big cost;
+        std::int32_t times;
+    };
+
     bool ready = false;
+    std::vector<Payment> payments;
+    int saves = 0;
     Big gold;
     std::vector<std::pair<AchievementType, Big>> counted;
     bool skipWave = false;

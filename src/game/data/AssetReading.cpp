@@ -9,6 +9,11 @@ Tavrel::Engine::Vector3 ReadVector3(const Tavrel::Engine::JsonReader& reader) {
     return {reader["x"].AsFloat(), reader["y"].AsFloat(), reader["z"].AsFloat()};
 }
 
+Tavrel::Common::Numerics::Big ReadAuthoredBig(const Tavrel::Engine::JsonReader& reader) {
+    if (reader.Value().is_number()) return Tavrel::Common::Numerics::Big(reader.AsFloat());
+    return Tavrel::Common::Numerics::ReadBig(reader);
+}
+
 Tavrel::Engine::Vector2 ReadVector2(const Tavrel::Engine::JsonReader& reader) {
     reader.ExpectObject();
     return {reader["x"].AsFloat(), reader["y"].AsFloat()};

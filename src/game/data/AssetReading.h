@@ -4,6 +4,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/math/Vector3.h"
+#include "game/common/numerics/Big.h"
 #include "game/data/AssetReport.h"
 
 #include <initializer_list>
@@ -17,6 +18,9 @@ namespace Tavrel::K590::Data {
 Tavrel::Engine::Vector3 ReadVector3(const Tavrel::Engine::JsonReader& reader);
 // {"x": .., "y": ..}, both required.
 Tavrel::Engine::Vector2 ReadVector2(const Tavrel::Engine::JsonReader& reader);
+
+// An authored Big: a plain number, or {"numeral", "notation"} for values past the float range.
+Tavrel::Common::Numerics::Big ReadAuthoredBig(const Tavrel::Engine::JsonReader& reader);
 
 // Adds a problem for every member of the object `reader` that is not among `known`, so that a
 // misspelt optional member is caught instead of silently taking its default. Nothing for a non-object.

@@ -1,5 +1,6 @@
 #include "game/managers/GameManager.h"
 
+#include "game/data/tower/TowerData.h"
 #include "game/persistence/StoredRecord.h"
 
 namespace Tavrel::K590::Managers {
@@ -110,6 +111,33 @@ void GameManager::KillEnemy(bool isBoss) {
     if (playerController == nullptr) return;
     playerController->UpdateAchievement(AchievementType::KillMonsters, Big::One);
     playerController->ReceiveGold(isBoss ? killGold * kBossKillGoldFactor : killGold);
+}
+
+void GameManager::LevelUpTower(Data::Tower::TowerData* towerData) {
+    if (towerData == nullptr || playerController == nullptr) return;
+    const auto upgrade = settingData.Upgrade();
+    const std::int32_t steps = Data::Common::StepSize(upgrade);
+    if (steps == 0) return;
+    const Big cost = upgrade == Data::Common::Upgrade::x1    ? towerData->UpgradeCostX1()
+                     : upgrade == Data::Common::Upgrade::x10 ? towerData->UpgradeCostX10()
+                                                              : towerData->UpgradeCostX100();
+    playerController->UpgradeTower(cost, steps);
+    towerData->LevelUp(context.random.play, steps);
+    // The payment is stored already; the levels it bought must be too.
+    playerController->SavePlayerData();
+}
+
+void GameManager::RankUpTower(Data::Tower::TowerData* towerData) {
+    if (towerData == nullptr || playerController == nullptr) return;
+    const auto upgrade = settingData.Upgrade();
+    const std::int32_t steps = Data::Common::StepSize(upgrade);
+    if (steps == 0) return;
+    const Big cost = upgrade == Data::Common::Upgrade::x1    ? towerData->EnhanceCostX1()
+                     : upgrade == Data::Common::Upgrade::x10 ? towerData->EnhanceCostX10()
+                                                              : towerData->EnhanceCostX100();
+    playerController->EnhanceTower(cost, steps);
+    towerData->RankUp(steps);
+    playerController->SavePlayerData();
 }
 
 void GameManager::GoToWave(std::int32_t waveIndex) {

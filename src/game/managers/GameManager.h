@@ -18,6 +18,10 @@
 #include <memory>
 #include <vector>
 
+namespace Tavrel::K590::Data::Tower {
+class TowerData;
+}
+
 namespace Tavrel::K590::Managers {
 
 class GameManager : public Tavrel::Engine::Singleton<GameManager> {
@@ -55,6 +59,10 @@ public:
     void UpdateMap(const std::vector<const Data::SessionPedestal*>& pedestals);
 
     void KillEnemy(bool isBoss);
+    // The purchases of the armory at the settings' step: the player pays, the tower gains the levels
+    // or ranks, then the profile is saved with them. Nothing without a tower or a player.
+    void LevelUpTower(Data::Tower::TowerData* towerData);
+    void RankUpTower(Data::Tower::TowerData* towerData);
     void CalculateKillGold();
     void GoToWave(std::int32_t waveIndex);
     void GoToNextWave();

@@ -20,6 +20,12 @@ public:
     virtual bool IsReady() const = 0;
 
     virtual void ReceiveGold(const Tavrel::Common::Numerics::Big& amount) = 0;
+    // Pay for `times` tower levels with gold, or for `times` ranks with medals, and save; the caller
+    // raises the level or rank afterwards and saves the profile again.
+    virtual void UpgradeTower(const Tavrel::Common::Numerics::Big& cost, std::int32_t times) = 0;
+    virtual void EnhanceTower(const Tavrel::Common::Numerics::Big& cost, std::int32_t times) = 0;
+    // Writes the profile and flushes; false when there is none.
+    virtual bool SavePlayerData() = 0;
     virtual void UpdateAchievement(Data::Achievements::AchievementType type,
                                    const Tavrel::Common::Numerics::Big& amount) = 0;
     // A fresh draw on every call.

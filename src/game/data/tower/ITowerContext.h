@@ -1,7 +1,7 @@
 // What an owned tower reads from the rest of the game, and where it sends the bonuses that act on
 // the player rather than on itself. The player controller implements it (it holds the player-wide
 // modifiers and reaches the game manager's tables and global damage bonus); BasicTowerContext serves
-// tools and tests until then.
+// tools and tests that run without one.
 #pragma once
 
 #include <cstdint>

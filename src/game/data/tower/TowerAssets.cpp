@@ -3,6 +3,7 @@
 #include "game/data/tower/TowerAssets.h"
 
 #include "game/common/colors/ColorConfigurations.h"
+#include "game/data/AssetReading.h"
 #include "game/data/tower/TowerData.h"
 
 #include <cmath>
@@ -69,12 +70,6 @@ T ReadEnum(const JsonReader& reader, std::optional<T> (*parse)(std::string_view)
     std::string names;
     for (std::int32_t i = 0; i < count; ++i) names += (i ? ", " : "") + nameOf(static_cast<T>(i));
     reader.Fail("must be one of " + names);
-}
-
-// An authored Big: a plain number, or {"numeral", "notation"} for values past the float range.
-Big ReadAuthoredBig(const JsonReader& reader) {
-    if (reader.Value().is_number()) return Big(reader.AsFloat());
-    return Tavrel::Common::Numerics::ReadBig(reader);
 }
 
 // A scale: one number for all three axes, or [x, y, z].

@@ -1,0 +1,123 @@
+// What one kill costs the save: the kill counted (profile written and flushed), then its gold paid
+// (gold entry written and flushed, gold earned counted, profile written and flushed), for a profile
+// of 60 towers, from new towers to far-levelled ones, in the on-disk store and in memory; and the
+// profile's text alone.
+#include "engine/assets/AssetSource.h"
+#include "engine/core/Log.h"
+#include "engine/device/DeviceClock.h"
+#include "engine/random/Random.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/SqliteStore.h"
+#include "game/battle/SessionData.h"
+#include "game/data/tower/TowerAssets.h"
+#include "game/managers/PlayerController.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using namespace Tavrel;
+using K590::Managers::PlayerController;
+using Common::Numerics::Big;
+
+constexpr int kTowers = 60;
+
+// The shipped tower data with a catalogue of 60 kinds: the shipped kinds again under new names.
+K590::Data::Tower::TowerAssets SixtyKinds(std::vector<std::string>& names) {
+    const Engine::DirectoryAssetSource shipped(K590_DEFAULT_ASSETS_DIR);
+    Engine::MemoryAssetSource source;
+    using Files = K590::Data::Tower::TowerAssets;
+    for (const char* file : {Files::TraitsFile, Files::DamageFile, Files::LevelUpCostFile, Files::EnhanceCostFile,
+                             Files::RarityColorFile, Files::TypeColorFile, Files::EnemyColorFile}) {
+        source.Put(file, shipped.ReadText(file).value_or(""));
+    }
+    auto catalogue = Engine::ParseJson(shipped.ReadText(Files::CatalogueFile).value_or("{}"));
+    const auto kinds = catalogue["towers"];
+    auto& towers = catalogue["towers"] = Engine::Json::array();
+    for (int i = 0; i < kTowers; ++i) {
+        auto kind = kinds[static_cast<std::size_t>(i) % kinds.size()];
+        kind["name"] = kind["name"].get<std::string>() + " " + std::to_string(i);
+        names.push_back(kind["name"].get<std::string>());
+        towers.push_back(kind);
+    }
+    source.Put(Files::CatalogueFile, Engine::DumpJson(catalogue));
+    K590::Data::AssetReport report;
+    auto assets = K590::Data::Tower::LoadTowerAssets(source, report);
+    if (!report.Ok()) throw std::runtime_error(report.ToString());
+    return assets;
+}
+
+// A player with 60 owned towers in an on-disk store. Towers are levelled from `level` up (a little
+// more for each) and ranked, so they carry the traits and enhancements of their milestones.
+struct SixtyTowerPlayer {
+    SixtyTowerPlayer(std::int32_t level, bool onDisk)
+        : folder(MakeFolder()),
+          storage(onDisk ? std::unique_ptr<Engine::KeyValueStore>(std::make_unique<Engine::SqliteStore>(folder + "/store.sqlite"))
+                         : std::make_unique<Engine::MemoryStore>()),
+          store(*storage) {
+        std::vector<std::string> names;
+        assets = std::make_unique<K590::Data::Tower::TowerAssets>(SixtyKinds(names));
+        K590::Player::PlayerSettings settings;
+        settings.initialTowers = names;
+        settings.initialSkill = "AirStrike";
+        player = &scene.CreateObject(PlayerController::TypeName)
+                      .AddComponent<PlayerController>(PlayerController::Setup{context, settings, assets->Tables(), nullptr});
+        K590::Data::SessionData session;
+        player->Initialize(session);
+        int i = 0;
+        for (auto* tower : player->OwnedTowers()) {
+            tower->LevelUp(random.play, level - 1 + 7 * i);
+            tower->RankUp(level / 20 + i++);
+        }
+        player->SavePlayerData();
+    }
+    ~SixtyTowerPlayer() { std::filesystem::remove_all(folder); }
+
+    static std::string MakeFolder() {
+        char name[] = "/tmp/k590-bench-XXXXXX";
+        return mkdtemp(name);
+    }
+    double ProfileBytes() const { return static_cast<double>(store.GetString(PlayerController::PlayerDataKey)->size()); }
+
+    std::string folder;
+    std::unique_ptr<Engine::KeyValueStore> storage;
+    Engine::KeyValueStore& store;
+    const Engine::ManualDeviceClock clock{638396640000000000};
+    Engine::RandomSources random{1};
+    const Engine::Log log{[](Engine::LogLevel, const std::string&) {}};
+    K590::GameContext context{store, clock, random, log};
+    Engine::Scene scene;
+    std::unique_ptr<K590::Data::Tower::TowerAssets> assets;
+    PlayerController* player = nullptr;
+};
+
+// The kill as the game manager pays it: the kill counted, then the gold received.
+void KillPersistenceSixtyTowers(benchmark::State& state) {
+    SixtyTowerPlayer owner(static_cast<std::int32_t>(state.range(0)), state.range(1) != 0);
+    const Big killGold(1.5f, Common::Numerics::Notation::M);
+    for (auto _ : state) {
+        owner.player->UpdateAchievement(K590::Data::Achievements::AchievementType::KillMonsters, Big::One);
+        owner.player->ReceiveGold(killGold);
+    }
+    state.counters["profileBytes"] = owner.ProfileBytes();
+}
+// The second argument: 1 for the on-disk store, 0 for the memory store (the game's own share).
+BENCHMARK(KillPersistenceSixtyTowers)
+    ->ArgNames({"level", "disk"})
+    ->ArgsProduct({{1, 100, 500, 2'000}, {1, 0}})
+    ->Unit(benchmark::kMicrosecond);
+
+// The profile's text alone, with no tower changed since the last save (what a kill writes twice).
+void ProfileTextSixtyTowers(benchmark::State& state) {
+    SixtyTowerPlayer owner(static_cast<std::int32_t>(state.range(0)), false);
+    for (auto _ : state) benchmark::DoNotOptimize(owner.player->PlayerData()->SavedText());
+    state.counters["profileBytes"] = owner.ProfileBytes();
+}
+BENCHMARK(ProfileTextSixtyTowers)->Arg(100)->Arg(2'000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,493 @@
+// The player profile: its clamping setters, the look-ups rebuilt after loading, towers, evolution
+// points, deployment, achievement counters and the saved form.
+#include "game/player/PlayerData.h"
+
+#include "game/battle/SessionData.h"
+#include "game/data/tower/TowersDataBank.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace Tavrel::K590::Player {
+
+using Tavrel::Common::Numerics::ReadBig;
+using Tavrel::Engine::Json;
+using Tavrel::Engine::JsonError;
+using Tavrel::Engine::JsonReader;
+using Data::Achievements::kAchievementTypeCount;
+using Data::Tower::TowerRarity;
+
+namespace {
+
+template <typename T>
+void Remove(std::vector<T*>& list, const T* item) {
+    const auto found = std::find(list.begin(), list.end(), item);
+    if (found != list.end()) list.erase(found);
+}
+
+template <typename T>
+bool Contains(const std::vector<T*>& list, const T* item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+}  // namespace
+
+PlayerData::PlayerData() : skillSlots(LockedSlots()) {}
+
+PlayerData::PlayerData(const Big& gold_, const Big& gem_, const Big& medal_, std::int32_t level_, float mana_,
+                       float manaRegen_, const std::string& initialSkill, std::int32_t /*tutorialState*/)
+    : level(level_), gem(gem_), medal(medal_), manaRegen(manaRegen_), gold(gold_), mana(mana_) {
+    skills.push_back(std::make_unique<SkillData>(initialSkill));
+    skillSlots.emplace_back(false, skills.front().get(), 0);
+    skillSlots.emplace_back(true, nullptr, 1);
+    skillSlots.emplace_back(true, nullptr, 2);
+    for (std::int32_t type = 0; type < kAchievementTypeCount; ++type) AddAchievement(static_cast<AchievementType>(type));
+}
+
+std::vector<SkillSlot> PlayerData::LockedSlots() {
+    std::vector<SkillSlot> slots;
+    for (std::size_t index = 0; index < kSkillSlotCount; ++index) slots.emplace_back(true, nullptr, static_cast<std::int32_t>(index));
+    return slots;
+}
+
+void PlayerData::SetMana(float value) {
+    const float maximum = MaxMana();
+    // Also catches NaN.
+    if (!(value >= 0.0f)) value = 0.0f;
+    mana = value > maximum ? maximum : value;
+}
+
+// --- Towers ---------------------------------------------------------------------------------------
+
+const PlayerData::TowerList& PlayerData::RarityTowers(TowerRarity rarity) const {
+    const auto index = static_cast<std::size_t>(rarity);
+    if (index >= rarityTowers.size()) {
+        throw std::invalid_argument("Not supported tower rarity = " + std::to_string(static_cast<std::int32_t>(rarity)));
+    }
+    return rarityTowers[index];
+}
+
+PlayerData::TowerData* PlayerData::operator[](std::string_view towerName) const {
+    const auto found = towers.find(std::string(towerName));
+    return found == towers.end() ? nullptr : found->second;
+}
+
+std::int32_t PlayerData::operator[](const TowerData* tower) const {
+    if (!tower || evolutionPoints.empty()) return 0;
+    const auto found = evolutionPoints.find(tower->Name());
+    return found == evolutionPoints.end() ? 0 : ownedEvolutionPoints[found->second].Point();
+}
+
+void PlayerData::RegisterTower(TowerData* tower) {
+    const auto rarity = static_cast<std::size_t>(tower->Rarity());
+    if (rarity >= rarityTowers.size()) {
+        throw std::invalid_argument("Not supported tower rarity = " + std::to_string(static_cast<std::int32_t>(rarity)));
+    }
+    towers[tower->Name()] = tower;
+    ownedTowers.push_back(tower);
+    dormantTowers.push_back(tower);
+    rarityTowers[rarity].push_back(tower);
+}
+
+PlayerData::TowerData* PlayerData::AddTower(std::unique_ptr<TowerData> tower) {
+    if (!tower) return nullptr;
+    auto* added = tower.get();
+    ownedTowerRecords.push_back(std::move(tower));
+    try {
+        RegisterTower(added);
+    } catch (...) {
+        ownedTowerRecords.pop_back();
+        throw;
+    }
+    return added;
+}
+
+bool PlayerData::AddEvolutionPoint(const std::string& towerName, std::int32_t amount) {
+    if ((*this)[towerName] == nullptr) return false;
+    const auto found = evolutionPoints.find(towerName);
+    if (found != evolutionPoints.end()) {
+        auto& record = ownedEvolutionPoints[found->second];
+        record.SetPoint(record.Point() + amount);
+        return true;
+    }
+    evolutionPoints[towerName] = ownedEvolutionPoints.size();
+    ownedEvolutionPoints.emplace_back(towerName, amount);
+    return true;
+}
+
+bool PlayerData::TryGradeUp(TowerData* tower) {
+    if (!tower) return false;
+    const auto found = evolutionPoints.find(tower->Name());
+    if (found == evolutionPoints.end()) return false;
+    auto& record = ownedEvolutionPoints[found->second];
+    const std::int32_t required = tower->RequiredEvolutionPoints();
+    if (record.Point() < required) return false;
+    record.SetPoint(record.Point() - required);
+    tower->GradeUp();
+    return true;
+}
+
+void PlayerData::EquipTower(TowerData* tower) {
+    if (!tower) return;
+    Remove(dormantTowers, tower);
+    if (!Contains(activeTowers, tower)) activeTowers.push_back(tower);
+}
+
+void PlayerData::UnEquipTower(TowerData* tower) {
+    if (!tower) return;
+    if (!Contains(dormantTowers, tower)) dormantTowers.push_back(tower);
+    Remove(activeTowers, tower);
+}
+
+bool PlayerData::IsTowerDeployed(const TowerData* tower) const { return tower && Contains(activeTowers, tower); }
+
+void PlayerData::UpdateTowersStatus(const Data::SessionData* session) {
+    if (!session) return;
+    for (const auto& pedestal : session->CurrentPedestals()) {
+        if (pedestal.TowerId().empty()) continue;
+        if (auto* tower = (*this)[pedestal.TowerId()]) EquipTower(tower);
+    }
+}
+
+void PlayerData::ComputeDamage() {
+    for (auto* tower : ownedTowers) {
+        tower->ComputeCriticalMultiplier();
+        tower->ComputeOutputDamage();
+        tower->ComputeDPS();
+    }
+}
+
+void PlayerData::ComputeAttackSpeed() {
+    for (auto* tower : ownedTowers) {
+        tower->ComputeAttackSpeed();
+        tower->ComputeDPS();
+    }
+}
+
+void PlayerData::ComputeAttackRange() {
+    for (auto* tower : ownedTowers) tower->ComputeAttackRange();
+}
+
+void PlayerData::ComputeCriticalChance() {
+    for (auto* tower : ownedTowers) tower->ComputeCriticalChance();
+}
+
+// --- Rebuilding after loading -----------------------------------------------------------------------
+
+void PlayerData::InitializeTowers(Data::Tower::ITowerContext& context, std::vector<std::string>& problems) {
+    towers.clear();
+    ownedTowers.clear();
+    activeTowers.clear();
+    dormantTowers.clear();
+    for (auto& list : rarityTowers) list.clear();
+    evolutionPoints.clear();
+
+    const auto* bank = context.Tables().towersDataBank;
+    std::vector<std::unique_ptr<TowerData>> kept;
+    for (auto& tower : ownedTowerRecords) {
+        const auto* kind = bank ? (*bank)[tower->Name()] : nullptr;
+        if (!kind) {
+            problems.push_back("left out the tower \"" + tower->Name() + "\": no such tower kind");
+            continue;
+        }
+        if (towers.count(tower->Name()) != 0) {
+            problems.push_back("left out a second tower \"" + tower->Name() + "\"");
+            continue;
+        }
+        tower->Initialize(kind, context);
+        RegisterTower(tower.get());
+        kept.push_back(std::move(tower));
+    }
+    ownedTowerRecords = std::move(kept);
+    // Only once every tower is registered: the bonuses that act on all towers then reach them all.
+    for (auto* tower : ownedTowers) tower->InitializeBonus();
+
+    std::vector<EvolutionPoint> points;
+    for (auto& record : ownedEvolutionPoints) {
+        if (evolutionPoints.count(record.TowerName()) != 0) {
+            problems.push_back("left out a second evolution point record of \"" + record.TowerName() + "\"");
+            continue;
+        }
+        evolutionPoints[record.TowerName()] = points.size();
+        points.push_back(std::move(record));
+    }
+    ownedEvolutionPoints = std::move(points);
+}
+
+const SkillData* PlayerData::GetSkill(std::string_view skillId) const {
+    for (const auto& skill : skills) {
+        if (skill->SkillId() == skillId) return skill.get();
+    }
+    return nullptr;
+}
+
+void PlayerData::InitializeSlots() {
+    for (auto& slot : skillSlots) slot.Initialize(GetSkill(slot.SkillId()));
+}
+
+void PlayerData::AddAchievement(AchievementType type) {
+    achievementData.emplace_back(type);
+    achievements[type] = &achievementData.back();
+}
+
+void PlayerData::InitializeAchievements(std::vector<std::string>& problems) {
+    achievements.clear();
+    std::deque<PlayerAchievementData> kept;
+    for (const auto& achievement : achievementData) {
+        const auto type = achievement.GetAchievementType();
+        if (achievements.count(type) != 0) {
+            problems.push_back("left out a second achievement counter of type " +
+                               std::to_string(static_cast<std::int32_t>(type)));
+            continue;
+        }
+        kept.push_back(achievement);
+        achievements[type] = &kept.back();
+    }
+    achievementData = std::move(kept);
+    // A profile saved before some counters existed gains them here.
+    for (std::int32_t type = 0; type < kAchievementTypeCount; ++type) {
+        if (achievements.count(static_cast<AchievementType>(type)) == 0) AddAchievement(static_cast<AchievementType>(type));
+    }
+}
+
+const PlayerAchievementData* PlayerData::Achievement(AchievementType type) const {
+    const auto found = achievements.find(type);
+    return found == achievements.end() ? nullptr : found->second;
+}
+
+void PlayerData::CountAchievement(AchievementType type, const Big& amount) {
+    const auto found = achievements.find(type);
+    if (found == achievements.end()) return;
+    auto& counter = *found->second;
+    counter.SetCount(type == AchievementType::ClearWaves ? amount : counter.Count() + amount);
+}
+
+// --- Saved form ---------------------------------------------------------------------------------
+
+void to_json(Json& json, const PlayerData& player) {
+    json = Json::object();
+    json["tutorialState"] = player.tutorialState;
+    json["level"] = player.level;
+    json["gem"] = player.gem;
+    json["medal"] = player.medal;
+    json["maxMana"] = player.maxMana;
+    json["manaRegen"] = player.manaRegen;
+    json["epicVoucher"] = player.epicVoucher;
+    json["legendaryVoucher"] = player.legendaryVoucher;
+    auto& owned = json["ownedTowers"] = Json::array();
+    for (const auto& tower : player.ownedTowerRecords) owned.push_back(*tower);
+    auto& points = json["ownedEvolutionPoints"] = Json::array();
+    for (const auto& point : player.ownedEvolutionPoints) points.push_back(point);
+    auto& skills = json["skills"] = Json::array();
+    for (const auto& skill : player.skills) skills.push_back(*skill);
+    auto& slots = json["skillSlots"] = Json::array();
+    for (const auto& slot : player.skillSlots) slots.push_back(slot);
+    json["resetTime"] = player.resetTime;
+    auto& achievements = json["achievementData"] = Json::array();
+    for (const auto& achievement : player.achievementData) achievements.push_back(achievement);
+    json["medalBonus"] = player.medalBonus;
+    json["skipWaveBonus"] = player.skipWaveBonus;
+    json["skillCoolDownBonus"] = player.skillCoolDownBonus;
+    json["skillDurationBonus"] = player.skillDurationBonus;
+    json["skillEffectBonus"] = player.skillEffectBonus;
+    json["offlineGoldBonus"] = player.offlineGoldBonus;
+    json["damageBoostBonus"] = player.damageBoostBonus;
+    json["goldBoostBonus"] = player.goldBoostBonus;
+    json["resetWaveBonus"] = player.resetWaveBonus;
+}
+
+namespace {
+
+// Appends "key":value, with the comma before every member but the first.
+void AppendMember(std::string& text, const char* key, const Json& value) {
+    if (text.size() > 1) text += ',';
+    text += '"';
+    text += key;
+    text += "\":";
+    text += Tavrel::Engine::DumpJson(value);
+}
+
+// Appends "key":[...] from the kept text of each element, bringing `saved` to the list's length.
+template <typename List, typename Saved, typename TextOf>
+void AppendList(std::string& text, const char* key, const List& list, std::vector<Saved>& saved, TextOf&& textOf) {
+    saved.resize(list.size());
+    text += ",\"";
+    text += key;
+    text += "\":[";
+    std::size_t i = 0;
+    for (const auto& element : list) {
+        if (i) text += ',';
+        text += textOf(element, saved[i++]);
+    }
+    text += ']';
+}
+
+}  // namespace
+
+const std::string& PlayerData::TextOf(const TowerData& tower, SavedTower& saved) {
+    const bool same = !saved.text.empty() && saved.level == tower.Level() && saved.rank == tower.Rank() &&
+                      saved.grade == tower.Grade() && saved.pieces == tower.Pieces() &&
+                      saved.baseDamage == tower.BaseDamage() && saved.name == tower.Name() && saved.traits == tower.Traits();
+    if (same) return saved.text;
+    saved.name = tower.Name();
+    saved.pieces = tower.Pieces();
+    saved.level = tower.Level();
+    saved.grade = tower.Grade();
+    saved.rank = tower.Rank();
+    saved.traits = tower.Traits();
+    saved.baseDamage = tower.BaseDamage();
+    saved.text = Tavrel::Engine::DumpJson(Json(tower));
+    return saved.text;
+}
+
+const std::string& PlayerData::TextOf(const EvolutionPoint& point, SavedPoint& saved) {
+    if (!saved.text.empty() && saved.point == point.Point() && saved.towerName == point.TowerName()) return saved.text;
+    saved.towerName = point.TowerName();
+    saved.point = point.Point();
+    saved.text = Tavrel::Engine::DumpJson(Json(point));
+    return saved.text;
+}
+
+const std::string& PlayerData::TextOf(const PlayerAchievementData& counter, SavedCounter& saved) {
+    if (!saved.text.empty() && saved.type == counter.GetAchievementType() && saved.count == counter.Count() &&
+        saved.claimed == counter.Claimed()) {
+        return saved.text;
+    }
+    saved.type = counter.GetAchievementType();
+    saved.count = counter.Count();
+    saved.claimed = counter.Claimed();
+    saved.text = Tavrel::Engine::DumpJson(Json(counter));
+    return saved.text;
+}
+
+const std::string& PlayerData::TextOf(const SkillData& skill, SavedSkill& saved) {
+    if (!saved.text.empty() && saved.level == skill.Level() && saved.skillId == skill.SkillId()) return saved.text;
+    saved.skillId = skill.SkillId();
+    saved.level = skill.Level();
+    saved.text = Tavrel::Engine::DumpJson(Json(skill));
+    return saved.text;
+}
+
+const std::string& PlayerData::TextOf(const SkillSlot& slot, SavedSlot& saved) {
+    if (!saved.text.empty() && saved.isLock == slot.IsLocked() && saved.rerollCost == slot.RerollCost() &&
+        saved.unlockCost == slot.UnlockCost() && saved.skillId == slot.SkillId()) {
+        return saved.text;
+    }
+    saved.isLock = slot.IsLocked();
+    saved.rerollCost = slot.RerollCost();
+    saved.unlockCost = slot.UnlockCost();
+    saved.skillId = slot.SkillId();
+    saved.text = Tavrel::Engine::DumpJson(Json(slot));
+    return saved.text;
+}
+
+std::string PlayerData::SavedText() const {
+    std::string text;
+    text.reserve(1024 + 512 * ownedTowerRecords.size());
+    text += '{';
+    AppendMember(text, "tutorialState", Json(tutorialState));
+    AppendMember(text, "level", Json(level));
+    AppendMember(text, "gem", Json(gem));
+    AppendMember(text, "medal", Json(medal));
+    AppendMember(text, "maxMana", Json(maxMana));
+    AppendMember(text, "manaRegen", Json(manaRegen));
+    AppendMember(text, "epicVoucher", Json(epicVoucher));
+    AppendMember(text, "legendaryVoucher", Json(legendaryVoucher));
+    AppendList(text, "ownedTowers", ownedTowerRecords, savedTowers,
+               [](const std::unique_ptr<TowerData>& tower, SavedTower& saved) -> const std::string& { return TextOf(*tower, saved); });
+    AppendList(text, "ownedEvolutionPoints", ownedEvolutionPoints, savedPoints,
+               [](const EvolutionPoint& point, SavedPoint& saved) -> const std::string& { return TextOf(point, saved); });
+    AppendList(text, "skills", skills, savedSkills,
+               [](const std::unique_ptr<SkillData>& skill, SavedSkill& saved) -> const std::string& { return TextOf(*skill, saved); });
+    AppendList(text, "skillSlots", skillSlots, savedSlots,
+               [](const SkillSlot& slot, SavedSlot& saved) -> const std::string& { return TextOf(slot, saved); });
+    AppendMember(text, "resetTime", Json(resetTime));
+    AppendList(text, "achievementData", achievementData, savedCounters,
+               [](const PlayerAchievementData& counter, SavedCounter& saved) -> const std::string& { return TextOf(counter, saved); });
+    AppendMember(text, "medalBonus", Json(medalBonus));
+    AppendMember(text, "skipWaveBonus", Json(skipWaveBonus));
+    AppendMember(text, "skillCoolDownBonus", Json(skillCoolDownBonus));
+    AppendMember(text, "skillDurationBonus", Json(skillDurationBonus));
+    AppendMember(text, "skillEffectBonus", Json(skillEffectBonus));
+    AppendMember(text, "offlineGoldBonus", Json(offlineGoldBonus));
+    AppendMember(text, "damageBoostBonus", Json(damageBoostBonus));
+    AppendMember(text, "goldBoostBonus", Json(goldBoostBonus));
+    AppendMember(text, "resetWaveBonus", Json(resetWaveBonus));
+    text += '}';
+    return text;
+}
+
+namespace {
+
+// Reads each element of the array member `key` with `read`; a broken element is named in `problems`.
+template <typename Read>
+void ReadElements(const JsonReader& reader, std::string_view key, std::vector<std::string>& problems, Read&& read) {
+    const auto list = reader.Find(key);
+    if (!list) return;
+    list->ExpectArray();
+    for (const auto& element : list->Elements()) {
+        try {
+            read(element);
+        } catch (const JsonError& error) {
+            problems.push_back("left out " + error.Path() + " (" + error.Rule() + ")");
+        }
+    }
+}
+
+float ReadFinite(const JsonReader& reader, std::string_view key, float fallback) {
+    const float value = reader.GetFloat(key, fallback);
+    if (!std::isfinite(value)) reader[key].Fail("must be a finite number");
+    return value;
+}
+
+}  // namespace
+
+std::unique_ptr<PlayerData> ReadPlayerData(const JsonReader& reader, std::vector<std::string>& problems) {
+    reader.ExpectObject();
+    std::unique_ptr<PlayerData> player(new PlayerData());
+    auto& p = *player;
+    p.tutorialState = reader.GetInt("tutorialState", p.tutorialState);
+    p.level = reader.GetInt("level", p.level);
+    if (const auto gem = reader.Find("gem")) p.SetGem(ReadBig(*gem));
+    if (const auto medal = reader.Find("medal")) p.SetMedal(ReadBig(*medal));
+    p.SetMaxMana(ReadFinite(reader, "maxMana", p.maxMana));
+    p.SetManaRegen(ReadFinite(reader, "manaRegen", p.manaRegen));
+    if (const auto voucher = reader.Find("epicVoucher")) p.SetEpicVoucher(ReadBig(*voucher));
+    if (const auto voucher = reader.Find("legendaryVoucher")) p.SetLegendaryVoucher(ReadBig(*voucher));
+    ReadElements(reader, "ownedTowers", problems, [&](const JsonReader& element) {
+        auto tower = std::make_unique<PlayerData::TowerData>(Data::Tower::ReadTowerData(element));
+        if (tower->Name().empty()) element.Fail("has no tower name");
+        p.ownedTowerRecords.push_back(std::move(tower));
+    });
+    ReadElements(reader, "ownedEvolutionPoints", problems,
+                 [&](const JsonReader& element) { p.ownedEvolutionPoints.push_back(ReadEvolutionPoint(element)); });
+    ReadElements(reader, "skills", problems,
+                 [&](const JsonReader& element) { p.skills.push_back(std::make_unique<SkillData>(ReadSkillData(element))); });
+    if (reader.Has("skillSlots")) {
+        std::vector<SkillSlot> slots;
+        ReadElements(reader, "skillSlots", problems, [&](const JsonReader& element) {
+            if (slots.size() == PlayerData::kSkillSlotCount) element.Fail("is past the last skill slot");
+            slots.push_back(ReadSkillSlot(element));
+        });
+        for (std::size_t index = slots.size(); index < PlayerData::kSkillSlotCount; ++index) {
+            slots.emplace_back(true, nullptr, static_cast<std::int32_t>(index));
+        }
+        p.skillSlots = std::move(slots);
+    }
+    p.resetTime = reader.GetInt("resetTime", p.resetTime);
+    ReadElements(reader, "achievementData", problems,
+                 [&](const JsonReader& element) { p.achievementData.push_back(ReadPlayerAchievementData(element)); });
+    p.medalBonus = ReadFinite(reader, "medalBonus", p.medalBonus);
+    p.skipWaveBonus = ReadFinite(reader, "skipWaveBonus", p.skipWaveBonus);
+    p.skillCoolDownBonus = ReadFinite(reader, "skillCoolDownBonus", p.skillCoolDownBonus);
+    p.skillDurationBonus = ReadFinite(reader, "skillDurationBonus", p.skillDurationBonus);
+    p.skillEffectBonus = ReadFinite(reader, "skillEffectBonus", p.skillEffectBonus);
+    p.offlineGoldBonus = ReadFinite(reader, "offlineGoldBonus", p.offlineGoldBonus);
+    p.damageBoostBonus = ReadFinite(reader, "damageBoostBonus", p.damageBoostBonus);
+    p.goldBoostBonus = ReadFinite(reader, "goldBoostBonus", p.goldBoostBonus);
+    p.resetWaveBonus = ReadFinite(reader, "resetWaveBonus", p.resetWaveBonus);
+    return player;
+}
+
+}  // namespace Tavrel::K590::Player
