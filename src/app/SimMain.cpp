@@ -1,6 +1,8 @@
 // k590-sim: the game without a window. It starts the game on a store, applies what the options ask,
 // runs it for a while if asked, saves, and prints the state as JSON.
 #include "app/SimOptions.h"
+#include "app/SimPlayer.h"
+#include "app/SimScript.h"
 
 #include "engine/assets/AssetSource.h"
 #include "engine/core/Log.h"
@@ -13,7 +15,10 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <fstream>
 #include <iostream>
+#include <sstream>
+#include <unistd.h>
 
 using namespace Tavrel;
 
@@ -53,6 +58,83 @@ Engine::Json StateJson(K590::Game& game) {
     return state;
 }
 
+// A digest of what the run has made that a replay must make again: the session (without the wall
+// clock's moment), the profile and the state of the wave.
+std::string StateHash(K590::Game& game) {
+    std::uint64_t hash = 1469598103934665603ULL;
+    auto mix = [&hash](const std::string& text) {
+        for (const unsigned char c : text) {
+            hash ^= c;
+            hash *= 1099511628211ULL;
+        }
+    };
+    if (const auto* session = game.Manager().SessionData()) {
+        auto json = session->ToJson();
+        json.erase("lastActive");
+        mix(Engine::DumpJson(json));
+    }
+    if (const auto* player = game.Player(); player && player->PlayerData()) mix(player->PlayerData()->SavedText());
+    mix(Engine::DumpJson(EnemiesJson(game.MapController())));
+    if (const auto* map = game.MapController()) {
+        for (const auto* enemy : map->ActiveEnemies()) mix(enemy->Object().Name() + enemy->CurrentHP().ToString());
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+Engine::Json SummaryJson(K590::Game& game) {
+    Engine::Json summary = Engine::Json::object();
+    summary["wave"] = game.Manager().CurrentWaveIndex();
+    const auto* player = game.Player();
+    const auto* profile = player ? player->PlayerData() : nullptr;
+    const auto* kills = player ? (*player)[K590::Data::Achievements::AchievementType::KillMonsters] : nullptr;
+    summary["kills"] = kills ? kills->Count().ToFloat() : 0.0f;
+    summary["gold"] = profile ? profile->Gold().ToString() : "0";
+    summary["enemies"] = EnemiesJson(game.MapController());
+    Engine::Json towers = Engine::Json::array();
+    if (const auto* map = game.MapController()) {
+        for (const auto* pedestal : map->SessionPedestals()) {
+            const auto* tower = pedestal->Tower();
+            if (tower == nullptr || tower->TowerData() == nullptr) continue;
+            const auto* data = tower->TowerData();
+            towers.push_back({{"pedestal", pedestal->Index()}, {"name", data->Name()}, {"level", data->Level()},
+                              {"rank", data->Rank()}, {"grade", data->Grade()}});
+        }
+    }
+    summary["towers"] = std::move(towers);
+    summary["stateHash"] = StateHash(game);
+    return summary;
+}
+
+// A bar on the terminal while a long run goes on; nothing when the output is not a terminal.
+class ProgressBar {
+public:
+    explicit ProgressBar(double total) : total(total), shown(isatty(STDERR_FILENO) != 0 && total > 0.0) {}
+    void Update(double done, std::int32_t wave) {
+        if (!shown) return;
+        const int percent = static_cast<int>(100.0 * std::min(done / total, 1.0));
+        if (percent == last) return;
+        last = percent;
+        std::fprintf(stderr, "\rk590-sim [%-40s] %3d%%  wave %d", std::string(static_cast<std::size_t>(percent * 40 / 100), '#').c_str(),
+                     percent, wave);
+        if (percent == 100) std::fputc('\n', stderr);
+    }
+
+private:
+    double total;
+    bool shown;
+    int last = -1;
+};
+
+std::vector<K590::App::SimAction> ReadScript(const std::string& file) {
+    std::ifstream input(file, std::ios::binary);
+    if (!input) throw std::runtime_error(file + ": cannot read the script");
+    std::ostringstream text;
+    text << input.rdbuf();
+    return K590::App::ParseSimScript(text.str(), file);
+}
+
 // Loads the data folder; prints every problem and gives false when there is any.
 bool LoadAssets(const std::string& folder, K590::GameAssets& assets) {
     const Engine::DirectoryAssetSource source(folder);
@@ -82,6 +164,16 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    std::vector<K590::App::SimAction> script;
+    if (!options.scriptFile.empty()) {
+        try {
+            script = ReadScript(options.scriptFile);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "k590-sim: %s\n", error.what());
+            return 2;
+        }
+    }
+
     const Engine::Log log;
     try {
         const std::string assetsFolder = options.assetsDir.empty() ? K590::DefaultAssetsFolder() : options.assetsDir;
@@ -100,11 +192,29 @@ int main(int argc, char** argv) {
         auto& manager = game.Manager();
         if (options.goToWave) manager.GoToWave(*options.goToWave);
         if (options.start) manager.StartGame();
-        const auto frames = static_cast<long long>(std::ceil(options.seconds / K590::Game::kFrameSeconds));
-        for (long long frame = 0; frame < frames; ++frame) game.Frame();
-        game.Quit();
 
-        std::cout << StateJson(game).dump(2) << "\n";
+        game.Time().SetGameSpeed(options.speed, true);
+        K590::App::SimPlayer player(game, std::move(script), options.automatic);
+        ProgressBar progress(options.seconds);
+        const auto& gameClock = game.GetScene().Clocks().Game();
+        const double begin = gameClock.Time();
+        player.Step(0.0);
+        while (gameClock.Time() - begin < options.seconds) {
+            game.Frame();
+            const double played = gameClock.Time() - begin;
+            player.Step(played);
+            progress.Update(played, manager.CurrentWaveIndex());
+        }
+        game.Quit();
+        for (const auto& refusal : player.Refusals()) std::fprintf(stderr, "k590-sim: %s\n", refusal.c_str());
+
+        if (options.json) {
+            std::cout << SummaryJson(game).dump() << "\n";
+        } else {
+            auto state = StateJson(game);
+            state["summary"] = SummaryJson(game);
+            std::cout << state.dump(2) << "\n";
+        }
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "k590-sim: %s\n", error.what());

@@ -27,6 +27,12 @@ std::string SimUsage() {
            "  --start            start the run and save\n"
            "  --seed S           the seed of the random draws (default 1)\n"
            "  --seconds N        run the game for N game seconds after start-up\n"
+           "  --speed X          the game speed while it runs, 0.25 to 100 (default 1)\n"
+           "  --script FILE      a scripted player: a JSON list of timed actions (place, levelUp, rankUp,\n"
+           "                     start, goToWave)\n"
+           "  --auto             a built-in player: fills free pedestals with its best towers, starts,\n"
+           "                     and buys the levels it can afford\n"
+           "  --json             print a one-line summary (wave, kills, gold, enemies, towers, state hash)\n"
            "  --assets DIR       the data folder to play with (default: the one this build was made with)\n"
            "  --check-assets DIR check every data file in DIR, list each problem, and exit (1 when any)\n"
            "  --help             show this text\n";
@@ -81,6 +87,25 @@ ParsedSimOptions ParseSimOptions(int argc, const char* const* argv) {
                 return result;
             }
             options.seconds = seconds;
+        } else if (option == "--speed") {
+            if (!value(text)) return result;
+            char* end = nullptr;
+            const double speed = std::strtod(text.c_str(), &end);
+            if (text.empty() || end == nullptr || *end != '\0' || !(speed >= 0.25 && speed <= 100.0)) {
+                result.error = "--speed takes a game speed from 0.25 to 100, not \"" + text + "\"";
+                return result;
+            }
+            options.speed = static_cast<float>(speed);
+        } else if (option == "--script") {
+            if (!value(options.scriptFile)) return result;
+            if (options.scriptFile.empty()) {
+                result.error = "--script needs a file";
+                return result;
+            }
+        } else if (option == "--auto") {
+            options.automatic = true;
+        } else if (option == "--json") {
+            options.json = true;
         } else if (option == "--seed") {
             if (!value(text)) return result;
             if (!ParseWhole(text, 0, std::numeric_limits<long long>::max(), number)) {

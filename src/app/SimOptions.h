@@ -16,8 +16,14 @@ struct SimOptions {
     // The data folder to play with, and one to check without playing.
     std::string assetsDir;
     std::string checkAssetsDir;
-    // Game seconds to run after start-up.
+    // Game seconds to run after start-up, at this game speed.
     double seconds = 0.0;
+    float speed = 1.0f;
+    // A scripted player, or the built-in one.
+    std::string scriptFile;
+    bool automatic = false;
+    // A one-line summary instead of the whole state.
+    bool json = false;
 };
 
 struct ParsedSimOptions {

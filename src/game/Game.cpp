@@ -22,7 +22,8 @@ Game::Game(const Services& services)
     auto& mapObject = scene.CreateObject("Map");
     map = &mapObject.AddComponent<Map::MapController>(
         Map::MapController::Setup{enemy.map, enemy.waves, enemy.enemies, *manager, random.play,
-                                 services.assets->tower.enemyColors, random.cosmetic, services.log});
+                                 services.assets->tower.enemyColors, random.cosmetic, services.log,
+                                 &services.assets->tower.towersDataBank, player});
     manager->SetMapController(map);
     manager->SetWaveGoldDrop([&waves = enemy.waves](std::int32_t wave, bool isBoss) { return waves.Gold(wave, isBoss); });
 }

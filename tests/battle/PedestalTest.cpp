@@ -168,4 +168,27 @@ TEST_F(PedestalTest, PlacingNeedsASelectedFreePedestalAndAResetTakesEveryTowerAw
     EXPECT_TRUE(map->SessionPedestals().empty());
 }
 
+// Every pedestal must reach the ground path with the shortest range in the catalogue, or a tower
+// placed there would never fire.
+TEST_F(PedestalTest, EveryPedestalReachesTheGroundPath) {
+    float shortest = std::numeric_limits<float>::max();
+    for (int rarity = 0; rarity <= 5; ++rarity) {
+        for (const auto& kind : assets.tower.towersDataBank.Towers(static_cast<K590::Data::Tower::TowerRarity>(rarity))) {
+            shortest = std::min(shortest, static_cast<float>(kind.Range()));
+        }
+    }
+    const float reach = shortest / 8.0f;  // the range volume's radius
+    Map();
+    const auto& path = map->GroundPath();
+    for (const Pedestal* pedestal : map->Pedestals()) {
+        float nearest = std::numeric_limits<float>::max();
+        for (int i = 0; i <= 400; ++i) {
+            auto point = path.PointAt(path.Length() * static_cast<float>(i) / 400.0f);
+            point.y = pedestal->WorldPosition().y;
+            nearest = std::min(nearest, Engine::Vector3::Distance(point, pedestal->WorldPosition()));
+        }
+        EXPECT_LT(nearest, reach) << "pedestal " << pedestal->Index();
+    }
+}
+
 }  // namespace

@@ -30,11 +30,16 @@ struct FakePedestal : K590::Data::SessionPedestal {
 struct FakeMap : K590::Managers::IMapController {
     void Initialize(SessionData&) override {
         ++initialized;
-        if (manager) manager->UpdateMap({&pedestals[0], &pedestals[1]});
+        if (manager) manager->UpdateMap(SessionPedestalRecords());
     }
     void ReadyTowers() override { ++readied; }
     void StartWave(std::int32_t wave) override { startedWaves.push_back(wave); }
     void RandomizeEnemyColors() override { ++recoloured; }
+    void SelectPedestal(K590::Map::Pedestal*) override {}
+    K590::Map::Pedestal* CurrentSelectedPedestal() const override { return nullptr; }
+    void SpawnTower(K590::Data::Tower::TowerData*, K590::Tower::TowerController*) override {}
+    void RemoveTower(K590::Tower::TowerController*) override {}
+    std::vector<const K590::Data::SessionPedestal*> SessionPedestalRecords() const override { return {&pedestals[0], &pedestals[1]}; }
 
     GameManager* manager = nullptr;
     FakePedestal pedestals[2] = {{0, "Gattling Gun"}, {1, ""}};

@@ -118,7 +118,7 @@ TEST_F(PlayerGameTest, TheArmoryPaysOncePerPurchaseAtTheSettingsStepAndSavesTheN
         EXPECT_EQ(player->PlayerData()->Medal(), medals - enhancePrice) << c.levels;
         EXPECT_EQ(Stored(PlayerController::PlayerDataKey), player->PlayerData()->SavedText());
     }
-    manager.LevelUpTower(nullptr);
+    manager.LevelUpTower(static_cast<Tavrel::K590::Data::Tower::TowerData*>(nullptr));
     EXPECT_EQ((*player)[AchievementType::UpgradeTowers]->Count(), Big(111.0f));
     EXPECT_EQ((*player)[AchievementType::EnhanceTowers]->Count(), Big(111.0f));
 }

@@ -25,6 +25,8 @@ struct FakePlayer : Tavrel::K590::Managers::IPlayerController {
     }
     void UpdateAchievement(AchievementType type, const Big& amount) override { counted.push_back({type, amount}); }
     bool CanSkipWave() override { return skipWave; }
+    void EquipTower(Tavrel::K590::Data::Tower::TowerData*) override { ++equipped; }
+    void UnEquipTower(Tavrel::K590::Data::Tower::TowerData*) override { --equipped; }
     float GoldDropBonus() const override { return goldDropBonus; }
     float MedalBonus() const override { return 0.0f; }
     float DamageBonus() const override { return 0.5f; }
@@ -49,6 +51,7 @@ struct FakePlayer : Tavrel::K590::Managers::IPlayerController {
     Big gold;
     std::vector<std::pair<AchievementType, Big>> counted;
     bool skipWave = false;
+    int equipped = 0;
     float goldDropBonus = 0.0f;
     float damageBonusSeen = 0.0f;
 };

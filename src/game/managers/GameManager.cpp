@@ -1,6 +1,7 @@
 #include "game/managers/GameManager.h"
 
 #include "game/data/tower/TowerData.h"
+#include "game/battle/map/Pedestal.h"
 #include "game/persistence/StoredRecord.h"
 
 namespace Tavrel::K590::Managers {
@@ -99,6 +100,62 @@ void GameManager::UpdateMap(const std::vector<const Data::SessionPedestal*>& ped
     if (pedestals.empty()) return;
     sessionData->Update(pedestals);
     SaveCurrentSession();
+}
+
+void GameManager::SelectPedestal(Map::Pedestal* pedestal) {
+    if (mapController == nullptr) return;
+    const bool started = sessionData && sessionData->IsStarted();
+    Map::Pedestal* selected = mapController->CurrentSelectedPedestal();
+    if (started && selected != nullptr && selected->Tower() != nullptr && !selected->IsReady()) selected->ReadyTower();
+    mapController->SelectPedestal(pedestal);
+    if (!started) return;
+    if (pedestal != nullptr && pedestal->Tower() != nullptr) {
+        towerDetail = pedestal->Tower();
+        OnTowerDetail.Raise(towerDetail);
+    } else if (towerDetail != nullptr) {
+        towerDetail = nullptr;
+        OnTowerDetail.Raise(nullptr);
+    }
+}
+
+void GameManager::ToggleDeleteButton(bool show, Map::Pedestal* pedestal) {
+    const bool started = sessionData && sessionData->IsStarted();
+    if ((started && pedestal != nullptr && pedestal->IsReady()) || !show || pedestal == nullptr) {
+        if (deleteButtonPedestal == nullptr) return;
+        deleteButtonPedestal = nullptr;
+        OnDeleteButton.Raise(nullptr);
+        return;
+    }
+    deleteButtonPedestal = pedestal;
+    OnDeleteButton.Raise(pedestal);
+}
+
+void GameManager::SpawnTower(Data::Tower::TowerData* towerData, Tower::TowerController* towerController) {
+    if (towerData == nullptr || mapController == nullptr || !sessionData) return;
+    if (playerController) playerController->EquipTower(towerData);
+    mapController->SpawnTower(towerData, towerController);
+    sessionData->Update(mapController->SessionPedestalRecords());
+    SaveCurrentSession();
+}
+
+void GameManager::RemoveTower() {
+    if (mapController == nullptr || !sessionData) return;
+    Map::Pedestal* selected = mapController->CurrentSelectedPedestal();
+    if (selected == nullptr || selected->Tower() == nullptr) return;
+    Tower::TowerController* tower = selected->Tower();
+    if (playerController) playerController->UnEquipTower(tower->TowerData());
+    mapController->RemoveTower(tower);
+    ToggleDeleteButton(false, selected);
+    sessionData->Update(mapController->SessionPedestalRecords());
+    SaveCurrentSession();
+}
+
+void GameManager::LevelUpTower(Tower::TowerController* towerController) {
+    if (towerController != nullptr) LevelUpTower(towerController->TowerData());
+}
+
+void GameManager::RankUpTower(Tower::TowerController* towerController) {
+    if (towerController != nullptr) RankUpTower(towerController->TowerData());
 }
 
 Big GameManager::WaveGold(std::int32_t waveIndex) const {

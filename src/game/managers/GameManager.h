@@ -21,6 +21,12 @@
 namespace Tavrel::K590::Data::Tower {
 class TowerData;
 }
+namespace Tavrel::K590::Map {
+class Pedestal;
+}
+namespace Tavrel::K590::Tower {
+class TowerController;
+}
 
 namespace Tavrel::K590::Managers {
 
@@ -58,6 +64,19 @@ public:
     // The map has (re)built its pedestals: record them in the session and save.
     void UpdateMap(const std::vector<const Data::SessionPedestal*>& pedestals);
 
+    // The player's pedestal (null deselects). A tower placed during a run engages when the player
+    // selects something else; during a run a pedestal with a tower asks for its detail view.
+    void SelectPedestal(Map::Pedestal* pedestal);
+    // The delete button follows the pedestal; during a run only until its tower has engaged.
+    void ToggleDeleteButton(bool show, Map::Pedestal* pedestal);
+    Map::Pedestal* DeleteButtonPedestal() const { return deleteButtonPedestal; }
+    // Places the player's tower on the selected pedestal, or takes the selected pedestal's tower
+    // off, and saves the session.
+    void SpawnTower(Data::Tower::TowerData* towerData, Tower::TowerController* towerController = nullptr);
+    void RemoveTower();
+    void LevelUpTower(Tower::TowerController* towerController);
+    void RankUpTower(Tower::TowerController* towerController);
+
     void KillEnemy(bool isBoss);
     // The purchases of the armory at the settings' step: the player pays, the tower gains the levels
     // or ranks, then the profile is saved with them. Nothing without a tower or a player.
@@ -92,6 +111,10 @@ public:
 
     // Raised with the session's wave on every session save, changed or not.
     Tavrel::Engine::Event<std::int32_t> OnWaveIndexChanged;
+    // The tower detail view: shown for a tower, or hidden (null).
+    Tavrel::Engine::Event<Tower::TowerController*> OnTowerDetail;
+    // The delete button: pinned to a pedestal, or hidden (null).
+    Tavrel::Engine::Event<Map::Pedestal*> OnDeleteButton;
 
 protected:
     void Start() override;
@@ -117,6 +140,8 @@ private:
     float globalTowerDamageBonus = 1.0f;
     bool inputHeld = false;
     bool quitRequested = false;
+    Map::Pedestal* deleteButtonPedestal = nullptr;
+    Tower::TowerController* towerDetail = nullptr;
 };
 
 }  // namespace Tavrel::K590::Managers

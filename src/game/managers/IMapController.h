@@ -2,9 +2,20 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace Tavrel::K590::Data {
 class SessionData;
+class SessionPedestal;
+}  // namespace Tavrel::K590::Data
+namespace Tavrel::K590::Data::Tower {
+class TowerData;
+}
+namespace Tavrel::K590::Map {
+class Pedestal;
+}
+namespace Tavrel::K590::Tower {
+class TowerController;
 }
 
 namespace Tavrel::K590::Managers {
@@ -20,6 +31,14 @@ public:
     virtual void StartWave(std::int32_t waveIndex) = 0;
     // Recolours the enemies with a colour scheme drawn at random.
     virtual void RandomizeEnemyColors() = 0;
+
+    virtual void SelectPedestal(Map::Pedestal* pedestal) = 0;
+    virtual Map::Pedestal* CurrentSelectedPedestal() const = 0;
+    // Places a tower on the selected free pedestal, or takes it off.
+    virtual void SpawnTower(Data::Tower::TowerData* towerData, Tower::TowerController* towerController) = 0;
+    virtual void RemoveTower(Tower::TowerController* towerController) = 0;
+    // The session's pedestals, as the session records them.
+    virtual std::vector<const Data::SessionPedestal*> SessionPedestalRecords() const = 0;
 };
 
 }  // namespace Tavrel::K590::Managers

@@ -9,6 +9,10 @@ namespace Tavrel::K590::Data {
 class SessionData;
 }
 
+namespace Tavrel::K590::Data::Tower {
+class TowerData;
+}
+
 namespace Tavrel::K590::Managers {
 
 class IPlayerController {
@@ -26,6 +30,9 @@ public:
     virtual void EnhanceTower(const Tavrel::Common::Numerics::Big& cost, std::int32_t times) = 0;
     // Writes the profile and flushes; false when there is none.
     virtual bool SavePlayerData() = 0;
+    // A tower goes onto a pedestal, or comes off one.
+    virtual void EquipTower(Data::Tower::TowerData* tower) = 0;
+    virtual void UnEquipTower(Data::Tower::TowerData* tower) = 0;
     virtual void UpdateAchievement(Data::Achievements::AchievementType type,
                                    const Tavrel::Common::Numerics::Big& amount) = 0;
     // A fresh draw on every call.

@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Scene.h"
 #include "game/GameContext.h"
+#include "game/battle/ITowerCollection.h"
 #include "game/common/numerics/Big.h"
 #include "game/data/common/Upgrade.h"
 #include "game/data/tower/ITowerContext.h"
@@ -25,7 +26,8 @@ class GameManager;
 
 class PlayerController : public Tavrel::Engine::Singleton<PlayerController>,
                          public IPlayerController,
-                         public Data::Tower::ITowerContext {
+                         public Data::Tower::ITowerContext,
+                         public Interfaces::ITowerCollection {
 public:
     using Big = Tavrel::Common::Numerics::Big;
     using TowerData = Data::Tower::TowerData;
@@ -95,8 +97,8 @@ public:
     // `amount` copies: an owned kind gains that many evolution points, a new kind is created with them.
     void AddTower(const std::string& towerName, std::int32_t amount);
     void AddTowers(const std::vector<std::string>& towerNames);
-    void EquipTower(TowerData* tower);
-    void UnEquipTower(TowerData* tower);
+    void EquipTower(TowerData* tower) override;
+    void UnEquipTower(TowerData* tower) override;
     bool IsTowerDeployed(const TowerData* tower) const;
     // Whether the purse covers the tower's price at that step. False for a missing tower or a value
     // that is no step, as such a purchase buys nothing.
@@ -198,6 +200,11 @@ public:
     Tavrel::Engine::Event<> OnPlayerEpicVoucherChanged;
     Tavrel::Engine::Event<> OnPlayerLegendaryVoucherChanged;
     Tavrel::Engine::Event<> OnPlayerReceiveAdditionalTower;
+
+    // ITowerCollection: the map's view of the player's towers.
+    TowerData* OwnedTower(const std::string& name) override { return (*this)[name]; }
+    bool HasDormantTowers() const override { return !DormantTowers().empty(); }
+    Tavrel::Engine::Event<>& OnReceiveAdditionalTower() override { return OnPlayerReceiveAdditionalTower; }
     Tavrel::Engine::Event<std::int32_t> OnTutorialStateChanged;
 
 private:

@@ -32,7 +32,12 @@ void MapController::Awake() {
         object.SetLocalPosition(placement.position);
         object.SetActive(false);
         const Pedestal::Services services{towers, collection, this, &random, &cosmeticRandom};
-        pedestals.push_back(&object.AddComponent<Pedestal>(placement.index, services));
+        auto& pedestal = object.AddComponent<Pedestal>(placement.index, services);
+        // A tap selects through the game manager, which also minds the delete button.
+        pedestalEvents += pedestal.OnSelected.Subscribe([this](Pedestal& tapped) { gameManager.SelectPedestal(&tapped); });
+        pedestalEvents += pedestal.OnToggleDeleteButton.Subscribe(
+            [this](Pedestal& asking, bool show) { gameManager.ToggleDeleteButton(show, &asking); });
+        pedestals.push_back(&pedestal);
     }
 }
 
@@ -49,8 +54,7 @@ void MapController::Initialize(Data::SessionData& sessionData) {
 }
 
 void MapController::UpdateSession() {
-    std::vector<const Data::SessionPedestal*> reported(sessionPedestals.begin(), sessionPedestals.end());
-    gameManager.UpdateMap(reported);
+    gameManager.UpdateMap(SessionPedestalRecords());
 }
 
 void MapController::RandomizePedestals() {

@@ -75,11 +75,15 @@ public:
     bool IsBoss(const EnemyController* enemy) const { return enemy != nullptr && enemy == activeBoss; }
 
     // The player's pedestal: the selection hides the range of the one before.
-    void SelectPedestal(Pedestal* pedestal);
+    void SelectPedestal(Pedestal* pedestal) override;
+    Pedestal* CurrentSelectedPedestal() const override { return currentSelectedPedestal; }
     // Places a tower on the selected pedestal when it is free.
-    void SpawnTower(Data::Tower::TowerData* towerData, TowerController* towerController = nullptr);
+    void SpawnTower(Data::Tower::TowerData* towerData, TowerController* towerController = nullptr) override;
     // Takes the tower off the selected pedestal.
-    void RemoveTower(TowerController* towerController);
+    void RemoveTower(TowerController* towerController) override;
+    std::vector<const Data::SessionPedestal*> SessionPedestalRecords() const override {
+        return {sessionPedestals.begin(), sessionPedestals.end()};
+    }
     // The towers of the occupied session pedestals, all or those that meet the box.
     std::vector<TowerController*> GetTowersInRange() const;
     std::vector<TowerController*> GetTowersInRange(Tavrel::Engine::Vector3 center, Tavrel::Engine::Vector3 range) const;
@@ -99,7 +103,6 @@ public:
     std::int32_t CurrentWaveIndex() const { return currentWaveIndex; }
     const std::vector<Pedestal*>& Pedestals() const { return pedestals; }
     const std::vector<Pedestal*>& SessionPedestals() const { return sessionPedestals; }
-    Pedestal* CurrentSelectedPedestal() const { return currentSelectedPedestal; }
     const std::deque<EnemyController*>& WaitingEnemies() const { return waitingEnemies; }
     const std::vector<EnemyController*>& ActiveEnemies() const { return activeEnemies; }
     EnemyController* ActiveBoss() const { return activeBoss; }
@@ -169,6 +172,7 @@ private:
     std::vector<EnemyController*> activeEnemies;
     EnemyController* activeBoss = nullptr;
     std::map<const EnemyController*, Tavrel::Engine::SubscriptionSet> enemySubscriptions;
+    Tavrel::Engine::SubscriptionSet pedestalEvents;
 };
 
 }  // namespace Tavrel::K590::Map

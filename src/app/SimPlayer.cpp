@@ -1,0 +1,134 @@
+#include "app/SimPlayer.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace Tavrel::K590::App {
+
+namespace {
+
+const char* ActionName(SimAction::Kind kind) {
+    switch (kind) {
+        case SimAction::Kind::Place: return "place";
+        case SimAction::Kind::LevelUp: return "levelUp";
+        case SimAction::Kind::RankUp: return "rankUp";
+        case SimAction::Kind::Start: return "start";
+        case SimAction::Kind::GoToWave: return "goToWave";
+    }
+    return "?";
+}
+
+}  // namespace
+
+void SimPlayer::Step(double gameSeconds) {
+    while (next < script.size() && script[next].at <= gameSeconds) Do(script[next++]);
+    if (automatic && gameSeconds >= nextAutoTurn) {
+        nextAutoTurn = gameSeconds + kAutoPeriod;
+        PlayOnce();
+    }
+}
+
+void SimPlayer::Refuse(const SimAction& action, const std::string& why) {
+    char moment[32];
+    std::snprintf(moment, sizeof moment, "%.1f s", action.at);
+    refusals.push_back(std::string(moment) + ": " + ActionName(action.kind) + ": " + why);
+}
+
+Map::Pedestal* SimPlayer::PedestalAt(std::int32_t index, std::string& why) {
+    auto* map = game.MapController();
+    if (map == nullptr || index < 0 || index >= static_cast<std::int32_t>(map->Pedestals().size())) {
+        why = "no pedestal " + std::to_string(index);
+        return nullptr;
+    }
+    Map::Pedestal* pedestal = map->Pedestals()[static_cast<std::size_t>(index)];
+    const auto& used = map->SessionPedestals();
+    if (std::find(used.begin(), used.end(), pedestal) == used.end()) {
+        why = "pedestal " + std::to_string(index) + " is not in this run";
+        return nullptr;
+    }
+    return pedestal;
+}
+
+void SimPlayer::Do(const SimAction& action) {
+    auto& manager = game.Manager();
+    auto* player = game.Player();
+    std::string why;
+    switch (action.kind) {
+        case SimAction::Kind::Place: {
+            Map::Pedestal* pedestal = PedestalAt(action.pedestal, why);
+            if (pedestal == nullptr) return Refuse(action, why);
+            auto* tower = player ? (*player)[action.tower] : nullptr;
+            if (tower == nullptr) return Refuse(action, "the player owns no \"" + action.tower + "\"");
+            if (player->IsTowerDeployed(tower)) return Refuse(action, "\"" + action.tower + "\" already stands on a pedestal");
+            if (!pedestal->IsAvailable()) return Refuse(action, "pedestal " + std::to_string(action.pedestal) + " is taken");
+            manager.SelectPedestal(pedestal);
+            manager.SpawnTower(tower);
+            // Tapping elsewhere engages a tower placed during a run.
+            manager.SelectPedestal(nullptr);
+            return;
+        }
+        case SimAction::Kind::LevelUp:
+        case SimAction::Kind::RankUp: {
+            Map::Pedestal* pedestal = PedestalAt(action.pedestal, why);
+            if (pedestal == nullptr) return Refuse(action, why);
+            auto* tower = pedestal->Tower();
+            if (tower == nullptr) return Refuse(action, "no tower on pedestal " + std::to_string(action.pedestal));
+            const auto step = manager.SettingData().Upgrade();
+            if (action.kind == SimAction::Kind::LevelUp) {
+                if (!player->CanUpgrade(tower->TowerData(), step)) return Refuse(action, "not enough gold");
+                manager.LevelUpTower(tower);
+            } else {
+                if (!player->CanEnhance(tower->TowerData(), step)) return Refuse(action, "not enough medals");
+                manager.RankUpTower(tower);
+            }
+            return;
+        }
+        case SimAction::Kind::Start: {
+            const auto* session = manager.SessionData();
+            if (session == nullptr || session->IsStarted()) return Refuse(action, "the run has started already");
+            if (!session->IsStartable()) return Refuse(action, "no tower stands on a pedestal yet");
+            manager.StartGame();
+            return;
+        }
+        case SimAction::Kind::GoToWave: manager.GoToWave(action.wave); return;
+    }
+}
+
+void SimPlayer::PlayOnce() {
+    auto& manager = game.Manager();
+    auto* player = game.Player();
+    auto* map = game.MapController();
+    if (player == nullptr || map == nullptr || manager.SessionData() == nullptr) return;
+
+    // The strongest towers waiting go onto the free pedestals.
+    auto waiting = player->DormantTowers();
+    std::sort(waiting.begin(), waiting.end(), [](const auto* a, const auto* b) { return a->DPS() > b->DPS(); });
+    std::size_t placed = 0;
+    for (Map::Pedestal* pedestal : map->SessionPedestals()) {
+        if (placed >= waiting.size()) break;
+        if (!pedestal->IsAvailable()) continue;
+        manager.SelectPedestal(pedestal);
+        manager.SpawnTower(waiting[placed++]);
+    }
+    if (placed > 0) manager.SelectPedestal(nullptr);
+
+    auto* session = manager.SessionData();
+    if (!session->IsStarted() && session->IsStartable()) manager.StartGame();
+
+    // Then as many single levels as the gold buys, the cheapest first.
+    for (int purchases = 0; purchases < 50; ++purchases) {
+        Tower::TowerController* cheapest = nullptr;
+        for (Map::Pedestal* pedestal : map->SessionPedestals()) {
+            auto* tower = pedestal->Tower();
+            if (tower == nullptr || !player->CanUpgrade(tower->TowerData(), Data::Common::Upgrade::x1)) continue;
+            if (cheapest == nullptr || tower->TowerData()->UpgradeCostX1() < cheapest->TowerData()->UpgradeCostX1()) cheapest = tower;
+        }
+        if (cheapest == nullptr) break;
+        const auto step = manager.SettingData().Upgrade();
+        manager.SettingData().SetUpgrade(Data::Common::Upgrade::x1);
+        manager.LevelUpTower(cheapest);
+        manager.SettingData().SetUpgrade(step);
+    }
+}
+
+}  // namespace Tavrel::K590::App

@@ -1,0 +1,41 @@
+// The players of k590-sim: a script of timed actions, or a simple built-in player that fills free
+// pedestals with its best towers, starts the run and buys the levels it can afford.
+#pragma once
+
+#include "app/SimScript.h"
+#include "game/Game.h"
+
+#include <string>
+#include <vector>
+
+namespace Tavrel::K590::App {
+
+class SimPlayer {
+public:
+    // How often the built-in player looks at the game, in game seconds.
+    static constexpr double kAutoPeriod = 1.0;
+
+    SimPlayer(Game& game, std::vector<SimAction> script, bool automatic)
+        : game(game), script(std::move(script)), automatic(automatic) {}
+
+    // Carries out what is due by `gameSeconds` of play.
+    void Step(double gameSeconds);
+
+    // What could not be done, and why ("3.0 s: place on pedestal 40: no such pedestal").
+    const std::vector<std::string>& Refusals() const { return refusals; }
+
+private:
+    void Do(const SimAction& action);
+    void PlayOnce();
+    Map::Pedestal* PedestalAt(std::int32_t index, std::string& why);
+    void Refuse(const SimAction& action, const std::string& why);
+
+    Game& game;
+    std::vector<SimAction> script;
+    std::size_t next = 0;
+    bool automatic;
+    double nextAutoTurn = 0.0;
+    std::vector<std::string> refusals;
+};
+
+}  // namespace Tavrel::K590::App
