@@ -89,7 +89,7 @@ Engine::Json SummaryJson(K590::Game& game) {
     const auto* player = game.Player();
     const auto* profile = player ? player->PlayerData() : nullptr;
     const auto* kills = player ? (*player)[K590::Data::Achievements::AchievementType::KillMonsters] : nullptr;
-    summary["kills"] = kills ? kills->Count().ToFloat() : 0.0f;
+    summary["kills"] = kills ? std::llround(kills->Count().ToFloat()) : 0;
     summary["gold"] = profile ? profile->Gold().ToString() : "0";
     summary["enemies"] = EnemiesJson(game.MapController());
     Engine::Json towers = Engine::Json::array();

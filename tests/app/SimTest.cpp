@@ -124,3 +124,70 @@ TEST(SimScript, BrokenScriptsNameTheFileAndThePlace) {
 }
 
 }  // namespace
+
+namespace {
+
+class SimPlay : public testing::Test {
+protected:
+    std::string Folder() {
+        char name[] = "/tmp/k590-play-XXXXXX";
+        folders.push_back(mkdtemp(name));
+        return folders.back();
+    }
+    void TearDown() override {
+        for (const auto& folder : folders) std::filesystem::remove_all(folder);
+    }
+    Tavrel::Engine::Json Summary(const std::string& arguments) {
+        const SimRun run = RunSim(arguments + " --json");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return Tavrel::Engine::ParseJson(run.output.substr(run.output.find("{\"wave\"")));
+    }
+    std::vector<std::string> folders;
+};
+
+TEST_F(SimPlay, TheBuiltInPlayerPlaysAnHourOfGame) {
+    const auto summary = Summary("--data-dir " + Folder() + " --auto --seconds 3600");
+    EXPECT_GT(summary["wave"].get<int>(), 5);
+    EXPECT_GT(summary["kills"].get<int>(), 100);
+    ASSERT_FALSE(summary["towers"].empty());
+    EXPECT_GT(summary["towers"][0]["level"].get<int>(), 1);
+}
+
+TEST_F(SimPlay, TheSameSeedAndPlayerGiveTheSameState) {
+    const auto first = Summary("--data-dir " + Folder() + " --auto --seconds 600 --seed 3");
+    const auto second = Summary("--data-dir " + Folder() + " --auto --seconds 600 --seed 3");
+    EXPECT_EQ(first["stateHash"], second["stateHash"]);
+    const auto other = Summary("--data-dir " + Folder() + " --auto --seconds 600 --seed 4");
+    EXPECT_NE(first["stateHash"], other["stateHash"]);
+}
+
+// A run saved and restarted halfway replays the same way every time: nothing in it depends on the
+// wall clock or on the process.
+TEST_F(SimPlay, ARunSplitAcrossTwoProcessesReplaysExactly) {
+    std::vector<std::string> hashes;
+    for (int replay = 0; replay < 2; ++replay) {
+        const std::string folder = Folder();
+        const auto half = Summary("--data-dir " + folder + " --auto --seconds 300 --seed 8");
+        const auto whole = Summary("--data-dir " + folder + " --auto --seconds 300 --seed 8");
+        EXPECT_GE(whole["wave"].get<int>(), half["wave"].get<int>() - 1);
+        hashes.push_back(whole["stateHash"].get<std::string>());
+    }
+    EXPECT_EQ(hashes[0], hashes[1]);
+}
+
+TEST_F(SimPlay, AScriptedPlayerIsToldWhatItCouldNotDo) {
+    const std::string folder = Folder();
+    const std::string script = folder + "/script.json";
+    std::FILE* file = std::fopen(script.c_str(), "w");
+    std::fputs(R"([{"at": 0, "do": "start"}, {"at": 1, "do": "place", "tower": "No Such Tower", "pedestal": 0},
+                   {"at": 2, "do": "goToWave", "wave": 4}])", file);
+    std::fclose(file);
+    const SimRun run = RunSim("--data-dir " + folder + " --script " + script + " --seconds 5 --json");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("start: no tower stands on a pedestal yet"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("owns no \"No Such Tower\""), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\"wave\":4"), std::string::npos) << run.output;
+    EXPECT_EQ(RunSim("--data-dir " + folder + " --script " + folder + "/missing.json").exitCode, 2);
+}
+
+}  // namespace

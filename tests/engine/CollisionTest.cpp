@@ -25,7 +25,12 @@ TEST(Shapes, OverlapsOfEveryPair) {
                           Case{Capsule{{-5, 3, 0}, {5, 3, 0}, 2.0f}, unit, true},
                           Case{Capsule{{-5, 3.5f, 0}, {5, 3.5f, 0}, 2.0f}, unit, false},
                           Case{Capsule{{0, 0, -5}, {0, 0, 5}, 0.5f}, Capsule{{-5, 0.9f, 0}, {5, 0.9f, 0}, 0.5f}, true},
-                          Case{Sphere{{0, 0, 6}, 1.0f}, Capsule{{0, 0, -5}, {0, 0, 5}, 0.5f}, true}}) {
+                          Case{Sphere{{0, 0, 6}, 1.0f}, Capsule{{0, 0, -5}, {0, 0, 5}, 0.5f}, true},
+                          // Upright capsules, as range volumes are.
+                          Case{Capsule{{0, -2, 0}, {0, 4, 0}, 1.0f}, Box{{1.5f, 0, 0}, {1, 1, 1}}, true},
+                          Case{Capsule{{0, -2, 0}, {0, 4, 0}, 1.0f}, Box{{0, 6.5f, 0}, {1, 1, 1}}, false},
+                          Case{Capsule{{0, -2, 0}, {0, 4, 0}, 1.0f}, Box{{1.8f, 5.6f, 0}, {1, 1, 1}}, true},
+                          Case{Capsule{{0, -2, 0}, {0, 4, 0}, 1.0f}, Box{{2.0f, 5.8f, 0}, {1, 1, 1}}, false}}) {
         EXPECT_EQ(Overlaps(c.a, c.b), c.overlap);
         EXPECT_EQ(Overlaps(c.b, c.a), c.overlap);
     }

@@ -19,13 +19,24 @@ Vector3 ClosestOnSegment(Vector3 start, Vector3 end, Vector3 point) {
 // The square of the least distance between a segment and a box; the distance along the segment is
 // convex, so a ternary search finds it.
 float SegmentBoxDistanceSquared(Vector3 start, Vector3 end, const Box& box) {
+    if (start.x == end.x && start.z == end.z) {
+        // Upright, as range volumes are: the gap across the ground and the gap in height add up.
+        const Vector3 low = box.Min();
+        const Vector3 high = box.Max();
+        const float dx = std::max({low.x - start.x, 0.0f, start.x - high.x});
+        const float dz = std::max({low.z - start.z, 0.0f, start.z - high.z});
+        const float bottom = std::min(start.y, end.y);
+        const float top = std::max(start.y, end.y);
+        const float dy = std::max({low.y - top, 0.0f, bottom - high.y});
+        return dx * dx + dy * dy + dz * dz;
+    }
     auto distance = [&](float t) {
         const Vector3 point = Vector3::Lerp(start, end, t);
         return (point - box.ClosestPoint(point)).SquaredLength();
     };
     float low = 0.0f;
     float high = 1.0f;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 32; ++i) {
         const float a = low + (high - low) / 3.0f;
         const float b = high - (high - low) / 3.0f;
         if (distance(a) <= distance(b)) high = b; else low = a;
@@ -73,6 +84,8 @@ struct OverlapTest {
         return (b.center - a.ClosestPoint(b.center)).SquaredLength() <= b.radius * b.radius;
     }
     bool operator()(const Box& a, const Capsule& b) const {
+        // Most boxes are nowhere near: the capsule's bounds settle those at once.
+        if (!a.Intersects(BoundsOf(b))) return false;
         return SegmentBoxDistanceSquared(b.start, b.end, a) <= b.radius * b.radius;
     }
     bool operator()(const Sphere& a, const Sphere& b) const {
