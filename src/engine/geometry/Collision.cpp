@@ -67,23 +67,37 @@ std::optional<CollisionWorld::Hit> CollisionWorld::Raycast(const Ray& ray) const
 }
 
 void CollisionWorld::Refresh() {
-    // The list may change under the handlers: work on a snapshot of the triggers and of the colliders.
+    // Every shape is placed once a refresh; the lists may change under the handlers, so work on
+    // snapshots of the triggers and of what they may touch.
+    struct Placed {
+        Handle<Collider> collider;
+        Shape shape;
+        Box bounds;
+    };
     std::vector<Handle<TriggerVolume>> triggers;
     for (Collider* collider : colliders) {
-        if (collider->IsTrigger()) {
-            auto* trigger = static_cast<TriggerVolume*>(collider);
-            triggers.push_back(trigger->HandleOf(trigger));
+        if (!collider->IsTrigger()) continue;
+        auto* trigger = static_cast<TriggerVolume*>(collider);
+        triggers.push_back(trigger->HandleOf(trigger));
+    }
+    if (triggers.empty()) return;
+    std::vector<Placed> placed;
+    placed.reserve(colliders.size());
+    for (Collider* collider : colliders) {
+        if (!collider->IsTrigger() && collider->IsActiveAndEnabled()) {
+            Shape shape = collider->WorldShape();
+            const Box bounds = BoundsOf(shape);
+            placed.push_back({collider->HandleOf(collider), std::move(shape), bounds});
         }
     }
-    const std::vector<Collider*> snapshot = colliders;
     for (const auto& handle : triggers) {
         TriggerVolume* trigger = handle.Get();
         if (trigger == nullptr || !trigger->IsActiveAndEnabled()) continue;
         const Shape volume = trigger->WorldShape();
+        const Box reach = BoundsOf(volume);
         std::vector<Handle<Collider>> now;
-        for (Collider* other : snapshot) {
-            if (other == trigger || other->IsTrigger() || !other->IsActiveAndEnabled()) continue;
-            if (Overlaps(volume, other->WorldShape())) now.push_back(other->HandleOf(other));
+        for (const Placed& other : placed) {
+            if (reach.Intersects(other.bounds) && Overlaps(volume, other.shape)) now.push_back(other.collider);
         }
         const auto previous = std::move(trigger->inside);
         trigger->inside = now;
