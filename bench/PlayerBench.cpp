@@ -10,6 +10,7 @@
 #include "engine/store/SqliteStore.h"
 #include "game/battle/SessionData.h"
 #include "game/data/tower/TowerAssets.h"
+#include "game/managers/GameManager.h"
 #include "game/managers/PlayerController.h"
 
 #include <benchmark/benchmark.h>
@@ -75,6 +76,11 @@ struct SixtyTowerPlayer {
             tower->RankUp(level / 20 + i++);
         }
         player->SavePlayerData();
+        manager = &scene.CreateObject(K590::Managers::GameManager::TypeName).AddComponent<K590::Managers::GameManager>(context);
+        manager->SetPlayerController(player);
+        manager->SetWaveGoldDrop([](std::int32_t, bool) { return Big(1.5f, Common::Numerics::Notation::M); });
+        manager->Initialize();
+        manager->GoToWave(1);
     }
     ~SixtyTowerPlayer() { std::filesystem::remove_all(folder); }
 
@@ -94,16 +100,13 @@ struct SixtyTowerPlayer {
     Engine::Scene scene;
     std::unique_ptr<K590::Data::Tower::TowerAssets> assets;
     PlayerController* player = nullptr;
+    K590::Managers::GameManager* manager = nullptr;
 };
 
-// The kill as the game manager pays it: the kill counted, then the gold received.
+// The kill as the game manager pays it: the kill counted, then the gold received, in one write.
 void KillPersistenceSixtyTowers(benchmark::State& state) {
     SixtyTowerPlayer owner(static_cast<std::int32_t>(state.range(0)), state.range(1) != 0);
-    const Big killGold(1.5f, Common::Numerics::Notation::M);
-    for (auto _ : state) {
-        owner.player->UpdateAchievement(K590::Data::Achievements::AchievementType::KillMonsters, Big::One);
-        owner.player->ReceiveGold(killGold);
-    }
+    for (auto _ : state) owner.manager->KillEnemy(false);
     state.counters["profileBytes"] = owner.ProfileBytes();
 }
 // The second argument: 1 for the on-disk store, 0 for the memory store (the game's own share).

@@ -129,3 +129,52 @@ TEST(SqliteStore, AKilledWriterLosesNothingItFlushed) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace Tavrel::Engine;
+
+TEST(Store, ABatchMakesItsFlushesOne) {
+    MemoryStore store;
+    {
+        const auto batch = store.BatchFlushes();
+        store.SetString("gold", "90");
+        store.Flush();
+        {
+            const auto inner = store.BatchFlushes();
+            store.SetString("level", "11");
+            store.Flush();
+        }
+        EXPECT_EQ(store.FlushCount(), 0u);
+    }
+    EXPECT_EQ(store.FlushCount(), 1u);
+    // Without a flush asked for, the batch writes nothing.
+    { const auto idle = store.BatchFlushes(); }
+    EXPECT_EQ(store.FlushCount(), 1u);
+}
+
+TEST(SqliteStore, AKilledProcessKeepsABatchWholeOrNotAtAll) {
+    char name[] = "/tmp/k590-batch-XXXXXX";
+    const std::string folder = mkdtemp(name);
+    const std::string file = folder + "/store.sqlite";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SqliteStore store(file);
+        for (long i = 1;; ++i) {
+            const auto batch = store.BatchFlushes();
+            store.SetString("paid", std::to_string(i));
+            store.Flush();
+            store.SetString("bought", std::to_string(i));
+            store.Flush();
+        }
+    }
+    usleep(200000);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    SqliteStore reopened(file);
+    EXPECT_EQ(reopened.GetString("paid"), reopened.GetString("bought"));
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace

@@ -36,10 +36,24 @@ void KeyValueStore::DeleteKey(std::string_view key) {
 }
 
 void KeyValueStore::Flush() {
+    if (batchDepth > 0) {
+        flushHeldBack = true;
+        return;
+    }
     ++flushCount;
     if (pending.empty()) return;
     Commit(pending);
     pending.clear();
+}
+
+void KeyValueStore::EndBatch() noexcept {
+    if (--batchDepth > 0 || !flushHeldBack) return;
+    flushHeldBack = false;
+    try {
+        Flush();
+    } catch (...) {
+        // What could not be written stays pending for the next flush.
+    }
 }
 
 }  // namespace Tavrel::Engine

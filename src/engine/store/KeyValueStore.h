@@ -34,6 +34,21 @@ public:
     // Writes every change since the last flush durably, all or nothing.
     void Flush();
 
+    // Holds back the flushes asked for while it lives and makes them one when it ends, so that the
+    // writes of one operation (a payment and what it bought) land together or not at all.
+    class Batch {
+    public:
+        explicit Batch(KeyValueStore& store) : store(&store) { ++store.batchDepth; }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        ~Batch() { store->EndBatch(); }
+
+    private:
+        KeyValueStore* store;
+    };
+    [[nodiscard]] Batch BatchFlushes() { return Batch(*this); }
+
+    // The flushes that reached the backend.
     std::size_t FlushCount() const { return flushCount; }
 
 protected:
@@ -46,9 +61,13 @@ protected:
     virtual void Commit(const Changes& changes) = 0;
 
 private:
+    void EndBatch() noexcept;
+
     std::map<std::string, Value, std::less<>> entries;
     Changes pending;
     std::size_t flushCount = 0;
+    int batchDepth = 0;
+    bool flushHeldBack = false;
 };
 
 // Keeps everything in memory: for tests, and for a run that must leave no trace.

@@ -166,6 +166,8 @@ void GameManager::CalculateKillGold() { killGold = goldGrop * (GlobalGoldDropBon
 
 void GameManager::KillEnemy(bool isBoss) {
     if (playerController == nullptr) return;
+    // The kill's count and its gold are one write.
+    const auto batch = context.store.BatchFlushes();
     playerController->UpdateAchievement(AchievementType::KillMonsters, Big::One);
     playerController->ReceiveGold(isBoss ? killGold * kBossKillGoldFactor : killGold);
 }
@@ -178,9 +180,10 @@ void GameManager::LevelUpTower(Data::Tower::TowerData* towerData) {
     const Big cost = upgrade == Data::Common::Upgrade::x1    ? towerData->UpgradeCostX1()
                      : upgrade == Data::Common::Upgrade::x10 ? towerData->UpgradeCostX10()
                                                               : towerData->UpgradeCostX100();
+    // The payment and the levels it bought reach the store together.
+    const auto batch = context.store.BatchFlushes();
     playerController->UpgradeTower(cost, steps);
     towerData->LevelUp(context.random.play, steps);
-    // The payment is stored already; the levels it bought must be too.
     playerController->SavePlayerData();
 }
 
@@ -192,6 +195,7 @@ void GameManager::RankUpTower(Data::Tower::TowerData* towerData) {
     const Big cost = upgrade == Data::Common::Upgrade::x1    ? towerData->EnhanceCostX1()
                      : upgrade == Data::Common::Upgrade::x10 ? towerData->EnhanceCostX10()
                                                               : towerData->EnhanceCostX100();
+    const auto batch = context.store.BatchFlushes();
     playerController->EnhanceTower(cost, steps);
     towerData->RankUp(steps);
     playerController->SavePlayerData();
