@@ -1,0 +1,41 @@
+// How fast the headless runner plays: the built-in player on the shipped data, in game seconds a
+// wall second (the counter), for an hour of game at speed 1.
+#include "app/SimPlayer.h"
+#include "game/Game.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace Tavrel;
+
+void AutoPlayHour(benchmark::State& state) {
+    const Engine::DirectoryAssetSource source(K590_DEFAULT_ASSETS_DIR);
+    K590::Data::AssetReport report;
+    const auto assets = K590::LoadGameAssets(source, report);
+    if (!report.Ok()) {
+        state.SkipWithError("the shipped data did not load");
+        return;
+    }
+    const Engine::ManualDeviceClock clock;
+    const Engine::Log log([](Engine::LogLevel, const std::string&) {});
+    constexpr double kGameSeconds = 3600.0;
+    for (auto _ : state) {
+        Engine::MemoryStore store;
+        K590::Game game({store, clock, log, 1, nullptr, &assets});
+        game.Frame();
+        K590::App::SimPlayer player(game, {}, true);
+        const auto& gameClock = game.GetScene().Clocks().Game();
+        player.Step(0.0);
+        while (gameClock.Time() < kGameSeconds) {
+            game.Frame();
+            player.Step(gameClock.Time());
+        }
+        benchmark::DoNotOptimize(game.Manager().CurrentWaveIndex());
+    }
+    state.counters["gameSecondsPerSecond"] =
+        benchmark::Counter(kGameSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(AutoPlayHour)->Unit(benchmark::kMillisecond);
+
+}  // namespace
