@@ -16,24 +16,22 @@ bool IsMulti(const Data::Tower::TowerData* data) {
 }
 }  // namespace
 
-// ---- direct ----
+// ---- muzzle kinds ----
 
-void DirectTowerController::FireFrom(std::size_t muzzle, EnemyController* target) {
-    const Vector3 position = MuzzlePosition(muzzle);
-    ShowMuzzleFlash(position);
+void BarrelTowerController::FireFrom(std::size_t muzzle, EnemyController* target) {
+    Discharge(muzzle, target);
     lastMuzzle = muzzle;
     OnFire.Raise(*this);
-    Shot(target, position);
 }
 
-void DirectTowerController::FireSingle() {
+void BarrelTowerController::FireSingle() {
     RequireMuzzles();
     if (!IsLive(currentTarget)) return;
     Recoil();
     FireFrom(0, currentTarget);
 }
 
-void DirectTowerController::FireSequentially() {
+void BarrelTowerController::FireSequentially() {
     RequireMuzzles();
     if (!IsLive(currentTarget)) return;
     if (authored.muzzles.size() == 1) {
@@ -44,7 +42,7 @@ void DirectTowerController::FireSequentially() {
     FireFrom(NextSequenceMuzzle(), currentTarget);
 }
 
-void DirectTowerController::FireSimultaneously() {
+void BarrelTowerController::FireSimultaneously() {
     RequireMuzzles();
     const std::size_t count = authored.muzzles.size();
     if (count == 1) {
@@ -63,58 +61,23 @@ void DirectTowerController::FireSimultaneously() {
     for (std::size_t muzzle = 0; muzzle < count; ++muzzle) FireFrom(muzzle, currentTarget);
 }
 
-// ---- projectile ----
+void DirectTowerController::Discharge(std::size_t muzzle, EnemyController* target) {
+    const Vector3 position = MuzzlePosition(muzzle);
+    ShowMuzzleFlash(position);
+    Shot(target, position);
+}
 
-void ProjectileTowerController::LaunchProjectile(Vector3 muzzle, EnemyController* target) {
+void ProjectileTowerController::Discharge(std::size_t muzzle, EnemyController* target) {
     if (target == nullptr || !towerData) return;
-    ShowMuzzleFlash(muzzle);
+    const Vector3 position = MuzzlePosition(muzzle);
+    ShowMuzzleFlash(position);
     auto* projectile = Effect(projectiles, authored.projectile, authored.speedDivision);
-    projectile->Show(muzzle, target, towerData->AttackSpeed(), [this](EnemyController* enemy, Vector3 position) {
+    projectile->Show(position, target, towerData->AttackSpeed(), [this](EnemyController* enemy, Vector3 hit) {
         // One hit a flight, and none on an enemy that died on the way.
         if (enemy == nullptr) return;
         if (SplashDamage(enemy)) return;
-        if (DamageTarget(enemy)) ShowImpact(position);
+        if (DamageTarget(enemy)) ShowImpact(hit);
     });
-}
-
-void ProjectileTowerController::LaunchFrom(std::size_t muzzle, EnemyController* target) {
-    LaunchProjectile(MuzzlePosition(muzzle), target);
-    lastMuzzle = muzzle;
-    OnFire.Raise(*this);
-}
-
-void ProjectileTowerController::FireSingle() {
-    RequireMuzzles();
-    Recoil();
-    LaunchFrom(0, currentTarget);
-}
-
-void ProjectileTowerController::FireSequentially() {
-    RequireMuzzles();
-    if (authored.muzzles.size() == 1) {
-        FireSingle();
-        return;
-    }
-    Recoil();
-    LaunchFrom(NextSequenceMuzzle(), currentTarget);
-}
-
-void ProjectileTowerController::FireSimultaneously() {
-    RequireMuzzles();
-    const std::size_t count = authored.muzzles.size();
-    if (count == 1) {
-        FireSingle();
-        return;
-    }
-    Recoil();
-    if (IsMulti(towerData)) {
-        const auto targets = RetrieveTargets(static_cast<int>(count));
-        if (targets.empty()) return;
-        for (std::size_t muzzle = 0; muzzle < count; ++muzzle) LaunchFrom(muzzle, targets[std::min(muzzle, targets.size() - 1)]);
-        return;
-    }
-    if (!IsLive(currentTarget)) return;
-    for (std::size_t muzzle = 0; muzzle < count; ++muzzle) LaunchFrom(muzzle, currentTarget);
 }
 
 // ---- beam ----

@@ -10,7 +10,9 @@
 
 namespace Tavrel::K590::Tower {
 
-class DirectTowerController : public TowerController {
+// The kinds that shoot from their muzzles, one shot a muzzle: the three fire modes are the same for
+// them, only what leaves a muzzle differs.
+class BarrelTowerController : public TowerController {
 public:
     using TowerController::TowerController;
 
@@ -18,24 +20,30 @@ protected:
     void FireSingle() override;
     void FireSimultaneously() override;
     void FireSequentially() override;
+    // One shot from `muzzle` at `target`.
+    virtual void Discharge(std::size_t muzzle, EnemyController* target) = 0;
 
 private:
     void FireFrom(std::size_t muzzle, EnemyController* target);
 };
 
-class ProjectileTowerController : public TowerController {
+class DirectTowerController : public BarrelTowerController {
 public:
-    using TowerController::TowerController;
+    using BarrelTowerController::BarrelTowerController;
+
+protected:
+    void Discharge(std::size_t muzzle, EnemyController* target) override;
+};
+
+class ProjectileTowerController : public BarrelTowerController {
+public:
+    using BarrelTowerController::BarrelTowerController;
     const std::vector<VisualEffect::Projectile*>& Projectiles() const { return projectiles; }
 
 protected:
-    void FireSingle() override;
-    void FireSimultaneously() override;
-    void FireSequentially() override;
+    void Discharge(std::size_t muzzle, EnemyController* target) override;
 
 private:
-    void LaunchProjectile(Tavrel::Engine::Vector3 muzzle, EnemyController* target);
-    void LaunchFrom(std::size_t muzzle, EnemyController* target);
     std::vector<VisualEffect::Projectile*> projectiles;
 };
 
