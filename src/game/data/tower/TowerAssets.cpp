@@ -298,6 +298,19 @@ void LoadDamage(FileReader& file, DamageData& damage) {
     });
 }
 
+// The members both cost curves share: the growth per step and the three run lengths.
+template <typename Fields>
+void ReadCurve(FileReader& file, const JsonReader& root, Fields& fields) {
+    fields.multiplier = root["multiplier"].AsFloat();
+    if (fields.multiplier < 1.0f) file.Problem(root["multiplier"], "must be at least 1");
+    fields.lowStep = root.GetInt("lowStep", fields.lowStep);
+    CheckStep(file, root, "lowStep", fields.lowStep);
+    fields.midStep = root.GetInt("midStep", fields.midStep);
+    CheckStep(file, root, "midStep", fields.midStep);
+    fields.highStep = root.GetInt("highStep", fields.highStep);
+    CheckStep(file, root, "highStep", fields.highStep);
+}
+
 void LoadLevelUpCost(FileReader& file, LevelUpCostData& costs) {
     const auto json = file.Read();
     if (!json) return;
@@ -306,14 +319,7 @@ void LoadLevelUpCost(FileReader& file, LevelUpCostData& costs) {
         root.ExpectObject();
         file.OnlyKeys(root, {"multiplier", "lowStep", "midStep", "highStep", "tierIncreasements"});
         LevelUpCostData::Fields fields;
-        fields.multiplier = root["multiplier"].AsFloat();
-        if (fields.multiplier < 1.0f) file.Problem(root["multiplier"], "must be at least 1");
-        fields.lowStep = root.GetInt("lowStep", fields.lowStep);
-        CheckStep(file, root, "lowStep", fields.lowStep);
-        fields.midStep = root.GetInt("midStep", fields.midStep);
-        CheckStep(file, root, "midStep", fields.midStep);
-        fields.highStep = root.GetInt("highStep", fields.highStep);
-        CheckStep(file, root, "highStep", fields.highStep);
+        ReadCurve(file, root, fields);
         fields.tierIncreasements = ReadTierTable(file, root["tierIncreasements"]);
         costs = LevelUpCostData(std::move(fields));
     });
@@ -327,14 +333,7 @@ void LoadEnhanceCost(FileReader& file, EnhanceCostData& costs) {
         root.ExpectObject();
         file.OnlyKeys(root, {"multiplier", "lowStep", "midStep", "highStep", "baseEnhanceCost"});
         EnhanceCostData::Fields fields;
-        fields.multiplier = root["multiplier"].AsFloat();
-        if (fields.multiplier < 1.0f) file.Problem(root["multiplier"], "must be at least 1");
-        fields.lowStep = root.GetInt("lowStep", fields.lowStep);
-        CheckStep(file, root, "lowStep", fields.lowStep);
-        fields.midStep = root.GetInt("midStep", fields.midStep);
-        CheckStep(file, root, "midStep", fields.midStep);
-        fields.highStep = root.GetInt("highStep", fields.highStep);
-        CheckStep(file, root, "highStep", fields.highStep);
+        ReadCurve(file, root, fields);
         if (const auto base = root.Find("baseEnhanceCost")) {
             fields.baseEnhanceCost = ReadAuthoredBig(*base);
             if (!(fields.baseEnhanceCost > Big::Zero)) file.Problem(*base, "must be greater than 0");
