@@ -323,64 +323,18 @@ void AppendList(std::string& text, const char* key, const List& list, std::vecto
     text += ']';
 }
 
+// The element's text, written again only when the fields it is saved with changed.
+// `key` refers to the element's fields (std::forward_as_tuple), so nothing is copied unless it changed.
+template <typename Element, typename KeyView, typename Key>
+const std::string& CachedText(const Element& element, const KeyView& key, Key& savedKey, std::string& savedText) {
+    if (savedText.empty() || !(savedKey == key)) {
+        savedKey = key;
+        savedText = Tavrel::Engine::DumpJson(Json(element));
+    }
+    return savedText;
+}
+
 }  // namespace
-
-const std::string& PlayerData::TextOf(const TowerData& tower, SavedTower& saved) {
-    const bool same = !saved.text.empty() && saved.level == tower.Level() && saved.rank == tower.Rank() &&
-                      saved.grade == tower.Grade() && saved.pieces == tower.Pieces() &&
-                      saved.baseDamage == tower.BaseDamage() && saved.name == tower.Name() && saved.traits == tower.Traits();
-    if (same) return saved.text;
-    saved.name = tower.Name();
-    saved.pieces = tower.Pieces();
-    saved.level = tower.Level();
-    saved.grade = tower.Grade();
-    saved.rank = tower.Rank();
-    saved.traits = tower.Traits();
-    saved.baseDamage = tower.BaseDamage();
-    saved.text = Tavrel::Engine::DumpJson(Json(tower));
-    return saved.text;
-}
-
-const std::string& PlayerData::TextOf(const EvolutionPoint& point, SavedPoint& saved) {
-    if (!saved.text.empty() && saved.point == point.Point() && saved.towerName == point.TowerName()) return saved.text;
-    saved.towerName = point.TowerName();
-    saved.point = point.Point();
-    saved.text = Tavrel::Engine::DumpJson(Json(point));
-    return saved.text;
-}
-
-const std::string& PlayerData::TextOf(const PlayerAchievementData& counter, SavedCounter& saved) {
-    if (!saved.text.empty() && saved.type == counter.GetAchievementType() && saved.count == counter.Count() &&
-        saved.claimed == counter.Claimed()) {
-        return saved.text;
-    }
-    saved.type = counter.GetAchievementType();
-    saved.count = counter.Count();
-    saved.claimed = counter.Claimed();
-    saved.text = Tavrel::Engine::DumpJson(Json(counter));
-    return saved.text;
-}
-
-const std::string& PlayerData::TextOf(const SkillData& skill, SavedSkill& saved) {
-    if (!saved.text.empty() && saved.level == skill.Level() && saved.skillId == skill.SkillId()) return saved.text;
-    saved.skillId = skill.SkillId();
-    saved.level = skill.Level();
-    saved.text = Tavrel::Engine::DumpJson(Json(skill));
-    return saved.text;
-}
-
-const std::string& PlayerData::TextOf(const SkillSlot& slot, SavedSlot& saved) {
-    if (!saved.text.empty() && saved.isLock == slot.IsLocked() && saved.rerollCost == slot.RerollCost() &&
-        saved.unlockCost == slot.UnlockCost() && saved.skillId == slot.SkillId()) {
-        return saved.text;
-    }
-    saved.isLock = slot.IsLocked();
-    saved.rerollCost = slot.RerollCost();
-    saved.unlockCost = slot.UnlockCost();
-    saved.skillId = slot.SkillId();
-    saved.text = Tavrel::Engine::DumpJson(Json(slot));
-    return saved.text;
-}
 
 std::string PlayerData::SavedText() const {
     std::string text;
@@ -394,17 +348,25 @@ std::string PlayerData::SavedText() const {
     AppendMember(text, "manaRegen", Json(manaRegen));
     AppendMember(text, "epicVoucher", Json(epicVoucher));
     AppendMember(text, "legendaryVoucher", Json(legendaryVoucher));
-    AppendList(text, "ownedTowers", ownedTowerRecords, savedTowers,
-               [](const std::unique_ptr<TowerData>& tower, SavedTower& saved) -> const std::string& { return TextOf(*tower, saved); });
-    AppendList(text, "ownedEvolutionPoints", ownedEvolutionPoints, savedPoints,
-               [](const EvolutionPoint& point, SavedPoint& saved) -> const std::string& { return TextOf(point, saved); });
-    AppendList(text, "skills", skills, savedSkills,
-               [](const std::unique_ptr<SkillData>& skill, SavedSkill& saved) -> const std::string& { return TextOf(*skill, saved); });
-    AppendList(text, "skillSlots", skillSlots, savedSlots,
-               [](const SkillSlot& slot, SavedSlot& saved) -> const std::string& { return TextOf(slot, saved); });
+    AppendList(text, "ownedTowers", ownedTowerRecords, savedTowers, [](const std::unique_ptr<TowerData>& tower, SavedTower& saved) -> const std::string& {
+        return CachedText(*tower, std::forward_as_tuple(tower->Name(), tower->Pieces(), tower->Level(), tower->Grade(), tower->Rank(), tower->Traits(),
+                                                  tower->BaseDamage()),
+                          saved.key, saved.text);
+    });
+    AppendList(text, "ownedEvolutionPoints", ownedEvolutionPoints, savedPoints, [](const EvolutionPoint& point, SavedPoint& saved) -> const std::string& {
+        return CachedText(point, std::forward_as_tuple(point.TowerName(), point.Point()), saved.key, saved.text);
+    });
+    AppendList(text, "skills", skills, savedSkills, [](const std::unique_ptr<SkillData>& skill, SavedSkill& saved) -> const std::string& {
+        return CachedText(*skill, std::forward_as_tuple(skill->SkillId(), skill->Level()), saved.key, saved.text);
+    });
+    AppendList(text, "skillSlots", skillSlots, savedSlots, [](const SkillSlot& slot, SavedSlot& saved) -> const std::string& {
+        return CachedText(slot, std::forward_as_tuple(slot.IsLocked(), slot.RerollCost(), slot.UnlockCost(), slot.SkillId()), saved.key,
+                          saved.text);
+    });
     AppendMember(text, "resetTime", Json(resetTime));
-    AppendList(text, "achievementData", achievementData, savedCounters,
-               [](const PlayerAchievementData& counter, SavedCounter& saved) -> const std::string& { return TextOf(counter, saved); });
+    AppendList(text, "achievementData", achievementData, savedCounters, [](const PlayerAchievementData& counter, SavedCounter& saved) -> const std::string& {
+        return CachedText(counter, std::forward_as_tuple(counter.GetAchievementType(), counter.Count(), counter.Claimed()), saved.key, saved.text);
+    });
     AppendMember(text, "medalBonus", Json(medalBonus));
     AppendMember(text, "skipWaveBonus", Json(skipWaveBonus));
     AppendMember(text, "skillCoolDownBonus", Json(skillCoolDownBonus));

@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -194,45 +195,18 @@ public:
 private:
     friend void to_json(Tavrel::Engine::Json& json, const PlayerData& player);
 
-    // A tower's saved fields as last written, with the text written for them.
-    struct SavedTower {
-        std::string name;
-        std::int32_t pieces = 0;
-        std::int32_t level = 0;
-        std::int32_t grade = 0;
-        std::int32_t rank = 0;
-        std::vector<Data::Tower::TowerTrait> traits;
-        Big baseDamage;
+    // An element's saved fields as last written (its key), with the text written for them.
+    template <typename Key>
+    struct SavedElement {
+        Key key;
         std::string text;
     };
-    struct SavedPoint {
-        std::string towerName;
-        std::int32_t point = 0;
-        std::string text;
-    };
-    struct SavedCounter {
-        AchievementType type = AchievementType::ClearWaves;
-        Big count;
-        Big claimed;
-        std::string text;
-    };
-    struct SavedSkill {
-        std::string skillId;
-        std::int32_t level = 0;
-        std::string text;
-    };
-    struct SavedSlot {
-        bool isLock = false;
-        float rerollCost = 0.0f;
-        float unlockCost = 0.0f;
-        std::string skillId;
-        std::string text;
-    };
-    static const std::string& TextOf(const TowerData& tower, SavedTower& saved);
-    static const std::string& TextOf(const EvolutionPoint& point, SavedPoint& saved);
-    static const std::string& TextOf(const PlayerAchievementData& counter, SavedCounter& saved);
-    static const std::string& TextOf(const SkillData& skill, SavedSkill& saved);
-    static const std::string& TextOf(const SkillSlot& slot, SavedSlot& saved);
+    using SavedTower = SavedElement<std::tuple<std::string, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                                               std::vector<Data::Tower::TowerTrait>, Big>>;
+    using SavedPoint = SavedElement<std::tuple<std::string, std::int32_t>>;
+    using SavedCounter = SavedElement<std::tuple<AchievementType, Big, Big>>;
+    using SavedSkill = SavedElement<std::tuple<std::string, std::int32_t>>;
+    using SavedSlot = SavedElement<std::tuple<bool, float, float, std::string>>;
     friend std::unique_ptr<PlayerData> ReadPlayerData(const Tavrel::Engine::JsonReader& reader,
                                                       std::vector<std::string>& problems);
 
