@@ -8,6 +8,8 @@ Game::Game(const Services& services)
         log->Error(where + ": " + error.what());
     });
     time = Managers::TimeManager::Instance(scene);
+    cameraShake = &scene.CreateObject("Main Camera").AddComponent<VisualEffect::CameraShake>(VisualEffect::CameraShake::Settings{},
+                                                                                               random.cosmetic);
     auto& object = scene.CreateObject(Managers::GameManager::TypeName);
     manager = &object.AddComponent<Managers::GameManager>(context);
     manager->SetSettingOutputs(services.settingOutputs);
@@ -23,7 +25,7 @@ Game::Game(const Services& services)
     map = &mapObject.AddComponent<Map::MapController>(
         Map::MapController::Setup{enemy.map, enemy.waves, enemy.enemies, *manager, random.play,
                                  services.assets->tower.enemyColors, random.cosmetic, services.log,
-                                 &services.assets->tower.towersDataBank, player});
+                                 &services.assets->tower.towersDataBank, player, cameraShake});
     manager->SetMapController(map);
     manager->SetWaveGoldDrop([&waves = enemy.waves](std::int32_t wave, bool isBoss) { return waves.Gold(wave, isBoss); });
 }

@@ -43,6 +43,7 @@ public:
     // Null when the game runs without data.
     Map::MapController* MapController() { return map; }
     Managers::PlayerController* Player() { return player; }
+    VisualEffect::CameraShake& Camera() { return *cameraShake; }
     Tavrel::Engine::RandomSources& Random() { return random; }
 
     // One frame of `realDelta` real seconds; the first frame runs the start-up.
@@ -64,6 +65,7 @@ private:
     Managers::TimeManager* time = nullptr;
     Map::MapController* map = nullptr;
     Managers::PlayerController* player = nullptr;
+    VisualEffect::CameraShake* cameraShake = nullptr;
 };
 
 }  // namespace Tavrel::K590

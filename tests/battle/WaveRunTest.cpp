@@ -306,3 +306,48 @@ TEST_F(WaveRun, RangeQueriesSeeWalkersButNeverTheBoss) {
 }
 
 }  // namespace
+
+namespace {
+
+using K590::VisualEffect::VfxTemplate;
+
+class MapEffects : public WaveRun {};
+
+TEST_F(MapEffects, ImpactsArePooledByTemplateAndReusedOnceFree) {
+    Start();
+    const VfxTemplate spark{"Spark", true, 0.5f, false};
+    auto* first = Map().ShowImpact(&spark, Engine::Vector3{1, 0, 0});
+    auto* second = Map().ShowImpact(&spark, Engine::Vector3{2, 0, 0});
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first, second);
+    Map().HideImpact(first);
+    EXPECT_EQ(Map().ShowImpact(&spark, Engine::Vector3{3, 0, 0}), first);
+    EXPECT_EQ(Map().VisualEffects().at("Spark").size(), 2u);
+    EXPECT_EQ(Map().ShowImpact(nullptr, Engine::Vector3{}), nullptr);
+}
+
+TEST_F(MapEffects, ABossExplosionShakesTheCameraAndAShockWrapsItsEnemy) {
+    Start();
+    Run(0.5);
+    ASSERT_EQ(Walking(), 1);
+    auto* walker = Map().ActiveEnemies()[0];
+    const VfxTemplate shock{"Shock", true, 0.5f, false, true};
+    auto* wrapped = dynamic_cast<K590::VisualEffect::Shock*>(Map().ShowImpact(&shock, walker));
+    ASSERT_NE(wrapped, nullptr);
+    EXPECT_EQ(wrapped->Wrapped(), walker->Object().Name());
+    int hits = 0;
+    EXPECT_NE(Map().ShowProjectile(&shock, walker, Engine::Vector3{0, 0, 0}, [&](EnemyController* e, Engine::Vector3) { hits += e ? 1 : 0; }),
+              nullptr);
+    Run(0.5);
+    EXPECT_EQ(hits, 1);
+
+    const VfxTemplate blast{"Blast", true, 0.5f, false};
+    Map().ShowExplosion(&blast, walker);
+    EXPECT_FALSE(game->Camera().IsShaking()) << "only a boss shakes the camera";
+    Map().ShowExplosion(&blast, Map().ActiveBoss());
+    EXPECT_TRUE(game->Camera().IsShaking());
+    Run(0.2);
+    EXPECT_FALSE(game->Camera().IsShaking());
+}
+
+}  // namespace

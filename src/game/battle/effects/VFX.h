@@ -17,6 +17,8 @@ struct VfxTemplate {
     bool hasParticles = true;
     float particleDuration = 0.5f;
     bool loop = false;
+    // A shock: its particles come off the body of the enemy it is shown on.
+    bool wrapsEnemy = false;
 };
 
 class VFX : public Tavrel::Engine::Behaviour {

@@ -21,6 +21,7 @@ MapController::MapController(const Setup& setup)
       log(setup.log),
       towers(setup.towers),
       collection(setup.collection),
+      cameraShake(setup.cameraShake),
       maximumPedestals(setup.layout.MaximumPedestals()) {}
 
 void MapController::Awake() {
@@ -320,6 +321,67 @@ void MapController::ResetMap() {
     }
     sessionPedestals.clear();
     currentSelectedPedestal = nullptr;
+}
+
+// ---- effects ----
+
+namespace {
+// The attack speed the map's own projectiles fly with.
+constexpr float kEffectAttackSpeed = 3.0f;
+}  // namespace
+
+template <typename T>
+T* MapController::PooledEffect(const VisualEffect::VfxTemplate& effectTemplate) {
+    auto& pool = visualEffects[effectTemplate.name];
+    for (VisualEffect::VFX* effect : pool) {
+        if (auto* typed = dynamic_cast<T*>(effect); typed != nullptr && !typed->IsActive()) return typed;
+    }
+    auto& object = GetScene().CreateObject(effectTemplate.name, &Object());
+    object.SetActive(false);
+    object.SetTemplateName(effectTemplate.name);
+    T* effect = &object.AddComponent<T>(effectTemplate);
+    pool.push_back(effect);
+    return effect;
+}
+
+VisualEffect::Impact* MapController::ShowImpact(const VisualEffect::VfxTemplate* impactTemplate, const EnemyController* enemy) {
+    if (impactTemplate == nullptr || enemy == nullptr) return nullptr;
+    if (impactTemplate->wrapsEnemy) {
+        auto* shock = PooledEffect<VisualEffect::Shock>(*impactTemplate);
+        shock->ShowOn(enemy->Object().Name(), enemy->Center());
+        return shock;
+    }
+    return ShowImpact(impactTemplate, enemy->Center());
+}
+
+VisualEffect::Impact* MapController::ShowImpact(const VisualEffect::VfxTemplate* impactTemplate, Tavrel::Engine::Vector3 position) {
+    if (impactTemplate == nullptr) return nullptr;
+    auto* impact = PooledEffect<VisualEffect::Impact>(*impactTemplate);
+    impact->Show(position);
+    return impact;
+}
+
+void MapController::HideImpact(VisualEffect::Impact* impact) {
+    if (impact != nullptr && impact->IsActive()) impact->Hide();
+}
+
+void MapController::ShowExplosion(const VisualEffect::VfxTemplate* impactTemplate, const EnemyController* enemy) {
+    if (impactTemplate == nullptr || enemy == nullptr) return;
+    ShowImpact(impactTemplate, enemy);
+    if (enemy == activeBoss && cameraShake != nullptr) cameraShake->Shake({false, 0.15f, {1.0f, 1.0f, 1.0f}, 50, 90.0f, true});
+}
+
+VisualEffect::Projectile* MapController::ShowProjectile(const VisualEffect::VfxTemplate* projectileTemplate, EnemyController* enemy,
+                                                        Tavrel::Engine::Vector3 position, VisualEffect::Projectile::EnemyHit onHit) {
+    if (projectileTemplate == nullptr || enemy == nullptr || enemy->IsDead()) return nullptr;
+    return PooledEffect<VisualEffect::Projectile>(*projectileTemplate)->Show(position, enemy, kEffectAttackSpeed, std::move(onHit));
+}
+
+VisualEffect::Projectile* MapController::ShowProjectile(const VisualEffect::VfxTemplate* projectileTemplate,
+                                                        Tavrel::Engine::Vector3 position, Tavrel::Engine::Vector3 targetPosition,
+                                                        VisualEffect::Projectile::PointHit onHit) {
+    if (projectileTemplate == nullptr) return nullptr;
+    return PooledEffect<VisualEffect::Projectile>(*projectileTemplate)->Show(position, targetPosition, kEffectAttackSpeed, std::move(onHit));
 }
 
 // ---- pools ----

@@ -15,6 +15,8 @@
 #include "game/battle/IEnemyFinder.h"
 #include "game/battle/ITowerCollection.h"
 #include "game/battle/MapLayout.h"
+#include "game/battle/effects/CameraShake.h"
+#include "game/battle/effects/Projectile.h"
 #include "game/battle/enemy/EnemyController.h"
 #include "game/battle/map/Pedestal.h"
 #include "game/data/colors/EnemyColor.h"
@@ -57,6 +59,8 @@ public:
         // The tower kinds and the player's towers; a map without them runs waves only.
         const Data::Tower::TowersDataBank* towers = nullptr;
         Interfaces::ITowerCollection* collection = nullptr;
+        // Shaken when a boss explodes; may be missing.
+        VisualEffect::CameraShake* cameraShake = nullptr;
     };
 
     explicit MapController(const Setup& setup);
@@ -95,6 +99,20 @@ public:
     std::vector<EnemyController*> GetEnemiesInRange() const;
     // The walking regular enemies whose bounds meet the box of full size `range` around `center`.
     std::vector<EnemyController*> GetEnemiesInRange(Tavrel::Engine::Vector3 center, Tavrel::Engine::Vector3 range) const;
+
+    // Effects pooled by template name: a free one of the template, or a new one. Shown at an enemy's
+    // centre (a shock wraps the enemy), or at a position; none without a template.
+    VisualEffect::Impact* ShowImpact(const VisualEffect::VfxTemplate* impactTemplate, const EnemyController* enemy);
+    VisualEffect::Impact* ShowImpact(const VisualEffect::VfxTemplate* impactTemplate, Tavrel::Engine::Vector3 position);
+    void HideImpact(VisualEffect::Impact* impact);
+    // An impact at the enemy that shakes the camera when the enemy is the boss.
+    void ShowExplosion(const VisualEffect::VfxTemplate* impactTemplate, const EnemyController* enemy);
+    // A homing projectile at a live enemy, or one to a point; both fly at attack speed 3.
+    VisualEffect::Projectile* ShowProjectile(const VisualEffect::VfxTemplate* projectileTemplate, EnemyController* enemy,
+                                             Tavrel::Engine::Vector3 position, VisualEffect::Projectile::EnemyHit onHit);
+    VisualEffect::Projectile* ShowProjectile(const VisualEffect::VfxTemplate* projectileTemplate, Tavrel::Engine::Vector3 position,
+                                             Tavrel::Engine::Vector3 targetPosition, VisualEffect::Projectile::PointHit onHit);
+    const std::map<std::string, std::vector<VisualEffect::VFX*>>& VisualEffects() const { return visualEffects; }
 
     // The enemy pools by kind: take one out (made when none is free), or put one back.
     EnemyController* TakeEnemy(const Data::Enemy::BaseEnemyData* kind);
@@ -136,6 +154,8 @@ private:
     void StopWaveRoutines();
     void HideBossWarning();
     void RefreshMarkers();
+    template <typename T>
+    T* PooledEffect(const VisualEffect::VfxTemplate& effectTemplate);
 
     const MapLayout& layout;
     const Data::Enemy::WaveConfiguration& waves;
@@ -147,6 +167,7 @@ private:
     const Tavrel::Engine::Log& log;
     const Data::Tower::TowersDataBank* towers;
     Interfaces::ITowerCollection* collection;
+    VisualEffect::CameraShake* cameraShake;
 
     std::shared_ptr<const Tavrel::Engine::CatmullRomPath> groundPath;
     std::shared_ptr<const Tavrel::Engine::CatmullRomPath> airPath;
@@ -173,6 +194,7 @@ private:
     EnemyController* activeBoss = nullptr;
     std::map<const EnemyController*, Tavrel::Engine::SubscriptionSet> enemySubscriptions;
     Tavrel::Engine::SubscriptionSet pedestalEvents;
+    std::map<std::string, std::vector<VisualEffect::VFX*>> visualEffects;
 };
 
 }  // namespace Tavrel::K590::Map
