@@ -2,6 +2,7 @@
 // a time, draws the screen over it, plays a script of taps when asked, and saves when closed.
 #include "app/GameOptions.h"
 
+#include "engine/assets/AssetSource.h"
 #include "engine/core/Log.h"
 #include "engine/device/DeviceClock.h"
 #include "frontend/FrontendSettingOutputs.h"
@@ -10,6 +11,7 @@
 #include "frontend/InputScript.h"
 #include "frontend/SdlMixerAudio.h"
 #include "game/Game.h"
+#include "game/GameAssets.h"
 #include "game/battle/DayNightCycle.h"
 #include "game/common/numerics/Big.h"
 #include "game/persistence/SaveFolder.h"
@@ -23,6 +25,19 @@
 #include <thread>
 
 using namespace Tavrel;
+
+namespace {
+
+// Loads the data folder; prints every problem and gives false when there is any.
+bool LoadAssets(const std::string& folder, K590::GameAssets& assets) {
+    const Engine::DirectoryAssetSource source(folder);
+    K590::Data::AssetReport report;
+    assets = K590::LoadGameAssets(source, report);
+    for (const auto& problem : report.Problems()) std::fprintf(stderr, "%s\n", problem.ToString().c_str());
+    return report.Ok();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const auto parsed = K590::App::ParseGameOptions(argc, argv);
@@ -41,6 +56,12 @@ int main(int argc, char** argv) {
         std::optional<K590::Frontend::InputScript> script;
         if (!options.script.empty()) script = K590::Frontend::InputScript::Load(options.script);
 
+        const std::string assetsFolder = options.assetsDir.empty() ? K590::DefaultAssetsFolder() : options.assetsDir;
+        K590::GameAssets assets;
+        if (!LoadAssets(assetsFolder, assets)) {
+            std::fprintf(stderr, "k590: the data in %s is broken; the game does not start\n", assetsFolder.c_str());
+            return 1;
+        }
         const std::string folder = options.dataDir.empty() ? K590::Persistence::DefaultSaveFolder() : options.dataDir;
         auto store = K590::Persistence::OpenSaveStore(folder, log);
 
@@ -53,7 +74,7 @@ int main(int argc, char** argv) {
         K590::Frontend::FrontendSettingOutputs outputs(*audio, window.Backend());
 
         const Engine::SystemDeviceClock clock;
-        K590::Game game({*store, clock, log, options.seed, &outputs});
+        K590::Game game({*store, clock, log, options.seed, &outputs, &assets});
         auto& scene = game.GetScene();
         const auto& cycle = scene.CreateObject("DayNightCycle").AddComponent<K590::Map::DayNightCycle>(clock);
         K590::Frontend::HudScreen screen({game.Manager(), scene.Clocks().Real(), *audio, window.Fonts(), outputs, &window.Backend()});

@@ -23,6 +23,7 @@ bool ParseWhole(const std::string& text, long long min, long long max, long long
 std::string GameUsage() {
     return "usage: k590 [options]\n"
            "  --data-dir DIR         the folder of the store (default: $XDG_DATA_HOME/k590 or ~/.local/share/k590)\n"
+           "  --assets DIR           the folder of the game's data (default: the one this build was made with)\n"
            "  --frames N             run N frames (1 or more), then save and quit\n"
            "  --screenshot FILE.png  save the last frame shown as a PNG\n"
            "  --script FILE          play the taps and keys listed in FILE, a JSON list such as\n"
@@ -58,6 +59,8 @@ ParsedGameOptions ParseGameOptions(int argc, const char* const* argv) {
             options.help = true;
         } else if (option == "--data-dir") {
             if (!value(options.dataDir)) return result;
+        } else if (option == "--assets") {
+            if (!value(options.assetsDir)) return result;
         } else if (option == "--frames") {
             if (!value(text)) return result;
             if (!ParseWhole(text, 1, std::numeric_limits<int>::max(), number)) {

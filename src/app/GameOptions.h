@@ -10,6 +10,8 @@ namespace Tavrel::K590::App {
 struct GameOptions {
     bool help = false;
     std::string dataDir;
+    // The folder of the authored data; the build's own folder when empty.
+    std::string assetsDir;
     // Run this many frames, then save and quit.
     std::optional<int> frames;
     // Save the last frame shown as a PNG.

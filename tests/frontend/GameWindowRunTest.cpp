@@ -142,6 +142,15 @@ TEST_F(GameWindowRunTest, ABadScriptIsNamedAndNothingRuns) {
     EXPECT_FALSE(std::filesystem::exists(folder + "/data/k590.sqlite"));
 }
 
+TEST_F(GameWindowRunTest, BrokenDataIsListedAndTheGameDoesNotStart) {
+    std::filesystem::create_directories(folder + "/assets");
+    const GameRun run = RunGame("--assets " + folder + "/assets --data-dir " + folder + "/data --frames 3");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("the game does not start"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(".json"), std::string::npos) << "names the missing files: " << run.output;
+    EXPECT_FALSE(std::filesystem::exists(folder + "/data/k590.sqlite"));
+}
+
 TEST_F(GameWindowRunTest, WithoutASoundDeviceTheGameGoesOnSilently) {
     const GameRun run = RunGame("--data-dir " + folder + "/data --frames 3", "no-such-driver");
     ASSERT_EQ(run.exitCode, 0) << run.output;
