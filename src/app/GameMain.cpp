@@ -13,7 +13,6 @@
 #include "game/Game.h"
 #include "game/GameAssets.h"
 #include "game/battle/DayNightCycle.h"
-#include "game/common/numerics/Big.h"
 #include "game/persistence/SaveFolder.h"
 
 #include <imgui.h>
@@ -21,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <fstream>
 #include <optional>
 #include <thread>
 
@@ -35,6 +35,25 @@ bool LoadAssets(const std::string& folder, K590::GameAssets& assets) {
     assets = K590::LoadGameAssets(source, report);
     for (const auto& problem : report.Problems()) std::fprintf(stderr, "%s\n", problem.ToString().c_str());
     return report.Ok();
+}
+
+// What the main screen showed last, for tests and scripts: the counters, the wave label and the
+// start button.
+bool WriteScreenState(const K590::Frontend::HudScreen& screen, const std::string& file) {
+    Engine::Json state = Engine::Json::object();
+    if (const auto* menu = screen.MainScreen()) {
+        state["gold"] = menu->GoldText();
+        state["gem"] = menu->GemText();
+        state["medal"] = menu->MedalText();
+        state["mana"] = menu->ManaText();
+        state["wave"] = menu->Wave().Text();
+        state["startVisible"] = menu->IsStartVisible();
+        state["startInteractable"] = menu->IsStartInteractable();
+    }
+    state["towerListShown"] = screen.Towers() != nullptr && screen.Towers()->IsShown();
+    std::ofstream out(file, std::ios::binary);
+    out << Engine::DumpJson(state) << "\n";
+    return static_cast<bool>(out);
 }
 
 }  // namespace
@@ -77,23 +96,7 @@ int main(int argc, char** argv) {
         K590::Game game({*store, clock, log, options.seed, &outputs, &assets});
         auto& scene = game.GetScene();
         const auto& cycle = scene.CreateObject("DayNightCycle").AddComponent<K590::Map::DayNightCycle>(clock);
-        K590::Frontend::HudScreen screen({game.Manager(), scene.Clocks().Real(), *audio, window.Fonts(), outputs, &window.Backend()});
-        // The counter shows the gold the player's profile keeps in the store, 0 while there is none.
-        std::string goldText;
-        Common::Numerics::Big gold = Common::Numerics::Big::Zero;
-        screen.SetGoldSource([&] {
-            const auto text = store->GetString("Tavrel.K590.PlayerData.Gold");
-            if (text && *text != goldText) {
-                goldText = *text;
-                try {
-                    const Engine::Json json = Engine::ParseJson(goldText);
-                    gold = Common::Numerics::ReadBig(Engine::JsonReader(json));
-                } catch (const std::exception&) {
-                    gold = Common::Numerics::Big::Zero;
-                }
-            }
-            return gold;
-        });
+        K590::Frontend::HudScreen screen({game, scene.Clocks().Real(), *audio, window.Fonts(), outputs, &window.Backend()});
         audio->PlayMusic("music");
 
         K590::Frontend::RgbaImage lastFrame;
@@ -132,6 +135,10 @@ int main(int argc, char** argv) {
         }
         game.Quit();
 
+        if (!options.stateFile.empty() && !WriteScreenState(screen, options.stateFile)) {
+            std::fprintf(stderr, "k590: cannot write %s\n", options.stateFile.c_str());
+            return 1;
+        }
         if (capture) {
             std::string error;
             if (!K590::Frontend::WritePng(lastFrame, options.screenshot, error)) {

@@ -16,6 +16,8 @@ struct GameOptions {
     std::optional<int> frames;
     // Save the last frame shown as a PNG.
     std::string screenshot;
+    // Write what the main screen shows at the end (JSON) to this file.
+    std::string stateFile;
     // Play the taps and keys of this JSON file.
     std::string script;
     bool software = false;

@@ -1,11 +1,15 @@
 #include "frontend/HudScreen.h"
 
+#include "frontend/BattlefieldView.h"
+#include "frontend/LiveBattlefield.h"
 #include "frontend/PlaceholderBattlefield.h"
 #include "frontend/SpriteGlyphs.h"
 #include "frontend/Theme.h"
 #include "frontend/Widgets.h"
 
 #include <imgui.h>
+
+#include "game/battle/effects/CameraShake.h"
 
 #include <algorithm>
 #include <string>
@@ -24,7 +28,7 @@ std::string WaveText(std::int32_t wave) {
 }  // namespace
 
 HudScreen::HudScreen(const Services& services)
-    : manager(services.manager), audio(services.audio), fonts(services.fonts), outputs(services.outputs),
+    : game(services.game), manager(services.game.Manager()), audio(services.audio), fonts(services.fonts), outputs(services.outputs),
       dialogs(services.realClock), notices(services.realClock), battlefield(services.fonts, services.textures), realClock(services.realClock) {}
 
 void HudScreen::OnKey(const std::string& key) {
@@ -46,8 +50,34 @@ void HudScreen::OpenSettings() {
 
 void HudScreen::ApplySettings() { manager.ApplySetting(&manager.SettingData()); }
 
+void HudScreen::Follow() {
+    const auto* session = manager.SessionData();
+    if (session == nullptr) return;
+    if (!mainMenu) {
+        mainMenu = std::make_unique<UI::Main::MainMenu>(manager, game.Player(), dialogs);
+        if (game.Player() != nullptr) towerList = std::make_unique<UI::Tower::TowerList>(manager, *game.Player(), dialogs);
+    }
+    if (session == followedSession) return;
+    followedSession = session;
+    mainMenu->Show();
+    pedestalEvents.Clear();
+    if (auto* map = game.MapController(); map != nullptr && towerList) {
+        for (auto* pedestal : map->Pedestals()) {
+            pedestalEvents += pedestal->OnOpenTowerList.Subscribe([this](Map::Pedestal&) { towerList->Open(); });
+        }
+    }
+}
+
 BattlefieldSnapshot HudScreen::Battlefield(float width, float height, float top, float bottom) const {
-    BattlefieldSnapshot snapshot = PlaceholderBattlefield({0.0f, top, width, bottom});
+    LiveBattlefieldLook look;
+    look.tintAlpha = tintAlpha;
+    if (const auto* shake = game.GetScene().FindObjectOfType<VisualEffect::CameraShake>(); shake != nullptr && !shake->ShakesRotation()) {
+        look.shakeX = shake->Offset().x;
+        look.shakeZ = shake->Offset().z;
+    }
+    BattlefieldSnapshot snapshot = LiveBattlefield(game, look);
+    // A game without a map still shows a field to look at.
+    if (snapshot.pedestals.empty() && snapshot.groundPath.empty()) snapshot = PlaceholderBattlefield({0.0f, top, width, bottom});
     // Fit the map into the band between the bars, then widen the world to the whole window so that
     // the grass runs on under the bars.
     const auto core = snapshot.world;
@@ -60,14 +90,9 @@ BattlefieldSnapshot HudScreen::Battlefield(float width, float height, float top,
     snapshot.world = {centerX - width * 0.5f / scale, centerZ - (height - bandCenterY) / scale, centerX + width * 0.5f / scale,
                       centerZ + bandCenterY / scale};
     snapshot.screen = {0.0f, 0.0f, width, height};
-    if (const auto* session = manager.SessionData()) {
-        for (const auto& pedestal : session->CurrentPedestals()) {
-            const auto index = static_cast<std::size_t>(pedestal.Index());
-            if (pedestal.IsAvailable() || index >= snapshot.pedestals.size()) continue;
-            snapshot.pedestals[index].state = BattlefieldSnapshot::PedestalState::Occupied;
-            snapshot.towers.push_back({static_cast<int>(index), pedestal.TowerId(), 0, 0, 1.5707964f, 0.0f});
-        }
-    }
+    // The shake comes in world units.
+    snapshot.shakeX *= scale;
+    snapshot.shakeY *= scale;
     snapshot.tint.a = tintAlpha;
     snapshot.shadows = outputs.Shadows();
     snapshot.postProcessing = outputs.PostProcessing();
@@ -77,6 +102,9 @@ BattlefieldSnapshot HudScreen::Battlefield(float width, float height, float top,
 
 void HudScreen::Draw() {
     time = static_cast<float>(realClock.Time());
+    Follow();
+    if (mainMenu) mainMenu->Tick(std::max(0.0f, time - lastTime));
+    lastTime = time;
     dialogs.Update();
     notices.Update();
     targets.Clear();
@@ -89,7 +117,8 @@ void HudScreen::Draw() {
     const float barHeight = ui.S(92.0f);
     const float bottomBand = ui.S(120.0f);
 
-    battlefield.Draw(*ImGui::GetBackgroundDrawList(), Battlefield(width, height, barHeight, height - bottomBand));
+    const BattlefieldSnapshot field = Battlefield(width, height, barHeight, height - bottomBand);
+    battlefield.Draw(*ImGui::GetBackgroundDrawList(), field);
 
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
@@ -102,24 +131,39 @@ void HudScreen::Draw() {
     ImDrawList& d = *ImGui::GetWindowDrawList();
     ui.SetBlocked(!dialogs.Shown().empty());
 
+    // The run's pedestals take taps (a touch-sized area around each); the rest of the field deselects.
+    if (auto* map = game.MapController(); map != nullptr && field.pedestals.size() == map->SessionPedestals().size()) {
+        const BattlefieldView view(field.world, field.screen, field.shakeX, field.shakeY);
+        const float reach = std::max(view.Scale() * 0.6f, ui.S(34.0f));
+        for (std::size_t i = 0; i < field.pedestals.size(); ++i) {
+            const ScreenPoint c = view.ToScreen(field.pedestals[i].position);
+            if (ui.Area("pedestal-" + std::to_string(i), ImVec2(c.x - reach, c.y - reach), ImVec2(c.x + reach, c.y + reach))) {
+                audio.PlaySound("tap");
+                map->SessionPedestals()[i]->Tap();
+            }
+        }
+        if (ui.Area("ground", ImVec2(0.0f, barHeight), ImVec2(width, height - bottomBand))) manager.SelectPedestal(nullptr);
+    }
+
     // The top bar.
     // Plain bands rather than a gradient: the software renderer fills rectangles far faster.
     d.AddRectFilled(ImVec2(0.0f, 0.0f), ImVec2(width, barHeight * 0.5f), IM_COL32(14, 18, 30, 235));
     d.AddRectFilled(ImVec2(0.0f, barHeight * 0.5f), ImVec2(width, barHeight), IM_COL32(14, 18, 30, 205));
     d.AddLine(ImVec2(0.0f, barHeight), ImVec2(width, barHeight), Theme::Fade(Theme::kPanelEdge, 0.8f), ui.S(2.0f));
-    const Big gold = goldSource ? goldSource() : Big::Zero;
+    const std::string goldText = mainMenu ? mainMenu->GoldText() : std::string("0");
     const ImVec2 pillMin(ui.S(14.0f), ui.S(22.0f));
     const ImVec2 pillMax(ui.S(182.0f), ui.S(70.0f));
     d.AddRectFilled(pillMin, pillMax, IM_COL32(0, 0, 0, 140), ui.S(24.0f));
     d.AddRect(pillMin, pillMax, Theme::Fade(Theme::kGold, 0.55f), ui.S(24.0f), 0, ui.S(2.0f));
     DrawSpriteGlyph(d, "coin", ImVec2(pillMin.x + ui.S(24.0f), (pillMin.y + pillMax.y) * 0.5f), ui.S(36.0f));
-    ui.Label(d, gold.ToString(), ImVec2(pillMin.x + ui.S(50.0f), (pillMin.y + pillMax.y) * 0.5f), 26.0f, Theme::kGold, true,
+    ui.Label(d, goldText, ImVec2(pillMin.x + ui.S(50.0f), (pillMin.y + pillMax.y) * 0.5f), 26.0f, Theme::kGold, true,
              ImVec2(0.0f, 0.5f));
 
     const auto* session = manager.SessionData();
     const std::int32_t wave = manager.CurrentWaveIndex();
-    ui.Label(d, "WAVE", ImVec2(width * 0.5f, ui.S(18.0f)), 14.0f, Theme::kInkDim, true, ImVec2(0.5f, 0.0f));
-    ui.Label(d, WaveText(wave), ImVec2(width * 0.5f, ui.S(34.0f)), 32.0f, Theme::kInk, true, ImVec2(0.5f, 0.0f));
+    const std::string waveText = mainMenu ? mainMenu->Wave().Text() : "WAVE " + WaveText(wave);
+    const float swell = mainMenu ? mainMenu->Wave().Scale() : 1.0f;
+    ui.Label(d, waveText, ImVec2(width * 0.5f, ui.S(24.0f)), 30.0f * swell, Theme::kInk, true, ImVec2(0.5f, 0.0f));
     if (session != nullptr && session->IsStarted() && !manager.KillGold().IsZero()) {
         ui.Label(d, "<sprite name=coin> +" + manager.KillGold().ToString() + " a kill", ImVec2(width * 0.5f, ui.S(72.0f)),
                  14.0f, Theme::kInkDim, false, ImVec2(0.5f, 0.0f));
@@ -129,16 +173,20 @@ void HudScreen::Draw() {
         OpenSettings();
     }
 
-    // The start button, while the run has not started.
-    if (session != nullptr && !session->IsStarted()) {
+    // The start button, while the run has not started; it takes taps once a tower stands.
+    if (mainMenu && mainMenu->IsStartVisible()) {
         const float buttonWidth = ui.S(260.0f);
         const ImVec2 min(width * 0.5f - buttonWidth * 0.5f, height - bottomBand + ui.S(22.0f));
         const ImVec2 max(width * 0.5f + buttonWidth * 0.5f, min.y + ui.S(76.0f));
-        // Until towers can be placed the run may start without one.
-        if (ui.Button(d, "start", min, max, "START", {Theme::kGo, Theme::kGoDark}, true, 34.0f)) {
+        const bool startable = mainMenu->IsStartInteractable();
+        if (ui.Button(d, "start", min, max, "START", {Theme::kGo, Theme::kGoDark}, startable, 34.0f)) {
             audio.PlaySound("start");
-            manager.StartGame();
+            mainMenu->StartSession();
             notices.Post("Wave " + WaveText(manager.CurrentWaveIndex()) + " begins!");
+        }
+        if (!startable) {
+            ui.Label(d, "Tap a pedestal to place a tower", ImVec2(width * 0.5f, min.y - ui.S(10.0f)), 18.0f, Theme::kInk, true,
+                     ImVec2(0.5f, 1.0f));
         }
     }
 
@@ -147,6 +195,12 @@ void HudScreen::Draw() {
         ui.SetBlocked(false);
         d.AddRectFilled(ImVec2(0.0f, 0.0f), io.DisplaySize, IM_COL32(0, 0, 8, 150));
         const auto& dialog = *dialogs.Top();
+        if (dialog.name == UI::Tower::TowerList::DialogName && towerList) {
+            DrawTowerList(ui, d, ImVec2(ui.S(16.0f), barHeight + ui.S(8.0f)), ImVec2(width - ui.S(16.0f), height - ui.S(16.0f)));
+            ImGui::End();
+            ImGui::PopStyleVar(2);
+            return;
+        }
         const bool settings = dialog.name == SettingMenuName;
         const float panelWidth = std::min(width - ui.S(40.0f), ui.S(440.0f));
         const float panelHeight = settings ? ui.S(610.0f) : ui.S(280.0f);
@@ -228,6 +282,48 @@ void HudScreen::Draw() {
 
     ImGui::End();
     ImGui::PopStyleVar(2);
+}
+
+void HudScreen::DrawTowerList(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max) {
+    ui.Panel(d, min, max, Theme::kPanel, Theme::kPanelEdge, 22.0f);
+    d.AddRectFilled(min, ImVec2(max.x, min.y + ui.S(64.0f)), IM_COL32(44, 56, 90, 255), ui.S(22.0f), ImDrawFlags_RoundCornersTop);
+    const float centerX = (min.x + max.x) * 0.5f;
+    ui.Label(d, "TOWERS", ImVec2(centerX, min.y + ui.S(32.0f)), 30.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
+    const float rowHeight = ui.S(132.0f);
+    const float listTop = min.y + ui.S(76.0f);
+    const float listBottom = max.y - ui.S(96.0f);
+    // The cells that fit, the strongest first.
+    const int fits = std::max(0, static_cast<int>((listBottom - listTop) / rowHeight));
+    const int count = std::min(towerList->NumberOfCells(), fits);
+    for (int i = 0; i < count; ++i) {
+        auto* cell = towerList->CellAt(i);
+        if (cell == nullptr) continue;
+        const ImVec2 rowMin(min.x + ui.S(14.0f), listTop + static_cast<float>(i) * rowHeight);
+        const ImVec2 rowMax(max.x - ui.S(14.0f), rowMin.y + rowHeight - ui.S(10.0f));
+        const ImU32 rarity = Theme::RarityColor(static_cast<int>(cell->Tower()->Rarity()));
+        d.AddRectFilled(rowMin, rowMax, IM_COL32(24, 30, 48, 255), ui.S(14.0f));
+        d.AddRectFilled(rowMin, ImVec2(rowMin.x + ui.S(8.0f), rowMax.y), rarity, ui.S(14.0f), ImDrawFlags_RoundCornersLeft);
+        const float x = rowMin.x + ui.S(22.0f);
+        ui.Label(d, cell->NameText(), ImVec2(x, rowMin.y + ui.S(10.0f)), 22.0f, rarity, true);
+        ui.Label(d, cell->GradeText(), ImVec2(x, rowMin.y + ui.S(40.0f)), 18.0f, Theme::kGold);
+        ui.Label(d, cell->LevelText() + "   DPS " + cell->Tower()->DPS().ToString(), ImVec2(x, rowMin.y + ui.S(66.0f)), 18.0f,
+                 Theme::kInk);
+        const std::string skill = cell->Skill().Name().empty() ? std::string("No skill") : cell->Skill().Name();
+        ui.Label(d, skill, ImVec2(x, rowMin.y + ui.S(92.0f)), 16.0f, Theme::kInkDim);
+        const ImVec2 equipMin(rowMax.x - ui.S(132.0f), rowMin.y + ui.S(30.0f));
+        if (ui.Button(d, "equip-" + std::to_string(i), equipMin, ImVec2(rowMax.x - ui.S(14.0f), equipMin.y + ui.S(62.0f)), "EQUIP",
+                      {Theme::kGo, Theme::kGoDark}, true, 22.0f)) {
+            audio.PlaySound("tap");
+            cell->SelectTower();
+            return;
+        }
+    }
+    const ImVec2 closeMin(centerX - ui.S(110.0f), max.y - ui.S(84.0f));
+    if (ui.Button(d, "close", closeMin, ImVec2(closeMin.x + ui.S(220.0f), closeMin.y + ui.S(66.0f)), "CLOSE",
+                  {Theme::kAction, Theme::kActionDark})) {
+        audio.PlaySound("tap");
+        towerList->Close();
+    }
 }
 
 }  // namespace Tavrel::K590::Frontend
