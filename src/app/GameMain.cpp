@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
         auto& scene = game.GetScene();
         const auto& cycle = scene.CreateObject("DayNightCycle").AddComponent<K590::Map::DayNightCycle>(clock);
         K590::Frontend::HudScreen screen({game, scene.Clocks().Real(), *audio, window.Fonts(), outputs, &window.Backend()});
-        audio->PlayMusic("music");
+        screen.StartMusic();
 
         K590::Frontend::RgbaImage lastFrame;
         const bool capture = !options.screenshot.empty();

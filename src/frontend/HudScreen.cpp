@@ -29,7 +29,14 @@ std::string WaveText(std::int32_t wave) {
 
 HudScreen::HudScreen(const Services& services)
     : game(services.game), manager(services.game.Manager()), audio(services.audio), fonts(services.fonts), outputs(services.outputs),
-      dialogs(services.realClock), notices(services.realClock), battlefield(services.fonts, services.textures), realClock(services.realClock) {}
+      dialogs(services.realClock), notices(services.realClock), battlefield(services.fonts, services.textures), realClock(services.realClock),
+      settingMenu(services.game.Manager()), exitDialog(services.game.Manager(), dialogs), sound(services.audio) {
+    sound.BGM().push_back("music");
+    sound.SetBossAlertSFX("boss_alert");
+    if (auto* map = game.MapController()) bossAlert = map->OnBossAlert.Subscribe([this](bool play) { sound.PlayBossAlert(play); });
+}
+
+void HudScreen::StartMusic() { sound.PlayMusic(game.Random().cosmetic); }
 
 void HudScreen::OnKey(const std::string& key) {
     if (key != "Escape") return;
@@ -37,18 +44,18 @@ void HudScreen::OnKey(const std::string& key) {
         dialogs.Hide(std::string(top->name));
         return;
     }
-    dialogs.Show(ExitDialogName, {"Quit", "Leave the battle? Your run is saved.", 0.0f, {}});
+    exitDialog.Open();
 }
 
 void HudScreen::OpenSettings() {
-    // Closing the menu is what stores the settings.
-    dialogs.Show(SettingMenuName, {"Settings", "", 0.0f, [this] {
-                                       manager.SaveSetting();
-                                       notices.Post("Settings saved");
-                                   }});
+    if (!dialogs.Show(SettingMenuName, {"Settings", "", 0.0f, [this] {
+                                            settingMenu.OnHide();
+                                            notices.Post("Settings saved");
+                                        }})) {
+        return;
+    }
+    settingMenu.OnShow();
 }
-
-void HudScreen::ApplySettings() { manager.ApplySetting(&manager.SettingData()); }
 
 void HudScreen::Follow() {
     const auto* session = manager.SessionData();
@@ -138,7 +145,7 @@ void HudScreen::Draw() {
         for (std::size_t i = 0; i < field.pedestals.size(); ++i) {
             const ScreenPoint c = view.ToScreen(field.pedestals[i].position);
             if (ui.Area("pedestal-" + std::to_string(i), ImVec2(c.x - reach, c.y - reach), ImVec2(c.x + reach, c.y + reach))) {
-                audio.PlaySound("tap");
+                sound.PlaySound("tap");
                 map->SessionPedestals()[i]->Tap();
             }
         }
@@ -169,7 +176,7 @@ void HudScreen::Draw() {
                  14.0f, Theme::kInkDim, false, ImVec2(0.5f, 0.0f));
     }
     if (ui.IconButton(d, "settings", ImVec2(width - ui.S(46.0f), barHeight * 0.5f), 28.0f, "gear", {Theme::kAction, Theme::kActionDark})) {
-        audio.PlaySound("tap");
+        sound.PlaySound("tap");
         OpenSettings();
     }
 
@@ -180,7 +187,7 @@ void HudScreen::Draw() {
         const ImVec2 max(width * 0.5f + buttonWidth * 0.5f, min.y + ui.S(76.0f));
         const bool startable = mainMenu->IsStartInteractable();
         if (ui.Button(d, "start", min, max, "START", {Theme::kGo, Theme::kGoDark}, startable, 34.0f)) {
-            audio.PlaySound("start");
+            sound.PlaySound("start");
             mainMenu->StartSession();
             notices.Post("Wave " + WaveText(manager.CurrentWaveIndex()) + " begins!");
         }
@@ -211,29 +218,28 @@ void HudScreen::Draw() {
         ui.Label(d, dialog.title, ImVec2(width * 0.5f, min.y + ui.S(32.0f)), 30.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
         const std::string name = dialog.name;
         if (settings) {
-            auto& data = manager.SettingData();
+            using Menu = UI::Setting::SettingMenu;
             struct Row {
                 const char* id;
                 const char* label;
-                bool value;
-                void (Data::Common::SettingData::*set)(bool);
+                const Menu::Toggle& toggle;
+                void (Menu::*set)(bool);
             };
             const Row rows[] = {
-                {"music", "Music", data.IsEnableMusic(), &Data::Common::SettingData::SetIsEnableMusic},
-                {"sound", "Sound", data.IsEnableSound(), &Data::Common::SettingData::SetIsEnableSound},
-                {"shadow", "Shadows", data.IsEnableShadow(), &Data::Common::SettingData::SetIsEnableShadow},
-                {"postprocessing", "Post-processing", data.IsEnablePostProcessing(), &Data::Common::SettingData::SetIsEnablePostProcessing},
-                {"screenawake", "Keep screen awake", data.IsEnableKeepAwake(), &Data::Common::SettingData::SetIsEnableKeepAwake},
-                {"framerate", "Lock frame rate", data.IsEnableLockFramerate(), &Data::Common::SettingData::SetIsEnableLockFramerate},
+                {"music", "Music", settingMenu.Music(), &Menu::ToggleMusic},
+                {"sound", "Sound", settingMenu.Sound(), &Menu::ToggleSound},
+                {"shadow", "Shadows", settingMenu.Shadow(), &Menu::ToggleShadow},
+                {"postprocessing", "Post-processing", settingMenu.PostProcessing(), &Menu::TogglePostProcessing},
+                {"screenawake", "Keep screen awake", settingMenu.ScreenAwake(), &Menu::ToggleScreenAwake},
+                {"framerate", "Lock frame rate", settingMenu.Framerate(), &Menu::ToogleLockFrameRate},
             };
             float y = min.y + ui.S(88.0f);
             for (const Row& row : rows) {
                 ui.Label(d, row.label, ImVec2(min.x + ui.S(28.0f), y + ui.S(24.0f)), 22.0f, Theme::kInk, false, ImVec2(0.0f, 0.5f));
-                bool value = row.value;
+                bool value = row.toggle.isOn;
                 if (ui.Switch(d, row.id, ImVec2(max.x - ui.S(136.0f), y + ui.S(4.0f)), ImVec2(max.x - ui.S(28.0f), y + ui.S(48.0f)), value)) {
-                    audio.PlaySound("tap");
-                    (data.*row.set)(value);
-                    ApplySettings();
+                    sound.PlaySound("tap");
+                    (settingMenu.*row.set)(value);
                 }
                 d.AddLine(ImVec2(min.x + ui.S(24.0f), y + ui.S(62.0f)), ImVec2(max.x - ui.S(24.0f), y + ui.S(62.0f)),
                           Theme::Fade(Theme::kPanelEdge, 0.35f), ui.S(1.0f));
@@ -242,7 +248,7 @@ void HudScreen::Draw() {
             const ImVec2 closeMin(width * 0.5f - ui.S(110.0f), max.y - ui.S(92.0f));
             if (ui.Button(d, "close", closeMin, ImVec2(closeMin.x + ui.S(220.0f), closeMin.y + ui.S(66.0f)), "CLOSE",
                           {Theme::kAction, Theme::kActionDark})) {
-                audio.PlaySound("tap");
+                sound.PlaySound("tap");
                 dialogs.Hide(name);
             }
         } else {
@@ -250,16 +256,18 @@ void HudScreen::Draw() {
             const float buttonWidth = (panelWidth - ui.S(72.0f)) * 0.5f;
             const ImVec2 cancelMin(min.x + ui.S(24.0f), max.y - ui.S(96.0f));
             const ImVec2 exitMin(max.x - ui.S(24.0f) - buttonWidth, cancelMin.y);
-            const bool exitDialog = name == ExitDialogName;
-            if (ui.Button(d, "cancel", cancelMin, ImVec2(cancelMin.x + buttonWidth, cancelMin.y + ui.S(66.0f)), exitDialog ? "CANCEL" : "OK",
+            const bool isExit = name == ExitDialogName;
+            if (ui.Button(d, "cancel", cancelMin, ImVec2(cancelMin.x + buttonWidth, cancelMin.y + ui.S(66.0f)), isExit ? "CANCEL" : "OK",
                           {Theme::kAction, Theme::kActionDark})) {
-                audio.PlaySound("tap");
-                dialogs.Hide(name);
-            } else if (exitDialog && ui.Button(d, "exit", exitMin, ImVec2(exitMin.x + buttonWidth, exitMin.y + ui.S(66.0f)), "EXIT",
+                sound.PlaySound("tap");
+                if (isExit) {
+                    exitDialog.Cancel();
+                } else {
+                    dialogs.Hide(name);
+                }
+            } else if (isExit && ui.Button(d, "exit", exitMin, ImVec2(exitMin.x + buttonWidth, exitMin.y + ui.S(66.0f)), "EXIT",
                                                {Theme::kDanger, IM_COL32(150, 30, 30, 255)})) {
-                dialogs.Hide(name);
-                manager.QuitGame();
-                quitConfirmed = true;
+                exitDialog.Exit();
             }
         }
     }
@@ -313,7 +321,7 @@ void HudScreen::DrawTowerList(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max
         const ImVec2 equipMin(rowMax.x - ui.S(132.0f), rowMin.y + ui.S(30.0f));
         if (ui.Button(d, "equip-" + std::to_string(i), equipMin, ImVec2(rowMax.x - ui.S(14.0f), equipMin.y + ui.S(62.0f)), "EQUIP",
                       {Theme::kGo, Theme::kGoDark}, true, 22.0f)) {
-            audio.PlaySound("tap");
+            sound.PlaySound("tap");
             cell->SelectTower();
             return;
         }
@@ -321,7 +329,7 @@ void HudScreen::DrawTowerList(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max
     const ImVec2 closeMin(centerX - ui.S(110.0f), max.y - ui.S(84.0f));
     if (ui.Button(d, "close", closeMin, ImVec2(closeMin.x + ui.S(220.0f), closeMin.y + ui.S(66.0f)), "CLOSE",
                   {Theme::kAction, Theme::kActionDark})) {
-        audio.PlaySound("tap");
+        sound.PlaySound("tap");
         towerList->Close();
     }
 }

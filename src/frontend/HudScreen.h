@@ -16,7 +16,10 @@
 #include "game/Game.h"
 #include "game/common/numerics/Big.h"
 #include "game/managers/GameManager.h"
+#include "game/ui/exit/ExitDialog.h"
 #include "game/ui/main/MainMenu.h"
+#include "game/ui/setting/SettingMenu.h"
+#include "game/ui/setting/SoundManager.h"
 #include "game/ui/tower/TowerList.h"
 
 #include <memory>
@@ -30,7 +33,7 @@ namespace Tavrel::K590::Frontend {
 class HudScreen {
 public:
     static constexpr const char* SettingMenuName = "Setting Menu";
-    static constexpr const char* ExitDialogName = "Exit Dialog";
+    static constexpr const char* ExitDialogName = UI::Exit::ExitDialog::DialogName;
 
     struct Services {
         Game& game;
@@ -59,11 +62,13 @@ public:
     const UI::Main::MainMenu* MainScreen() const { return mainMenu.get(); }
     const UI::Tower::TowerList* Towers() const { return towerList.get(); }
     // True once the player confirmed quitting.
-    bool QuitConfirmed() const { return quitConfirmed; }
+    bool QuitConfirmed() const { return exitDialog.QuitConfirmed(); }
+    // One of the background tracks, looping.
+    void StartMusic();
+    const UI::Setting::SettingMenu& Settings() const { return settingMenu; }
 
 private:
     void OpenSettings();
-    void ApplySettings();
     // Builds the view-models once the game has its session, and shows the main screen again when the
     // session is replaced; follows the pedestals' requests for the tower list.
     void Follow();
@@ -85,9 +90,12 @@ private:
     Tavrel::Engine::SubscriptionSet pedestalEvents;
     float lastTime = 0.0f;
     std::uint8_t tintAlpha = 0;
-    bool quitConfirmed = false;
     float time = 0.0f;
     const Tavrel::Engine::Clock& realClock;
+    UI::Setting::SettingMenu settingMenu;
+    UI::Exit::ExitDialog exitDialog;
+    Managers::SoundManager sound;
+    Tavrel::Engine::Subscription bossAlert;
 };
 
 }  // namespace Tavrel::K590::Frontend

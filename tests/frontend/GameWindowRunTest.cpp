@@ -183,26 +183,45 @@ TEST_F(GameWindowRunTest, ANewPlayerPlacesATowerStartsEarnsGoldAndComesBackToIt)
     EXPECT_NE(Tavrel::Engine::DumpJson(session).find(towerName), std::string::npos);
 }
 
-TEST_F(GameWindowRunTest, WithoutATapTheRunStaysUnstartedAndSettingsToggleAndSaveOnClose) {
+TEST_F(GameWindowRunTest, SettingsAreStoredAtOnceAndSurviveARestart) {
     const std::string script = Write("settings.json", R"([{"frame": 2, "tap": "settings"}, {"frame": 4, "tap": "music"},
-        {"frame": 6, "tap": "postprocessing"}, {"frame": 8, "tap": "close"}, {"frame": 10, "tap": "pedestal-0"},
-        {"frame": 12, "tap": "equip-0"}, {"frame": 14, "tap": "start"}])");
-    const GameRun run = RunGame("--data-dir " + folder + "/data --frames 6 --script " + script);
+        {"frame": 6, "tap": "postprocessing"}])");
+    // The window closes with the menu still open: the switches were stored as they were tapped.
+    const GameRun run = RunGame("--data-dir " + folder + "/data --frames 8 --script " + script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    {
+    auto stored = [&] {
         Tavrel::Engine::SqliteStore store(folder + "/data/k590.sqlite");
-        EXPECT_FALSE(Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.PrevSession").value())["isStarted"].get<bool>());
-        // The menu was still open: nothing is stored yet.
-        EXPECT_FALSE(store.HasKey("Tavrel.K590.Data.Common.SettingData"));
-    }
-    const GameRun closed = RunGame("--data-dir " + folder + "/data --frames 18 --script " + script);
-    ASSERT_EQ(closed.exitCode, 0) << closed.output;
-    Tavrel::Engine::SqliteStore store(folder + "/data/k590.sqlite");
-    const auto settings = Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.Data.Common.SettingData").value());
+        return Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.Data.Common.SettingData").value());
+    };
+    const auto settings = stored();
     EXPECT_FALSE(settings["isEnableMusic"].get<bool>());
     EXPECT_FALSE(settings["isEnablePostProcessing"].get<bool>());
     EXPECT_TRUE(settings["isEnableSound"].get<bool>());
-    EXPECT_TRUE(Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.PrevSession").value())["isStarted"].get<bool>());
+
+    // Started again, the menu opens with the stored switches; closing it changes nothing.
+    const std::string reopen = Write("reopen.json", R"([{"frame": 2, "tap": "settings"}, {"frame": 4, "tap": "close"}])");
+    const GameRun again = RunGame("--data-dir " + folder + "/data --frames 6 --script " + reopen);
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_EQ(Tavrel::Engine::DumpJson(stored()), Tavrel::Engine::DumpJson(settings));
+}
+
+TEST_F(GameWindowRunTest, ACorruptSettingsRecordIsKeptAsideAndTheDefaultsApply) {
+    {
+        std::filesystem::create_directories(folder + "/data");
+        Tavrel::Engine::SqliteStore store(folder + "/data/k590.sqlite");
+        store.SetString("Tavrel.K590.Data.Common.SettingData", "{\"isEnableSound\": tru");
+        store.Flush();
+    }
+    const std::string script = Write("settings.json", R"([{"frame": 2, "tap": "settings"}, {"frame": 4, "tap": "sound"}])");
+    const GameRun run = RunGame("--data-dir " + folder + "/data --frames 6 --script " + script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Tavrel::Engine::SqliteStore store(folder + "/data/k590.sqlite");
+    EXPECT_EQ(store.GetString("Tavrel.K590.Data.Common.SettingData.bad").value_or("<none>"), "{\"isEnableSound\": tru");
+    // The defaults held, and only the tapped switch changed.
+    const auto settings = Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.Data.Common.SettingData").value());
+    EXPECT_FALSE(settings["isEnableSound"].get<bool>());
+    EXPECT_TRUE(settings["isEnableMusic"].get<bool>());
+    EXPECT_TRUE(settings["isEnableShadow"].get<bool>());
 }
 
 TEST_F(GameWindowRunTest, ABadScriptIsNamedAndNothingRuns) {
