@@ -12,6 +12,7 @@
 #include "game/battle/effects/CameraShake.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 namespace Tavrel::K590::Frontend {
@@ -33,12 +34,30 @@ HudScreen::HudScreen(const Services& services)
       settingMenu(services.game.Manager()), exitDialog(services.game.Manager(), dialogs), sound(services.audio) {
     sound.BGM().push_back("music");
     sound.SetBossAlertSFX("boss_alert");
+    overlay.readMemory = [] {
+        // Pages of the whole mapping and of what is resident, from the kernel's count when it has one.
+        Tavrel::Common::Debugging::HardwareInfo::Memory memory;
+        if (FILE* file = std::fopen("/proc/self/statm", "r")) {
+            long long size = 0;
+            long long resident = 0;
+            if (std::fscanf(file, "%lld %lld", &size, &resident) == 2) {
+                memory.reserved = size * 4096;
+                memory.allocated = resident * 4096;
+            }
+            std::fclose(file);
+        }
+        return memory;
+    };
     if (auto* map = game.MapController()) bossAlert = map->OnBossAlert.Subscribe([this](bool play) { sound.PlayBossAlert(play); });
 }
 
 void HudScreen::StartMusic() { sound.PlayMusic(game.Random().cosmetic); }
 
 void HudScreen::OnKey(const std::string& key) {
+    if (key == "F3") {
+        overlayWanted = !overlayWanted;
+        return;
+    }
     if (key != "Escape") return;
     if (const auto* top = dialogs.Top()) {
         dialogs.Hide(std::string(top->name));
@@ -270,6 +289,23 @@ void HudScreen::Draw() {
                 exitDialog.Exit();
             }
         }
+    }
+
+    // The overlay in the top-left corner, over the bar.
+    if (overlayWanted != overlay.IsEnabled()) {
+        if (overlayWanted) {
+            overlay.Enable(static_cast<int>(width), static_cast<int>(height));
+        } else {
+            overlay.Disable();
+        }
+    }
+    overlay.Update(1.0f, io.DeltaTime);
+    for (const auto& label : overlay.Labels()) {
+        const auto& c = label.color;
+        const ImU32 color = IM_COL32(static_cast<int>(c.r * 255.0f), static_cast<int>(c.g * 255.0f), static_cast<int>(c.b * 255.0f), 255);
+        const ImVec2 at(static_cast<float>(label.rect.x), static_cast<float>(label.rect.y));
+        d.AddRectFilled(at, ImVec2(at.x + ui.S(300.0f), at.y + ui.S(18.0f) * 2.2f), IM_COL32(0, 0, 0, 150), ui.S(4.0f));
+        ui.Label(d, label.text, at, 14.0f, color, true);
     }
 
     // Notices, newest at the bottom, over the battlefield.

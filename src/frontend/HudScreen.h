@@ -16,6 +16,7 @@
 #include "game/Game.h"
 #include "game/common/numerics/Big.h"
 #include "game/managers/GameManager.h"
+#include "game/ui/debug/HardwareInfo.h"
 #include "game/ui/exit/ExitDialog.h"
 #include "game/ui/main/MainMenu.h"
 #include "game/ui/setting/SettingMenu.h"
@@ -50,7 +51,8 @@ public:
     // The day-night tint's alpha, 0 to 255.
     void SetTintAlpha(std::uint8_t alpha) { tintAlpha = alpha; }
 
-    // Keys by name: "Escape" closes the top dialog, or asks to quit when none is open.
+    // Keys by name: "Escape" closes the top dialog, or asks to quit when none is open; "F3" shows or
+    // hides the frame rate and memory overlay.
     void OnKey(const std::string& key);
     // Draws the frame into the current Dear ImGui frame, taking its taps.
     void Draw();
@@ -96,6 +98,8 @@ private:
     UI::Exit::ExitDialog exitDialog;
     Managers::SoundManager sound;
     Tavrel::Engine::Subscription bossAlert;
+    Tavrel::Common::Debugging::HardwareInfo overlay;
+    bool overlayWanted = false;
 };
 
 }  // namespace Tavrel::K590::Frontend
