@@ -89,7 +89,10 @@ void HudScreen::Follow() {
     pedestalEvents.Clear();
     if (auto* map = game.MapController(); map != nullptr && towerList) {
         for (auto* pedestal : map->Pedestals()) {
-            pedestalEvents += pedestal->OnOpenTowerList.Subscribe([this](Map::Pedestal&) { towerList->Open(); });
+            pedestalEvents += pedestal->OnOpenTowerList.Subscribe([this](Map::Pedestal&) {
+                towerScroll.SetScrollOffset(0.0f);
+                towerList->Open();
+            });
         }
     }
 }
@@ -336,13 +339,23 @@ void HudScreen::DrawTowerList(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max
     const float rowHeight = ui.S(132.0f);
     const float listTop = min.y + ui.S(76.0f);
     const float listBottom = max.y - ui.S(96.0f);
-    // The cells that fit, the strongest first.
-    const int fits = std::max(0, static_cast<int>((listBottom - listTop) / rowHeight));
-    const int count = std::min(towerList->NumberOfCells(), fits);
-    for (int i = 0; i < count; ++i) {
+    towerScroll.SetCellSize(rowHeight);
+    towerScroll.SetViewportSize(listBottom - listTop);
+    towerScroll.SetCellCount(towerList->NumberOfCells());
+    // A finger drags the list; a mouse wheel turns it.
+    const ImGuiIO& io = ImGui::GetIO();
+    const bool inside = io.MousePos.x >= min.x && io.MousePos.x <= max.x && io.MousePos.y >= listTop && io.MousePos.y <= listBottom;
+    if (inside) {
+        float offset = towerScroll.ScrollOffset() - io.MouseWheel * rowHeight * 0.5f;
+        if (io.MouseDown[0] && ImGui::IsMouseDragging(ImGuiMouseButton_Left, 4.0f)) offset -= io.MouseDelta.y;
+        towerScroll.SetScrollOffset(offset);
+    }
+    d.PushClipRect(ImVec2(min.x, listTop), ImVec2(max.x, listBottom), true);
+    const auto visible = towerScroll.VisibleRange();
+    for (int i = visible.first; i < visible.first + visible.count; ++i) {
         auto* cell = towerList->CellAt(i);
         if (cell == nullptr) continue;
-        const ImVec2 rowMin(min.x + ui.S(14.0f), listTop + static_cast<float>(i) * rowHeight);
+        const ImVec2 rowMin(min.x + ui.S(14.0f), listTop + towerScroll.CellOffset(i));
         const ImVec2 rowMax(max.x - ui.S(14.0f), rowMin.y + rowHeight - ui.S(10.0f));
         const ImU32 rarity = Theme::RarityColor(static_cast<int>(cell->Tower()->Rarity()));
         d.AddRectFilled(rowMin, rowMax, IM_COL32(24, 30, 48, 255), ui.S(14.0f));
@@ -354,14 +367,18 @@ void HudScreen::DrawTowerList(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max
                  Theme::kInk);
         const std::string skill = cell->Skill().Name().empty() ? std::string("No skill") : cell->Skill().Name();
         ui.Label(d, skill, ImVec2(x, rowMin.y + ui.S(92.0f)), 16.0f, Theme::kInkDim);
+        // The button takes taps only where the list shows it.
         const ImVec2 equipMin(rowMax.x - ui.S(132.0f), rowMin.y + ui.S(30.0f));
-        if (ui.Button(d, "equip-" + std::to_string(i), equipMin, ImVec2(rowMax.x - ui.S(14.0f), equipMin.y + ui.S(62.0f)), "EQUIP",
-                      {Theme::kGo, Theme::kGoDark}, true, 22.0f)) {
+        const ImVec2 equipMax(rowMax.x - ui.S(14.0f), equipMin.y + ui.S(62.0f));
+        const bool whole = equipMin.y >= listTop && equipMax.y <= listBottom;
+        if (ui.Button(d, "equip-" + std::to_string(i), equipMin, equipMax, "EQUIP", {Theme::kGo, Theme::kGoDark}, whole, 22.0f)) {
             sound.PlaySound("tap");
+            d.PopClipRect();
             cell->SelectTower();
             return;
         }
     }
+    d.PopClipRect();
     const ImVec2 closeMin(centerX - ui.S(110.0f), max.y - ui.S(84.0f));
     if (ui.Button(d, "close", closeMin, ImVec2(closeMin.x + ui.S(220.0f), closeMin.y + ui.S(66.0f)), "CLOSE",
                   {Theme::kAction, Theme::kActionDark})) {

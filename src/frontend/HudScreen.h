@@ -7,6 +7,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/ui/DialogService.h"
 #include "engine/ui/NoticeBoard.h"
+#include "engine/ui/RecyclingList.h"
 #include "frontend/BattlefieldRenderer.h"
 #include "frontend/BattlefieldSnapshot.h"
 #include "frontend/FontSet.h"
@@ -99,6 +100,8 @@ private:
     Managers::SoundManager sound;
     Tavrel::Engine::Subscription bossAlert;
     Tavrel::Common::Debugging::HardwareInfo overlay;
+    // The tower list's scroll: only the cells in view are drawn.
+    Tavrel::Engine::RecyclingList towerScroll;
     bool overlayWanted = false;
 };
 
