@@ -193,6 +193,23 @@ void HudScreen::Draw() {
     const std::string waveText = mainMenu ? mainMenu->Wave().Text() : "WAVE " + WaveText(wave);
     const float swell = mainMenu ? mainMenu->Wave().Scale() : 1.0f;
     ui.Label(d, waveText, ImVec2(width * 0.5f, ui.S(24.0f)), 30.0f * swell, Theme::kInk, true, ImVec2(0.5f, 0.0f));
+    // Gems and medals, small, between the wave and the gear; the mana bar along the bottom edge.
+    if (mainMenu) {
+        DrawSpriteGlyph(d, "gem", ImVec2(ui.S(352.0f), ui.S(30.0f)), ui.S(20.0f));
+        ui.Label(d, mainMenu->GemText(), ImVec2(ui.S(366.0f), ui.S(30.0f)), 16.0f, Theme::kGem, true, ImVec2(0.0f, 0.5f));
+        DrawSpriteGlyph(d, "medal", ImVec2(ui.S(352.0f), ui.S(60.0f)), ui.S(20.0f));
+        ui.Label(d, mainMenu->MedalText(), ImVec2(ui.S(366.0f), ui.S(60.0f)), 16.0f, Theme::kInk, true, ImVec2(0.0f, 0.5f));
+        const ImVec2 barMin(ui.S(14.0f), height - ui.S(16.0f));
+        const ImVec2 barMax(width - ui.S(14.0f), height - ui.S(6.0f));
+        d.AddRectFilled(barMin, barMax, IM_COL32(0, 0, 0, 150), ui.S(5.0f));
+        const float fill = mainMenu->ManaFill();
+        if (fill > 0.0f) {
+            d.AddRectFilled(barMin, ImVec2(barMin.x + (barMax.x - barMin.x) * fill, barMax.y),
+                            mainMenu->IsManaFull() ? Theme::Shade(Theme::kMana, 0.25f) : Theme::kMana, ui.S(5.0f));
+        }
+        ui.Label(d, "<sprite name=mana> " + mainMenu->ManaText(), ImVec2(barMax.x, barMin.y - ui.S(2.0f)), 13.0f, Theme::kInk, true,
+                 ImVec2(1.0f, 1.0f));
+    }
     if (session != nullptr && session->IsStarted() && !manager.KillGold().IsZero()) {
         ui.Label(d, "<sprite name=coin> +" + manager.KillGold().ToString() + " a kill", ImVec2(width * 0.5f, ui.S(72.0f)),
                  14.0f, Theme::kInkDim, false, ImVec2(0.5f, 0.0f));
