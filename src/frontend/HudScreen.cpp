@@ -97,9 +97,30 @@ void HudScreen::Follow() {
     }
 }
 
+void HudScreen::FollowEnemies() {
+    auto* map = game.MapController();
+    if (map == nullptr) return;
+    std::vector<Enemy::EnemyController*> walking(map->ActiveEnemies().begin(), map->ActiveEnemies().end());
+    if (auto* boss = map->ActiveBoss(); boss != nullptr && boss->IsMoving()) walking.push_back(boss);
+    for (auto it = hitPointBars.begin(); it != hitPointBars.end();) {
+        if (std::find(walking.begin(), walking.end(), it->first) == walking.end()) {
+            it = hitPointBars.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto* enemy : walking) {
+        if (hitPointBars.count(enemy) == 0) hitPointBars[enemy].Initialize(*enemy);
+    }
+}
+
 BattlefieldSnapshot HudScreen::Battlefield(float width, float height, float top, float bottom) const {
     LiveBattlefieldLook look;
     look.tintAlpha = tintAlpha;
+    look.hitPointBar = [this](const Enemy::EnemyController& enemy) -> const UI::Main::EnemyHPBar* {
+        const auto found = hitPointBars.find(&enemy);
+        return found == hitPointBars.end() ? nullptr : &found->second;
+    };
     if (const auto* shake = game.GetScene().FindObjectOfType<VisualEffect::CameraShake>(); shake != nullptr && !shake->ShakesRotation()) {
         look.shakeX = shake->Offset().x;
         look.shakeZ = shake->Offset().z;
@@ -132,6 +153,7 @@ BattlefieldSnapshot HudScreen::Battlefield(float width, float height, float top,
 void HudScreen::Draw() {
     time = static_cast<float>(realClock.Time());
     Follow();
+    FollowEnemies();
     if (mainMenu) mainMenu->Tick(std::max(0.0f, time - lastTime));
     lastTime = time;
     dialogs.Update();

@@ -19,11 +19,13 @@
 #include "game/managers/GameManager.h"
 #include "game/ui/debug/HardwareInfo.h"
 #include "game/ui/exit/ExitDialog.h"
+#include "game/ui/main/EnemyHPBar.h"
 #include "game/ui/main/MainMenu.h"
 #include "game/ui/setting/SettingMenu.h"
 #include "game/ui/setting/SoundManager.h"
 #include "game/ui/tower/TowerList.h"
 
+#include <map>
 #include <memory>
 
 #include <functional>
@@ -75,6 +77,8 @@ private:
     // Builds the view-models once the game has its session, and shows the main screen again when the
     // session is replaced; follows the pedestals' requests for the tower list.
     void Follow();
+    // A bar for every walking enemy (and the boss), none for the others.
+    void FollowEnemies();
     BattlefieldSnapshot Battlefield(float width, float height, float top, float bottom) const;
     void DrawTowerList(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max);
 
@@ -102,6 +106,7 @@ private:
     Tavrel::Common::Debugging::HardwareInfo overlay;
     // The tower list's scroll: only the cells in view are drawn.
     Tavrel::Engine::RecyclingList towerScroll;
+    std::map<const Enemy::EnemyController*, UI::Main::EnemyHPBar> hitPointBars;
     bool overlayWanted = false;
 };
 

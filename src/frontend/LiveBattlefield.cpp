@@ -54,13 +54,18 @@ void Paint(BattlefieldSnapshot::Enemy& shown, const std::string& kind, const Dat
     if (bottom.a > 0.0f) shown.secondary = ToSnapshot(bottom);
 }
 
-BattlefieldSnapshot::Enemy EnemyOf(const Enemy::EnemyController& enemy, bool boss, const Data::Colors::EnemyColor& colors) {
+BattlefieldSnapshot::Enemy EnemyOf(const Enemy::EnemyController& enemy, bool boss, const Data::Colors::EnemyColor& colors,
+                                   const LiveBattlefieldLook& look) {
     BattlefieldSnapshot::Enemy shown;
     const auto bounds = enemy.Bounds();
     shown.position = Ground(enemy.Object().Position());
     const float fraction = enemy.CurrentHPPercentage();
     shown.hitPointFraction = std::isfinite(fraction) ? std::clamp(fraction, 0.0f, 1.0f) : 1.0f;
     shown.showBar = shown.hitPointFraction < 1.0f;
+    if (const auto* bar = look.hitPointBar ? look.hitPointBar(enemy) : nullptr) {
+        shown.hitPointFraction = bar->Value();
+        shown.showBar = bar->IsShown();
+    }
     shown.boss = boss;
     const auto* kind = enemy.BaseData();
     shown.flying = kind != nullptr && kind->IsFlying();
@@ -160,10 +165,10 @@ BattlefieldSnapshot LiveBattlefield(Game& game, const LiveBattlefieldLook& look)
 
     const auto& colors = map->EnemyColors();
     for (const auto* enemy : map->ActiveEnemies()) {
-        if (enemy != nullptr && !enemy->IsDisappeared()) snapshot.enemies.push_back(EnemyOf(*enemy, false, colors));
+        if (enemy != nullptr && !enemy->IsDisappeared()) snapshot.enemies.push_back(EnemyOf(*enemy, false, colors, look));
     }
     if (const auto* boss = map->ActiveBoss(); boss != nullptr && boss->IsMoving() && !boss->IsDisappeared()) {
-        snapshot.enemies.push_back(EnemyOf(*boss, true, colors));
+        snapshot.enemies.push_back(EnemyOf(*boss, true, colors, look));
     }
     snapshot.bossWarning = map->IsBossWarningShown();
     snapshot.tint.a = look.tintAlpha;

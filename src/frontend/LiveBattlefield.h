@@ -5,8 +5,10 @@
 
 #include "frontend/BattlefieldSnapshot.h"
 #include "game/Game.h"
+#include "game/ui/main/EnemyHPBar.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace Tavrel::K590::Frontend {
 
@@ -16,6 +18,9 @@ struct LiveBattlefieldLook {
     // The camera shake in world units (x and z of the shake's offset); the screen scales it.
     float shakeX = 0.0f;
     float shakeZ = 0.0f;
+    // The hit-point bar of an enemy, when the screen keeps one; without, a bar shows while the enemy
+    // is below full hit points.
+    std::function<const UI::Main::EnemyHPBar*(const Enemy::EnemyController&)> hitPointBar;
 };
 
 // The world area is the box of the paths and the pedestals with a margin; the screen area is left

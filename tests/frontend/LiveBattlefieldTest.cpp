@@ -61,7 +61,9 @@ TEST(LiveBattlefield, ShowsTheRunsPedestalsTheTowerTheEnemiesAndTheShots) {
     auto& manager = game.Manager();
     manager.SelectPedestal(pedestal);
     manager.SpawnTower(game.Player()->DormantTowers().front());
-    const BattlefieldSnapshot selected = LiveBattlefield(game, {80, 0.0f, 0.0f});
+    K590::Frontend::LiveBattlefieldLook dusk;
+    dusk.tintAlpha = 80;
+    const BattlefieldSnapshot selected = LiveBattlefield(game, dusk);
     EXPECT_EQ(selected.pedestals.front().state, BattlefieldSnapshot::PedestalState::Selected);
     EXPECT_EQ(selected.tint.a, 80);
     ASSERT_EQ(selected.towers.size(), 1u);

@@ -5,6 +5,7 @@
 #include "engine/ui/DialogService.h"
 #include "game/Game.h"
 #include "game/ui/common/TowerSkill.h"
+#include "game/ui/main/EnemyHPBar.h"
 #include "game/ui/main/MainMenu.h"
 #include "game/ui/main/WaveLabel.h"
 #include "game/ui/tower/TowerList.h"
@@ -112,6 +113,28 @@ TEST_F(MainScreenTest, TheGoldCounterFollowsTheKillsAfterAShowAgainAndNotAfterHi
     EXPECT_NE(game->Player()->PlayerGoldDisplayValue(), shown);
     // Hidden, the start button takes no tap either.
     menu->StartSession();
+}
+
+TEST_F(MainScreenTest, AnEnemysBarShowsOnceHurtStaysWhenHealedAndGoesAtThePathsEnd) {
+    game->Manager().StartGame();
+    auto* map = game->MapController();
+    for (int frame = 0; frame < 60 * 30 && map->ActiveEnemies().empty(); ++frame) game->Frame();
+    ASSERT_FALSE(map->ActiveEnemies().empty());
+    auto& enemy = *map->ActiveEnemies().front();
+    K590::UI::Main::EnemyHPBar bar;
+    bar.Initialize(enemy);
+    EXPECT_FALSE(bar.IsShown());
+    EXPECT_FLOAT_EQ(bar.Value(), 1.0f);
+    enemy.ReceiveDamage(enemy.MaximumHP() * 0.25f);
+    EXPECT_TRUE(bar.IsShown());
+    EXPECT_NEAR(bar.Value(), 0.75f, 1e-4f);
+    enemy.ReceiveHeal(1.0f);
+    EXPECT_TRUE(bar.IsShown());
+    EXPECT_FLOAT_EQ(bar.Value(), 1.0f);
+    enemy.CompleteMoving();
+    EXPECT_FALSE(bar.IsShown());
+    bar.Reset();
+    EXPECT_EQ(bar.Target(), nullptr);
 }
 
 TEST(WaveLabel, ShowsTheWaveTheChangeAndTheSuffixedFormFromAThousand) {
