@@ -1,6 +1,6 @@
 // The battlefield snapshot filled from the running shipped game: the run's pedestals and their
 // states, the placed tower, the walking enemies with their bars and colours, the shots, and the
-// turret's yaw turned into the renderer's angle.
+// turret's yaw turned into the renderer's angle, and the boss warning before the boss.
 #include "engine/store/KeyValueStore.h"
 #include "frontend/LiveBattlefield.h"
 #include "game/Game.h"
@@ -92,6 +92,21 @@ TEST(LiveBattlefield, ShowsTheRunsPedestalsTheTowerTheEnemiesAndTheShots) {
     EXPECT_TRUE(hurt);
     EXPECT_TRUE(shot);
     EXPECT_TRUE(painted) << "the enemies wear the map's colour schemes";
+
+    // The boss warning shows before the boss walks.
+    bool warned = false;
+    bool bossWalked = false;
+    for (int frame = 0; frame < 60 * 180 && !bossWalked; ++frame) {
+        game.Frame();
+        const BattlefieldSnapshot s = LiveBattlefield(game);
+        warned = warned || s.bossWarning;
+        for (const auto& enemy : s.enemies) {
+            if (!enemy.boss) continue;
+            bossWalked = true;
+            EXPECT_TRUE(warned) << "the boss came without a warning";
+        }
+    }
+    EXPECT_TRUE(bossWalked);
 }
 
 }  // namespace
