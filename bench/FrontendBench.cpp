@@ -46,7 +46,8 @@ BattlefieldSnapshot BusySnapshot() {
     for (std::size_t i = 0; i < snapshot.pedestals.size(); ++i) {
         snapshot.pedestals[i].state = i == 3 ? BattlefieldSnapshot::PedestalState::Selected : BattlefieldSnapshot::PedestalState::Occupied;
         snapshot.pedestals[i].range = 3.0f;
-        snapshot.towers.push_back({static_cast<int>(i), "Gattling Gun", static_cast<int>(i % 6), static_cast<int>(i % 5),
+        const char* kinds[] = {"Gattling Gun", "Cannon", "Laser Turret", "Frost Tower"};
+        snapshot.towers.push_back({static_cast<int>(i), kinds[i % 4], static_cast<int>(i % 6), static_cast<int>(i % 5),
                                    static_cast<float>(i) * 0.7f, 0.3f});
     }
     for (int i = 0; i < 200; ++i) {
