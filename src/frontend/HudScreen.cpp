@@ -186,6 +186,19 @@ void HudScreen::Draw() {
     if (auto* map = game.MapController(); map != nullptr && field.pedestals.size() == map->SessionPedestals().size()) {
         const BattlefieldView view(field.world, field.screen, field.shakeX, field.shakeY);
         const float reach = std::max(view.Scale() * 0.6f, ui.S(34.0f));
+        // The delete button floats over the pedestal's upper right (before the pedestals: it takes the tap).
+        if (const auto* pedestal = mainMenu ? mainMenu->DeleteButton() : nullptr) {
+            const auto& run = map->SessionPedestals();
+            const auto at = std::find(run.begin(), run.end(), pedestal);
+            if (at != run.end()) {
+                const ScreenPoint c = view.ToScreen(field.pedestals[static_cast<std::size_t>(at - run.begin())].position);
+                if (ui.IconButton(d, "delete", ImVec2(c.x + reach * 0.9f, c.y - reach * 0.9f), 18.0f, "cross",
+                                  {Theme::kDanger, IM_COL32(150, 30, 30, 255)})) {
+                    sound.PlaySound("tap");
+                    mainMenu->DeleteTower();
+                }
+            }
+        }
         for (std::size_t i = 0; i < field.pedestals.size(); ++i) {
             const ScreenPoint c = view.ToScreen(field.pedestals[i].position);
             if (ui.Area("pedestal-" + std::to_string(i), ImVec2(c.x - reach, c.y - reach), ImVec2(c.x + reach, c.y + reach))) {

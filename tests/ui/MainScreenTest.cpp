@@ -90,6 +90,29 @@ TEST_F(MainScreenTest, StartShowsAtOnceTakesTapsOnceATowerStandsAndGoesWhenTheRu
     EXPECT_FALSE(menu->IsStartVisible());
 }
 
+TEST_F(MainScreenTest, TheDeleteButtonFloatsOverAPlacedTowerAndTakesItBack) {
+    menu->Show();
+    auto* pedestal = OpenListOnFreePedestal();
+    ASSERT_NE(pedestal, nullptr);
+    list->CellAt(0)->SelectTower();
+    ASSERT_NE(pedestal->Tower(), nullptr);
+    // Tapping the pedestal shows and hides its range, and the delete button with it.
+    std::vector<bool> shown;
+    for (int tap = 0; tap < 3; ++tap) {
+        pedestal->Tap();
+        shown.push_back(menu->DeleteButton() == pedestal);
+    }
+    EXPECT_NE(shown[0], shown[1]);
+    EXPECT_EQ(shown[0], shown[2]);
+    if (menu->DeleteButton() == nullptr) pedestal->Tap();
+    ASSERT_EQ(menu->DeleteButton(), pedestal);
+    menu->DeleteTower();
+    EXPECT_EQ(pedestal->Tower(), nullptr);
+    EXPECT_TRUE(pedestal->IsAvailable());
+    EXPECT_EQ(menu->DeleteButton(), nullptr);
+    EXPECT_FALSE(menu->IsStartInteractable());
+}
+
 TEST_F(MainScreenTest, TheGoldCounterFollowsTheKillsAfterAShowAgainAndNotAfterHide) {
     auto& gold = game->Player()->OnPlayerGoldChanged;
     auto& started = game->Manager().SessionData()->OnStarted;

@@ -36,6 +36,8 @@ void MainMenu::Show() {
     ShowLevel();
     ShowMana();
     waveLabel.Start(manager);
+    subscriptions += manager.OnDeleteButton.Subscribe([this](Map::Pedestal* pedestal) { deletePedestal = pedestal; });
+    deletePedestal = manager.DeleteButtonPedestal();
 
     session = manager.SessionData();
     if (session != nullptr) {
@@ -56,7 +58,13 @@ void MainMenu::Hide() {
     subscriptions.Clear();
     waveLabel.Stop();
     session = nullptr;
+    deletePedestal = nullptr;
     shown = false;
+}
+
+void MainMenu::DeleteTower() {
+    if (!shown || deletePedestal == nullptr) return;
+    manager.RemoveTower();
 }
 
 void MainMenu::StartSession() {

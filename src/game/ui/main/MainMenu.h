@@ -1,5 +1,6 @@
 // The battle's heads-up display as a view-model: the gold, gem and medal counters, the player level,
-// the mana bar, the wave label, the start and reset buttons and the reset mark. It subscribes in
+// the mana bar, the wave label, the start and reset buttons, the reset mark and the delete button
+// that floats over a pedestal whose tower may still be taken back. It subscribes in
 // Show (twice does no harm) and Hide removes every subscription; the window draws what it holds.
 #pragma once
 
@@ -30,6 +31,10 @@ public:
     void StartSession();
     // The reset button's tap: the reset dialog asks first.
     void ResetSession();
+    // The pedestal the delete button floats over, or null when it is hidden.
+    const Map::Pedestal* DeleteButton() const { return deletePedestal; }
+    // The delete button's tap: the tower goes back to the list.
+    void DeleteTower();
 
     void OnSessionStarted(bool isStarted);
     void OnSessionStartableChanged(bool isStartable);
@@ -68,6 +73,7 @@ private:
     Managers::PlayerController* player;
     Tavrel::Engine::DialogService& dialogs;
     Data::SessionData* session = nullptr;
+    const Map::Pedestal* deletePedestal = nullptr;
     Tavrel::Engine::SubscriptionSet subscriptions;
     WaveLabel waveLabel;
     bool shown = false;
