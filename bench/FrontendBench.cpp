@@ -1,7 +1,13 @@
 // One frame of a busy battlefield (200 enemies with bars, 12 towers on their pedestals, 50
 // projectiles) under SDL's dummy video driver with the software renderer: the draw list alone, and
-// the draw list with its rendering. K590_BENCH_SCREENSHOT=FILE.png saves the frame to look at.
+// the draw list with its rendering; and a frame of the whole screen over a running battle of the
+// shipped game. K590_BENCH_SCREENSHOT=FILE.png saves the busy frame to look at.
+#include "engine/audio/AudioOutput.h"
+#include "engine/store/KeyValueStore.h"
 #include "frontend/BattlefieldRenderer.h"
+#include "frontend/FrontendSettingOutputs.h"
+#include "frontend/HudScreen.h"
+#include "game/Game.h"
 #include "frontend/GameWindow.h"
 #include "frontend/PlaceholderBattlefield.h"
 #include "frontend/RgbaImage.h"
@@ -13,6 +19,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -39,7 +46,8 @@ BattlefieldSnapshot BusySnapshot() {
     for (std::size_t i = 0; i < snapshot.pedestals.size(); ++i) {
         snapshot.pedestals[i].state = i == 3 ? BattlefieldSnapshot::PedestalState::Selected : BattlefieldSnapshot::PedestalState::Occupied;
         snapshot.pedestals[i].range = 3.0f;
-        snapshot.towers.push_back({static_cast<int>(i), "Gattling Gun", static_cast<int>(i % 6), static_cast<int>(i % 5),
+        const char* kinds[] = {"Gattling Gun", "Cannon", "Laser Turret", "Frost Tower"};
+        snapshot.towers.push_back({static_cast<int>(i), kinds[i % 4], static_cast<int>(i % 6), static_cast<int>(i % 5),
                                    static_cast<float>(i) * 0.7f, 0.3f});
     }
     for (int i = 0; i < 200; ++i) {
@@ -120,5 +128,54 @@ void BM_BusyBattlefieldFrameWithEffects(benchmark::State& state) {
     RunFrames(state, snapshot, true);
 }
 BENCHMARK(BM_BusyBattlefieldFrameWithEffects)->Unit(benchmark::kMillisecond);
+
+using namespace Tavrel;
+
+void BM_RunningBattleScreenFrame(benchmark::State& state) {
+    const Engine::DirectoryAssetSource source(K590::DefaultAssetsFolder());
+    K590::Data::AssetReport report;
+    const auto assets = K590::LoadGameAssets(source, report);
+    if (!report.Ok()) {
+        state.SkipWithError("the shipped data is broken");
+        return;
+    }
+    Engine::MemoryStore store;
+    const Engine::ManualDeviceClock clock{638396640000000000};
+    std::vector<std::string> messages;
+    const auto log = Engine::Log::Recording(messages);
+    K590::Frontend::GameWindow& window = Window();
+    Engine::SilentAudioOutput audio;
+    K590::Frontend::FrontendSettingOutputs outputs(audio, window.Backend());
+    K590::Game game({store, clock, log, 7, &outputs, &assets});
+    game.Frame();
+    K590::Frontend::HudScreen screen({game, game.GetScene().Clocks().Real(), audio, window.Fonts(), outputs, &window.Backend()});
+
+    // Every tower the player has on the run's pedestals, a later wave, and a minute of fighting.
+    auto& manager = game.Manager();
+    manager.GoToWave(25);
+    for (auto* pedestal : game.MapController()->SessionPedestals()) {
+        const auto& waiting = game.Player()->DormantTowers();
+        if (waiting.empty()) break;
+        manager.SelectPedestal(pedestal);
+        manager.SpawnTower(waiting.front());
+    }
+    manager.SelectPedestal(nullptr);
+    manager.StartGame();
+    for (int i = 0; i < 60 * 60; ++i) game.Frame();
+
+    std::size_t enemies = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.Frame();
+        enemies = game.MapController()->ActiveEnemies().size();
+        state.ResumeTiming();
+        window.BeginFrame();
+        screen.Draw();
+        window.EndFrame();
+    }
+    state.counters["enemies"] = static_cast<double>(enemies);
+    state.counters["towers"] = static_cast<double>(game.Player()->ActiveTowers().size());
+}
+BENCHMARK(BM_RunningBattleScreenFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 // a time, draws the screen over it, plays a script of taps when asked, and saves when closed.
 #include "app/GameOptions.h"
 
+#include "engine/assets/AssetSource.h"
 #include "engine/core/Log.h"
 #include "engine/device/DeviceClock.h"
 #include "frontend/FrontendSettingOutputs.h"
@@ -10,8 +11,8 @@
 #include "frontend/InputScript.h"
 #include "frontend/SdlMixerAudio.h"
 #include "game/Game.h"
+#include "game/GameAssets.h"
 #include "game/battle/DayNightCycle.h"
-#include "game/common/numerics/Big.h"
 #include "game/persistence/SaveFolder.h"
 
 #include <imgui.h>
@@ -19,10 +20,43 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <fstream>
 #include <optional>
 #include <thread>
 
 using namespace Tavrel;
+
+namespace {
+
+// Loads the data folder; prints every problem and gives false when there is any.
+bool LoadAssets(const std::string& folder, K590::GameAssets& assets) {
+    const Engine::DirectoryAssetSource source(folder);
+    K590::Data::AssetReport report;
+    assets = K590::LoadGameAssets(source, report);
+    for (const auto& problem : report.Problems()) std::fprintf(stderr, "%s\n", problem.ToString().c_str());
+    return report.Ok();
+}
+
+// What the main screen showed last, for tests and scripts: the counters, the wave label and the
+// start button.
+bool WriteScreenState(const K590::Frontend::HudScreen& screen, const std::string& file) {
+    Engine::Json state = Engine::Json::object();
+    if (const auto* menu = screen.MainScreen()) {
+        state["gold"] = menu->GoldText();
+        state["gem"] = menu->GemText();
+        state["medal"] = menu->MedalText();
+        state["mana"] = menu->ManaText();
+        state["wave"] = menu->Wave().Text();
+        state["startVisible"] = menu->IsStartVisible();
+        state["startInteractable"] = menu->IsStartInteractable();
+    }
+    state["towerListShown"] = screen.Towers() != nullptr && screen.Towers()->IsShown();
+    std::ofstream out(file, std::ios::binary);
+    out << Engine::DumpJson(state) << "\n";
+    return static_cast<bool>(out);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const auto parsed = K590::App::ParseGameOptions(argc, argv);
@@ -41,6 +75,12 @@ int main(int argc, char** argv) {
         std::optional<K590::Frontend::InputScript> script;
         if (!options.script.empty()) script = K590::Frontend::InputScript::Load(options.script);
 
+        const std::string assetsFolder = options.assetsDir.empty() ? K590::DefaultAssetsFolder() : options.assetsDir;
+        K590::GameAssets assets;
+        if (!LoadAssets(assetsFolder, assets)) {
+            std::fprintf(stderr, "k590: the data in %s is broken; the game does not start\n", assetsFolder.c_str());
+            return 1;
+        }
         const std::string folder = options.dataDir.empty() ? K590::Persistence::DefaultSaveFolder() : options.dataDir;
         auto store = K590::Persistence::OpenSaveStore(folder, log);
 
@@ -53,27 +93,11 @@ int main(int argc, char** argv) {
         K590::Frontend::FrontendSettingOutputs outputs(*audio, window.Backend());
 
         const Engine::SystemDeviceClock clock;
-        K590::Game game({*store, clock, log, options.seed, &outputs});
+        K590::Game game({*store, clock, log, options.seed, &outputs, &assets});
         auto& scene = game.GetScene();
         const auto& cycle = scene.CreateObject("DayNightCycle").AddComponent<K590::Map::DayNightCycle>(clock);
-        K590::Frontend::HudScreen screen({game.Manager(), scene.Clocks().Real(), *audio, window.Fonts(), outputs, &window.Backend()});
-        // The counter shows the gold the player's profile keeps in the store, 0 while there is none.
-        std::string goldText;
-        Common::Numerics::Big gold = Common::Numerics::Big::Zero;
-        screen.SetGoldSource([&] {
-            const auto text = store->GetString("Tavrel.K590.PlayerData.Gold");
-            if (text && *text != goldText) {
-                goldText = *text;
-                try {
-                    const Engine::Json json = Engine::ParseJson(goldText);
-                    gold = Common::Numerics::ReadBig(Engine::JsonReader(json));
-                } catch (const std::exception&) {
-                    gold = Common::Numerics::Big::Zero;
-                }
-            }
-            return gold;
-        });
-        audio->PlayMusic("music");
+        K590::Frontend::HudScreen screen({game, scene.Clocks().Real(), *audio, window.Fonts(), outputs, &window.Backend()});
+        screen.StartMusic();
 
         K590::Frontend::RgbaImage lastFrame;
         const bool capture = !options.screenshot.empty();
@@ -111,6 +135,10 @@ int main(int argc, char** argv) {
         }
         game.Quit();
 
+        if (!options.stateFile.empty() && !WriteScreenState(screen, options.stateFile)) {
+            std::fprintf(stderr, "k590: cannot write %s\n", options.stateFile.c_str());
+            return 1;
+        }
         if (capture) {
             std::string error;
             if (!K590::Frontend::WritePng(lastFrame, options.screenshot, error)) {

@@ -23,8 +23,10 @@ bool ParseWhole(const std::string& text, long long min, long long max, long long
 std::string GameUsage() {
     return "usage: k590 [options]\n"
            "  --data-dir DIR         the folder of the store (default: $XDG_DATA_HOME/k590 or ~/.local/share/k590)\n"
+           "  --assets DIR           the folder of the game's data (default: the one this build was made with)\n"
            "  --frames N             run N frames (1 or more), then save and quit\n"
            "  --screenshot FILE.png  save the last frame shown as a PNG\n"
+           "  --state FILE.json      write what the main screen shows at the end (counters, wave, start)\n"
            "  --script FILE          play the taps and keys listed in FILE, a JSON list such as\n"
            "                         [{\"frame\": 10, \"tap\": \"start\"}, {\"frame\": 20, \"tap\": [270, 480]},\n"
            "                          {\"frame\": 30, \"key\": \"Escape\"}]\n"
@@ -58,6 +60,8 @@ ParsedGameOptions ParseGameOptions(int argc, const char* const* argv) {
             options.help = true;
         } else if (option == "--data-dir") {
             if (!value(options.dataDir)) return result;
+        } else if (option == "--assets") {
+            if (!value(options.assetsDir)) return result;
         } else if (option == "--frames") {
             if (!value(text)) return result;
             if (!ParseWhole(text, 1, std::numeric_limits<int>::max(), number)) {
@@ -67,6 +71,8 @@ ParsedGameOptions ParseGameOptions(int argc, const char* const* argv) {
             options.frames = static_cast<int>(number);
         } else if (option == "--screenshot") {
             if (!value(options.screenshot)) return result;
+        } else if (option == "--state") {
+            if (!value(options.stateFile)) return result;
         } else if (option == "--script") {
             if (!value(options.script)) return result;
         } else if (option == "--size") {

@@ -10,10 +10,14 @@ namespace Tavrel::K590::App {
 struct GameOptions {
     bool help = false;
     std::string dataDir;
+    // The folder of the authored data; the build's own folder when empty.
+    std::string assetsDir;
     // Run this many frames, then save and quit.
     std::optional<int> frames;
     // Save the last frame shown as a PNG.
     std::string screenshot;
+    // Write what the main screen shows at the end (JSON) to this file.
+    std::string stateFile;
     // Play the taps and keys of this JSON file.
     std::string script;
     bool software = false;

@@ -360,12 +360,14 @@ private:
         const int aim = Step(tower.aim, kAims);
         const float snapped = static_cast<float>(aim) * 2.0f * kPi / static_cast<float>(kAims);
         const int size = static_cast<int>(r * 3.4f) + 4;
-        const auto sprite = SpriteFor({kTower, color, 0, static_cast<int>(r), aim}, size, size, Theme::Shade(color, -0.6f),
-                                      [&](ImDrawList& list, ImVec2 center) { Turret(list, center, r, color, snapped); });
+        const int shape = KindShape(tower.kindId);
+        const auto sprite = SpriteFor({kTower, color, static_cast<std::uint32_t>(shape), static_cast<int>(r), aim}, size, size,
+                                      Theme::Shade(color, -0.6f),
+                                      [&](ImDrawList& list, ImVec2 center) { Turret(list, center, r, color, snapped, shape); });
         if (sprite.texture != nullptr) {
             Blit(sprite, at);
         } else {
-            Turret(d, at, r, color, tower.aim);
+            Turret(d, at, r, color, tower.aim, shape);
         }
         // Grade pips under the tower.
         const int pips = std::clamp(tower.grade, 0, 6);
@@ -387,19 +389,37 @@ private:
         }
     }
 
-    static void Turret(ImDrawList& list, ImVec2 head, float r, ImU32 color, float aim) {
+    // Each tower kind keeps one of three turret shapes, chosen by its name: one long barrel, twin
+    // barrels, or a short wide cannon.
+    static int KindShape(const std::string& kind) {
+        std::uint32_t hash = 2166136261u;
+        for (const unsigned char c : kind) hash = (hash ^ c) * 16777619u;
+        return kind.empty() ? 0 : static_cast<int>(hash % 3u);
+    }
+
+    static void Barrel(ImDrawList& list, ImVec2 from, float dx, float dy, float length, float half) {
+        const ImVec2 to(from.x + dx * length, from.y + dy * length);
+        const ImVec2 n(-dy * half, dx * half);
+        const ImVec2 barrel[] = {ImVec2(from.x + n.x, from.y + n.y), ImVec2(to.x + n.x, to.y + n.y), ImVec2(to.x - n.x, to.y - n.y),
+                                 ImVec2(from.x - n.x, from.y - n.y)};
+        list.AddConvexPolyFilled(barrel, 4, IM_COL32(60, 66, 80, 255));
+        list.AddCircleFilled(to, half * 1.15f, IM_COL32(40, 44, 54, 255), 10);
+    }
+
+    static void Turret(ImDrawList& list, ImVec2 head, float r, ImU32 color, float aim, int shape = 0) {
         list.AddCircleFilled(ImVec2(head.x, head.y + r * 0.25f), r * 1.02f, Theme::Shade(color, -0.5f), 20);
         list.AddCircleFilled(head, r, color, 20);
         const float dx = std::cos(aim);
         const float dy = -std::sin(aim);
-        const float length = r * 1.45f;
-        const float half = r * 0.22f;
-        const ImVec2 to(head.x + dx * length, head.y + dy * length);
-        const ImVec2 n(-dy * half, dx * half);
-        const ImVec2 barrel[] = {ImVec2(head.x + n.x, head.y + n.y), ImVec2(to.x + n.x, to.y + n.y), ImVec2(to.x - n.x, to.y - n.y),
-                                 ImVec2(head.x - n.x, head.y - n.y)};
-        list.AddConvexPolyFilled(barrel, 4, IM_COL32(60, 66, 80, 255));
-        list.AddCircleFilled(to, half * 1.15f, IM_COL32(40, 44, 54, 255), 10);
+        if (shape == 1) {
+            const float side = r * 0.32f;
+            Barrel(list, ImVec2(head.x - dy * side, head.y + dx * side), dx, dy, r * 1.35f, r * 0.15f);
+            Barrel(list, ImVec2(head.x + dy * side, head.y - dx * side), dx, dy, r * 1.35f, r * 0.15f);
+        } else if (shape == 2) {
+            Barrel(list, head, dx, dy, r * 1.05f, r * 0.36f);
+        } else {
+            Barrel(list, head, dx, dy, r * 1.45f, r * 0.22f);
+        }
         list.AddCircleFilled(head, r * 0.55f, Theme::Shade(color, 0.3f), 16);
         list.AddCircleFilled(ImVec2(head.x - r * 0.2f, head.y - r * 0.25f), r * 0.18f, Theme::Fade(IM_COL32_WHITE, 0.6f), 8);
         list.AddCircle(head, r, Theme::Shade(color, -0.6f), 20, std::max(1.0f, r * 0.09f));

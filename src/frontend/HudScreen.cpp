@@ -1,5 +1,7 @@
 #include "frontend/HudScreen.h"
 
+#include "frontend/BattlefieldView.h"
+#include "frontend/LiveBattlefield.h"
 #include "frontend/PlaceholderBattlefield.h"
 #include "frontend/SpriteGlyphs.h"
 #include "frontend/Theme.h"
@@ -7,7 +9,10 @@
 
 #include <imgui.h>
 
+#include "game/battle/effects/CameraShake.h"
+
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 namespace Tavrel::K590::Frontend {
@@ -24,30 +29,105 @@ std::string WaveText(std::int32_t wave) {
 }  // namespace
 
 HudScreen::HudScreen(const Services& services)
-    : manager(services.manager), audio(services.audio), fonts(services.fonts), outputs(services.outputs),
-      dialogs(services.realClock), notices(services.realClock), battlefield(services.fonts, services.textures), realClock(services.realClock) {}
+    : game(services.game), manager(services.game.Manager()), audio(services.audio), fonts(services.fonts), outputs(services.outputs),
+      dialogs(services.realClock), notices(services.realClock), battlefield(services.fonts, services.textures), realClock(services.realClock),
+      settingMenu(services.game.Manager()), exitDialog(services.game.Manager(), dialogs), sound(services.audio) {
+    sound.BGM().push_back("music");
+    sound.SetBossAlertSFX("boss_alert");
+    overlay.readMemory = [] {
+        // Pages of the whole mapping and of what is resident, from the kernel's count when it has one.
+        Tavrel::Common::Debugging::HardwareInfo::Memory memory;
+        if (FILE* file = std::fopen("/proc/self/statm", "r")) {
+            long long size = 0;
+            long long resident = 0;
+            if (std::fscanf(file, "%lld %lld", &size, &resident) == 2) {
+                memory.reserved = size * 4096;
+                memory.allocated = resident * 4096;
+            }
+            std::fclose(file);
+        }
+        return memory;
+    };
+    if (auto* map = game.MapController()) bossAlert = map->OnBossAlert.Subscribe([this](bool play) { sound.PlayBossAlert(play); });
+}
+
+void HudScreen::StartMusic() { sound.PlayMusic(game.Random().cosmetic); }
 
 void HudScreen::OnKey(const std::string& key) {
+    if (key == "F3") {
+        overlayWanted = !overlayWanted;
+        return;
+    }
     if (key != "Escape") return;
     if (const auto* top = dialogs.Top()) {
         dialogs.Hide(std::string(top->name));
         return;
     }
-    dialogs.Show(ExitDialogName, {"Quit", "Leave the battle? Your run is saved.", 0.0f, {}});
+    exitDialog.Open();
 }
 
 void HudScreen::OpenSettings() {
-    // Closing the menu is what stores the settings.
-    dialogs.Show(SettingMenuName, {"Settings", "", 0.0f, [this] {
-                                       manager.SaveSetting();
-                                       notices.Post("Settings saved");
-                                   }});
+    if (!dialogs.Show(SettingMenuName, {"Settings", "", 0.0f, [this] {
+                                            settingMenu.OnHide();
+                                            notices.Post("Settings saved");
+                                        }})) {
+        return;
+    }
+    settingMenu.OnShow();
 }
 
-void HudScreen::ApplySettings() { manager.ApplySetting(&manager.SettingData()); }
+void HudScreen::Follow() {
+    const auto* session = manager.SessionData();
+    if (session == nullptr) return;
+    if (!mainMenu) {
+        mainMenu = std::make_unique<UI::Main::MainMenu>(manager, game.Player(), dialogs);
+        if (game.Player() != nullptr) towerList = std::make_unique<UI::Tower::TowerList>(manager, *game.Player(), dialogs);
+    }
+    if (session == followedSession) return;
+    followedSession = session;
+    mainMenu->Show();
+    pedestalEvents.Clear();
+    if (auto* map = game.MapController(); map != nullptr && towerList) {
+        for (auto* pedestal : map->Pedestals()) {
+            pedestalEvents += pedestal->OnOpenTowerList.Subscribe([this](Map::Pedestal&) {
+                towerScroll.SetScrollOffset(0.0f);
+                towerList->Open();
+            });
+        }
+    }
+}
+
+void HudScreen::FollowEnemies() {
+    auto* map = game.MapController();
+    if (map == nullptr) return;
+    std::vector<Enemy::EnemyController*> walking(map->ActiveEnemies().begin(), map->ActiveEnemies().end());
+    if (auto* boss = map->ActiveBoss(); boss != nullptr && boss->IsMoving()) walking.push_back(boss);
+    for (auto it = hitPointBars.begin(); it != hitPointBars.end();) {
+        if (std::find(walking.begin(), walking.end(), it->first) == walking.end()) {
+            it = hitPointBars.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto* enemy : walking) {
+        if (hitPointBars.count(enemy) == 0) hitPointBars[enemy].Initialize(*enemy);
+    }
+}
 
 BattlefieldSnapshot HudScreen::Battlefield(float width, float height, float top, float bottom) const {
-    BattlefieldSnapshot snapshot = PlaceholderBattlefield({0.0f, top, width, bottom});
+    LiveBattlefieldLook look;
+    look.tintAlpha = tintAlpha;
+    look.hitPointBar = [this](const Enemy::EnemyController& enemy) -> const UI::Main::EnemyHPBar* {
+        const auto found = hitPointBars.find(&enemy);
+        return found == hitPointBars.end() ? nullptr : &found->second;
+    };
+    if (const auto* shake = game.GetScene().FindObjectOfType<VisualEffect::CameraShake>(); shake != nullptr && !shake->ShakesRotation()) {
+        look.shakeX = shake->Offset().x;
+        look.shakeZ = shake->Offset().z;
+    }
+    BattlefieldSnapshot snapshot = LiveBattlefield(game, look);
+    // A game without a map still shows a field to look at.
+    if (snapshot.pedestals.empty() && snapshot.groundPath.empty()) snapshot = PlaceholderBattlefield({0.0f, top, width, bottom});
     // Fit the map into the band between the bars, then widen the world to the whole window so that
     // the grass runs on under the bars.
     const auto core = snapshot.world;
@@ -60,14 +140,9 @@ BattlefieldSnapshot HudScreen::Battlefield(float width, float height, float top,
     snapshot.world = {centerX - width * 0.5f / scale, centerZ - (height - bandCenterY) / scale, centerX + width * 0.5f / scale,
                       centerZ + bandCenterY / scale};
     snapshot.screen = {0.0f, 0.0f, width, height};
-    if (const auto* session = manager.SessionData()) {
-        for (const auto& pedestal : session->CurrentPedestals()) {
-            const auto index = static_cast<std::size_t>(pedestal.Index());
-            if (pedestal.IsAvailable() || index >= snapshot.pedestals.size()) continue;
-            snapshot.pedestals[index].state = BattlefieldSnapshot::PedestalState::Occupied;
-            snapshot.towers.push_back({static_cast<int>(index), pedestal.TowerId(), 0, 0, 1.5707964f, 0.0f});
-        }
-    }
+    // The shake comes in world units.
+    snapshot.shakeX *= scale;
+    snapshot.shakeY *= scale;
     snapshot.tint.a = tintAlpha;
     snapshot.shadows = outputs.Shadows();
     snapshot.postProcessing = outputs.PostProcessing();
@@ -77,6 +152,10 @@ BattlefieldSnapshot HudScreen::Battlefield(float width, float height, float top,
 
 void HudScreen::Draw() {
     time = static_cast<float>(realClock.Time());
+    Follow();
+    FollowEnemies();
+    if (mainMenu) mainMenu->Tick(std::max(0.0f, time - lastTime));
+    lastTime = time;
     dialogs.Update();
     notices.Update();
     targets.Clear();
@@ -89,7 +168,8 @@ void HudScreen::Draw() {
     const float barHeight = ui.S(92.0f);
     const float bottomBand = ui.S(120.0f);
 
-    battlefield.Draw(*ImGui::GetBackgroundDrawList(), Battlefield(width, height, barHeight, height - bottomBand));
+    const BattlefieldSnapshot field = Battlefield(width, height, barHeight, height - bottomBand);
+    battlefield.Draw(*ImGui::GetBackgroundDrawList(), field);
 
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
@@ -102,43 +182,92 @@ void HudScreen::Draw() {
     ImDrawList& d = *ImGui::GetWindowDrawList();
     ui.SetBlocked(!dialogs.Shown().empty());
 
+    // The run's pedestals take taps (a touch-sized area around each); the rest of the field deselects.
+    if (auto* map = game.MapController(); map != nullptr && field.pedestals.size() == map->SessionPedestals().size()) {
+        const BattlefieldView view(field.world, field.screen, field.shakeX, field.shakeY);
+        const float reach = std::max(view.Scale() * 0.6f, ui.S(34.0f));
+        // The delete button floats over the pedestal's upper right (before the pedestals: it takes the tap).
+        if (const auto* pedestal = mainMenu ? mainMenu->DeleteButton() : nullptr) {
+            const auto& run = map->SessionPedestals();
+            const auto at = std::find(run.begin(), run.end(), pedestal);
+            if (at != run.end()) {
+                const ScreenPoint c = view.ToScreen(field.pedestals[static_cast<std::size_t>(at - run.begin())].position);
+                if (ui.IconButton(d, "delete", ImVec2(c.x + reach * 0.9f, c.y - reach * 0.9f), 18.0f, "cross",
+                                  {Theme::kDanger, IM_COL32(150, 30, 30, 255)})) {
+                    sound.PlaySound("tap");
+                    mainMenu->DeleteTower();
+                }
+            }
+        }
+        for (std::size_t i = 0; i < field.pedestals.size(); ++i) {
+            const ScreenPoint c = view.ToScreen(field.pedestals[i].position);
+            if (ui.Area("pedestal-" + std::to_string(i), ImVec2(c.x - reach, c.y - reach), ImVec2(c.x + reach, c.y + reach))) {
+                sound.PlaySound("tap");
+                map->SessionPedestals()[i]->Tap();
+            }
+        }
+        if (ui.Area("ground", ImVec2(0.0f, barHeight), ImVec2(width, height - bottomBand))) manager.SelectPedestal(nullptr);
+    }
+
     // The top bar.
     // Plain bands rather than a gradient: the software renderer fills rectangles far faster.
     d.AddRectFilled(ImVec2(0.0f, 0.0f), ImVec2(width, barHeight * 0.5f), IM_COL32(14, 18, 30, 235));
     d.AddRectFilled(ImVec2(0.0f, barHeight * 0.5f), ImVec2(width, barHeight), IM_COL32(14, 18, 30, 205));
     d.AddLine(ImVec2(0.0f, barHeight), ImVec2(width, barHeight), Theme::Fade(Theme::kPanelEdge, 0.8f), ui.S(2.0f));
-    const Big gold = goldSource ? goldSource() : Big::Zero;
+    const std::string goldText = mainMenu ? mainMenu->GoldText() : std::string("0");
     const ImVec2 pillMin(ui.S(14.0f), ui.S(22.0f));
     const ImVec2 pillMax(ui.S(182.0f), ui.S(70.0f));
     d.AddRectFilled(pillMin, pillMax, IM_COL32(0, 0, 0, 140), ui.S(24.0f));
     d.AddRect(pillMin, pillMax, Theme::Fade(Theme::kGold, 0.55f), ui.S(24.0f), 0, ui.S(2.0f));
     DrawSpriteGlyph(d, "coin", ImVec2(pillMin.x + ui.S(24.0f), (pillMin.y + pillMax.y) * 0.5f), ui.S(36.0f));
-    ui.Label(d, gold.ToString(), ImVec2(pillMin.x + ui.S(50.0f), (pillMin.y + pillMax.y) * 0.5f), 26.0f, Theme::kGold, true,
+    ui.Label(d, goldText, ImVec2(pillMin.x + ui.S(50.0f), (pillMin.y + pillMax.y) * 0.5f), 26.0f, Theme::kGold, true,
              ImVec2(0.0f, 0.5f));
 
     const auto* session = manager.SessionData();
     const std::int32_t wave = manager.CurrentWaveIndex();
-    ui.Label(d, "WAVE", ImVec2(width * 0.5f, ui.S(18.0f)), 14.0f, Theme::kInkDim, true, ImVec2(0.5f, 0.0f));
-    ui.Label(d, WaveText(wave), ImVec2(width * 0.5f, ui.S(34.0f)), 32.0f, Theme::kInk, true, ImVec2(0.5f, 0.0f));
+    const std::string waveText = mainMenu ? mainMenu->Wave().Text() : "WAVE " + WaveText(wave);
+    const float swell = mainMenu ? mainMenu->Wave().Scale() : 1.0f;
+    ui.Label(d, waveText, ImVec2(width * 0.5f, ui.S(24.0f)), 30.0f * swell, Theme::kInk, true, ImVec2(0.5f, 0.0f));
+    // Gems and medals, small, between the wave and the gear; the mana bar along the bottom edge.
+    if (mainMenu) {
+        DrawSpriteGlyph(d, "gem", ImVec2(ui.S(352.0f), ui.S(30.0f)), ui.S(20.0f));
+        ui.Label(d, mainMenu->GemText(), ImVec2(ui.S(366.0f), ui.S(30.0f)), 16.0f, Theme::kGem, true, ImVec2(0.0f, 0.5f));
+        DrawSpriteGlyph(d, "medal", ImVec2(ui.S(352.0f), ui.S(60.0f)), ui.S(20.0f));
+        ui.Label(d, mainMenu->MedalText(), ImVec2(ui.S(366.0f), ui.S(60.0f)), 16.0f, Theme::kInk, true, ImVec2(0.0f, 0.5f));
+        const ImVec2 barMin(ui.S(14.0f), height - ui.S(16.0f));
+        const ImVec2 barMax(width - ui.S(14.0f), height - ui.S(6.0f));
+        d.AddRectFilled(barMin, barMax, IM_COL32(0, 0, 0, 150), ui.S(5.0f));
+        const float fill = mainMenu->ManaFill();
+        if (fill > 0.0f) {
+            d.AddRectFilled(barMin, ImVec2(barMin.x + (barMax.x - barMin.x) * fill, barMax.y),
+                            mainMenu->IsManaFull() ? Theme::Shade(Theme::kMana, 0.25f) : Theme::kMana, ui.S(5.0f));
+        }
+        ui.Label(d, "<sprite name=mana> " + mainMenu->ManaText(), ImVec2(barMax.x, barMin.y - ui.S(2.0f)), 13.0f, Theme::kInk, true,
+                 ImVec2(1.0f, 1.0f));
+    }
     if (session != nullptr && session->IsStarted() && !manager.KillGold().IsZero()) {
         ui.Label(d, "<sprite name=coin> +" + manager.KillGold().ToString() + " a kill", ImVec2(width * 0.5f, ui.S(72.0f)),
                  14.0f, Theme::kInkDim, false, ImVec2(0.5f, 0.0f));
     }
     if (ui.IconButton(d, "settings", ImVec2(width - ui.S(46.0f), barHeight * 0.5f), 28.0f, "gear", {Theme::kAction, Theme::kActionDark})) {
-        audio.PlaySound("tap");
+        sound.PlaySound("tap");
         OpenSettings();
     }
 
-    // The start button, while the run has not started.
-    if (session != nullptr && !session->IsStarted()) {
+    // The start button, while the run has not started; it takes taps once a tower stands.
+    if (mainMenu && mainMenu->IsStartVisible()) {
         const float buttonWidth = ui.S(260.0f);
         const ImVec2 min(width * 0.5f - buttonWidth * 0.5f, height - bottomBand + ui.S(22.0f));
         const ImVec2 max(width * 0.5f + buttonWidth * 0.5f, min.y + ui.S(76.0f));
-        // Until towers can be placed the run may start without one.
-        if (ui.Button(d, "start", min, max, "START", {Theme::kGo, Theme::kGoDark}, true, 34.0f)) {
-            audio.PlaySound("start");
-            manager.StartGame();
+        const bool startable = mainMenu->IsStartInteractable();
+        if (ui.Button(d, "start", min, max, "START", {Theme::kGo, Theme::kGoDark}, startable, 34.0f)) {
+            sound.PlaySound("start");
+            mainMenu->StartSession();
             notices.Post("Wave " + WaveText(manager.CurrentWaveIndex()) + " begins!");
+        }
+        if (!startable) {
+            ui.Label(d, "Tap a pedestal to place a tower", ImVec2(width * 0.5f, min.y - ui.S(10.0f)), 18.0f, Theme::kInk, true,
+                     ImVec2(0.5f, 1.0f));
         }
     }
 
@@ -147,6 +276,12 @@ void HudScreen::Draw() {
         ui.SetBlocked(false);
         d.AddRectFilled(ImVec2(0.0f, 0.0f), io.DisplaySize, IM_COL32(0, 0, 8, 150));
         const auto& dialog = *dialogs.Top();
+        if (dialog.name == UI::Tower::TowerList::DialogName && towerList) {
+            DrawTowerList(ui, d, ImVec2(ui.S(16.0f), barHeight + ui.S(8.0f)), ImVec2(width - ui.S(16.0f), height - ui.S(16.0f)));
+            ImGui::End();
+            ImGui::PopStyleVar(2);
+            return;
+        }
         const bool settings = dialog.name == SettingMenuName;
         const float panelWidth = std::min(width - ui.S(40.0f), ui.S(440.0f));
         const float panelHeight = settings ? ui.S(610.0f) : ui.S(280.0f);
@@ -157,29 +292,28 @@ void HudScreen::Draw() {
         ui.Label(d, dialog.title, ImVec2(width * 0.5f, min.y + ui.S(32.0f)), 30.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
         const std::string name = dialog.name;
         if (settings) {
-            auto& data = manager.SettingData();
+            using Menu = UI::Setting::SettingMenu;
             struct Row {
                 const char* id;
                 const char* label;
-                bool value;
-                void (Data::Common::SettingData::*set)(bool);
+                const Menu::Toggle& toggle;
+                void (Menu::*set)(bool);
             };
             const Row rows[] = {
-                {"music", "Music", data.IsEnableMusic(), &Data::Common::SettingData::SetIsEnableMusic},
-                {"sound", "Sound", data.IsEnableSound(), &Data::Common::SettingData::SetIsEnableSound},
-                {"shadow", "Shadows", data.IsEnableShadow(), &Data::Common::SettingData::SetIsEnableShadow},
-                {"postprocessing", "Post-processing", data.IsEnablePostProcessing(), &Data::Common::SettingData::SetIsEnablePostProcessing},
-                {"screenawake", "Keep screen awake", data.IsEnableKeepAwake(), &Data::Common::SettingData::SetIsEnableKeepAwake},
-                {"framerate", "Lock frame rate", data.IsEnableLockFramerate(), &Data::Common::SettingData::SetIsEnableLockFramerate},
+                {"music", "Music", settingMenu.Music(), &Menu::ToggleMusic},
+                {"sound", "Sound", settingMenu.Sound(), &Menu::ToggleSound},
+                {"shadow", "Shadows", settingMenu.Shadow(), &Menu::ToggleShadow},
+                {"postprocessing", "Post-processing", settingMenu.PostProcessing(), &Menu::TogglePostProcessing},
+                {"screenawake", "Keep screen awake", settingMenu.ScreenAwake(), &Menu::ToggleScreenAwake},
+                {"framerate", "Lock frame rate", settingMenu.Framerate(), &Menu::ToogleLockFrameRate},
             };
             float y = min.y + ui.S(88.0f);
             for (const Row& row : rows) {
                 ui.Label(d, row.label, ImVec2(min.x + ui.S(28.0f), y + ui.S(24.0f)), 22.0f, Theme::kInk, false, ImVec2(0.0f, 0.5f));
-                bool value = row.value;
+                bool value = row.toggle.isOn;
                 if (ui.Switch(d, row.id, ImVec2(max.x - ui.S(136.0f), y + ui.S(4.0f)), ImVec2(max.x - ui.S(28.0f), y + ui.S(48.0f)), value)) {
-                    audio.PlaySound("tap");
-                    (data.*row.set)(value);
-                    ApplySettings();
+                    sound.PlaySound("tap");
+                    (settingMenu.*row.set)(value);
                 }
                 d.AddLine(ImVec2(min.x + ui.S(24.0f), y + ui.S(62.0f)), ImVec2(max.x - ui.S(24.0f), y + ui.S(62.0f)),
                           Theme::Fade(Theme::kPanelEdge, 0.35f), ui.S(1.0f));
@@ -188,7 +322,7 @@ void HudScreen::Draw() {
             const ImVec2 closeMin(width * 0.5f - ui.S(110.0f), max.y - ui.S(92.0f));
             if (ui.Button(d, "close", closeMin, ImVec2(closeMin.x + ui.S(220.0f), closeMin.y + ui.S(66.0f)), "CLOSE",
                           {Theme::kAction, Theme::kActionDark})) {
-                audio.PlaySound("tap");
+                sound.PlaySound("tap");
                 dialogs.Hide(name);
             }
         } else {
@@ -196,18 +330,37 @@ void HudScreen::Draw() {
             const float buttonWidth = (panelWidth - ui.S(72.0f)) * 0.5f;
             const ImVec2 cancelMin(min.x + ui.S(24.0f), max.y - ui.S(96.0f));
             const ImVec2 exitMin(max.x - ui.S(24.0f) - buttonWidth, cancelMin.y);
-            const bool exitDialog = name == ExitDialogName;
-            if (ui.Button(d, "cancel", cancelMin, ImVec2(cancelMin.x + buttonWidth, cancelMin.y + ui.S(66.0f)), exitDialog ? "CANCEL" : "OK",
+            const bool isExit = name == ExitDialogName;
+            if (ui.Button(d, "cancel", cancelMin, ImVec2(cancelMin.x + buttonWidth, cancelMin.y + ui.S(66.0f)), isExit ? "CANCEL" : "OK",
                           {Theme::kAction, Theme::kActionDark})) {
-                audio.PlaySound("tap");
-                dialogs.Hide(name);
-            } else if (exitDialog && ui.Button(d, "exit", exitMin, ImVec2(exitMin.x + buttonWidth, exitMin.y + ui.S(66.0f)), "EXIT",
+                sound.PlaySound("tap");
+                if (isExit) {
+                    exitDialog.Cancel();
+                } else {
+                    dialogs.Hide(name);
+                }
+            } else if (isExit && ui.Button(d, "exit", exitMin, ImVec2(exitMin.x + buttonWidth, exitMin.y + ui.S(66.0f)), "EXIT",
                                                {Theme::kDanger, IM_COL32(150, 30, 30, 255)})) {
-                dialogs.Hide(name);
-                manager.QuitGame();
-                quitConfirmed = true;
+                exitDialog.Exit();
             }
         }
+    }
+
+    // The overlay in the top-left corner, over the bar.
+    if (overlayWanted != overlay.IsEnabled()) {
+        if (overlayWanted) {
+            overlay.Enable(static_cast<int>(width), static_cast<int>(height));
+        } else {
+            overlay.Disable();
+        }
+    }
+    overlay.Update(1.0f, io.DeltaTime);
+    for (const auto& label : overlay.Labels()) {
+        const auto& c = label.color;
+        const ImU32 color = IM_COL32(static_cast<int>(c.r * 255.0f), static_cast<int>(c.g * 255.0f), static_cast<int>(c.b * 255.0f), 255);
+        const ImVec2 at(static_cast<float>(label.rect.x), static_cast<float>(label.rect.y));
+        d.AddRectFilled(at, ImVec2(at.x + ui.S(300.0f), at.y + ui.S(18.0f) * 2.2f), IM_COL32(0, 0, 0, 150), ui.S(4.0f));
+        ui.Label(d, label.text, at, 14.0f, color, true);
     }
 
     // Notices, newest at the bottom, over the battlefield.
@@ -228,6 +381,62 @@ void HudScreen::Draw() {
 
     ImGui::End();
     ImGui::PopStyleVar(2);
+}
+
+void HudScreen::DrawTowerList(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max) {
+    ui.Panel(d, min, max, Theme::kPanel, Theme::kPanelEdge, 22.0f);
+    d.AddRectFilled(min, ImVec2(max.x, min.y + ui.S(64.0f)), IM_COL32(44, 56, 90, 255), ui.S(22.0f), ImDrawFlags_RoundCornersTop);
+    const float centerX = (min.x + max.x) * 0.5f;
+    ui.Label(d, "TOWERS", ImVec2(centerX, min.y + ui.S(32.0f)), 30.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
+    const float rowHeight = ui.S(132.0f);
+    const float listTop = min.y + ui.S(76.0f);
+    const float listBottom = max.y - ui.S(96.0f);
+    towerScroll.SetCellSize(rowHeight);
+    towerScroll.SetViewportSize(listBottom - listTop);
+    towerScroll.SetCellCount(towerList->NumberOfCells());
+    // A finger drags the list; a mouse wheel turns it.
+    const ImGuiIO& io = ImGui::GetIO();
+    const bool inside = io.MousePos.x >= min.x && io.MousePos.x <= max.x && io.MousePos.y >= listTop && io.MousePos.y <= listBottom;
+    if (inside) {
+        float offset = towerScroll.ScrollOffset() - io.MouseWheel * rowHeight * 0.5f;
+        if (io.MouseDown[0] && ImGui::IsMouseDragging(ImGuiMouseButton_Left, 4.0f)) offset -= io.MouseDelta.y;
+        towerScroll.SetScrollOffset(offset);
+    }
+    d.PushClipRect(ImVec2(min.x, listTop), ImVec2(max.x, listBottom), true);
+    const auto visible = towerScroll.VisibleRange();
+    for (int i = visible.first; i < visible.first + visible.count; ++i) {
+        auto* cell = towerList->CellAt(i);
+        if (cell == nullptr) continue;
+        const ImVec2 rowMin(min.x + ui.S(14.0f), listTop + towerScroll.CellOffset(i));
+        const ImVec2 rowMax(max.x - ui.S(14.0f), rowMin.y + rowHeight - ui.S(10.0f));
+        const ImU32 rarity = Theme::RarityColor(static_cast<int>(cell->Tower()->Rarity()));
+        d.AddRectFilled(rowMin, rowMax, IM_COL32(24, 30, 48, 255), ui.S(14.0f));
+        d.AddRectFilled(rowMin, ImVec2(rowMin.x + ui.S(8.0f), rowMax.y), rarity, ui.S(14.0f), ImDrawFlags_RoundCornersLeft);
+        const float x = rowMin.x + ui.S(22.0f);
+        ui.Label(d, cell->NameText(), ImVec2(x, rowMin.y + ui.S(10.0f)), 22.0f, rarity, true);
+        ui.Label(d, cell->GradeText(), ImVec2(x, rowMin.y + ui.S(40.0f)), 18.0f, Theme::kGold);
+        ui.Label(d, cell->LevelText() + "   DPS " + cell->Tower()->DPS().ToString(), ImVec2(x, rowMin.y + ui.S(66.0f)), 18.0f,
+                 Theme::kInk);
+        const std::string skill = cell->Skill().Name().empty() ? std::string("No skill") : cell->Skill().Name();
+        ui.Label(d, skill, ImVec2(x, rowMin.y + ui.S(92.0f)), 16.0f, Theme::kInkDim);
+        // The button takes taps only where the list shows it.
+        const ImVec2 equipMin(rowMax.x - ui.S(132.0f), rowMin.y + ui.S(30.0f));
+        const ImVec2 equipMax(rowMax.x - ui.S(14.0f), equipMin.y + ui.S(62.0f));
+        const bool whole = equipMin.y >= listTop && equipMax.y <= listBottom;
+        if (ui.Button(d, "equip-" + std::to_string(i), equipMin, equipMax, "EQUIP", {Theme::kGo, Theme::kGoDark}, whole, 22.0f)) {
+            sound.PlaySound("tap");
+            d.PopClipRect();
+            cell->SelectTower();
+            return;
+        }
+    }
+    d.PopClipRect();
+    const ImVec2 closeMin(centerX - ui.S(110.0f), max.y - ui.S(84.0f));
+    if (ui.Button(d, "close", closeMin, ImVec2(closeMin.x + ui.S(220.0f), closeMin.y + ui.S(66.0f)), "CLOSE",
+                  {Theme::kAction, Theme::kActionDark})) {
+        sound.PlaySound("tap");
+        towerList->Close();
+    }
 }
 
 }  // namespace Tavrel::K590::Frontend

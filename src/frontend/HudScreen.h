@@ -1,18 +1,32 @@
-// The screen over the battle as far as the game has it today: the top bar with the gold counter,
-// the wave label and the settings button; the start button; the settings menu and the exit dialog
-// (shown through the dialog service); timed notices; and the battlefield under it all.
+// The screen over the battle: the live battlefield with its tappable pedestals; the top bar with the
+// gold counter, the wave label and the settings button; the start button; the tower list, the
+// settings menu and the exit dialog (shown through the dialog service); timed notices. What the
+// player sees comes from the main screen's and the tower list's view-models.
 #pragma once
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/ui/DialogService.h"
 #include "engine/ui/NoticeBoard.h"
+#include "engine/ui/RecyclingList.h"
 #include "frontend/BattlefieldRenderer.h"
 #include "frontend/BattlefieldSnapshot.h"
 #include "frontend/FontSet.h"
 #include "frontend/FrontendSettingOutputs.h"
 #include "frontend/TapTargets.h"
+#include "frontend/Widgets.h"
+#include "game/Game.h"
 #include "game/common/numerics/Big.h"
 #include "game/managers/GameManager.h"
+#include "game/ui/debug/HardwareInfo.h"
+#include "game/ui/exit/ExitDialog.h"
+#include "game/ui/main/EnemyHPBar.h"
+#include "game/ui/main/MainMenu.h"
+#include "game/ui/setting/SettingMenu.h"
+#include "game/ui/setting/SoundManager.h"
+#include "game/ui/tower/TowerList.h"
+
+#include <map>
+#include <memory>
 
 #include <functional>
 #include <string>
@@ -23,10 +37,10 @@ namespace Tavrel::K590::Frontend {
 class HudScreen {
 public:
     static constexpr const char* SettingMenuName = "Setting Menu";
-    static constexpr const char* ExitDialogName = "Exit Dialog";
+    static constexpr const char* ExitDialogName = UI::Exit::ExitDialog::DialogName;
 
     struct Services {
-        Managers::GameManager& manager;
+        Game& game;
         const Tavrel::Engine::Clock& realClock;
         Tavrel::Engine::AudioOutput& audio;
         const FontSet& fonts;
@@ -37,12 +51,11 @@ public:
 
     explicit HudScreen(const Services& services);
 
-    // The gold the counter shows (the player's gold once the player controller exists).
-    void SetGoldSource(std::function<Tavrel::Common::Numerics::Big()> source) { goldSource = std::move(source); }
     // The day-night tint's alpha, 0 to 255.
     void SetTintAlpha(std::uint8_t alpha) { tintAlpha = alpha; }
 
-    // Keys by name: "Escape" closes the top dialog, or asks to quit when none is open.
+    // Keys by name: "Escape" closes the top dialog, or asks to quit when none is open; "F3" shows or
+    // hides the frame rate and memory overlay.
     void OnKey(const std::string& key);
     // Draws the frame into the current Dear ImGui frame, taking its taps.
     void Draw();
@@ -50,14 +63,26 @@ public:
     const TapTargets& Targets() const { return targets; }
     Tavrel::Engine::DialogService& Dialogs() { return dialogs; }
     Tavrel::Engine::NoticeBoard& Notices() { return notices; }
+    // The main screen's view-model (null before the game's first frame made the session).
+    const UI::Main::MainMenu* MainScreen() const { return mainMenu.get(); }
+    const UI::Tower::TowerList* Towers() const { return towerList.get(); }
     // True once the player confirmed quitting.
-    bool QuitConfirmed() const { return quitConfirmed; }
+    bool QuitConfirmed() const { return exitDialog.QuitConfirmed(); }
+    // One of the background tracks, looping.
+    void StartMusic();
+    const UI::Setting::SettingMenu& Settings() const { return settingMenu; }
 
 private:
     void OpenSettings();
-    void ApplySettings();
+    // Builds the view-models once the game has its session, and shows the main screen again when the
+    // session is replaced; follows the pedestals' requests for the tower list.
+    void Follow();
+    // A bar for every walking enemy (and the boss), none for the others.
+    void FollowEnemies();
     BattlefieldSnapshot Battlefield(float width, float height, float top, float bottom) const;
+    void DrawTowerList(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max);
 
+    Game& game;
     Managers::GameManager& manager;
     Tavrel::Engine::AudioOutput& audio;
     const FontSet& fonts;
@@ -66,11 +91,23 @@ private:
     Tavrel::Engine::NoticeBoard notices;
     BattlefieldRenderer battlefield;
     TapTargets targets;
-    std::function<Tavrel::Common::Numerics::Big()> goldSource;
+    std::unique_ptr<UI::Main::MainMenu> mainMenu;
+    std::unique_ptr<UI::Tower::TowerList> towerList;
+    const Data::SessionData* followedSession = nullptr;
+    Tavrel::Engine::SubscriptionSet pedestalEvents;
+    float lastTime = 0.0f;
     std::uint8_t tintAlpha = 0;
-    bool quitConfirmed = false;
     float time = 0.0f;
     const Tavrel::Engine::Clock& realClock;
+    UI::Setting::SettingMenu settingMenu;
+    UI::Exit::ExitDialog exitDialog;
+    Managers::SoundManager sound;
+    Tavrel::Engine::Subscription bossAlert;
+    Tavrel::Common::Debugging::HardwareInfo overlay;
+    // The tower list's scroll: only the cells in view are drawn.
+    Tavrel::Engine::RecyclingList towerScroll;
+    std::map<const Enemy::EnemyController*, UI::Main::EnemyHPBar> hitPointBars;
+    bool overlayWanted = false;
 };
 
 }  // namespace Tavrel::K590::Frontend

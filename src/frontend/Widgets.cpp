@@ -104,6 +104,10 @@ bool Widgets::IconButton(ImDrawList& d, std::string_view id, ImVec2 center, floa
             d.AddConvexPolyFilled(quad, 4, Theme::kInk);
         }
         d.AddCircle(face, inner, Theme::kInk, 24, r * 0.2f);
+    } else if (icon == "cross") {
+        const float a = r * 0.42f;
+        d.AddLine(ImVec2(face.x - a, face.y - a), ImVec2(face.x + a, face.y + a), Theme::kInk, r * 0.28f);
+        d.AddLine(ImVec2(face.x - a, face.y + a), ImVec2(face.x + a, face.y - a), Theme::kInk, r * 0.28f);
     } else {
         DrawSpriteGlyph(d, icon, face, r * 1.1f);
     }

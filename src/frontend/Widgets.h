@@ -33,6 +33,11 @@ public:
     // A button; true on the frame it was tapped. `id` also names it for scripted taps.
     bool Button(ImDrawList& drawList, std::string_view id, ImVec2 min, ImVec2 max, std::string_view label, ButtonColors colors,
                 bool enabled = true, float labelSize = 24.0f);
+    // An invisible tap area (a pedestal on the battlefield); true on the frame it was tapped.
+    bool Area(std::string_view id, ImVec2 min, ImVec2 max) {
+        bool held = false;
+        return Hit(id, min, max, true, held);
+    }
     // A round icon button.
     bool IconButton(ImDrawList& drawList, std::string_view id, ImVec2 center, float radius, std::string_view icon,
                     ButtonColors colors);

@@ -7,11 +7,13 @@ namespace {
 
 TEST(GameOptions, ParsesEveryOption) {
     const char* argv[] = {"k590", "--data-dir", "/tmp/x", "--frames", "5", "--screenshot", "a.png",
-                          "--script", "s.json", "--software", "--seed", "7", "--size", "720x1280"};
-    const auto parsed = Tavrel::K590::App::ParseGameOptions(14, argv);
+                          "--script", "s.json", "--software", "--seed", "7", "--size", "720x1280", "--assets", "/tmp/a", "--state", "s.json"};
+    const auto parsed = Tavrel::K590::App::ParseGameOptions(18, argv);
     ASSERT_TRUE(parsed.error.empty()) << parsed.error;
     const auto& o = parsed.options;
     EXPECT_EQ(o.dataDir, "/tmp/x");
+    EXPECT_EQ(o.assetsDir, "/tmp/a");
+    EXPECT_EQ(o.stateFile, "s.json");
     EXPECT_EQ(o.frames, 5);
     EXPECT_EQ(o.screenshot, "a.png");
     EXPECT_EQ(o.script, "s.json");

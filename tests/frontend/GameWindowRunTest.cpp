@@ -9,10 +9,12 @@
 #include <stb_image.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 
@@ -102,35 +104,124 @@ void GameWindowRunTest::ExpectDrawnScreen(const std::string& size, int expectedW
     EXPECT_GT(colours.size(), 200u) << size;
 }
 
-TEST_F(GameWindowRunTest, ATapOnStartStartsTheStoredRun) {
-    const std::string script = Write("start.json", R"([{"frame": 3, "tap": "start"}])");
-    const GameRun run = RunGame("--data-dir " + folder + "/data --frames 8 --script " + script);
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    Tavrel::Engine::SqliteStore store(folder + "/data/k590.sqlite");
-    const auto session = store.GetString("Tavrel.K590.PrevSession");
-    ASSERT_TRUE(session.has_value());
-    EXPECT_TRUE(Tavrel::Engine::ParseJson(*session)["isStarted"].get<bool>()) << *session;
+// The gold stored in the player's profile, as a number.
+float StoredGold(Tavrel::Engine::SqliteStore& store) {
+    const auto text = store.GetString("Tavrel.K590.PlayerData.Gold");
+    if (!text) return -1.0f;
+    const auto json = Tavrel::Engine::ParseJson(*text);
+    return json["numeral"].get<float>() * std::pow(1000.0f, json["notation"].get<float>());
 }
 
-TEST_F(GameWindowRunTest, WithoutATapTheRunStaysUnstartedAndSettingsToggleAndSaveOnClose) {
-    const std::string script = Write("settings.json", R"([{"frame": 2, "tap": "settings"}, {"frame": 4, "tap": "music"},
-        {"frame": 6, "tap": "postprocessing"}, {"frame": 8, "tap": "close"}, {"frame": 10, "tap": "start"}])");
-    const GameRun run = RunGame("--data-dir " + folder + "/data --frames 6 --script " + script);
+Tavrel::Engine::Json ReadJsonFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return Tavrel::Engine::ParseJson(text.str());
+}
+
+TEST_F(GameWindowRunTest, WithoutATowerStartTakesNoTap) {
+    const std::string script = Write("start.json", R"([{"frame": 3, "tap": "start"}])");
+    const GameRun run = RunGame("--data-dir " + folder + "/data --frames 8 --script " + script + " --state " + folder + "/state.json");
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    Tavrel::Engine::SqliteStore store(folder + "/data/k590.sqlite");
+    EXPECT_FALSE(Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.PrevSession").value())["isStarted"].get<bool>());
+    const auto state = ReadJsonFile(folder + "/state.json");
+    EXPECT_TRUE(state["startVisible"].get<bool>());
+    EXPECT_FALSE(state["startInteractable"].get<bool>());
+}
+
+// A new player taps a free pedestal, picks the tower in the list, starts, and watches the tower kill
+// and the gold come in; closing and starting again brings back the run, the tower and the gold.
+TEST_F(GameWindowRunTest, ANewPlayerPlacesATowerStartsEarnsGoldAndComesBackToIt) {
+    const std::string script = Write("play.json", R"([{"frame": 5, "tap": "pedestal-0"}, {"frame": 10, "tap": "equip-0"},
+        {"frame": 15, "tap": "start"}])");
+    const std::string shot = folder + "/battle.png";
+    const GameRun run = RunGame("--data-dir " + folder + "/data --frames 1800 --script " + script + " --screenshot " + shot +
+                                " --state " + folder + "/state.json");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("found no button"), std::string::npos) << run.output;
+    float gold = 0.0f;
+    std::string towerName;
     {
         Tavrel::Engine::SqliteStore store(folder + "/data/k590.sqlite");
-        EXPECT_FALSE(Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.PrevSession").value())["isStarted"].get<bool>());
-        // The menu was still open: nothing is stored yet.
-        EXPECT_FALSE(store.HasKey("Tavrel.K590.Data.Common.SettingData"));
+        const auto session = Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.PrevSession").value());
+        EXPECT_TRUE(session["isStarted"].get<bool>());
+        for (const auto& pedestal : session["pedestalsData"]) {
+            if (!pedestal["towerId"].get<std::string>().empty()) towerName = pedestal["towerId"].get<std::string>();
+        }
+        EXPECT_FALSE(towerName.empty()) << Tavrel::Engine::DumpJson(session);
+        gold = StoredGold(store);
+        // A new player starts with 100 gold; kills pay more.
+        EXPECT_GT(gold, 100.0f);
     }
-    const GameRun closed = RunGame("--data-dir " + folder + "/data --frames 12 --script " + script);
-    ASSERT_EQ(closed.exitCode, 0) << closed.output;
+    const auto state = ReadJsonFile(folder + "/state.json");
+    EXPECT_EQ(std::stof(state["gold"].get<std::string>()), gold) << Tavrel::Engine::DumpJson(state);
+    EXPECT_FALSE(state["startVisible"].get<bool>());
+    EXPECT_FALSE(state["towerListShown"].get<bool>());
+
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    unsigned char* pixels = stbi_load(shot.c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(pixels, nullptr);
+    std::set<std::uint32_t> colours;
+    for (int i = 0; i < width * height; i += 7) {
+        colours.insert(static_cast<std::uint32_t>(pixels[i * 4]) << 16 | static_cast<std::uint32_t>(pixels[i * 4 + 1]) << 8 |
+                       pixels[i * 4 + 2]);
+    }
+    stbi_image_free(pixels);
+    EXPECT_GT(colours.size(), 200u);
+
+    const GameRun again = RunGame("--data-dir " + folder + "/data --frames 3 --state " + folder + "/again.json");
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    const auto restored = ReadJsonFile(folder + "/again.json");
+    EXPECT_GE(std::stof(restored["gold"].get<std::string>()), gold) << Tavrel::Engine::DumpJson(restored);
+    EXPECT_FALSE(restored["startVisible"].get<bool>());
     Tavrel::Engine::SqliteStore store(folder + "/data/k590.sqlite");
-    const auto settings = Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.Data.Common.SettingData").value());
+    const auto session = Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.PrevSession").value());
+    EXPECT_TRUE(session["isStarted"].get<bool>());
+    EXPECT_NE(Tavrel::Engine::DumpJson(session).find(towerName), std::string::npos);
+}
+
+TEST_F(GameWindowRunTest, SettingsAreStoredAtOnceAndSurviveARestart) {
+    const std::string script = Write("settings.json", R"([{"frame": 2, "tap": "settings"}, {"frame": 4, "tap": "music"},
+        {"frame": 6, "tap": "postprocessing"}])");
+    // The window closes with the menu still open: the switches were stored as they were tapped.
+    const GameRun run = RunGame("--data-dir " + folder + "/data --frames 8 --script " + script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto stored = [&] {
+        Tavrel::Engine::SqliteStore store(folder + "/data/k590.sqlite");
+        return Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.Data.Common.SettingData").value());
+    };
+    const auto settings = stored();
     EXPECT_FALSE(settings["isEnableMusic"].get<bool>());
     EXPECT_FALSE(settings["isEnablePostProcessing"].get<bool>());
     EXPECT_TRUE(settings["isEnableSound"].get<bool>());
-    EXPECT_TRUE(Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.PrevSession").value())["isStarted"].get<bool>());
+
+    // Started again, the menu opens with the stored switches; closing it changes nothing.
+    const std::string reopen = Write("reopen.json", R"([{"frame": 2, "tap": "settings"}, {"frame": 4, "tap": "close"}])");
+    const GameRun again = RunGame("--data-dir " + folder + "/data --frames 6 --script " + reopen);
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_EQ(Tavrel::Engine::DumpJson(stored()), Tavrel::Engine::DumpJson(settings));
+}
+
+TEST_F(GameWindowRunTest, ACorruptSettingsRecordIsKeptAsideAndTheDefaultsApply) {
+    {
+        std::filesystem::create_directories(folder + "/data");
+        Tavrel::Engine::SqliteStore store(folder + "/data/k590.sqlite");
+        store.SetString("Tavrel.K590.Data.Common.SettingData", "{\"isEnableSound\": tru");
+        store.Flush();
+    }
+    const std::string script = Write("settings.json", R"([{"frame": 2, "tap": "settings"}, {"frame": 4, "tap": "sound"}])");
+    const GameRun run = RunGame("--data-dir " + folder + "/data --frames 6 --script " + script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Tavrel::Engine::SqliteStore store(folder + "/data/k590.sqlite");
+    EXPECT_EQ(store.GetString("Tavrel.K590.Data.Common.SettingData.bad").value_or("<none>"), "{\"isEnableSound\": tru");
+    // The defaults held, and only the tapped switch changed.
+    const auto settings = Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.Data.Common.SettingData").value());
+    EXPECT_FALSE(settings["isEnableSound"].get<bool>());
+    EXPECT_TRUE(settings["isEnableMusic"].get<bool>());
+    EXPECT_TRUE(settings["isEnableShadow"].get<bool>());
 }
 
 TEST_F(GameWindowRunTest, ABadScriptIsNamedAndNothingRuns) {
@@ -139,6 +230,15 @@ TEST_F(GameWindowRunTest, ABadScriptIsNamedAndNothingRuns) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find("bad.json"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("$[1].frame"), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(folder + "/data/k590.sqlite"));
+}
+
+TEST_F(GameWindowRunTest, BrokenDataIsListedAndTheGameDoesNotStart) {
+    std::filesystem::create_directories(folder + "/assets");
+    const GameRun run = RunGame("--assets " + folder + "/assets --data-dir " + folder + "/data --frames 3");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("the game does not start"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(".json"), std::string::npos) << "names the missing files: " << run.output;
     EXPECT_FALSE(std::filesystem::exists(folder + "/data/k590.sqlite"));
 }
 

@@ -103,6 +103,8 @@ public:
 
     // For the front end.
     float TurretYaw() const { return turretYaw; }
+    // 1 right after a shot, back to 0 as the barrel returns.
+    float RecoilAmount() const { return recoil; }
     Tavrel::Engine::Vector3 MuzzlePosition(std::size_t muzzle) const;
     const std::vector<VisualEffect::VFX*>& Effects() const { return effects; }
     // The muzzle of the latest shot.

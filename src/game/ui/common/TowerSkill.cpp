@@ -1,0 +1,22 @@
+#include "game/ui/common/TowerSkill.h"
+
+#include "game/skills/BaseSkill.h"
+
+namespace Tavrel::K590::UI::Common {
+
+void TowerSkill::Initialize(const Data::Tower::ITowerSkill* skill) {
+    // The hooks a tower calls are a view of one of the skill kinds, which name and describe themselves.
+    const auto* described = dynamic_cast<const Data::Skills::Base::BaseSkill*>(skill);
+    if (described == nullptr) return;
+    name = described->Name();
+    description = described->Description();
+    icon = described->Id();
+}
+
+void TowerSkill::Reset() {
+    name.clear();
+    description.clear();
+    icon.clear();
+}
+
+}  // namespace Tavrel::K590::UI::Common

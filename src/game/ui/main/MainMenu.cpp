@@ -1,0 +1,132 @@
+#include "game/ui/main/MainMenu.h"
+
+#include "game/common/numerics/Big.h"
+
+#include <cmath>
+#include <exception>
+
+namespace Tavrel::K590::UI::Main {
+
+namespace {
+
+float ReadNumber(const std::string& text) {
+    try {
+        return std::stof(text);
+    } catch (const std::exception&) {
+        return 0.0f;
+    }
+}
+
+}  // namespace
+
+void MainMenu::Show() {
+    // Showing again (after a reset of the run) starts from a clean slate.
+    subscriptions.Clear();
+    shown = true;
+    if (player != nullptr) {
+        subscriptions += player->OnPlayerGoldChanged.Subscribe([this] { ShowGold(); });
+        subscriptions += player->OnPlayerGemChanged.Subscribe([this] { ShowGem(); });
+        subscriptions += player->OnPlayerMedalChanged.Subscribe([this] { ShowMedal(); });
+        subscriptions += player->OnPlayerLevelChanged.Subscribe([this] { ShowLevel(); });
+        subscriptions += player->OnPlayerManaChanged.Subscribe([this] { ShowMana(); });
+    }
+    ShowGold();
+    ShowGem();
+    ShowMedal();
+    ShowLevel();
+    ShowMana();
+    waveLabel.Start(manager);
+    subscriptions += manager.OnDeleteButton.Subscribe([this](Map::Pedestal* pedestal) { deletePedestal = pedestal; });
+    deletePedestal = manager.DeleteButtonPedestal();
+
+    session = manager.SessionData();
+    if (session != nullptr) {
+        subscriptions += session->OnStarted.Subscribe([this](bool started) { OnSessionStarted(started); });
+        subscriptions += session->OnStartableChanged.Subscribe([this](bool startable) { OnSessionStartableChanged(startable); });
+        subscriptions += session->OnWaveIndexChanged.Subscribe([this](const Data::SessionData& data) { OnWaveIndexChanged(data); });
+        OnSessionStarted(session->IsStarted());
+        OnSessionStartableChanged(session->IsStartable());
+        SetResetable(session->IsResetable() && session->IsStarted());
+    } else {
+        startVisible = false;
+        startInteractable = false;
+        SetResetable(false);
+    }
+}
+
+void MainMenu::Hide() {
+    subscriptions.Clear();
+    waveLabel.Stop();
+    session = nullptr;
+    deletePedestal = nullptr;
+    shown = false;
+}
+
+void MainMenu::DeleteTower() {
+    if (!shown || deletePedestal == nullptr) return;
+    manager.RemoveTower();
+}
+
+void MainMenu::StartSession() {
+    if (!shown || !startVisible || !startInteractable) return;
+    manager.StartGame();
+}
+
+void MainMenu::ResetSession() {
+    if (!shown || !resetInteractable) return;
+    dialogs.Show(ResetDialogName, {"Reset", "Start again from wave 1 for medals?", 0.0f, {}});
+}
+
+void MainMenu::OnSessionStarted(bool isStarted) {
+    startVisible = !isStarted;
+    if (session != nullptr) SetResetable(session->IsResetable() && isStarted);
+}
+
+void MainMenu::OnSessionStartableChanged(bool isStartable) { startInteractable = isStartable; }
+
+void MainMenu::OnWaveIndexChanged(const Data::SessionData& data) { SetResetable(data.IsResetable() && data.IsStarted()); }
+
+void MainMenu::SetResetable(bool resetable) {
+    resetInteractable = resetable;
+    resetMark = resetable && player != nullptr && player->ResetTime() == 0;
+}
+
+void MainMenu::Tick(float seconds) {
+    waveLabel.Tick(seconds);
+    if (resetMark) markTime += seconds;
+}
+
+float MainMenu::ResetMarkAlpha() const {
+    if (!resetMark) return 0.0f;
+    // Once a real second: fade to nothing and back.
+    const float phase = std::fmod(markTime, 1.0f);
+    return std::abs(1.0f - 2.0f * phase);
+}
+
+void MainMenu::ShowGold() {
+    if (player != nullptr && player->PlayerData() != nullptr) goldText = player->PlayerGoldDisplayValue();
+}
+void MainMenu::ShowGem() {
+    if (player != nullptr && player->PlayerData() != nullptr) gemText = player->PlayerGemDisplayValue();
+}
+void MainMenu::ShowMedal() {
+    if (player != nullptr && player->PlayerData() != nullptr) medalText = player->PlayerMedalDisplayValue();
+}
+void MainMenu::ShowLevel() {
+    if (player == nullptr || player->PlayerData() == nullptr) return;
+    const auto at = levelFormat.find("{0}");
+    levelText = levelFormat;
+    if (at != std::string::npos) levelText.replace(at, 3, player->PlayerLevelDisplayValue());
+}
+void MainMenu::ShowMana() {
+    if (player == nullptr || player->PlayerData() == nullptr) return;
+    const std::string value = player->PlayerManaDisplayValue();
+    const std::string maximum = player->PlayerMaxManaDisplayValue();
+    manaText = value + "/" + maximum;
+    const float current = ReadNumber(value);
+    const float top = ReadNumber(maximum);
+    manaFill = top > 0.0f ? std::fmin(1.0f, std::fmax(0.0f, current / top)) : 0.0f;
+    manaFull = top > 0.0f && value == maximum;
+}
+
+}  // namespace Tavrel::K590::UI::Main

@@ -1,0 +1,95 @@
+// The battle's heads-up display as a view-model: the gold, gem and medal counters, the player level,
+// the mana bar, the wave label, the start and reset buttons, the reset mark and the delete button
+// that floats over a pedestal whose tower may still be taken back. It subscribes in
+// Show (twice does no harm) and Hide removes every subscription; the window draws what it holds.
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/ui/DialogService.h"
+#include "game/managers/GameManager.h"
+#include "game/managers/PlayerController.h"
+#include "game/ui/main/WaveLabel.h"
+
+#include <string>
+
+namespace Tavrel::K590::UI::Main {
+
+class MainMenu {
+public:
+    static constexpr const char* ResetDialogName = "Reset Dialog";
+
+    MainMenu(Managers::GameManager& manager, Managers::PlayerController* player, Tavrel::Engine::DialogService& dialogs)
+        : manager(manager), player(player), dialogs(dialogs) {}
+    MainMenu(const MainMenu&) = delete;
+    MainMenu& operator=(const MainMenu&) = delete;
+
+    void Show();
+    void Hide();
+    bool IsShown() const { return shown; }
+
+    // The start button's tap: the run starts.
+    void StartSession();
+    // The reset button's tap: the reset dialog asks first.
+    void ResetSession();
+    // The pedestal the delete button floats over, or null when it is hidden.
+    const Map::Pedestal* DeleteButton() const { return deletePedestal; }
+    // The delete button's tap: the tower goes back to the list.
+    void DeleteTower();
+
+    void OnSessionStarted(bool isStarted);
+    void OnSessionStartableChanged(bool isStartable);
+    void OnWaveIndexChanged(const Data::SessionData& session);
+    void SetResetable(bool resetable);
+    // Real seconds pass (the wave label's swell, the reset mark's pulse).
+    void Tick(float seconds);
+
+    const std::string& GoldText() const { return goldText; }
+    const std::string& GemText() const { return gemText; }
+    const std::string& MedalText() const { return medalText; }
+    const std::string& LevelText() const { return levelText; }
+    std::string levelFormat = "Lv {0}";
+    // The mana bar: value and maximum as shown, the fill (0 to 1), and the full-bar glow.
+    const std::string& ManaText() const { return manaText; }
+    float ManaFill() const { return manaFill; }
+    bool IsManaFull() const { return manaFull; }
+    const WaveLabel& Wave() const { return waveLabel; }
+    WaveLabel& Wave() { return waveLabel; }
+
+    bool IsStartVisible() const { return startVisible; }
+    bool IsStartInteractable() const { return startInteractable; }
+    bool IsResetInteractable() const { return resetInteractable; }
+    // The reset mark pulses (its alpha, 0 to 1) until the player's first reset.
+    bool IsResetMarkShown() const { return resetMark; }
+    float ResetMarkAlpha() const;
+
+private:
+    void ShowGold();
+    void ShowGem();
+    void ShowMedal();
+    void ShowLevel();
+    void ShowMana();
+
+    Managers::GameManager& manager;
+    Managers::PlayerController* player;
+    Tavrel::Engine::DialogService& dialogs;
+    Data::SessionData* session = nullptr;
+    const Map::Pedestal* deletePedestal = nullptr;
+    Tavrel::Engine::SubscriptionSet subscriptions;
+    WaveLabel waveLabel;
+    bool shown = false;
+
+    std::string goldText = "0";
+    std::string gemText = "0";
+    std::string medalText = "0";
+    std::string levelText;
+    std::string manaText;
+    float manaFill = 0.0f;
+    bool manaFull = false;
+    bool startVisible = false;
+    bool startInteractable = false;
+    bool resetInteractable = false;
+    bool resetMark = false;
+    float markTime = 0.0f;
+};
+
+}  // namespace Tavrel::K590::UI::Main

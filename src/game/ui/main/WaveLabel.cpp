@@ -1,0 +1,54 @@
+#include "game/ui/main/WaveLabel.h"
+
+#include "game/common/numerics/Big.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Tavrel::K590::UI::Main {
+
+std::string FormatWave(const std::string& format, std::int32_t wave) {
+    const std::string value = wave >= 1000 ? Tavrel::Common::Numerics::Big(static_cast<float>(wave)).ToString() : std::to_string(wave);
+    std::string out = format;
+    const auto at = out.find("{0}");
+    if (at != std::string::npos) out.replace(at, 3, value);
+    return out;
+}
+
+void WaveLabel::Start(Managers::GameManager& manager) {
+    subscription = manager.OnWaveIndexChanged.Subscribe([this](std::int32_t wave) { OnWaveIndexChanged(wave); });
+    waveIndex = -1;
+    OnWaveIndexChanged(manager.CurrentWaveIndex());
+}
+
+void WaveLabel::OnWaveIndexChanged(std::int32_t wave) {
+    if (waveIndex == -1 || wave == waveIndex) {
+        // A save raises the event with the same wave: a running swell goes on.
+        if (swell < 0.0f) text = FormatWave(format, wave);
+    } else {
+        up = wave > waveIndex;
+        text = FormatWave(up ? increaseFormat : decreaseFormat, wave);
+        swell = 0.0f;
+    }
+    waveIndex = wave;
+}
+
+void WaveLabel::Tick(float seconds) {
+    if (swell < 0.0f) return;
+    swell += seconds;
+    if (swell >= kSwellSeconds) {
+        swell = -1.0f;
+        text = FormatWave(format, waveIndex);
+    }
+}
+
+float WaveLabel::Scale() const {
+    if (swell < 0.0f) return 1.0f;
+    // Two loops back and forth of 0.7 seconds each way.
+    const float leg = std::fmod(swell, 1.4f) / 0.7f;
+    float t = leg <= 1.0f ? leg : 2.0f - leg;
+    t = up ? t * t : 1.0f - (1.0f - t) * (1.0f - t);
+    return 1.0f + 0.2f * std::clamp(t, 0.0f, 1.0f);
+}
+
+}  // namespace Tavrel::K590::UI::Main

@@ -1,0 +1,47 @@
+// The wave label over the battle: "Wave {0}" normally, and for a moment "Wave {0} ▲"/"▼" with a
+// swelling scale when the wave went up or down. Waves from 1000 show in the suffixed form.
+#pragma once
+
+#include "engine/core/Event.h"
+#include "game/managers/GameManager.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Tavrel::K590::UI::Main {
+
+class WaveLabel {
+public:
+    // How long the swell after a change lasts: to 1.2 and back, twice, over 0.7 seconds each way.
+    static constexpr float kSwellSeconds = 2.8f;
+
+    std::string format = "WAVE {0}";
+    std::string increaseFormat = "WAVE {0} <color=#7CFF7C>+</color>";
+    std::string decreaseFormat = "WAVE {0} <color=#FF7C7C>-</color>";
+
+    // Listens to the game manager's wave changes and shows `wave` at once.
+    void Start(Managers::GameManager& manager);
+    void Stop() { subscription = {}; }
+
+    // Shows a wave: the change text while a change swells, else the plain text.
+    void OnWaveIndexChanged(std::int32_t wave);
+    // Real seconds pass; the swell runs out and the plain text comes back.
+    void Tick(float seconds);
+
+    const std::string& Text() const { return text; }
+    // 1, or up to 1.2 while the label swells.
+    float Scale() const;
+    std::int32_t WaveIndex() const { return waveIndex; }
+
+private:
+    std::string text;
+    std::int32_t waveIndex = -1;
+    float swell = -1.0f;
+    bool up = true;
+    Tavrel::Engine::Subscription subscription;
+};
+
+// `format` with its one placeholder "{0}" replaced by the wave (suffixed from 1000 on).
+std::string FormatWave(const std::string& format, std::int32_t wave);
+
+}  // namespace Tavrel::K590::UI::Main

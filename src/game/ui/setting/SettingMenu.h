@@ -1,0 +1,65 @@
+// The settings menu as a view-model: six switches (music, sound, shadows, post-processing, frame
+// rate, screen awake) with their "ON"/"OFF" labels over the game manager's settings record. A switch
+// applies the whole record at once and stores it at once, so a change survives the window closing
+// while the menu is open; closing the menu stores it too.
+#pragma once
+
+#include "game/managers/GameManager.h"
+
+#include <string>
+
+namespace Tavrel::K590::UI::Setting {
+
+class SettingMenu {
+public:
+    static constexpr const char* Key = "Tavrel.K590.Data.Common.SettingData";
+    static constexpr const char* On = "ON";
+    static constexpr const char* Off = "OFF";
+
+    struct Toggle {
+        bool isOn = true;
+        std::string label = On;
+    };
+
+    explicit SettingMenu(Managers::GameManager& manager) : manager(manager) {}
+
+    void OnShow();
+    void OnHide();
+    bool IsShown() const { return data != nullptr; }
+
+    void ToggleMusic(bool isOn);
+    void ToggleSound(bool isOn);
+    void ToggleShadow(bool isOn);
+    void TogglePostProcessing(bool isOn);
+    void ToggleScreenAwake(bool isOn);
+    void ToogleLockFrameRate(bool isOn);
+
+    void SetMusicToggle();
+    void SetSoundToggle();
+    void SetShadowToggle();
+    void SetPostProcessingToggle();
+    void SetFramerateToggle();
+    void SetScreenAwakeToggle();
+
+    const Toggle& Music() const { return music; }
+    const Toggle& Sound() const { return sound; }
+    const Toggle& Shadow() const { return shadow; }
+    const Toggle& PostProcessing() const { return postProcessing; }
+    const Toggle& Framerate() const { return framerate; }
+    const Toggle& ScreenAwake() const { return screenAwake; }
+
+private:
+    void Write(Toggle& toggle, bool isOn, void (Data::Common::SettingData::*set)(bool));
+    static void Show(Toggle& toggle, bool isOn);
+
+    Managers::GameManager& manager;
+    Data::Common::SettingData* data = nullptr;
+    Toggle music;
+    Toggle sound;
+    Toggle shadow;
+    Toggle postProcessing;
+    Toggle framerate;
+    Toggle screenAwake;
+};
+
+}  // namespace Tavrel::K590::UI::Setting

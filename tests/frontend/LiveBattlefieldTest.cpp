@@ -1,0 +1,112 @@
+// The battlefield snapshot filled from the running shipped game: the run's pedestals and their
+// states, the placed tower, the walking enemies with their bars and colours, the shots, and the
+// turret's yaw turned into the renderer's angle, and the boss warning before the boss.
+#include "engine/store/KeyValueStore.h"
+#include "frontend/LiveBattlefield.h"
+#include "game/Game.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Tavrel;
+using K590::Frontend::BattlefieldSnapshot;
+using K590::Frontend::LiveBattlefield;
+
+TEST(LiveBattlefield, AimFromYaw) {
+    constexpr float kPi = 3.14159265f;
+    const struct {
+        float yaw;
+        float aim;
+    } cases[] = {{0.0f, kPi / 2.0f}, {90.0f, 0.0f}, {180.0f, -kPi / 2.0f}, {-90.0f, kPi}};
+    for (const auto& c : cases) {
+        const float aim = K590::Frontend::AimFromYaw(c.yaw);
+        EXPECT_NEAR(std::cos(aim), std::cos(c.aim), 1e-5f) << c.yaw;
+        EXPECT_NEAR(std::sin(aim), std::sin(c.aim), 1e-5f) << c.yaw;
+    }
+}
+
+TEST(LiveBattlefield, ShowsTheRunsPedestalsTheTowerTheEnemiesAndTheShots) {
+    const Engine::DirectoryAssetSource source(K590::DefaultAssetsFolder());
+    K590::Data::AssetReport report;
+    const auto assets = K590::LoadGameAssets(source, report);
+    ASSERT_TRUE(report.Ok()) << report.ToString();
+    Engine::MemoryStore store;
+    const Engine::ManualDeviceClock clock{638396640000000000};
+    std::vector<std::string> messages;
+    const auto log = Engine::Log::Recording(messages);
+    K590::Game game({store, clock, log, 3, nullptr, &assets});
+    game.Frame();
+    auto* map = game.MapController();
+    ASSERT_NE(map, nullptr);
+
+    BattlefieldSnapshot before = LiveBattlefield(game);
+    ASSERT_EQ(before.pedestals.size(), map->SessionPedestals().size());
+    EXPECT_TRUE(before.towers.empty());
+    EXPECT_GE(before.groundPath.size(), 2u);
+    EXPECT_LT(before.world.minX, before.world.maxX);
+    EXPECT_LT(before.world.minY, before.world.maxY);
+    for (const auto& pedestal : before.pedestals) {
+        EXPECT_EQ(pedestal.state, BattlefieldSnapshot::PedestalState::Free);
+        EXPECT_GE(pedestal.position.x, before.world.minX);
+        EXPECT_LE(pedestal.position.z, before.world.maxY);
+    }
+
+    auto* pedestal = map->SessionPedestals().front();
+    auto& manager = game.Manager();
+    manager.SelectPedestal(pedestal);
+    manager.SpawnTower(game.Player()->DormantTowers().front());
+    K590::Frontend::LiveBattlefieldLook dusk;
+    dusk.tintAlpha = 80;
+    const BattlefieldSnapshot selected = LiveBattlefield(game, dusk);
+    EXPECT_EQ(selected.pedestals.front().state, BattlefieldSnapshot::PedestalState::Selected);
+    EXPECT_EQ(selected.tint.a, 80);
+    ASSERT_EQ(selected.towers.size(), 1u);
+    EXPECT_EQ(selected.towers.front().pedestal, 0);
+    EXPECT_EQ(selected.towers.front().rarity, static_cast<int>(pedestal->Tower()->TowerData()->Rarity()));
+    manager.SelectPedestal(nullptr);
+    manager.StartGame();
+
+    // Walk until something is hurt and a shot is in the air or has landed.
+    bool hurt = false;
+    bool shot = false;
+    bool painted = false;
+    for (int frame = 0; frame < 60 * 60 && !(hurt && shot); ++frame) {
+        game.Frame();
+        const BattlefieldSnapshot s = LiveBattlefield(game);
+        EXPECT_EQ(s.pedestals.front().state, BattlefieldSnapshot::PedestalState::Occupied);
+        for (const auto& enemy : s.enemies) {
+            EXPECT_GE(enemy.hitPointFraction, 0.0f);
+            EXPECT_LE(enemy.hitPointFraction, 1.0f);
+            hurt = hurt || enemy.showBar;
+            const BattlefieldSnapshot::Enemy plain;
+            painted = painted || enemy.primary.r != plain.primary.r || enemy.primary.g != plain.primary.g || enemy.primary.b != plain.primary.b;
+        }
+        shot = shot || !s.projectiles.empty() || !s.beams.empty() || !s.impacts.empty();
+    }
+    EXPECT_TRUE(hurt);
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(painted) << "the enemies wear the map's colour schemes";
+
+    // The boss warning shows before the boss walks.
+    bool warned = false;
+    bool bossWalked = false;
+    for (int frame = 0; frame < 60 * 180 && !bossWalked; ++frame) {
+        game.Frame();
+        const BattlefieldSnapshot s = LiveBattlefield(game);
+        warned = warned || s.bossWarning;
+        for (const auto& enemy : s.enemies) {
+            if (!enemy.boss) continue;
+            bossWalked = true;
+            EXPECT_TRUE(warned) << "the boss came without a warning";
+        }
+    }
+    EXPECT_TRUE(bossWalked);
+}
+
+}  // namespace
