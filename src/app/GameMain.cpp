@@ -1,5 +1,6 @@
 // k590: the game in a window. It opens the store and the window, drives the game one fixed frame at
 // a time, draws the screen over it, plays a script of taps when asked, and saves when closed.
+#include "app/CommandLine.h"
 #include "app/GameOptions.h"
 
 #include "engine/assets/AssetSource.h"
@@ -27,15 +28,6 @@
 using namespace Tavrel;
 
 namespace {
-
-// Loads the data folder; prints every problem and gives false when there is any.
-bool LoadAssets(const std::string& folder, K590::GameAssets& assets) {
-    const Engine::DirectoryAssetSource source(folder);
-    K590::Data::AssetReport report;
-    assets = K590::LoadGameAssets(source, report);
-    for (const auto& problem : report.Problems()) std::fprintf(stderr, "%s\n", problem.ToString().c_str());
-    return report.Ok();
-}
 
 // What the main screen showed last, for tests and scripts: the counters, the wave label and the
 // start button.
@@ -77,7 +69,7 @@ int main(int argc, char** argv) {
 
         const std::string assetsFolder = options.assetsDir.empty() ? K590::DefaultAssetsFolder() : options.assetsDir;
         K590::GameAssets assets;
-        if (!LoadAssets(assetsFolder, assets)) {
+        if (!K590::App::LoadAssets(assetsFolder, assets)) {
             std::fprintf(stderr, "k590: the data in %s is broken; the game does not start\n", assetsFolder.c_str());
             return 1;
         }

@@ -1,5 +1,6 @@
 // k590-sim: the game without a window. It starts the game on a store, applies what the options ask,
 // runs it for a while if asked, saves, and prints the state as JSON.
+#include "app/CommandLine.h"
 #include "app/SimOptions.h"
 #include "app/SimPlayer.h"
 #include "app/SimScript.h"
@@ -135,15 +136,6 @@ std::vector<K590::App::SimAction> ReadScript(const std::string& file) {
     return K590::App::ParseSimScript(text.str(), file);
 }
 
-// Loads the data folder; prints every problem and gives false when there is any.
-bool LoadAssets(const std::string& folder, K590::GameAssets& assets) {
-    const Engine::DirectoryAssetSource source(folder);
-    K590::Data::AssetReport report;
-    assets = K590::LoadGameAssets(source, report);
-    for (const auto& problem : report.Problems()) std::fprintf(stderr, "%s\n", problem.ToString().c_str());
-    return report.Ok();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -159,7 +151,7 @@ int main(int argc, char** argv) {
     }
     if (!options.checkAssetsDir.empty()) {
         K590::GameAssets assets;
-        if (!LoadAssets(options.checkAssetsDir, assets)) return 1;
+        if (!K590::App::LoadAssets(options.checkAssetsDir, assets)) return 1;
         std::printf("%s: every data file is sound\n", options.checkAssetsDir.c_str());
         return 0;
     }
@@ -178,7 +170,7 @@ int main(int argc, char** argv) {
     try {
         const std::string assetsFolder = options.assetsDir.empty() ? K590::DefaultAssetsFolder() : options.assetsDir;
         K590::GameAssets assets;
-        if (!LoadAssets(assetsFolder, assets)) {
+        if (!K590::App::LoadAssets(assetsFolder, assets)) {
             std::fprintf(stderr, "k590-sim: the data in %s is broken; the game does not start\n", assetsFolder.c_str());
             return 1;
         }

@@ -1,24 +1,12 @@
 #include "app/SimOptions.h"
 
+#include "app/CommandLine.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
 
 namespace Tavrel::K590::App {
-
-namespace {
-
-bool ParseWhole(const std::string& text, long long min, long long max, long long& value) {
-    if (text.empty()) return false;
-    errno = 0;
-    char* end = nullptr;
-    const long long parsed = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || end == nullptr || *end != '\0' || parsed < min || parsed > max) return false;
-    value = parsed;
-    return true;
-}
-
-}  // namespace
 
 std::string SimUsage() {
     return "usage: k590-sim [options]\n"

@@ -1,0 +1,29 @@
+#include "app/CommandLine.h"
+
+#include "engine/assets/AssetSource.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+namespace Tavrel::K590::App {
+
+bool ParseWhole(const std::string& text, long long min, long long max, long long& value) {
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long long parsed = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || end == nullptr || *end != '\0' || parsed < min || parsed > max) return false;
+    value = parsed;
+    return true;
+}
+
+bool LoadAssets(const std::string& folder, GameAssets& assets) {
+    const Tavrel::Engine::DirectoryAssetSource source(folder);
+    Data::AssetReport report;
+    assets = LoadGameAssets(source, report);
+    for (const auto& problem : report.Problems()) std::fprintf(stderr, "%s\n", problem.ToString().c_str());
+    return report.Ok();
+}
+
+}  // namespace Tavrel::K590::App

@@ -1,0 +1,18 @@
+// What both runners need of their command line and their start: whole numbers read strictly, and the
+// data folder loaded with every problem printed.
+#pragma once
+
+#include "game/GameAssets.h"
+
+#include <string>
+
+namespace Tavrel::K590::App {
+
+// True, with `value` set, when `text` is a whole number from `min` to `max` and nothing else.
+bool ParseWhole(const std::string& text, long long min, long long max, long long& value);
+
+// Loads the data folder into `assets`; prints every problem to standard error and gives false when
+// there is any.
+bool LoadAssets(const std::string& folder, GameAssets& assets);
+
+}  // namespace Tavrel::K590::App
