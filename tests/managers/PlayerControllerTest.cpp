@@ -2,6 +2,7 @@
 // gives back exactly what was saved, broken stored entries, the currencies, adding and deploying
 // towers, the affordability checks, the modifiers, the skip-wave draw and the tutorial.
 #include "engine/scene/Scene.h"
+#include "support/ShippedAssets.h"
 #include "game/GameAssets.h"
 #include "game/battle/SessionData.h"
 #include "game/data/tower/TowersDataBank.h"
@@ -30,16 +31,7 @@ constexpr const char* kMana = PlayerController::PlayerDataManaKey;
 
 class PlayerControllerTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        const Engine::DirectoryAssetSource source(K590::DefaultAssetsFolder());
-        K590::Data::AssetReport report;
-        assets = new K590::GameAssets(K590::LoadGameAssets(source, report));
-        ASSERT_TRUE(report.Ok()) << report.ToString();
-    }
-    static void TearDownTestSuite() {
-        delete assets;
-        assets = nullptr;
-    }
+    static void SetUpTestSuite() { assets = &K590Test::ShippedAssets(); }
 
     // A fresh scene with a new controller on the fixture's store, initialised: a start of the game.
     PlayerController& Start() {
@@ -69,7 +61,7 @@ protected:
         player->SavePlayerData();
     }
 
-    static K590::GameAssets* assets;
+    static const K590::GameAssets* assets;
     Engine::MemoryStore store;
     Engine::ManualDeviceClock clock{638396640000000000};
     Engine::RandomSources random{5};
@@ -82,7 +74,7 @@ protected:
     PlayerController* player = nullptr;
 };
 
-K590::GameAssets* PlayerControllerTest::assets = nullptr;
+const K590::GameAssets* PlayerControllerTest::assets = nullptr;
 
 TEST_F(PlayerControllerTest, AFirstStartMakesTheAuthoredPlayerAndWritesAllThreeEntries) {
     settings.initialTowers = {"Gattling Gun", "Cannon"};

@@ -2,6 +2,7 @@
 // profile, and the armory's level-ups and rank-ups pay by the step of the settings and are saved
 // with their payment, even when the game is killed right after.
 #include "engine/store/SqliteStore.h"
+#include "support/ShippedAssets.h"
 #include "game/Game.h"
 
 #include <gtest/gtest.h>
@@ -25,16 +26,7 @@ using Common::Numerics::Notation;
 
 class PlayerGameTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        const Engine::DirectoryAssetSource source(K590::DefaultAssetsFolder());
-        K590::Data::AssetReport report;
-        assets = new K590::GameAssets(K590::LoadGameAssets(source, report));
-        ASSERT_TRUE(report.Ok()) << report.ToString();
-    }
-    static void TearDownTestSuite() {
-        delete assets;
-        assets = nullptr;
-    }
+    static void SetUpTestSuite() { assets = &K590Test::ShippedAssets(); }
 
     // A new game on `store`, after its first frame (the start-up).
     static std::unique_ptr<K590::Game> Start(Engine::KeyValueStore& store, const Engine::DeviceClock& clock, const Engine::Log& log) {
@@ -45,14 +37,14 @@ protected:
     std::unique_ptr<K590::Game> Start() { return Start(store, clock, log); }
     std::string Stored(const char* key) const { return store.GetString(key).value_or("<none>"); }
 
-    static K590::GameAssets* assets;
+    static const K590::GameAssets* assets;
     Engine::MemoryStore store;
     Engine::ManualDeviceClock clock{638396640000000000};
     std::vector<std::string> messages;
     Engine::Log log = Engine::Log::Recording(messages);
 };
 
-K590::GameAssets* PlayerGameTest::assets = nullptr;
+const K590::GameAssets* PlayerGameTest::assets = nullptr;
 
 TEST_F(PlayerGameTest, TheStartUpMakesTheNewPlayerAndKillsPayItsPurse) {
     auto game = Start();

@@ -2,6 +2,7 @@
 // the counters, the wave label and the start button show through a run's first steps, the tower
 // list's cells and equipping, and that Show twice and Hide leave no stray subscription.
 #include "engine/store/KeyValueStore.h"
+#include "support/ShippedAssets.h"
 #include "engine/ui/DialogService.h"
 #include "game/Game.h"
 #include "game/ui/common/TowerSkill.h"
@@ -28,16 +29,7 @@ using K590::UI::Tower::TowerListItem;
 
 class MainScreenTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        const Engine::DirectoryAssetSource source(K590::DefaultAssetsFolder());
-        K590::Data::AssetReport report;
-        assets = new K590::GameAssets(K590::LoadGameAssets(source, report));
-        ASSERT_TRUE(report.Ok()) << report.ToString();
-    }
-    static void TearDownTestSuite() {
-        delete assets;
-        assets = nullptr;
-    }
+    static void SetUpTestSuite() { assets = &K590Test::ShippedAssets(); }
     void SetUp() override {
         game = std::make_unique<K590::Game>(K590::Game::Services{store, clock, log, 5, nullptr, assets});
         game->Frame();
@@ -57,7 +49,7 @@ protected:
         return nullptr;
     }
 
-    static K590::GameAssets* assets;
+    static const K590::GameAssets* assets;
     Engine::MemoryStore store;
     Engine::ManualDeviceClock clock{638396640000000000};
     std::vector<std::string> messages;
@@ -69,7 +61,7 @@ protected:
     std::unique_ptr<TowerList> list;
 };
 
-K590::GameAssets* MainScreenTest::assets = nullptr;
+const K590::GameAssets* MainScreenTest::assets = nullptr;
 
 TEST_F(MainScreenTest, StartShowsAtOnceTakesTapsOnceATowerStandsAndGoesWhenTheRunStarts) {
     menu->Show();
