@@ -69,6 +69,20 @@ TEST(SqliteStore, ReportsAFileThatIsNoStore) {
     EXPECT_THROW(SqliteStore{folder.File("missing/folder/store.sqlite")}, StoreError);
 }
 
+TEST(SqliteStore, OneGameAtATimeOwnsItsStore) {
+    TempFolder folder;
+    const auto file = folder.File("store.sqlite");
+    SqliteStore first(file);
+    first.SetString("k", "v");
+    first.Flush();
+    try {
+        SqliteStore second(file);
+        FAIL() << "a second store opened on a file in use";
+    } catch (const StoreError& error) {
+        EXPECT_NE(std::string(error.what()).find("in use by another copy of the game"), std::string::npos) << error.what();
+    }
+}
+
 TEST(SaveFolder, ADamagedStoreIsMovedAsideAndANewOneOpened) {
     TempFolder folder;
     const auto file = folder.File(Tavrel::K590::Persistence::kStoreFileName);

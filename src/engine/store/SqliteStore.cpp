@@ -23,6 +23,8 @@ SqliteStore::SqliteStore(std::string path_) : path(std::move(path_)) {
         if (opened != SQLITE_OK) Fail("cannot open the store");
         sqlite3_extended_result_codes(database, 1);
         sqlite3_busy_timeout(database, 2000);
+        // One game owns its store: holding the lock saves a round of locking on every commit.
+        Execute("PRAGMA locking_mode=EXCLUSIVE");
         Execute("PRAGMA journal_mode=WAL");
         Execute("PRAGMA synchronous=NORMAL");
         Execute("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
@@ -69,6 +71,7 @@ SqliteStore::~SqliteStore() {
 
 void SqliteStore::Fail(const std::string& what) const {
     const int code = database ? sqlite3_extended_errcode(database) : SQLITE_CANTOPEN;
+    if ((code & 0xff) == SQLITE_BUSY) throw StoreError(path + ": the store is in use by another copy of the game");
     const std::string message = path + ": " + what + " (" + (database ? sqlite3_errmsg(database) : "out of memory") + ")";
     if (IsCorruption(code)) throw CorruptStoreError(message);
     throw StoreError(message);
