@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace Tavrel::K590::App {
 
@@ -16,6 +17,15 @@ bool ParseWhole(const std::string& text, long long min, long long max, long long
     if (errno != 0 || end == nullptr || *end != '\0' || parsed < min || parsed > max) return false;
     value = parsed;
     return true;
+}
+
+std::string ParseSeed(const std::string& text, std::uint64_t& seed) {
+    long long number = 0;
+    if (!ParseWhole(text, 0, std::numeric_limits<long long>::max(), number)) {
+        return "--seed takes a whole number of 0 or more, not \"" + text + "\"";
+    }
+    seed = static_cast<std::uint64_t>(number);
+    return {};
 }
 
 bool LoadAssets(const std::string& folder, GameAssets& assets) {

@@ -4,12 +4,17 @@
 
 #include "game/GameAssets.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Tavrel::K590::App {
 
 // True, with `value` set, when `text` is a whole number from `min` to `max` and nothing else.
 bool ParseWhole(const std::string& text, long long min, long long max, long long& value);
+
+// The value of --seed: empty when `text` is a whole number of 0 or more (then in `seed`), else
+// the message to show.
+std::string ParseSeed(const std::string& text, std::uint64_t& seed);
 
 // Loads the data folder into `assets`; prints every problem to standard error and gives false when
 // there is any.

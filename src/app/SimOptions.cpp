@@ -96,11 +96,8 @@ ParsedSimOptions ParseSimOptions(int argc, const char* const* argv) {
             options.json = true;
         } else if (option == "--seed") {
             if (!value(text)) return result;
-            if (!ParseWhole(text, 0, std::numeric_limits<long long>::max(), number)) {
-                result.error = "--seed takes a whole number of 0 or more, not \"" + text + "\"";
-                return result;
-            }
-            options.seed = static_cast<std::uint64_t>(number);
+            result.error = ParseSeed(text, options.seed);
+            if (!result.error.empty()) return result;
         } else {
             result.error = "unknown option \"" + option + "\"";
             return result;

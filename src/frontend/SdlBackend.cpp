@@ -148,6 +148,13 @@ public:
         SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(clear & 0xFF), static_cast<Uint8>((clear >> 8) & 0xFF),
                                static_cast<Uint8>((clear >> 16) & 0xFF), opaque ? 255 : 0);
         SDL_RenderClear(renderer);
+        RenderList(list, width, height);
+        SDL_SetRenderTarget(renderer, previous);
+        return texture;
+    }
+
+    // Draws one list into the current render target of that size.
+    static void RenderList(ImDrawList& list, int width, int height) {
         ImDrawList* lists[] = {&list};
         ImDrawData data;
         data.Valid = true;
@@ -159,8 +166,6 @@ public:
         data.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
         data.FramebufferScale = ImVec2(1.0f, 1.0f);
         ImGui_ImplSDLRenderer_RenderDrawData(&data);
-        SDL_SetRenderTarget(renderer, previous);
-        return texture;
     }
 
     void* CreateCanvas(int width, int height) override {
@@ -187,17 +192,7 @@ public:
                                static_cast<Uint8>((clear >> 16) & 0xFF), 0);
         const SDL_Rect area{x, y, width, height};
         SDL_RenderFillRect(renderer, &area);
-        ImDrawList* lists[] = {&list};
-        ImDrawData data;
-        data.Valid = true;
-        data.CmdLists = lists;
-        data.CmdListsCount = 1;
-        data.TotalVtxCount = list.VtxBuffer.Size;
-        data.TotalIdxCount = list.IdxBuffer.Size;
-        data.DisplayPos = ImVec2(0.0f, 0.0f);
-        data.DisplaySize = ImVec2(static_cast<float>(canvasWidth), static_cast<float>(canvasHeight));
-        data.FramebufferScale = ImVec2(1.0f, 1.0f);
-        ImGui_ImplSDLRenderer_RenderDrawData(&data);
+        RenderList(list, canvasWidth, canvasHeight);
         SDL_SetRenderTarget(renderer, previous);
     }
 

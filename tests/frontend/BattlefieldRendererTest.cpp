@@ -1,6 +1,7 @@
 // The battlefield renderer without a window: it bakes each look once and reuses it, re-bakes the
 // ground only when what it shows changes, and draws odd snapshots (no world, towers on missing
 // pedestals, values out of range) without fault, with or without textures.
+#include "support/HeadlessImGui.h"
 #include "frontend/BattlefieldRenderer.h"
 #include "frontend/PlaceholderBattlefield.h"
 
@@ -50,18 +51,9 @@ private:
 class BattlefieldRendererTest : public testing::Test {
 protected:
     void SetUp() override {
-        context = ImGui::CreateContext();
-        ImGui::GetIO().IniFilename = nullptr;
-        fonts.Load(K590_FONT_DIR);
-        unsigned char* pixels = nullptr;
-        int width = 0;
-        int height = 0;
-        ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
-        ImGui::GetIO().DisplaySize = ImVec2(540, 960);
         // As the SDL_Renderer backend does: drawn without sprites, a busy field passes 65536 vertices.
         ImGui::GetIO().BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
     }
-    void TearDown() override { ImGui::DestroyContext(context); }
 
     // One frame; answers the vertices drawn.
     int Frame(BattlefieldRenderer& renderer, const BattlefieldSnapshot& snapshot) {
@@ -90,8 +82,8 @@ protected:
         return snapshot;
     }
 
-    ImGuiContext* context = nullptr;
-    FontSet fonts;
+    K590Test::HeadlessImGui imgui;
+    const FontSet& fonts = imgui.fonts;
 };
 
 TEST_F(BattlefieldRendererTest, EachLookIsBakedOnceAndTheGroundOnlyWhenItChanges) {

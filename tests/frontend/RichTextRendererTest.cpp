@@ -1,6 +1,7 @@
 // Label layout with the real fonts, without a window: sizes, spacing, sprites and line breaks change
 // the measured box the way a reader sees them, and drawing any markup stays safe.
 #include "frontend/RichTextRenderer.h"
+#include "support/HeadlessImGui.h"
 
 #include <gtest/gtest.h>
 
@@ -13,25 +14,12 @@ using Tavrel::Engine::ParseRichText;
 
 class RichTextRendererTest : public testing::Test {
 protected:
-    void SetUp() override {
-        context = ImGui::CreateContext();
-        ImGui::GetIO().IniFilename = nullptr;
-        fonts.Load(K590_FONT_DIR);
-        unsigned char* pixels = nullptr;
-        int width = 0;
-        int height = 0;
-        ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
-        ImGui::GetIO().DisplaySize = ImVec2(540, 960);
-        ImGui::NewFrame();
-    }
-    void TearDown() override {
-        ImGui::EndFrame();
-        ImGui::DestroyContext(context);
-    }
+    void SetUp() override { ImGui::NewFrame(); }
+    void TearDown() override { ImGui::EndFrame(); }
     ImVec2 Measure(const char* markup) const { return MeasureRichText(fonts, ParseRichText(markup), style); }
 
-    ImGuiContext* context = nullptr;
-    FontSet fonts;
+    K590Test::HeadlessImGui imgui;
+    const FontSet& fonts = imgui.fonts;
     TextStyle style;
 };
 
