@@ -39,6 +39,7 @@ struct FakeMap : K590::Managers::IMapController {
     K590::Map::Pedestal* CurrentSelectedPedestal() const override { return nullptr; }
     void SpawnTower(K590::Data::Tower::TowerData*, K590::Tower::TowerController*) override {}
     void RemoveTower(K590::Tower::TowerController*) override {}
+    void ResetMap() override { ++resetMaps; }
     std::vector<const K590::Data::SessionPedestal*> SessionPedestalRecords() const override { return {&pedestals[0], &pedestals[1]}; }
 
     GameManager* manager = nullptr;
@@ -46,6 +47,7 @@ struct FakeMap : K590::Managers::IMapController {
     int initialized = 0;
     int readied = 0;
     int recoloured = 0;
+    int resetMaps = 0;
     std::vector<int> startedWaves;
 };
 

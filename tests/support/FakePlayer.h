@@ -25,6 +25,8 @@ struct FakePlayer : Tavrel::K590::Managers::IPlayerController {
     }
     void UpdateAchievement(AchievementType type, const Big& amount) override { counted.push_back({type, amount}); }
     bool CanSkipWave() override { return skipWave; }
+    bool IsEnoughGem(float value) const override { return gems >= value; }
+    void ResetData(std::int32_t waveIndex, bool isDouble, bool isKeepWave) override { resets.push_back({waveIndex, isDouble, isKeepWave}); }
     void EquipTower(Tavrel::K590::Data::Tower::TowerData*) override { ++equipped; }
     void UnEquipTower(Tavrel::K590::Data::Tower::TowerData*) override { --equipped; }
     float GoldDropBonus() const override { return goldDropBonus; }
@@ -45,7 +47,15 @@ struct FakePlayer : Tavrel::K590::Managers::IPlayerController {
         std::int32_t times;
     };
 
+    struct Reset {
+        std::int32_t waveIndex;
+        bool isDouble;
+        bool isKeepWave;
+    };
+
     bool ready = false;
+    float gems = 0.0f;
+    std::vector<Reset> resets;
     std::vector<Payment> payments;
     int saves = 0;
     Big gold;

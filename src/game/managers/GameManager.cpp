@@ -3,6 +3,7 @@
 #include "game/data/tower/TowerData.h"
 #include "game/battle/map/Pedestal.h"
 #include "game/persistence/StoredRecord.h"
+#include "game/player/ResetReward.h"
 
 namespace Tavrel::K590::Managers {
 
@@ -226,6 +227,40 @@ void GameManager::ComputeGlobalDamageBonus() {
     const float profileBonus = playerController ? playerController->DamageBonus() : 0.0f;
     globalTowerDamageBonus = profileBonus + 1.0f;
     if (playerController) playerController->ComputeDamage(globalTowerDamageBonus);
+}
+
+// ---- reset ----
+
+std::int32_t GameManager::CurrentResetGem() const {
+    return sessionData ? Player::ResetReward::Gems(sessionData->CurrentWave(), sessionData->LastResetWave()) : 0;
+}
+
+bool GameManager::ResetGame(bool isDouble, bool isKeepWave) {
+    if (!sessionData || playerController == nullptr) return false;
+    const std::int32_t waveIndex = sessionData->CurrentWave();
+    const std::int32_t price = Player::ResetReward::GemPrice(waveIndex, isDouble, isKeepWave);
+    // The dialog only offers what the purse covers; a call from elsewhere is held to the same rule.
+    if (price > 0 && !playerController->IsEnoughGem(static_cast<float>(price))) return false;
+
+    if (towerDetail != nullptr) {
+        towerDetail = nullptr;
+        OnTowerDetail.Raise(nullptr);
+    }
+    ToggleDeleteButton(false, nullptr);
+    if (mapController) mapController->ResetMap();
+    playerController->ResetData(waveIndex, isDouble, isKeepWave);
+
+    sessionData = isKeepWave ? std::make_unique<Data::SessionData>(waveIndex) : std::make_unique<Data::SessionData>();
+    SaveCurrentSession();
+    // The profile is read back, so every tower's bonuses count once, as at start-up.
+    playerController->Initialize(*sessionData);
+    ComputeGlobalDamageBonus();
+    if (mapController) mapController->Initialize(*sessionData);
+    goldGrop = Big::Zero;
+    killGold = Big::Zero;
+    OnGameReset.Raise();
+    playerController->UpdateAchievement(AchievementType::ResetWaves, Big::One);
+    return true;
 }
 
 // ---- application hooks ----

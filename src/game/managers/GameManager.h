@@ -88,6 +88,13 @@ public:
     void GoToPreviousWave();
     void ComputeGlobalDamageBonus();
 
+    // Ends the run for its medals and gems and starts a new one, from wave 1 or, with `isKeepWave`,
+    // from the wave reached. False, changing nothing, when there is no run to reset or the options'
+    // gem price is not covered.
+    bool ResetGame(bool isDouble, bool isKeepWave);
+    // The gems a reset pays now: the waves gained since the run began.
+    std::int32_t CurrentResetGem() const;
+
     // The application goes to the background (true) or comes back (false); also run once at launch.
     void OnApplicationPause(bool pause);
     void OnApplicationQuit();
@@ -115,6 +122,8 @@ public:
     Tavrel::Engine::Event<Tower::TowerController*> OnTowerDetail;
     // The delete button: pinned to a pedestal, or hidden (null).
     Tavrel::Engine::Event<Map::Pedestal*> OnDeleteButton;
+    // A reset replaced the run: the main screen is shown anew.
+    Tavrel::Engine::Event<> OnGameReset;
 
 protected:
     void Start() override;

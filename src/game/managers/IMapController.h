@@ -37,6 +37,9 @@ public:
     // Places a tower on the selected free pedestal, or takes it off.
     virtual void SpawnTower(Data::Tower::TowerData* towerData, Tower::TowerController* towerController) = 0;
     virtual void RemoveTower(Tower::TowerController* towerController) = 0;
+    // Ends the run on the map: enemies back to their pools, towers off their pedestals, no pedestal
+    // in play until the next Initialize.
+    virtual void ResetMap() = 0;
     // The session's pedestals, as the session records them.
     virtual std::vector<const Data::SessionPedestal*> SessionPedestalRecords() const = 0;
 };

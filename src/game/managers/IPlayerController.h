@@ -37,6 +37,10 @@ public:
                                    const Tavrel::Common::Numerics::Big& amount) = 0;
     // A fresh draw on every call.
     virtual bool CanSkipWave() = 0;
+    virtual bool IsEnoughGem(float value) const = 0;
+    // The end of a run reached `waveIndex`: pays the medals and gems, charges the options' gem
+    // price, empties the purse, refills the mana and stores the profile.
+    virtual void ResetData(std::int32_t waveIndex, bool isDouble, bool isKeepWave) = 0;
 
     // The profile's gold drop bonus plus the gold drop modifier.
     virtual float GoldDropBonus() const = 0;

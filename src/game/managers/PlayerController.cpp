@@ -6,6 +6,7 @@
 #include "game/data/tower/TowersDataBank.h"
 #include "game/managers/GameManager.h"
 #include "game/persistence/StoredRecord.h"
+#include "game/player/ResetReward.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -201,6 +202,29 @@ void PlayerController::UseGem(float value) {
 }
 
 bool PlayerController::IsEnoughGem(float value) const { return playerData && playerData->Gem() >= Big(value); }
+
+void PlayerController::ResetData(std::int32_t waveIndex, bool isDouble, bool isKeepWave) {
+    if (!playerData) return;
+    using Player::ResetReward;
+    const Big medals = ResetReward::Medals(waveIndex, MedalBonus());
+    const std::int32_t resetGem = gameManager ? gameManager->CurrentResetGem() : 0;
+    // One write: the reward, the emptied purse and the refilled mana land together or not at all.
+    const auto batch = context.store.BatchFlushes();
+    playerData->SetMedal(playerData->Medal() + medals);
+    Big gems = playerData->Gem() + Big(static_cast<float>(resetGem));
+    if (isDouble || isKeepWave) {
+        gems = gems - Big(static_cast<float>(ResetReward::GemPrice(waveIndex, isDouble, isKeepWave)));
+        if (isDouble) playerData->SetMedal(playerData->Medal() + medals);
+    }
+    playerData->SetGem(gems);
+    playerData->SetGold(Big::Zero);
+    playerData->SetResetTime(playerData->ResetTime() + 1);
+    SavePlayerGold();
+    playerData->SetMana(playerData->MaxMana());
+    // The profile is read back right after a reset, mana entry included, so the full bar is stored.
+    SavePlayerMana();
+    SavePlayerData();
+}
 
 bool PlayerController::IsEnoughMedal(const Big& value) const { return playerData && playerData->Medal() >= value; }
 

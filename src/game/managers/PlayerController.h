@@ -87,10 +87,13 @@ public:
     void ReceiveMedal(const Big& value);
     // Nothing for zero or less; callers check IsEnoughGem first.
     void UseGem(float value);
-    bool IsEnoughGem(float value) const;
+    bool IsEnoughGem(float value) const override;
     bool IsEnoughMedal(const Big& value) const;
     void UpgradeTower(const Big& cost, std::int32_t times) override;
     void EnhanceTower(const Big& cost, std::int32_t times) override;
+    // The gems come from the game manager's waves gained. Raises no change event: the main screen
+    // is shown anew after a reset.
+    void ResetData(std::int32_t waveIndex, bool isDouble, bool isKeepWave) override;
 
     // --- Towers --------------------------------------------------------------------------------
     void AddTower(const std::string& towerName) { AddTower(towerName, 1); }

@@ -74,7 +74,7 @@ public:
 
     // Stops the wave where it stands: nothing walks afterwards, the boss warning is hidden, and
     // every pedestal is put away.
-    void ResetMap();
+    void ResetMap() override;
 
     bool IsBoss(const EnemyController* enemy) const { return enemy != nullptr && enemy == activeBoss; }
 
