@@ -37,6 +37,8 @@ void MainMenu::Show() {
     ShowMana();
     waveLabel.Start(manager);
     subscriptions += manager.OnDeleteButton.Subscribe([this](Map::Pedestal* pedestal) { deletePedestal = pedestal; });
+    // A reset replaces the run, and the screen follows the new one.
+    subscriptions += manager.OnGameReset.Subscribe([this] { Show(); });
     deletePedestal = manager.DeleteButtonPedestal();
 
     session = manager.SessionData();
@@ -74,7 +76,7 @@ void MainMenu::StartSession() {
 
 void MainMenu::ResetSession() {
     if (!shown || !resetInteractable) return;
-    dialogs.Show(ResetDialogName, {"Reset", "Start again from wave 1 for medals?", 0.0f, {}});
+    dialogs.Show(ResetDialogName, {"Reset", "", 0.0f, {}});
 }
 
 void MainMenu::OnSessionStarted(bool isStarted) {
