@@ -54,7 +54,7 @@ Engine::Json StateJson(K590::Game& game) {
             towers.push_back({{"name", tower->Name()}, {"level", tower->Level()}, {"rank", tower->Rank()}});
         }
         state["player"] = {{"gold", profile.Gold()}, {"gem", profile.Gem()},     {"medal", profile.Medal()},
-                           {"mana", profile.Mana()}, {"towers", std::move(towers)}};
+                           {"mana", profile.Mana()}, {"resets", profile.ResetTime()}, {"towers", std::move(towers)}};
     }
     return state;
 }

@@ -17,7 +17,7 @@ std::string SimUsage() {
            "  --seconds N        run the game for N game seconds after start-up\n"
            "  --speed X          the game speed while it runs, 0.25 to 100 (default 1)\n"
            "  --script FILE      a scripted player: a JSON list of timed actions (place, levelUp, rankUp,\n"
-           "                     start, goToWave)\n"
+           "                     start, goToWave, reset)\n"
            "  --auto             a built-in player: fills free pedestals with its best towers, starts,\n"
            "                     and buys the levels it can afford\n"
            "  --json             print a one-line summary (wave, kills, gold, enemies, towers, state hash)\n"

@@ -14,6 +14,7 @@ const char* ActionName(SimAction::Kind kind) {
         case SimAction::Kind::RankUp: return "rankUp";
         case SimAction::Kind::Start: return "start";
         case SimAction::Kind::GoToWave: return "goToWave";
+        case SimAction::Kind::Reset: return "reset";
     }
     return "?";
 }
@@ -91,6 +92,15 @@ void SimPlayer::Do(const SimAction& action) {
             return;
         }
         case SimAction::Kind::GoToWave: manager.GoToWave(action.wave); return;
+        case SimAction::Kind::Reset: {
+            const auto* session = manager.SessionData();
+            if (session == nullptr || !session->IsStarted() || !session->IsResetable()) {
+                return Refuse(action, "a run can be reset once it has started and reached wave " +
+                                          std::to_string(Data::SessionData::ResetCap));
+            }
+            if (!manager.ResetGame(action.isDouble, action.isKeepWave)) return Refuse(action, "not enough gems for the options");
+            return;
+        }
     }
 }
 

@@ -30,11 +30,16 @@ SimAction ReadAction(const JsonReader& entry) {
         action.kind = SimAction::Kind::GoToWave;
         action.wave = entry["wave"].AsInt();
         if (action.wave < 1) entry["wave"].Fail("must be 1 or more");
+    } else if (kind == "reset") {
+        action.kind = SimAction::Kind::Reset;
+        action.isDouble = entry.Has("double") && entry["double"].AsBool();
+        action.isKeepWave = entry.Has("keepWave") && entry["keepWave"].AsBool();
     } else {
-        entry["do"].Fail("must be one of place, levelUp, rankUp, start, goToWave, not \"" + kind + "\"");
+        entry["do"].Fail("must be one of place, levelUp, rankUp, start, goToWave, reset, not \"" + kind + "\"");
     }
-    if (action.pedestal < -1 || (action.kind != SimAction::Kind::Start && action.kind != SimAction::Kind::GoToWave &&
-                                 action.pedestal < 0)) {
+    const bool onPedestal = action.kind == SimAction::Kind::Place || action.kind == SimAction::Kind::LevelUp ||
+                            action.kind == SimAction::Kind::RankUp;
+    if (action.pedestal < -1 || (onPedestal && action.pedestal < 0)) {
         entry["pedestal"].Fail("must be a pedestal index, 0 or more");
     }
     return action;

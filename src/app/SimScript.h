@@ -1,6 +1,7 @@
 // A scripted player for k590-sim: a JSON list of actions at given moments of game time, such as
 //   [{"at": 0, "do": "place", "tower": "Gattling Gun", "pedestal": 2}, {"at": 0, "do": "start"},
-//    {"at": 60, "do": "levelUp", "pedestal": 2}, {"at": 120, "do": "goToWave", "wave": 5}]
+//    {"at": 60, "do": "levelUp", "pedestal": 2}, {"at": 120, "do": "goToWave", "wave": 25},
+//    {"at": 121, "do": "reset", "double": false, "keepWave": false}]
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,7 @@
 namespace Tavrel::K590::App {
 
 struct SimAction {
-    enum class Kind { Place, LevelUp, RankUp, Start, GoToWave };
+    enum class Kind { Place, LevelUp, RankUp, Start, GoToWave, Reset };
     // Seconds of game time after start-up.
     double at = 0.0;
     Kind kind = Kind::Start;
@@ -18,6 +19,9 @@ struct SimAction {
     // The pedestal's index on the map (Place, LevelUp, RankUp).
     std::int32_t pedestal = -1;
     std::int32_t wave = 1;
+    // The reset's options: doubled medals and keeping the wave, both paid in gems.
+    bool isDouble = false;
+    bool isKeepWave = false;
 };
 
 // The actions in the order of their moments (actions at one moment keep their written order).

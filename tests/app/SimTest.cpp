@@ -190,4 +190,22 @@ TEST_F(SimPlay, AScriptedPlayerIsToldWhatItCouldNotDo) {
     EXPECT_EQ(RunSim("--data-dir " + folder + " --script " + folder + "/missing.json").exitCode, 2);
 }
 
+TEST_F(SimPlay, AScriptedResetEndsTheRunForMedalsAndStartsAgainFromWaveOne) {
+    const std::string folder = Folder();
+    const std::string script = folder + "/script.json";
+    std::FILE* file = std::fopen(script.c_str(), "w");
+    std::fputs(R"([{"at": 0, "do": "place", "tower": "Gattling Gun", "pedestal": 0}, {"at": 0, "do": "start"},
+                   {"at": 1, "do": "reset"}, {"at": 2, "do": "goToWave", "wave": 25},
+                   {"at": 3, "do": "reset"}])", file);
+    std::fclose(file);
+    const SimRun run = RunSim("--data-dir " + folder + " --script " + script + " --seconds 5 --json");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    // Too early at wave 1; at wave 25 the run starts again from wave 1 for its medals.
+    EXPECT_NE(run.output.find("reset: a run can be reset once it has started and reached wave 20"), std::string::npos) << run.output;
+    const auto summary = Tavrel::Engine::ParseJson(run.output.substr(run.output.find('{')));
+    EXPECT_EQ(summary["wave"].get<int>(), 1);
+    EXPECT_EQ(summary["gold"].get<std::string>(), "0");
+    EXPECT_TRUE(summary["towers"].empty());
+}
+
 }  // namespace
