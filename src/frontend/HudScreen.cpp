@@ -31,7 +31,8 @@ std::string WaveText(std::int32_t wave) {
 HudScreen::HudScreen(const Services& services)
     : game(services.game), manager(services.game.Manager()), audio(services.audio), fonts(services.fonts), outputs(services.outputs),
       dialogs(services.realClock), notices(services.realClock), battlefield(services.fonts, services.textures), realClock(services.realClock),
-      settingMenu(services.game.Manager()), exitDialog(services.game.Manager(), dialogs), sound(services.audio) {
+      settingMenu(services.game.Manager()), exitDialog(services.game.Manager(), dialogs), sound(services.audio),
+      resetDialog(services.game.Manager(), services.game.Player(), &services.game.Time(), dialogs) {
     sound.BGM().push_back("music");
     sound.SetBossAlertSFX("boss_alert");
     overlay.readMemory = [] {
@@ -49,6 +50,12 @@ HudScreen::HudScreen(const Services& services)
         return memory;
     };
     if (auto* map = game.MapController()) bossAlert = map->OnBossAlert.Subscribe([this](bool play) { sound.PlayBossAlert(play); });
+    // A reset rebuilds the profile's towers: the list starts again on them and the screen follows the new run.
+    gameReset = manager.OnGameReset.Subscribe([this] {
+        if (game.Player() != nullptr) towerList = std::make_unique<UI::Tower::TowerList>(manager, *game.Player(), dialogs);
+        hitPointBars.clear();
+        followedSession = nullptr;
+    });
 }
 
 void HudScreen::StartMusic() { sound.PlayMusic(game.Random().cosmetic); }
@@ -271,6 +278,27 @@ void HudScreen::Draw() {
         }
     }
 
+    // The reset button, during a run; it wakes at the wave a run becomes resettable, and its mark pulses
+    // until the player's first reset.
+    if (mainMenu && session != nullptr && session->IsStarted()) {
+        const ImVec2 min(ui.S(18.0f), height - bottomBand + ui.S(34.0f));
+        const ImVec2 max(min.x + ui.S(150.0f), min.y + ui.S(62.0f));
+        if (mainMenu->IsResetMarkShown()) {
+            const float glow = mainMenu->ResetMarkAlpha();
+            d.AddRect(ImVec2(min.x - ui.S(5.0f), min.y - ui.S(5.0f)), ImVec2(max.x + ui.S(5.0f), max.y + ui.S(5.0f)),
+                      Theme::Fade(Theme::kGold, glow), ui.S(20.0f), 0, ui.S(4.0f));
+        }
+        const bool resettable = mainMenu->IsResetInteractable();
+        if (ui.Button(d, "reset", min, max, "RESET", {Theme::kDanger, IM_COL32(150, 30, 30, 255)}, resettable, 24.0f)) {
+            sound.PlaySound("tap");
+            mainMenu->ResetSession();
+        }
+        if (!resettable) {
+            ui.Label(d, "from wave " + std::to_string(Data::SessionData::ResetCap), ImVec2((min.x + max.x) * 0.5f, max.y + ui.S(4.0f)),
+                     14.0f, Theme::kInkDim, false, ImVec2(0.5f, 0.0f));
+        }
+    }
+
     // The dialogs, the top one last.
     if (!dialogs.Shown().empty()) {
         ui.SetBlocked(false);
@@ -282,67 +310,10 @@ void HudScreen::Draw() {
             ImGui::PopStyleVar(2);
             return;
         }
-        const bool settings = dialog.name == SettingMenuName;
-        const float panelWidth = std::min(width - ui.S(40.0f), ui.S(440.0f));
-        const float panelHeight = settings ? ui.S(610.0f) : ui.S(280.0f);
-        const ImVec2 min(width * 0.5f - panelWidth * 0.5f, height * 0.5f - panelHeight * 0.5f);
-        const ImVec2 max(min.x + panelWidth, min.y + panelHeight);
-        ui.Panel(d, min, max, Theme::kPanel, Theme::kPanelEdge, 22.0f);
-        d.AddRectFilled(min, ImVec2(max.x, min.y + ui.S(64.0f)), IM_COL32(44, 56, 90, 255), ui.S(22.0f), ImDrawFlags_RoundCornersTop);
-        ui.Label(d, dialog.title, ImVec2(width * 0.5f, min.y + ui.S(32.0f)), 30.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
-        const std::string name = dialog.name;
-        if (settings) {
-            using Menu = UI::Setting::SettingMenu;
-            struct Row {
-                const char* id;
-                const char* label;
-                const Menu::Toggle& toggle;
-                void (Menu::*set)(bool);
-            };
-            const Row rows[] = {
-                {"music", "Music", settingMenu.Music(), &Menu::ToggleMusic},
-                {"sound", "Sound", settingMenu.Sound(), &Menu::ToggleSound},
-                {"shadow", "Shadows", settingMenu.Shadow(), &Menu::ToggleShadow},
-                {"postprocessing", "Post-processing", settingMenu.PostProcessing(), &Menu::TogglePostProcessing},
-                {"screenawake", "Keep screen awake", settingMenu.ScreenAwake(), &Menu::ToggleScreenAwake},
-                {"framerate", "Lock frame rate", settingMenu.Framerate(), &Menu::ToogleLockFrameRate},
-            };
-            float y = min.y + ui.S(88.0f);
-            for (const Row& row : rows) {
-                ui.Label(d, row.label, ImVec2(min.x + ui.S(28.0f), y + ui.S(24.0f)), 22.0f, Theme::kInk, false, ImVec2(0.0f, 0.5f));
-                bool value = row.toggle.isOn;
-                if (ui.Switch(d, row.id, ImVec2(max.x - ui.S(136.0f), y + ui.S(4.0f)), ImVec2(max.x - ui.S(28.0f), y + ui.S(48.0f)), value)) {
-                    sound.PlaySound("tap");
-                    (settingMenu.*row.set)(value);
-                }
-                d.AddLine(ImVec2(min.x + ui.S(24.0f), y + ui.S(62.0f)), ImVec2(max.x - ui.S(24.0f), y + ui.S(62.0f)),
-                          Theme::Fade(Theme::kPanelEdge, 0.35f), ui.S(1.0f));
-                y += ui.S(66.0f);
-            }
-            const ImVec2 closeMin(width * 0.5f - ui.S(110.0f), max.y - ui.S(92.0f));
-            if (ui.Button(d, "close", closeMin, ImVec2(closeMin.x + ui.S(220.0f), closeMin.y + ui.S(66.0f)), "CLOSE",
-                          {Theme::kAction, Theme::kActionDark})) {
-                sound.PlaySound("tap");
-                dialogs.Hide(name);
-            }
+        if (dialog.name == UI::Reset::ResetDialog::DialogName) {
+            DrawResetDialog(ui, d, width, height);
         } else {
-            ui.Label(d, dialog.message, ImVec2(width * 0.5f, min.y + ui.S(120.0f)), 22.0f, Theme::kInk, false, ImVec2(0.5f, 0.5f));
-            const float buttonWidth = (panelWidth - ui.S(72.0f)) * 0.5f;
-            const ImVec2 cancelMin(min.x + ui.S(24.0f), max.y - ui.S(96.0f));
-            const ImVec2 exitMin(max.x - ui.S(24.0f) - buttonWidth, cancelMin.y);
-            const bool isExit = name == ExitDialogName;
-            if (ui.Button(d, "cancel", cancelMin, ImVec2(cancelMin.x + buttonWidth, cancelMin.y + ui.S(66.0f)), isExit ? "CANCEL" : "OK",
-                          {Theme::kAction, Theme::kActionDark})) {
-                sound.PlaySound("tap");
-                if (isExit) {
-                    exitDialog.Cancel();
-                } else {
-                    dialogs.Hide(name);
-                }
-            } else if (isExit && ui.Button(d, "exit", exitMin, ImVec2(exitMin.x + buttonWidth, exitMin.y + ui.S(66.0f)), "EXIT",
-                                               {Theme::kDanger, IM_COL32(150, 30, 30, 255)})) {
-                exitDialog.Exit();
-            }
+            DrawDialog(ui, d, dialog, width, height);
         }
     }
 
@@ -383,11 +354,142 @@ void HudScreen::Draw() {
     ImGui::PopStyleVar(2);
 }
 
-void HudScreen::DrawTowerList(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max) {
+void HudScreen::DrawPanel(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max, std::string_view title) const {
     ui.Panel(d, min, max, Theme::kPanel, Theme::kPanelEdge, 22.0f);
     d.AddRectFilled(min, ImVec2(max.x, min.y + ui.S(64.0f)), IM_COL32(44, 56, 90, 255), ui.S(22.0f), ImDrawFlags_RoundCornersTop);
+    ui.Label(d, title, ImVec2((min.x + max.x) * 0.5f, min.y + ui.S(32.0f)), 30.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
+}
+
+void HudScreen::DrawResetDialog(Widgets& ui, ImDrawList& d, float width, float height) {
+    const float panelWidth = std::min(width - ui.S(40.0f), ui.S(460.0f));
+    const float panelHeight = ui.S(520.0f);
+    const ImVec2 min(width * 0.5f - panelWidth * 0.5f, height * 0.5f - panelHeight * 0.5f);
+    const ImVec2 max(min.x + panelWidth, min.y + panelHeight);
+    const float centerX = width * 0.5f;
+    DrawPanel(ui, d, min, max, "RESET");
+
+    ui.Label(d, resetDialog.CurrentWaveText(), ImVec2(centerX, min.y + ui.S(96.0f)), 18.0f, Theme::kInk, false, ImVec2(0.5f, 0.5f));
+    const ImU32 medalColor = resetDialog.IsMedalHighlighted() ? Theme::kGold : Theme::kInk;
+    ui.Label(d, resetDialog.MedalText(), ImVec2(centerX - ui.S(16.0f), min.y + ui.S(150.0f)), 30.0f, medalColor, true, ImVec2(1.0f, 0.5f));
+    ui.Label(d, resetDialog.GemText(), ImVec2(centerX + ui.S(16.0f), min.y + ui.S(150.0f)), 30.0f, Theme::kGem, true, ImVec2(0.0f, 0.5f));
+
+    // The two options, each a switch.
+    struct Row {
+        const char* id;
+        std::string label;
+        bool isOn;
+        void (UI::Reset::ResetDialog::*toggle)(bool);
+    };
+    const Row rows[] = {
+        {"double", "Double the <sprite name=icon_medal>", resetDialog.UseX2(), &UI::Reset::ResetDialog::ToggleX2},
+        {"keepwave", resetDialog.WaveText(), resetDialog.UseKeepWave(), &UI::Reset::ResetDialog::ToggleKeepWave},
+    };
+    float y = min.y + ui.S(196.0f);
+    for (const Row& row : rows) {
+        ui.Label(d, row.label, ImVec2(min.x + ui.S(28.0f), y + ui.S(24.0f)), 20.0f, Theme::kInk, false, ImVec2(0.0f, 0.5f));
+        bool value = row.isOn;
+        if (ui.Switch(d, row.id, ImVec2(max.x - ui.S(136.0f), y + ui.S(2.0f)), ImVec2(max.x - ui.S(28.0f), y + ui.S(46.0f)), value)) {
+            sound.PlaySound("tap");
+            (resetDialog.*row.toggle)(value);
+        }
+        y += ui.S(66.0f);
+    }
+
+    const float buttonWidth = (panelWidth - ui.S(72.0f)) * 0.5f;
+    const ImVec2 cancelMin(min.x + ui.S(24.0f), max.y - ui.S(96.0f));
+    const ImVec2 confirmMin(max.x - ui.S(24.0f) - buttonWidth, cancelMin.y);
+    const ImVec2 confirmMax(confirmMin.x + buttonWidth, confirmMin.y + ui.S(66.0f));
+    if (ui.Button(d, "cancel", cancelMin, ImVec2(cancelMin.x + buttonWidth, cancelMin.y + ui.S(66.0f)), "CANCEL",
+                  {Theme::kAction, Theme::kActionDark})) {
+        sound.PlaySound("tap");
+        dialogs.Hide(UI::Reset::ResetDialog::DialogName);
+    } else if (resetDialog.IsResetButtonShown()) {
+        if (ui.Button(d, "reset-confirm", confirmMin, confirmMax, "RESET", {Theme::kDanger, IM_COL32(150, 30, 30, 255)})) {
+            sound.PlaySound("start");
+            resetDialog.ResetSingle();
+            notices.Post("A new run begins on wave 1");
+        }
+    } else if (resetDialog.IsGemButtonShown()) {
+        const bool affordable = resetDialog.IsGemButtonInteractable();
+        if (ui.Button(d, "reset-gem", confirmMin, confirmMax, "RESET " + resetDialog.PriceText(), {Theme::kGem, Theme::Shade(Theme::kGem, 0.4f)},
+                      affordable)) {
+            sound.PlaySound("start");
+            resetDialog.ResetDouble();
+            if (!resetDialog.IsShown()) notices.Post("A new run begins on wave " + WaveText(manager.CurrentWaveIndex()));
+        }
+        if (!affordable) {
+            ui.Label(d, "Not enough <sprite name=icon_gem>", ImVec2(confirmMin.x + buttonWidth * 0.5f, confirmMin.y - ui.S(8.0f)), 16.0f,
+                     Theme::kDanger, false, ImVec2(0.5f, 1.0f));
+        }
+    }
+}
+
+void HudScreen::DrawDialog(Widgets& ui, ImDrawList& d, const Tavrel::Engine::DialogService::Dialog& dialog, float width, float height) {
+    const bool settings = dialog.name == SettingMenuName;
+    const float panelWidth = std::min(width - ui.S(40.0f), ui.S(440.0f));
+    const float panelHeight = settings ? ui.S(610.0f) : ui.S(280.0f);
+    const ImVec2 min(width * 0.5f - panelWidth * 0.5f, height * 0.5f - panelHeight * 0.5f);
+    const ImVec2 max(min.x + panelWidth, min.y + panelHeight);
+    DrawPanel(ui, d, min, max, dialog.title);
+    const std::string name = dialog.name;
+    if (settings) {
+        using Menu = UI::Setting::SettingMenu;
+        struct Row {
+            const char* id;
+            const char* label;
+            const Menu::Toggle& toggle;
+            void (Menu::*set)(bool);
+        };
+        const Row rows[] = {
+            {"music", "Music", settingMenu.Music(), &Menu::ToggleMusic},
+            {"sound", "Sound", settingMenu.Sound(), &Menu::ToggleSound},
+            {"shadow", "Shadows", settingMenu.Shadow(), &Menu::ToggleShadow},
+            {"postprocessing", "Post-processing", settingMenu.PostProcessing(), &Menu::TogglePostProcessing},
+            {"screenawake", "Keep screen awake", settingMenu.ScreenAwake(), &Menu::ToggleScreenAwake},
+            {"framerate", "Lock frame rate", settingMenu.Framerate(), &Menu::ToogleLockFrameRate},
+        };
+        float y = min.y + ui.S(88.0f);
+        for (const Row& row : rows) {
+            ui.Label(d, row.label, ImVec2(min.x + ui.S(28.0f), y + ui.S(24.0f)), 22.0f, Theme::kInk, false, ImVec2(0.0f, 0.5f));
+            bool value = row.toggle.isOn;
+            if (ui.Switch(d, row.id, ImVec2(max.x - ui.S(136.0f), y + ui.S(4.0f)), ImVec2(max.x - ui.S(28.0f), y + ui.S(48.0f)), value)) {
+                sound.PlaySound("tap");
+                (settingMenu.*row.set)(value);
+            }
+            d.AddLine(ImVec2(min.x + ui.S(24.0f), y + ui.S(62.0f)), ImVec2(max.x - ui.S(24.0f), y + ui.S(62.0f)),
+                      Theme::Fade(Theme::kPanelEdge, 0.35f), ui.S(1.0f));
+            y += ui.S(66.0f);
+        }
+        const ImVec2 closeMin(width * 0.5f - ui.S(110.0f), max.y - ui.S(92.0f));
+        if (ui.Button(d, "close", closeMin, ImVec2(closeMin.x + ui.S(220.0f), closeMin.y + ui.S(66.0f)), "CLOSE",
+                      {Theme::kAction, Theme::kActionDark})) {
+            sound.PlaySound("tap");
+            dialogs.Hide(name);
+        }
+    } else {
+        ui.Label(d, dialog.message, ImVec2(width * 0.5f, min.y + ui.S(120.0f)), 22.0f, Theme::kInk, false, ImVec2(0.5f, 0.5f));
+        const float buttonWidth = (panelWidth - ui.S(72.0f)) * 0.5f;
+        const ImVec2 cancelMin(min.x + ui.S(24.0f), max.y - ui.S(96.0f));
+        const ImVec2 exitMin(max.x - ui.S(24.0f) - buttonWidth, cancelMin.y);
+        const bool isExit = name == ExitDialogName;
+        if (ui.Button(d, "cancel", cancelMin, ImVec2(cancelMin.x + buttonWidth, cancelMin.y + ui.S(66.0f)), isExit ? "CANCEL" : "OK",
+                      {Theme::kAction, Theme::kActionDark})) {
+            sound.PlaySound("tap");
+            if (isExit) {
+                exitDialog.Cancel();
+            } else {
+                dialogs.Hide(name);
+            }
+        } else if (isExit && ui.Button(d, "exit", exitMin, ImVec2(exitMin.x + buttonWidth, exitMin.y + ui.S(66.0f)), "EXIT",
+                                           {Theme::kDanger, IM_COL32(150, 30, 30, 255)})) {
+            exitDialog.Exit();
+        }
+    }
+}
+
+void HudScreen::DrawTowerList(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max) {
+    DrawPanel(ui, d, min, max, "TOWERS");
     const float centerX = (min.x + max.x) * 0.5f;
-    ui.Label(d, "TOWERS", ImVec2(centerX, min.y + ui.S(32.0f)), 30.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
     const float rowHeight = ui.S(132.0f);
     const float listTop = min.y + ui.S(76.0f);
     const float listBottom = max.y - ui.S(96.0f);

@@ -21,6 +21,7 @@
 #include "game/ui/exit/ExitDialog.h"
 #include "game/ui/main/EnemyHPBar.h"
 #include "game/ui/main/MainMenu.h"
+#include "game/ui/reset/ResetDialog.h"
 #include "game/ui/setting/SettingMenu.h"
 #include "game/ui/setting/SoundManager.h"
 #include "game/ui/tower/TowerList.h"
@@ -30,6 +31,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Tavrel::K590::Frontend {
@@ -81,6 +83,11 @@ private:
     void FollowEnemies();
     BattlefieldSnapshot Battlefield(float width, float height, float top, float bottom) const;
     void DrawTowerList(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max);
+    // A dialog's panel with its title band.
+    void DrawPanel(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max, std::string_view title) const;
+    void DrawResetDialog(Widgets& ui, ImDrawList& d, float width, float height);
+    // The dialogs without a view of their own: the settings menu, the exit dialog, messages.
+    void DrawDialog(Widgets& ui, ImDrawList& d, const Tavrel::Engine::DialogService::Dialog& dialog, float width, float height);
 
     Game& game;
     Managers::GameManager& manager;
@@ -108,6 +115,8 @@ private:
     Tavrel::Engine::RecyclingList towerScroll;
     std::map<const Enemy::EnemyController*, UI::Main::EnemyHPBar> hitPointBars;
     bool overlayWanted = false;
+    UI::Reset::ResetDialog resetDialog;
+    Tavrel::Engine::Subscription gameReset;
 };
 
 }  // namespace Tavrel::K590::Frontend

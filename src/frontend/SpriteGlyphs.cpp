@@ -79,6 +79,8 @@ void Badge(ImDrawList& d, std::string_view name, ImVec2 c, float r, ImU32 tint) 
 
 void DrawSpriteGlyph(ImDrawList& drawList, std::string_view name, ImVec2 center, float size, ImU32 tint) {
     const float r = size * 0.5f;
+    // The game's texts name their icons "icon_gem", "icon_medal" and so on.
+    if (name.substr(0, 5) == "icon_") name.remove_prefix(5);
     if (name == "gem" || name == "gems" || name == "diamond") {
         Gem(drawList, center, r);
     } else if (name == "coin" || name == "gold") {

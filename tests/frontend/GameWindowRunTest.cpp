@@ -2,6 +2,7 @@
 // screenshot that shows a drawn screen, and a scripted tap on the start button that starts the run
 // in the store.
 #include "engine/json/Json.h"
+#include "game/common/numerics/Big.h"
 #include "engine/store/SqliteStore.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -181,6 +183,33 @@ TEST_F(GameWindowRunTest, ANewPlayerPlacesATowerStartsEarnsGoldAndComesBackToIt)
     const auto session = Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.PrevSession").value());
     EXPECT_TRUE(session["isStarted"].get<bool>());
     EXPECT_NE(Tavrel::Engine::DumpJson(session).find(towerName), std::string::npos);
+}
+
+// A run at wave 22: the reset button opens the dialog, the doubled-medals switch shows a gem price and
+// is switched off again, and the plain reset ends the run for its medals and starts from wave 1.
+TEST_F(GameWindowRunTest, TheResetButtonEndsARunForMedalsAndStartsAgain) {
+    const std::string prepare = std::string(K590_SIM_PATH) + " --data-dir " + folder + "/data --seconds 1 --start --go-to-wave 22 > /dev/null";
+    ASSERT_EQ(std::system(prepare.c_str()), 0);
+    const std::string script = Write("reset.json", R"([{"frame": 3, "tap": "reset"}, {"frame": 5, "tap": "double"},
+        {"frame": 7, "tap": "double"}, {"frame": 9, "tap": "reset-confirm"}])");
+    const GameRun run = RunGame("--data-dir " + folder + "/data --frames 12 --script " + script + " --state " + folder + "/state.json");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("found no button"), std::string::npos) << run.output;
+
+    Tavrel::Engine::SqliteStore store(folder + "/data/k590.sqlite");
+    const auto session = Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.PrevSession").value());
+    EXPECT_EQ(session["currentWave"].get<int>(), 1);
+    EXPECT_FALSE(session["isStarted"].get<bool>());
+    const auto profile = Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.PlayerData").value());
+    EXPECT_EQ(profile["resetTime"].get<int>(), 1);
+    // Wave 22 pays about 57,000 medals, once: the switch was off again when the reset was tapped.
+    const float medals = profile["medal"].get<Tavrel::Common::Numerics::Big>().ToFloat();
+    EXPECT_GT(medals, 56000.0f);
+    EXPECT_LT(medals, 58000.0f);
+    EXPECT_EQ(StoredGold(store), 0.0f);
+    const auto state = ReadJsonFile(folder + "/state.json");
+    EXPECT_TRUE(state["startVisible"].get<bool>());
+    EXPECT_EQ(state["gold"].get<std::string>(), "0");
 }
 
 TEST_F(GameWindowRunTest, SettingsAreStoredAtOnceAndSurviveARestart) {
