@@ -34,6 +34,10 @@ public:
         : d(d), s(snapshot), fonts(fonts), cache(cache), view(snapshot.world, snapshot.screen, snapshot.shakeX, snapshot.shakeY),
           k(view.Scale()) {}
 
+    static void Model(ImDrawList& list, ImVec2 center, float radius, const std::string& kindId, int rarity, float aim) {
+        Turret(list, center, radius, Theme::RarityColor(rarity), aim, KindShape(kindId));
+    }
+
     void Draw() {
         const ImVec2 min(s.screen.minX, s.screen.minY);
         const ImVec2 max(s.screen.maxX, s.screen.maxY);
@@ -748,6 +752,11 @@ BattlefieldSnapshot Sanitized(const BattlefieldSnapshot& snapshot) {
 }
 
 }  // namespace
+
+void BattlefieldRenderer::DrawTowerModel(ImDrawList& drawList, ImVec2 center, float radius, const std::string& kindId, int rarity,
+                                         float aim) {
+    BattlefieldPainter::Model(drawList, center, radius, kindId, rarity, aim);
+}
 
 void BattlefieldRenderer::Draw(ImDrawList& drawList, const BattlefieldSnapshot& snapshot) {
     const BattlefieldSnapshot sane = Sanitized(snapshot);

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
     BattlefieldRenderer& operator=(const BattlefieldRenderer&) = delete;
 
     void Draw(ImDrawList& drawList, const BattlefieldSnapshot& snapshot);
+    // A tower kind's turret as the battlefield draws it, its barrel turned to `aim` (radians).
+    static void DrawTowerModel(ImDrawList& drawList, ImVec2 center, float radius, const std::string& kindId, int rarity, float aim);
 
     // A picture in one of the atlas pages, drawn at exactly its size so that it is copied, not scaled.
     struct Sprite {

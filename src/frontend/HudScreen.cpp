@@ -514,13 +514,19 @@ void HudScreen::DrawTowerList(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max
         const ImU32 rarity = Theme::RarityColor(static_cast<int>(cell->Tower()->Rarity()));
         d.AddRectFilled(rowMin, rowMax, IM_COL32(24, 30, 48, 255), ui.S(14.0f));
         d.AddRectFilled(rowMin, ImVec2(rowMin.x + ui.S(8.0f), rowMax.y), rarity, ui.S(14.0f), ImDrawFlags_RoundCornersLeft);
-        const float x = rowMin.x + ui.S(22.0f);
+        // The tower's model turns once every twenty seconds.
+        constexpr float kTurnPerSecond = 2.0f * 3.14159265f / 20.0f;
+        const ImVec2 model(rowMin.x + ui.S(66.0f), (rowMin.y + rowMax.y) * 0.5f);
+        d.AddCircleFilled(model, ui.S(46.0f), IM_COL32(14, 18, 30, 255), 28);
+        BattlefieldRenderer::DrawTowerModel(d, model, ui.S(30.0f), cell->Tower()->Name(), static_cast<int>(cell->Tower()->Rarity()),
+                                            time * kTurnPerSecond + static_cast<float>(i));
+        const float x = rowMin.x + ui.S(124.0f);
         ui.Label(d, cell->NameText(), ImVec2(x, rowMin.y + ui.S(10.0f)), 22.0f, rarity, true);
         ui.Label(d, cell->GradeText(), ImVec2(x, rowMin.y + ui.S(40.0f)), 18.0f, Theme::kGold);
         ui.Label(d, cell->LevelText() + "   DPS " + cell->Tower()->DPS().ToString(), ImVec2(x, rowMin.y + ui.S(66.0f)), 18.0f,
                  Theme::kInk);
-        const std::string skill = cell->Skill().Name().empty() ? std::string("No skill") : cell->Skill().Name();
-        ui.Label(d, skill, ImVec2(x, rowMin.y + ui.S(92.0f)), 16.0f, Theme::kInkDim);
+        // A kind whose skill is not bound to the tower shows none rather than claiming it has none.
+        if (!cell->Skill().Name().empty()) ui.Label(d, cell->Skill().Name(), ImVec2(x, rowMin.y + ui.S(92.0f)), 16.0f, Theme::kInkDim);
         // The button takes taps only where the list shows it.
         const ImVec2 equipMin(rowMax.x - ui.S(132.0f), rowMin.y + ui.S(30.0f));
         const ImVec2 equipMax(rowMax.x - ui.S(14.0f), equipMin.y + ui.S(62.0f));
