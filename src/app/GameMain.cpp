@@ -88,7 +88,12 @@ int main(int argc, char** argv) {
         K590::Game game({*store, clock, log, options.seed, &outputs, &assets});
         auto& scene = game.GetScene();
         const auto& cycle = scene.CreateObject("DayNightCycle").AddComponent<K590::Map::DayNightCycle>(clock);
-        K590::Frontend::HudScreen screen({game, scene.Clocks().Real(), *audio, window.Fonts(), outputs, &window.Backend()});
+        std::optional<K590::Frontend::SafeInsets> safeArea;
+        if (const auto& cut = options.safeArea) {
+            safeArea = K590::Frontend::SafeInsets{static_cast<float>(cut->top), static_cast<float>(cut->right),
+                                                  static_cast<float>(cut->bottom), static_cast<float>(cut->left)};
+        }
+        K590::Frontend::HudScreen screen({game, scene.Clocks().Real(), *audio, window.Fonts(), outputs, &window.Backend(), safeArea});
         screen.StartMusic();
 
         K590::Frontend::RgbaImage lastFrame;

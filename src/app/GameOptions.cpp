@@ -19,6 +19,8 @@ std::string GameUsage() {
            "                         [{\"frame\": 10, \"tap\": \"start\"}, {\"frame\": 20, \"tap\": [270, 480]},\n"
            "                          {\"frame\": 30, \"key\": \"Escape\"}]\n"
            "  --size WxH             the window's size in pixels (default 540x960)\n"
+           "  --safe-area T,R,B,L    lay the screen out as on a phone whose notch and corners cover T, R,\n"
+           "                         B and L pixels at the top, right, bottom and left (as 88,0,68,0)\n"
            "  --software             draw with the software renderer\n"
            "  --seed S               the seed of the random draws (default 1)\n"
            "  --help                 show this text\n"
@@ -75,6 +77,27 @@ ParsedGameOptions ParseGameOptions(int argc, const char* const* argv) {
             }
             options.width = static_cast<int>(width);
             options.height = static_cast<int>(height);
+        } else if (option == "--safe-area") {
+            if (!value(text)) return result;
+            long long sides[4] = {0, 0, 0, 0};
+            std::size_t from = 0;
+            bool read = true;
+            for (int side = 0; side < 4 && read; ++side) {
+                const auto comma = side < 3 ? text.find(',', from) : std::string::npos;
+                if (side < 3 && comma == std::string::npos) {
+                    read = false;
+                    break;
+                }
+                read = ParseWhole(text.substr(from, comma == std::string::npos ? std::string::npos : comma - from), 0, 4096, sides[side]);
+                from = comma + 1;
+            }
+            if (!read) {
+                result.error = "--safe-area takes four pixel counts from 0 to 4096 for the top, right, bottom and left, as 88,0,68,0, not \"" +
+                               text + "\"";
+                return result;
+            }
+            options.safeArea = GameOptions::Insets{static_cast<int>(sides[0]), static_cast<int>(sides[1]), static_cast<int>(sides[2]),
+                                                   static_cast<int>(sides[3])};
         } else if (option == "--software") {
             options.software = true;
         } else if (option == "--seed") {

@@ -25,6 +25,15 @@ struct GameOptions {
     int width = 540;
     int height = 960;
     std::uint64_t seed = 1;
+    // A phone's notch and rounded corners, as the pixels they cover at the top, right, bottom and
+    // left; the screen is laid out inside what they leave. None on a desktop window.
+    struct Insets {
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+        int left = 0;
+    };
+    std::optional<Insets> safeArea;
 };
 
 struct ParsedGameOptions {

@@ -32,7 +32,7 @@ HudScreen::HudScreen(const Services& services)
     : game(services.game), manager(services.game.Manager()), audio(services.audio), fonts(services.fonts), outputs(services.outputs),
       dialogs(services.realClock), notices(services.realClock), battlefield(services.fonts, services.textures), realClock(services.realClock),
       settingMenu(services.game.Manager()), exitDialog(services.game.Manager(), dialogs), sound(services.audio),
-      resetDialog(services.game.Manager(), services.game.Player(), &services.game.Time(), dialogs) {
+      resetDialog(services.game.Manager(), services.game.Player(), &services.game.Time(), dialogs), insets(services.safeArea) {
     sound.BGM().push_back("music");
     sound.SetBossAlertSFX("boss_alert");
     overlay.readMemory = [] {
@@ -121,6 +121,25 @@ void HudScreen::FollowEnemies() {
     }
 }
 
+ImVec2 HudScreen::FollowSafeArea(float width, float height) {
+    Tavrel::Common::UI::ScreenState screen;
+    screen.width = width;
+    screen.height = height;
+    screen.orientation = width > height ? 1 : 0;
+    // Only a phone has a safe area smaller than its screen; a desktop window is safe all over.
+    screen.isPhone = insets.has_value();
+    const SafeInsets cut = insets.value_or(SafeInsets{});
+    screen.safeArea = {cut.left, cut.top, std::max(0.0f, width - cut.left - cut.right), std::max(0.0f, height - cut.top - cut.bottom)};
+    if (!safeArea) {
+        safeArea = std::make_unique<Tavrel::Common::UI::UISafeArea>(safeAreaScreen, &hudAnchors, width, height);
+        safeArea->Initialize(screen);
+        safeArea->ConformToSafeArea();
+    }
+    safeArea->SetCanvasSize(width, height);
+    safeArea->Update(screen);
+    return ImVec2(width * hudAnchors.minX, height * hudAnchors.minY);
+}
+
 BattlefieldSnapshot HudScreen::Battlefield(float width, float height, float top, float bottom) const {
     LiveBattlefieldLook look;
     look.tintAlpha = tintAlpha;
@@ -170,12 +189,19 @@ void HudScreen::Draw() {
     const ImGuiIO& io = ImGui::GetIO();
     const float width = io.DisplaySize.x;
     const float height = io.DisplaySize.y;
-    const float scale = std::max(0.25f, std::min(width / Theme::kReferenceWidth, height / Theme::kReferenceHeight));
+    // The screen is laid out inside the safe area; the battlefield and the bars' backgrounds fill it all.
+    const ImVec2 safeMin = FollowSafeArea(width, height);
+    const float left = safeMin.x;
+    const float top = safeMin.y;
+    const float right = width * hudAnchors.maxX;
+    const float bottom = height * hudAnchors.maxY;
+    const float centerX = (left + right) * 0.5f;
+    const float scale = std::max(0.25f, std::min((right - left) / Theme::kReferenceWidth, (bottom - top) / Theme::kReferenceHeight));
     Widgets ui(fonts, targets, scale);
     const float barHeight = ui.S(92.0f);
     const float bottomBand = ui.S(120.0f);
 
-    const BattlefieldSnapshot field = Battlefield(width, height, barHeight, height - bottomBand);
+    const BattlefieldSnapshot field = Battlefield(width, height, top + barHeight, bottom - bottomBand);
     battlefield.Draw(*ImGui::GetBackgroundDrawList(), field);
 
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
@@ -213,17 +239,19 @@ void HudScreen::Draw() {
                 map->SessionPedestals()[i]->Tap();
             }
         }
-        if (ui.Area("ground", ImVec2(0.0f, barHeight), ImVec2(width, height - bottomBand))) manager.SelectPedestal(nullptr);
+        if (ui.Area("ground", ImVec2(0.0f, top + barHeight), ImVec2(width, bottom - bottomBand))) manager.SelectPedestal(nullptr);
     }
 
     // The top bar.
     // Plain bands rather than a gradient: the software renderer fills rectangles far faster.
-    d.AddRectFilled(ImVec2(0.0f, 0.0f), ImVec2(width, barHeight * 0.5f), IM_COL32(14, 18, 30, 235));
-    d.AddRectFilled(ImVec2(0.0f, barHeight * 0.5f), ImVec2(width, barHeight), IM_COL32(14, 18, 30, 205));
-    d.AddLine(ImVec2(0.0f, barHeight), ImVec2(width, barHeight), Theme::Fade(Theme::kPanelEdge, 0.8f), ui.S(2.0f));
+    // What a notch covers is the bar's own colour, as on a phone's status bar.
+    if (top > 0.0f) d.AddRectFilled(ImVec2(0.0f, 0.0f), ImVec2(width, top), IM_COL32(14, 18, 30, 255));
+    d.AddRectFilled(ImVec2(0.0f, top), ImVec2(width, top + barHeight * 0.5f), IM_COL32(14, 18, 30, 235));
+    d.AddRectFilled(ImVec2(0.0f, top + barHeight * 0.5f), ImVec2(width, top + barHeight), IM_COL32(14, 18, 30, 205));
+    d.AddLine(ImVec2(0.0f, top + barHeight), ImVec2(width, top + barHeight), Theme::Fade(Theme::kPanelEdge, 0.8f), ui.S(2.0f));
     const std::string goldText = mainMenu ? mainMenu->GoldText() : std::string("0");
-    const ImVec2 pillMin(ui.S(14.0f), ui.S(22.0f));
-    const ImVec2 pillMax(ui.S(182.0f), ui.S(70.0f));
+    const ImVec2 pillMin(left + ui.S(14.0f), top + ui.S(22.0f));
+    const ImVec2 pillMax(left + ui.S(182.0f), top + ui.S(70.0f));
     d.AddRectFilled(pillMin, pillMax, IM_COL32(0, 0, 0, 140), ui.S(24.0f));
     d.AddRect(pillMin, pillMax, Theme::Fade(Theme::kGold, 0.55f), ui.S(24.0f), 0, ui.S(2.0f));
     DrawSpriteGlyph(d, "coin", ImVec2(pillMin.x + ui.S(24.0f), (pillMin.y + pillMax.y) * 0.5f), ui.S(36.0f));
@@ -234,15 +262,15 @@ void HudScreen::Draw() {
     const std::int32_t wave = manager.CurrentWaveIndex();
     const std::string waveText = mainMenu ? mainMenu->Wave().Text() : "WAVE " + WaveText(wave);
     const float swell = mainMenu ? mainMenu->Wave().Scale() : 1.0f;
-    ui.Label(d, waveText, ImVec2(width * 0.5f, ui.S(24.0f)), 30.0f * swell, Theme::kInk, true, ImVec2(0.5f, 0.0f));
+    ui.Label(d, waveText, ImVec2(centerX, top + ui.S(24.0f)), 30.0f * swell, Theme::kInk, true, ImVec2(0.5f, 0.0f));
     // Gems and medals, small, between the wave and the gear; the mana bar along the bottom edge.
     if (mainMenu) {
-        DrawSpriteGlyph(d, "gem", ImVec2(ui.S(352.0f), ui.S(30.0f)), ui.S(20.0f));
-        ui.Label(d, mainMenu->GemText(), ImVec2(ui.S(366.0f), ui.S(30.0f)), 16.0f, Theme::kGem, true, ImVec2(0.0f, 0.5f));
-        DrawSpriteGlyph(d, "medal", ImVec2(ui.S(352.0f), ui.S(60.0f)), ui.S(20.0f));
-        ui.Label(d, mainMenu->MedalText(), ImVec2(ui.S(366.0f), ui.S(60.0f)), 16.0f, Theme::kInk, true, ImVec2(0.0f, 0.5f));
-        const ImVec2 barMin(ui.S(14.0f), height - ui.S(16.0f));
-        const ImVec2 barMax(width - ui.S(14.0f), height - ui.S(6.0f));
+        DrawSpriteGlyph(d, "gem", ImVec2(right - ui.S(188.0f), top + ui.S(30.0f)), ui.S(20.0f));
+        ui.Label(d, mainMenu->GemText(), ImVec2(right - ui.S(174.0f), top + ui.S(30.0f)), 16.0f, Theme::kGem, true, ImVec2(0.0f, 0.5f));
+        DrawSpriteGlyph(d, "medal", ImVec2(right - ui.S(188.0f), top + ui.S(60.0f)), ui.S(20.0f));
+        ui.Label(d, mainMenu->MedalText(), ImVec2(right - ui.S(174.0f), top + ui.S(60.0f)), 16.0f, Theme::kInk, true, ImVec2(0.0f, 0.5f));
+        const ImVec2 barMin(left + ui.S(14.0f), bottom - ui.S(16.0f));
+        const ImVec2 barMax(right - ui.S(14.0f), bottom - ui.S(6.0f));
         d.AddRectFilled(barMin, barMax, IM_COL32(0, 0, 0, 150), ui.S(5.0f));
         const float fill = mainMenu->ManaFill();
         if (fill > 0.0f) {
@@ -253,10 +281,10 @@ void HudScreen::Draw() {
                  ImVec2(1.0f, 1.0f));
     }
     if (session != nullptr && session->IsStarted() && !manager.KillGold().IsZero()) {
-        ui.Label(d, "<sprite name=coin> +" + manager.KillGold().ToString() + " a kill", ImVec2(width * 0.5f, ui.S(72.0f)),
+        ui.Label(d, "<sprite name=coin> +" + manager.KillGold().ToString() + " a kill", ImVec2(centerX, top + ui.S(72.0f)),
                  14.0f, Theme::kInkDim, false, ImVec2(0.5f, 0.0f));
     }
-    if (ui.IconButton(d, "settings", ImVec2(width - ui.S(46.0f), barHeight * 0.5f), 28.0f, "gear", {Theme::kAction, Theme::kActionDark})) {
+    if (ui.IconButton(d, "settings", ImVec2(right - ui.S(46.0f), top + barHeight * 0.5f), 28.0f, "gear", {Theme::kAction, Theme::kActionDark})) {
         sound.PlaySound("tap");
         OpenSettings();
     }
@@ -264,8 +292,8 @@ void HudScreen::Draw() {
     // The start button, while the run has not started; it takes taps once a tower stands.
     if (mainMenu && mainMenu->IsStartVisible()) {
         const float buttonWidth = ui.S(260.0f);
-        const ImVec2 min(width * 0.5f - buttonWidth * 0.5f, height - bottomBand + ui.S(22.0f));
-        const ImVec2 max(width * 0.5f + buttonWidth * 0.5f, min.y + ui.S(76.0f));
+        const ImVec2 min(centerX - buttonWidth * 0.5f, bottom - bottomBand + ui.S(22.0f));
+        const ImVec2 max(centerX + buttonWidth * 0.5f, min.y + ui.S(76.0f));
         const bool startable = mainMenu->IsStartInteractable();
         if (ui.Button(d, "start", min, max, "START", {Theme::kGo, Theme::kGoDark}, startable, 34.0f)) {
             sound.PlaySound("start");
@@ -273,7 +301,7 @@ void HudScreen::Draw() {
             notices.Post("Wave " + WaveText(manager.CurrentWaveIndex()) + " begins!");
         }
         if (!startable) {
-            ui.Label(d, "Tap a pedestal to place a tower", ImVec2(width * 0.5f, min.y - ui.S(10.0f)), 18.0f, Theme::kInk, true,
+            ui.Label(d, "Tap a pedestal to place a tower", ImVec2(centerX, min.y - ui.S(10.0f)), 18.0f, Theme::kInk, true,
                      ImVec2(0.5f, 1.0f));
         }
     }
@@ -281,7 +309,7 @@ void HudScreen::Draw() {
     // The reset button, during a run; it wakes at the wave a run becomes resettable, and its mark pulses
     // until the player's first reset.
     if (mainMenu && session != nullptr && session->IsStarted()) {
-        const ImVec2 min(ui.S(18.0f), height - bottomBand + ui.S(34.0f));
+        const ImVec2 min(left + ui.S(18.0f), bottom - bottomBand + ui.S(34.0f));
         const ImVec2 max(min.x + ui.S(150.0f), min.y + ui.S(62.0f));
         if (mainMenu->IsResetMarkShown()) {
             const float glow = mainMenu->ResetMarkAlpha();
@@ -305,7 +333,7 @@ void HudScreen::Draw() {
         d.AddRectFilled(ImVec2(0.0f, 0.0f), io.DisplaySize, IM_COL32(0, 0, 8, 150));
         const auto& dialog = *dialogs.Top();
         if (dialog.name == UI::Tower::TowerList::DialogName && towerList) {
-            DrawTowerList(ui, d, ImVec2(ui.S(16.0f), barHeight + ui.S(8.0f)), ImVec2(width - ui.S(16.0f), height - ui.S(16.0f)));
+            DrawTowerList(ui, d, ImVec2(left + ui.S(16.0f), top + barHeight + ui.S(8.0f)), ImVec2(right - ui.S(16.0f), bottom - ui.S(16.0f)));
             ImGui::End();
             ImGui::PopStyleVar(2);
             return;
@@ -335,7 +363,7 @@ void HudScreen::Draw() {
     }
 
     // Notices, newest at the bottom, over the battlefield.
-    float noticeY = height - bottomBand - ui.S(16.0f);
+    float noticeY = bottom - bottomBand - ui.S(16.0f);
     for (auto it = notices.Notices().rbegin(); it != notices.Notices().rend(); ++it) {
         const float opacity = notices.Opacity(*it);
         TextStyle style;
@@ -343,8 +371,8 @@ void HudScreen::Draw() {
         style.bold = true;
         const auto runs = Tavrel::Engine::ParseRichText(it->text);
         const ImVec2 size = MeasureRichText(fonts, runs, style);
-        const ImVec2 min(width * 0.5f - size.x * 0.5f - ui.S(18.0f), noticeY - size.y - ui.S(14.0f));
-        const ImVec2 max(width * 0.5f + size.x * 0.5f + ui.S(18.0f), noticeY);
+        const ImVec2 min(centerX - size.x * 0.5f - ui.S(18.0f), noticeY - size.y - ui.S(14.0f));
+        const ImVec2 max(centerX + size.x * 0.5f + ui.S(18.0f), noticeY);
         d.AddRectFilled(min, max, Theme::Fade(IM_COL32(10, 12, 20, 210), opacity), ui.S(16.0f));
         DrawRichText(d, fonts, ImVec2(min.x + ui.S(18.0f), min.y + ui.S(6.0f)), runs, style, opacity);
         noticeY = min.y - ui.S(8.0f);

@@ -17,6 +17,7 @@
 #include "game/Game.h"
 #include "game/common/numerics/Big.h"
 #include "game/managers/GameManager.h"
+#include "game/ui/common/UISafeArea.h"
 #include "game/ui/debug/HardwareInfo.h"
 #include "game/ui/exit/ExitDialog.h"
 #include "game/ui/main/EnemyHPBar.h"
@@ -28,6 +29,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 #include <functional>
 #include <string>
@@ -35,6 +37,14 @@
 #include <vector>
 
 namespace Tavrel::K590::Frontend {
+
+// The pixels a phone's notch and rounded corners cover on each side of the screen.
+struct SafeInsets {
+    float top = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+    float left = 0.0f;
+};
 
 class HudScreen {
 public:
@@ -49,6 +59,8 @@ public:
         const FrontendSettingOutputs& outputs;
         // Where the battlefield keeps its textures; may be null.
         PlatformBackend* textures = nullptr;
+        // A phone's notch and corners; none on a desktop window.
+        std::optional<SafeInsets> safeArea = std::nullopt;
     };
 
     explicit HudScreen(const Services& services);
@@ -82,6 +94,8 @@ private:
     // A bar for every walking enemy (and the boss), none for the others.
     void FollowEnemies();
     BattlefieldSnapshot Battlefield(float width, float height, float top, float bottom) const;
+    // Follows the screen's safe area this frame; its upper left corner, in pixels.
+    ImVec2 FollowSafeArea(float width, float height);
     void DrawTowerList(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max);
     // A dialog's panel with its title band.
     void DrawPanel(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max, std::string_view title) const;
@@ -117,6 +131,10 @@ private:
     bool overlayWanted = false;
     UI::Reset::ResetDialog resetDialog;
     Tavrel::Engine::Subscription gameReset;
+    std::optional<SafeInsets> insets;
+    Tavrel::Common::UI::UISafeArea::Shared safeAreaScreen;
+    Tavrel::Common::UI::Anchors hudAnchors;
+    std::unique_ptr<Tavrel::Common::UI::UISafeArea> safeArea;
 };
 
 }  // namespace Tavrel::K590::Frontend

@@ -212,6 +212,35 @@ TEST_F(GameWindowRunTest, TheResetButtonEndsARunForMedalsAndStartsAgain) {
     EXPECT_EQ(state["gold"].get<std::string>(), "0");
 }
 
+// With a phone's notch, the bars keep out of what it covers, and their buttons still take taps.
+TEST_F(GameWindowRunTest, ANotchedScreenKeepsTheBarsInItsSafeArea) {
+    // The distinct colours of the screenshot's top rows, above where a 88-pixel notch ends.
+    const auto topColours = [&](const std::string& extra) {
+        const std::string shot = folder + "/top.png";
+        const GameRun run = RunGame("--data-dir " + folder + "/data --frames 4 --screenshot " + shot + " " + extra);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        int width = 0;
+        int height = 0;
+        int channels = 0;
+        unsigned char* pixels = stbi_load(shot.c_str(), &width, &height, &channels, 4);
+        std::set<std::uint32_t> colours;
+        for (int i = 0; pixels != nullptr && i < width * 80; ++i) {
+            colours.insert(static_cast<std::uint32_t>(pixels[i * 4]) << 16 | static_cast<std::uint32_t>(pixels[i * 4 + 1]) << 8 |
+                           pixels[i * 4 + 2]);
+        }
+        stbi_image_free(pixels);
+        return colours.size();
+    };
+    EXPECT_GT(topColours(""), 20u);
+    EXPECT_LE(topColours("--safe-area 88,0,68,0"), 2u);
+
+    const std::string script = Write("notch.json", R"([{"frame": 2, "tap": "settings"}, {"frame": 4, "tap": "music"}])");
+    const GameRun run = RunGame("--data-dir " + folder + "/data --frames 6 --safe-area 88,0,68,0 --script " + script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Tavrel::Engine::SqliteStore store(folder + "/data/k590.sqlite");
+    EXPECT_FALSE(Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.Data.Common.SettingData").value())["isEnableMusic"].get<bool>());
+}
+
 TEST_F(GameWindowRunTest, SettingsAreStoredAtOnceAndSurviveARestart) {
     const std::string script = Write("settings.json", R"([{"frame": 2, "tap": "settings"}, {"frame": 4, "tap": "music"},
         {"frame": 6, "tap": "postprocessing"}])");

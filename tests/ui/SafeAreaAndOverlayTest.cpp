@@ -43,6 +43,12 @@ TEST(UISafeArea, ConformsOnlyToASmallerSafeAreaAndReportsChanges) {
     EXPECT_FLOAT_EQ(panel.maxY, 1000.0f / 2200.0f);
     phone.Update({1, 2200.0f, 1080.0f, {0.0f, 0.0f, 2200.0f, 1000.0f}, true});
     EXPECT_EQ(turned, 1);
+    // A canvas that follows the turned screen conforms against its new size.
+    phone.SetCanvasSize(2200.0f, 1080.0f);
+    phone.Update({1, 2200.0f, 1080.0f, {100.0f, 0.0f, 2000.0f, 1000.0f}, true});
+    EXPECT_FLOAT_EQ(panel.minX, 100.0f / 2200.0f);
+    EXPECT_FLOAT_EQ(panel.maxX, 2100.0f / 2200.0f);
+    EXPECT_FLOAT_EQ(panel.maxY, 1000.0f / 1080.0f);
 
     UI::UISafeArea::Shared desk;
     UI::UISafeArea window(desk, nullptr, 540.0f, 960.0f);

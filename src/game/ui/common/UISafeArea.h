@@ -49,6 +49,11 @@ public:
     std::function<void()> onOrientationChanged;
     std::function<void()> onResolutionChanged;
 
+    // The canvas follows the screen when the window is resized.
+    void SetCanvasSize(float width, float height) {
+        canvasWidth = width;
+        canvasHeight = height;
+    }
     // The first panel made reads the screen's values once.
     void Initialize(const ScreenState& screen);
     bool ShouldConformInSafeArea() const;
