@@ -79,6 +79,7 @@ void GameManager::Initialize() {
     if (mapController == nullptr) return;
     mapController->Initialize(*sessionData);
     if (sessionData->IsStarted()) StartGame();
+    SubscribeClockTicks();
 }
 
 void GameManager::StartGame() {
@@ -93,6 +94,8 @@ void GameManager::StartGame() {
     if (mapController) mapController->StartWave(sessionData->CurrentWave());
     currentTimeInWave = 0.0f;
     currentInactiveTime = 0.0f;
+    ResetDamageBoostCounter();
+    ResetSpeedBoostCounter();
 }
 
 void GameManager::UpdateMap(const std::vector<const Data::SessionPedestal*>& pedestals) {
@@ -213,6 +216,7 @@ void GameManager::GoToWave(std::int32_t waveIndex) {
         playerController->UpdateAchievement(AchievementType::ClearWaves, Big(static_cast<float>(waveIndex - 1)));
     }
     currentTimeInWave = 0.0f;
+    ResetDamageBoostCounter();
 }
 
 void GameManager::GoToNextWave() {
@@ -224,7 +228,8 @@ void GameManager::GoToPreviousWave() { GoToWave(CurrentWaveIndex() - 1); }
 
 void GameManager::ComputeGlobalDamageBonus() {
     const float profileBonus = playerController ? playerController->DamageBonus() : 0.0f;
-    globalTowerDamageBonus = profileBonus + 1.0f;
+    const float boostBonus = currentRunningDamageBoost ? currentRunningDamageBoost->DamageModifier() : 0.0f;
+    globalTowerDamageBonus = profileBonus + boostBonus + 1.0f;
     if (playerController) playerController->ComputeDamage(globalTowerDamageBonus);
 }
 
