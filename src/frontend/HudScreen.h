@@ -20,6 +20,7 @@
 #include "game/ui/debug/HardwareInfo.h"
 #include "game/ui/exit/ExitDialog.h"
 #include "game/ui/main/EnemyHPBar.h"
+#include "game/ui/main/BoostDialogs.h"
 #include "game/ui/main/MainMenu.h"
 #include "game/ui/setting/SettingMenu.h"
 #include "game/ui/setting/SoundManager.h"
@@ -108,6 +109,13 @@ private:
     Tavrel::Engine::RecyclingList towerScroll;
     std::map<const Enemy::EnemyController*, UI::Main::EnemyHPBar> hitPointBars;
     bool overlayWanted = false;
+
+    // ---- the boosts ----
+    // The crates in flight take taps (before the pedestals under them).
+    void TapCrates(Widgets& ui, const BattlefieldSnapshot& field);
+    // Draws a boost dialog when it is the top one; false for any other dialog.
+    bool DrawBoostDialog(Widgets& ui, ImDrawList& d, const std::string& name, ImVec2 min, ImVec2 max);
+    std::unique_ptr<UI::Main::BoostDialogs> boostDialogs;
 };
 
 }  // namespace Tavrel::K590::Frontend
