@@ -1,6 +1,7 @@
 // The boost dialogs and the boost indicators on the shipped game, without a window: what a crate's
 // dialog shows and when its start button comes, the triple by gem and by video (paid once), the
-// indicators' times and hiding, and the main screen showing the indicator of each kind.
+// indicators' times and hiding, the main screen showing the indicator of each kind, and the towers'
+// game speed bonus under the boosts.
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/DialogService.h"
 #include "game/Game.h"
@@ -311,6 +312,18 @@ TEST_F(BoostDialogTest, ADroppedSpeedCrateTappedOpensItsDialogAndStartsTheBoost)
     EXPECT_TRUE(menu.SpeedBoostIcon().IsShown());
     RealSecond();
     EXPECT_GT(game->Time().GetGameSpeed(), 1.5f);
+}
+
+// A tower's game speed enhancement raises the speed the boosts' ticks come back to.
+TEST_F(BoostDialogTest, ATowersGameSpeedBonusRaisesTheBaseSpeed) {
+    auto& manager = game->Manager();
+    game->Player()->ApplyPlayerBonus(K590::Data::Tower::PlayerBonusType::GameSpeedBonus, 0.5f);
+    EXPECT_FLOAT_EQ(manager.GlobalGameSpeedBonus(), 1.5f);
+    RealSecond();
+    EXPECT_FLOAT_EQ(game->Time().GetGameSpeed(), 1.5f);
+    manager.UseSpeedBoost(&speed, false);
+    RealSecond();
+    EXPECT_FLOAT_EQ(game->Time().GetGameSpeed(), 2.5f);
 }
 
 }  // namespace
