@@ -449,6 +449,10 @@ void HudScreen::DrawTowerList(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max
 
 // ---- the boosts ----
 
+HudScreen::~HudScreen() {
+    if (boostDialogs) manager.SetBoostDialogs(nullptr);
+}
+
 void HudScreen::TapCrates(Widgets& ui, const BattlefieldSnapshot& field) {
     const BattlefieldView view(field.world, field.screen, field.shakeX, field.shakeY);
     const float reach = std::max(view.Scale() * 1.6f, ui.S(40.0f));

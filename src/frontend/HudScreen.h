@@ -51,6 +51,8 @@ public:
     };
 
     explicit HudScreen(const Services& services);
+    // The game manager forgets the boost dialogs, which go with the screen.
+    ~HudScreen();
 
     // The day-night tint's alpha, 0 to 255.
     void SetTintAlpha(std::uint8_t alpha) { tintAlpha = alpha; }
