@@ -369,6 +369,12 @@ TEST_F(GameManagerBoostsTest, TheTripleDrawIncludesItsChance) {
         random.SetState(state);
         EXPECT_EQ(&config.DamageBoost(random) == &config.trippleDamageBoost, c.triple) << c.chance;
     }
+    // A stream at state 0 draws exactly 0 next: at a chance of 0 the crate still holds the triple boost.
+    config.trippleSpeedPercentage = 0.0f;
+    random.SetState({0, state.increment});
+    EXPECT_EQ(&config.SpeedBoost(random), &config.trippleSpeedBoost);
+    random.SetState({0, state.increment});
+    EXPECT_EQ(random.Range(0.0f, 100.0f), 0.0f);
 }
 
 TEST_F(GameManagerBoostsTest, EndingTheBoostsZeroesTheRunningOnesAndDropsTheWaitingOnes) {
