@@ -211,8 +211,7 @@ TEST_F(BoostDialogTest, ClosingADialogDrawsItsCratesNextTime) {
 }
 
 TEST_F(BoostDialogTest, IndicatorTimesInDaysOrHoursMinutesAndSeconds) {
-    MainMenu menu(game->Manager(), game->Player(), dialogs);
-    auto& icon = const_cast<K590::UI::Main::Status::SpeedBoostIcon&>(menu.SpeedBoostIcon());
+    K590::UI::Main::Status::SpeedBoostIcon icon(game->Manager());
     struct Case {
         double seconds;
         std::string text;
