@@ -29,8 +29,8 @@ using namespace Tavrel;
 
 namespace {
 
-// What the main screen showed last, for tests and scripts: the counters, the wave label and the
-// start button.
+// What the main screen showed last, for tests and scripts: the counters, the wave label, the
+// start button and the boost indicators.
 bool WriteScreenState(const K590::Frontend::HudScreen& screen, const std::string& file) {
     Engine::Json state = Engine::Json::object();
     if (const auto* menu = screen.MainScreen()) {
@@ -41,6 +41,10 @@ bool WriteScreenState(const K590::Frontend::HudScreen& screen, const std::string
         state["wave"] = menu->Wave().Text();
         state["startVisible"] = menu->IsStartVisible();
         state["startInteractable"] = menu->IsStartInteractable();
+        // Each boost indicator's time, empty while it is hidden.
+        state["damageBoost"] = menu->DamageBoostIcon().IsShown() ? menu->DamageBoostIcon().TimeText() : "";
+        state["speedBoost"] = menu->SpeedBoostIcon().IsShown() ? menu->SpeedBoostIcon().TimeText() : "";
+        state["goldBoost"] = menu->GoldBoostIcon().IsShown() ? menu->GoldBoostIcon().TimeText() : "";
     }
     state["towerListShown"] = screen.Towers() != nullptr && screen.Towers()->IsShown();
     std::ofstream out(file, std::ios::binary);

@@ -185,7 +185,9 @@ int main(int argc, char** argv) {
         if (options.goToWave) manager.GoToWave(*options.goToWave);
         if (options.start) manager.StartGame();
 
-        game.Time().SetGameSpeed(options.speed, true);
+        // The boosts' tick brings the speed back to the base speed, so the asked speed scales the base.
+        manager.SetGlobalGameSpeedBonus(manager.GlobalGameSpeedBonus() * options.speed);
+        game.Time().SetGameSpeed(manager.GlobalGameSpeedBonus(), true);
         K590::App::SimPlayer player(game, std::move(script), options.automatic);
         ProgressBar progress(options.seconds);
         const auto& gameClock = game.GetScene().Clocks().Game();

@@ -58,6 +58,7 @@ public:
             for (const auto& projectile : s.projectiles) Projectile(projectile);
             for (const auto& impact : s.impacts) Impact(impact);
             for (const auto& enemy : s.enemies) Bar(enemy);
+            for (const auto& crate : s.crates) Crate(crate);
         }
         if (s.bossWarning) BossWarning(min, max);
         d.PopClipRect();
@@ -607,6 +608,36 @@ private:
         }
     }
 
+    // A wooden crate under a little parachute, floating above its shadow and turning as it flies;
+    // a band of the boost's colour and a pulsing ring call for a tap.
+    void Crate(const BattlefieldSnapshot::Crate& crate) {
+        const ImVec2 ground = P(crate.position);
+        const float half = std::max(6.0f, k * 0.55f);
+        const ImVec2 c(ground.x, ground.y - k * 1.1f);
+        const ImU32 band = crate.speed ? Theme::kGem : Theme::kDanger;
+        d.AddCircleFilled(ground, half * 0.9f, Theme::kShadow, 16);
+        const float pulse = 0.5f + 0.5f * std::sin(s.time * 5.0f);
+        d.AddCircle(c, half * (1.7f + 0.25f * pulse), Theme::Fade(band, 0.35f + 0.45f * pulse), 24, std::max(1.5f, k * 0.08f));
+        // The parachute's canopy and its lines.
+        const ImVec2 top(c.x, c.y - half * 2.3f);
+        d.PathArcTo(top, half * 1.3f, kPi, 2.0f * kPi, 16);
+        d.PathFillConvex(IM_COL32(245, 245, 250, 235));
+        d.AddLine(ImVec2(top.x - half * 1.3f, top.y), ImVec2(c.x - half * 0.8f, c.y - half * 0.8f), IM_COL32(230, 230, 235, 200), 1.0f);
+        d.AddLine(ImVec2(top.x + half * 1.3f, top.y), ImVec2(c.x + half * 0.8f, c.y - half * 0.8f), IM_COL32(230, 230, 235, 200), 1.0f);
+        // The box, turned by its spin.
+        const float angle = crate.spin * kPi / 180.0f;
+        const auto corner = [&](float x, float y) {
+            return ImVec2(c.x + (x * std::cos(angle) - y * std::sin(angle)) * half, c.y + (x * std::sin(angle) + y * std::cos(angle)) * half);
+        };
+        const ImVec2 box[4] = {corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)};
+        d.AddConvexPolyFilled(box, 4, IM_COL32(176, 120, 64, 255));
+        d.AddPolyline(box, 4, IM_COL32(96, 60, 30, 255), ImDrawFlags_Closed, std::max(1.5f, k * 0.08f));
+        d.AddLine(corner(-1, -1), corner(1, 1), IM_COL32(120, 78, 40, 255), std::max(1.0f, k * 0.06f));
+        d.AddLine(corner(1, -1), corner(-1, 1), IM_COL32(120, 78, 40, 255), std::max(1.0f, k * 0.06f));
+        const ImVec2 strip[4] = {corner(-1, -0.2f), corner(1, -0.2f), corner(1, 0.2f), corner(-1, 0.2f)};
+        d.AddConvexPolyFilled(strip, 4, band);
+    }
+
     void Impact(const BattlefieldSnapshot::Impact& impact) {
         // Twelve steps of a burst are smooth enough for a fifth of a second.
         constexpr int kSteps = 12;
@@ -748,6 +779,8 @@ BattlefieldSnapshot Sanitized(const BattlefieldSnapshot& snapshot) {
         impact.age = Clamped(impact.age, 0.0f, 1.0f, 1.0f);
         impact.radius = Clamped(impact.radius, 0.05f, 5.0f, 0.6f);
     }
+    KeepOnly(s.crates, [](const BattlefieldSnapshot::Crate& c) { return Finite(c.position); });
+    for (auto& crate : s.crates) crate.spin = Finite(crate.spin) ? crate.spin : 0.0f;
     return s;
 }
 

@@ -92,6 +92,15 @@ struct BattlefieldSnapshot {
         float radius = 0.6f;
     };
 
+    // An air-drop crate in flight.
+    struct Crate {
+        WorldPoint position;
+        // Its spin about the vertical axis, degrees.
+        float spin = 0.0f;
+        // The speed crate, or the damage crate.
+        bool speed = true;
+    };
+
     // The world area shown, in world units, and the screen area it is drawn in, in pixels.
     Area world;
     Area screen;
@@ -104,6 +113,7 @@ struct BattlefieldSnapshot {
     std::vector<Projectile> projectiles;
     std::vector<Beam> beams;
     std::vector<Impact> impacts;
+    std::vector<Crate> crates;
 
     bool bossWarning = false;
     // The day-night cycle's tint over everything; alpha 0 in daylight.

@@ -1,6 +1,7 @@
 #include "frontend/HudScreen.h"
 
 #include "frontend/BattlefieldView.h"
+#include "frontend/BoostViews.h"
 #include "frontend/LiveBattlefield.h"
 #include "frontend/PlaceholderBattlefield.h"
 #include "frontend/SpriteGlyphs.h"
@@ -10,6 +11,7 @@
 #include <imgui.h>
 
 #include "game/battle/effects/CameraShake.h"
+#include "game/rewards/AirDropCrate.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -89,6 +91,8 @@ void HudScreen::Follow() {
     if (!mainMenu) {
         mainMenu = std::make_unique<UI::Main::MainMenu>(manager, game.Player(), dialogs);
         if (game.Player() != nullptr) towerList = std::make_unique<UI::Tower::TowerList>(manager, *game.Player(), dialogs);
+        boostDialogs = std::make_unique<UI::Main::BoostDialogs>(manager, game.Player(), dialogs);
+        manager.SetBoostDialogs(boostDialogs.get());
     }
     if (session == followedSession) return;
     followedSession = session;
@@ -214,6 +218,7 @@ void HudScreen::Draw() {
                      ImGuiWindowFlags_NoScrollWithMouse);
     ImDrawList& d = *ImGui::GetWindowDrawList();
     ui.SetBlocked(!dialogs.Shown().empty());
+    TapCrates(ui, field);
 
     // The run's pedestals take taps (a touch-sized area around each); the rest of the field deselects.
     if (auto* map = game.MapController(); map != nullptr && field.pedestals.size() == map->SessionPedestals().size()) {
@@ -284,6 +289,7 @@ void HudScreen::Draw() {
         ui.Label(d, "<sprite name=coin> +" + manager.KillGold().ToString() + " a kill", ImVec2(centerX, top + ui.S(72.0f)),
                  14.0f, Theme::kInkDim, false, ImVec2(0.5f, 0.0f));
     }
+    if (mainMenu) DrawBoostIndicators(ui, d, *mainMenu, ImVec2(left + ui.S(14.0f), top + barHeight + ui.S(10.0f)));
     if (ui.IconButton(d, "settings", ImVec2(right - ui.S(46.0f), top + barHeight * 0.5f), 28.0f, "gear", {Theme::kAction, Theme::kActionDark})) {
         sound.PlaySound("tap");
         OpenSettings();
@@ -454,13 +460,16 @@ void HudScreen::DrawResetDialog(Widgets& ui, ImDrawList& d, float width, float h
 
 void HudScreen::DrawDialog(Widgets& ui, ImDrawList& d, const Tavrel::Engine::DialogService::Dialog& dialog, float width, float height) {
     const bool settings = dialog.name == SettingMenuName;
+    const bool boost = boostDialogs && (dialog.name == boostDialogs->damage.Name() || dialog.name == boostDialogs->speed.Name());
     const float panelWidth = std::min(width - ui.S(40.0f), ui.S(440.0f));
-    const float panelHeight = settings ? ui.S(610.0f) : ui.S(280.0f);
+    const float panelHeight = settings ? ui.S(610.0f) : boost ? ui.S(420.0f) : ui.S(280.0f);
     const ImVec2 min(width * 0.5f - panelWidth * 0.5f, height * 0.5f - panelHeight * 0.5f);
     const ImVec2 max(min.x + panelWidth, min.y + panelHeight);
     DrawPanel(ui, d, min, max, dialog.title);
     const std::string name = dialog.name;
-    if (settings) {
+    if (boost) {
+        DrawBoostDialog(ui, d, name, min, max);
+    } else if (settings) {
         using Menu = UI::Setting::SettingMenu;
         struct Row {
             const char* id;
@@ -573,6 +582,44 @@ void HudScreen::DrawTowerList(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max
         sound.PlaySound("tap");
         towerList->Close();
     }
+}
+
+// ---- the boosts ----
+
+HudScreen::~HudScreen() {
+    if (boostDialogs) manager.SetBoostDialogs(nullptr);
+}
+
+void HudScreen::TapCrates(Widgets& ui, const BattlefieldSnapshot& field) {
+    const BattlefieldView view(field.world, field.screen, field.shakeX, field.shakeY);
+    const float reach = std::max(view.Scale() * 1.6f, ui.S(40.0f));
+    for (auto* crate : {manager.SpeedCrate(), manager.DamageCrate()}) {
+        if (crate == nullptr || !crate->IsShown()) continue;
+        const auto at = crate->Object().Position();
+        // Drawn a little above its shadow.
+        const ScreenPoint c = view.ToScreen({at.x, at.z});
+        const float lift = view.Scale() * 1.1f;
+        const char* id = crate == manager.SpeedCrate() ? "crate-speed" : "crate-damage";
+        if (ui.Area(id, ImVec2(c.x - reach, c.y - lift - reach), ImVec2(c.x + reach, c.y - lift + reach))) {
+            sound.PlaySound("tap");
+            crate->Tap();
+        }
+    }
+}
+
+bool HudScreen::DrawBoostDialog(Widgets& ui, ImDrawList& d, const std::string& name, ImVec2 min, ImVec2 max) {
+    if (!boostDialogs) return false;
+    const bool speed = name == boostDialogs->speed.Name();
+    if (!speed && name != boostDialogs->damage.Name()) return false;
+    UI::Main::BaseBoostDialog& dialog = speed ? static_cast<UI::Main::BaseBoostDialog&>(boostDialogs->speed) : boostDialogs->damage;
+    if (ui.IconButton(d, "boost-close", ImVec2(max.x - ui.S(30.0f), min.y + ui.S(32.0f)), 18.0f, "cross",
+                      {Theme::kDanger, IM_COL32(150, 30, 30, 255)})) {
+        sound.PlaySound("tap");
+        dialogs.Hide(name);
+        return true;
+    }
+    Frontend::DrawBoostDialog(ui, d, dialog, speed, min, max, [this] { sound.PlaySound("tap"); });
+    return true;
 }
 
 }  // namespace Tavrel::K590::Frontend

@@ -21,6 +21,7 @@
 #include "game/ui/debug/HardwareInfo.h"
 #include "game/ui/exit/ExitDialog.h"
 #include "game/ui/main/EnemyHPBar.h"
+#include "game/ui/main/BoostDialogs.h"
 #include "game/ui/main/MainMenu.h"
 #include "game/ui/reset/ResetDialog.h"
 #include "game/ui/setting/SettingMenu.h"
@@ -64,6 +65,8 @@ public:
     };
 
     explicit HudScreen(const Services& services);
+    // The game manager forgets the boost dialogs, which go with the screen.
+    ~HudScreen();
 
     // The day-night tint's alpha, 0 to 255.
     void SetTintAlpha(std::uint8_t alpha) { tintAlpha = alpha; }
@@ -135,6 +138,13 @@ private:
     Tavrel::Common::UI::UISafeArea::Shared safeAreaScreen;
     Tavrel::Common::UI::Anchors hudAnchors;
     std::unique_ptr<Tavrel::Common::UI::UISafeArea> safeArea;
+
+    // ---- the boosts ----
+    // The crates in flight take taps (before the pedestals under them).
+    void TapCrates(Widgets& ui, const BattlefieldSnapshot& field);
+    // Draws a boost dialog when it is the top one; false for any other dialog.
+    bool DrawBoostDialog(Widgets& ui, ImDrawList& d, const std::string& name, ImVec2 min, ImVec2 max);
+    std::unique_ptr<UI::Main::BoostDialogs> boostDialogs;
 };
 
 }  // namespace Tavrel::K590::Frontend

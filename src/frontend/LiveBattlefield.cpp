@@ -4,6 +4,7 @@
 #include "game/battle/effects/Beam.h"
 #include "game/battle/effects/Projectile.h"
 #include "game/data/colors/EnemyColor.h"
+#include "game/rewards/AirDropCrate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -169,6 +170,10 @@ BattlefieldSnapshot LiveBattlefield(Game& game, const LiveBattlefieldLook& look)
     }
     if (const auto* boss = map->ActiveBoss(); boss != nullptr && boss->IsMoving() && !boss->IsDisappeared()) {
         snapshot.enemies.push_back(EnemyOf(*boss, true, colors, look));
+    }
+    for (const auto* crate : {game.Manager().SpeedCrate(), game.Manager().DamageCrate()}) {
+        if (crate == nullptr || !crate->IsShown()) continue;
+        snapshot.crates.push_back({Ground(crate->Object().Position()), crate->Spin(), crate == game.Manager().SpeedCrate()});
     }
     snapshot.bossWarning = map->IsBossWarningShown();
     snapshot.tint.a = look.tintAlpha;

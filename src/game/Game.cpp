@@ -1,5 +1,7 @@
 #include "game/Game.h"
 
+#include "game/rewards/AirDropCrate.h"
+
 namespace Tavrel::K590 {
 
 Game::Game(const Services& services)
@@ -28,6 +30,17 @@ Game::Game(const Services& services)
                                  &services.assets->tower.towersDataBank, player, cameraShake});
     manager->SetMapController(map);
     manager->SetWaveGoldDrop([&waves = enemy.waves](std::int32_t wave, bool isBoss) { return waves.Gold(wave, isBoss); });
+
+    // The air drop: the configuration and its two crates, hidden until they drop.
+    const auto& airDrop = services.assets->boosters.airDrop;
+    manager->SetAirDropConfig(&airDrop);
+    auto makeCrate = [this](const char* name, const Data::Boosters::AirDropFlight& flight) {
+        auto& crateObject = scene.CreateObject(name);
+        auto* crate = &crateObject.AddComponent<Rewards::AirDropCrate>(flight);
+        crateObject.SetActive(false);
+        return crate;
+    };
+    manager->SetAirDropCrates(makeCrate("Speed Crate", airDrop.speedCrate), makeCrate("Damage Crate", airDrop.damageCrate));
 }
 
 void Game::Frame(float realDelta) { scene.Frame(realDelta); }

@@ -8,6 +8,7 @@ GameAssets LoadGameAssets(const Tavrel::Engine::AssetSource& source, Data::Asset
     assets.tower = Data::Tower::LoadTowerAssets(source, report);
     // After the towers: the new player's towers must be kinds of the catalogue.
     assets.player = Player::LoadPlayerSettings(source, &assets.tower.towersDataBank, report);
+    assets.boosters = Data::Boosters::LoadBoosterAssets(source, report);
     return assets;
 }
 

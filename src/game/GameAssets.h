@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetSource.h"
 #include "game/data/AssetReport.h"
+#include "game/data/boosters/BoosterAssets.h"
 #include "game/data/enemy/EnemyAssets.h"
 #include "game/data/tower/TowerAssets.h"
 #include "game/player/PlayerSettings.h"
@@ -16,6 +17,8 @@ struct GameAssets {
     Data::Enemy::EnemyAssets enemy;
     Data::Tower::TowerAssets tower;
     Player::PlayerSettings player;
+    // The boosts and the air drop.
+    Data::Boosters::BoosterAssets boosters;
 };
 
 // Loads every data file; problems go to `report`.

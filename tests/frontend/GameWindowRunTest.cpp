@@ -241,6 +241,27 @@ TEST_F(GameWindowRunTest, ANotchedScreenKeepsTheBarsInItsSafeArea) {
     EXPECT_FALSE(Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.Data.Common.SettingData").value())["isEnableMusic"].get<bool>());
 }
 
+// On a data folder whose speed crate drops after one second without touches: the crate flies in, a
+// tap on it opens the speed boost dialog, and its start button (after two seconds) starts the boost.
+TEST_F(GameWindowRunTest, ADroppedCrateIsTappedAndItsBoostStarted) {
+    const std::string assets = folder + "/assets";
+    std::filesystem::copy(K590_DEFAULT_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
+    auto airDrop = ReadJsonFile(assets + "/boosters/airDrop.json");
+    airDrop["inactiveTime"] = {{"x", 1.0f}, {"y", 1.0f}};
+    Write("assets/boosters/airDrop.json", Tavrel::Engine::DumpJson(airDrop));
+    const std::string script = Write("crate.json", R"([{"frame": 5, "tap": "pedestal-0"}, {"frame": 10, "tap": "equip-0"},
+        {"frame": 15, "tap": "start"}, {"frame": 300, "tap": "crate-speed"}, {"frame": 450, "tap": "boost-start"}])");
+    const GameRun run = RunGame("--data-dir " + folder + "/data --assets " + assets + " --frames 520 --script " + script +
+                                " --state " + folder + "/state.json");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("found no button"), std::string::npos) << run.output;
+    const auto state = ReadJsonFile(folder + "/state.json");
+    // A speed boost of one or three minutes, a second or so in.
+    const std::string left = state["speedBoost"].get<std::string>();
+    EXPECT_TRUE(left == "0:0:59" || left == "0:0:58" || left == "0:2:59" || left == "0:2:58") << Tavrel::Engine::DumpJson(state);
+    EXPECT_EQ(state["damageBoost"].get<std::string>(), "");
+}
+
 TEST_F(GameWindowRunTest, SettingsAreStoredAtOnceAndSurviveARestart) {
     const std::string script = Write("settings.json", R"([{"frame": 2, "tap": "settings"}, {"frame": 4, "tap": "music"},
         {"frame": 6, "tap": "postprocessing"}])");

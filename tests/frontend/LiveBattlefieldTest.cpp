@@ -4,6 +4,8 @@
 #include "engine/store/KeyValueStore.h"
 #include "frontend/LiveBattlefield.h"
 #include "game/Game.h"
+#include "game/rewards/AirDropCrate.h"
+#include "support/ShippedAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +109,37 @@ TEST(LiveBattlefield, ShowsTheRunsPedestalsTheTowerTheEnemiesAndTheShots) {
         }
     }
     EXPECT_TRUE(bossWalked);
+}
+
+}  // namespace
+
+namespace {
+
+// A crate shows on the battlefield, with its kind and spin, only while it flies.
+TEST(LiveBattlefield, ShowsTheCratesInFlight) {
+    const auto& assets = K590Test::ShippedAssets();
+    Engine::MemoryStore store;
+    const Engine::ManualDeviceClock clock{638396640000000000};
+    std::vector<std::string> messages;
+    const auto log = Engine::Log::Recording(messages);
+    K590::Game game({store, clock, log, 3, nullptr, &assets});
+    game.Frame();
+    auto* speed = game.Manager().SpeedCrate();
+    auto* damage = game.Manager().DamageCrate();
+    ASSERT_NE(speed, nullptr);
+    ASSERT_NE(damage, nullptr);
+    EXPECT_TRUE(LiveBattlefield(game).crates.empty());
+    damage->Show({});
+    game.Frames(120);
+    const auto flying = LiveBattlefield(game);
+    ASSERT_EQ(flying.crates.size(), 1u);
+    EXPECT_FALSE(flying.crates[0].speed);
+    EXPECT_FLOAT_EQ(flying.crates[0].position.x, damage->Object().Position().x);
+    EXPECT_FLOAT_EQ(flying.crates[0].position.z, damage->Object().Position().z);
+    EXPECT_NE(flying.crates[0].position.x, assets.boosters.airDrop.damageCrate.startPosition.x);
+    EXPECT_GT(flying.crates[0].spin, 0.0f);
+    damage->Tap();
+    EXPECT_TRUE(LiveBattlefield(game).crates.empty());
 }
 
 }  // namespace

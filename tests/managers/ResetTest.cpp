@@ -1,6 +1,8 @@
 // A reset of the run: what it pays and charges, what it clears and what survives it, that the
 // stored game restarts as the new run, and that resetting twice counts no tower bonus twice.
 #include "game/Game.h"
+#include "game/data/boosters/DamageBoostData.h"
+#include "game/data/boosters/SpeedBoostData.h"
 #include "game/player/ResetReward.h"
 #include "support/ShippedAssets.h"
 
@@ -159,7 +161,7 @@ TEST_F(ResetTest, TwoResetsInARowLeaveThePlayerWideTermsAsAFreshStartHasThem) {
                      Gun().Damage()};
     };
     // Towers whose ranks add to the player-wide terms.
-    for (const char* name : {"Rocket Battery", "Storm Coil", "Whirlwind Launcher"}) {
+    for (const char* name : {"Rocket Battery", "Storm Coil", "Whirlwind Launcher", "Celestial Array"}) {
         Player().AddTower(name);
         Player()[name]->RankUp(250);
     }
@@ -171,6 +173,8 @@ TEST_F(ResetTest, TwoResetsInARowLeaveThePlayerWideTermsAsAFreshStartHasThem) {
     ASSERT_GT(fresh.attackSpeed, 0.0f);
     ASSERT_GT(Player().MedalBonus(), 0.0f);
     const float medalBonus = Player().MedalBonus();
+    const float gameSpeedBonus = Manager().GlobalGameSpeedBonus();
+    ASSERT_GT(gameSpeedBonus, 1.0f);
 
     PlayTo(25);
     ASSERT_TRUE(Manager().ResetGame(false, false));
@@ -185,6 +189,37 @@ TEST_F(ResetTest, TwoResetsInARowLeaveThePlayerWideTermsAsAFreshStartHasThem) {
     EXPECT_EQ(after.globalDamage, fresh.globalDamage);
     EXPECT_EQ(after.gunDamage, fresh.gunDamage);
     EXPECT_EQ(Player().MedalBonus(), medalBonus);
+    EXPECT_EQ(Manager().GlobalGameSpeedBonus(), gameSpeedBonus);
+}
+
+TEST_F(ResetTest, AResetEndsTheRunningBoostsAndTheNextRealSecondBringsBackTheBaseSpeedAndDamage) {
+    PlayTo(20);
+    auto& manager = Manager();
+    K590::Data::Boosters::SpeedBoostData speed;
+    speed.SetId("Quick");
+    speed.SetSpeedModifier(2.0f);
+    speed.SetDuration(60.0f);
+    K590::Data::Boosters::DamageBoostData damage;
+    damage.SetId("Strong");
+    damage.SetDamageModifier(1.0f);
+    damage.SetDuration(60.0f);
+    const float baseDamage = manager.GlobalDamageBonus();
+    manager.UseSpeedBoost(&speed, false);
+    manager.UseDamageBoost(&damage, false);
+    game->Frames(60);
+    ASSERT_FLOAT_EQ(game->Time().GetGameSpeed(), manager.GlobalGameSpeedBonus() + 2.0f);
+    ASSERT_FLOAT_EQ(manager.GlobalDamageBonus(), baseDamage + 1.0f);
+
+    int told = 0;
+    const auto subscription = manager.OnBoostDurationChanged.Subscribe([&](const auto*) { ++told; });
+    ASSERT_TRUE(manager.ResetGame(false, false));
+    // Both indicators are told at once that their boost is over.
+    EXPECT_EQ(told, 2);
+    EXPECT_LE(manager.CurrentRunningSpeedBoost()->Duration(), 0.0f);
+    game->Frames(60);
+    EXPECT_FLOAT_EQ(game->Time().GetGameSpeed(), manager.GlobalGameSpeedBonus());
+    EXPECT_FLOAT_EQ(manager.GlobalDamageBonus(), baseDamage);
+    EXPECT_EQ(manager.CurrentRunningSpeedBoost(), nullptr);
 }
 
 }  // namespace

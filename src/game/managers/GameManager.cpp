@@ -80,6 +80,7 @@ void GameManager::Initialize() {
     if (mapController == nullptr) return;
     mapController->Initialize(*sessionData);
     if (sessionData->IsStarted()) StartGame();
+    SubscribeClockTicks();
 }
 
 void GameManager::StartGame() {
@@ -94,6 +95,8 @@ void GameManager::StartGame() {
     if (mapController) mapController->StartWave(sessionData->CurrentWave());
     currentTimeInWave = 0.0f;
     currentInactiveTime = 0.0f;
+    ResetDamageBoostCounter();
+    ResetSpeedBoostCounter();
 }
 
 void GameManager::UpdateMap(const std::vector<const Data::SessionPedestal*>& pedestals) {
@@ -214,6 +217,7 @@ void GameManager::GoToWave(std::int32_t waveIndex) {
         playerController->UpdateAchievement(AchievementType::ClearWaves, Big(static_cast<float>(waveIndex - 1)));
     }
     currentTimeInWave = 0.0f;
+    ResetDamageBoostCounter();
 }
 
 void GameManager::GoToNextWave() {
@@ -225,7 +229,8 @@ void GameManager::GoToPreviousWave() { GoToWave(CurrentWaveIndex() - 1); }
 
 void GameManager::ComputeGlobalDamageBonus() {
     const float profileBonus = playerController ? playerController->DamageBonus() : 0.0f;
-    globalTowerDamageBonus = profileBonus + 1.0f;
+    const float boostBonus = currentRunningDamageBoost ? currentRunningDamageBoost->DamageModifier() : 0.0f;
+    globalTowerDamageBonus = profileBonus + boostBonus + 1.0f;
     if (playerController) playerController->ComputeDamage(globalTowerDamageBonus);
 }
 
@@ -247,12 +252,15 @@ bool GameManager::ResetGame(bool isDouble, bool isKeepWave) {
         OnTowerDetail.Raise(nullptr);
     }
     ToggleDeleteButton(false, nullptr);
+    // The running boosts end at once; the next real-time tick brings back the base speed and damage.
+    EndBoosts();
     if (mapController) mapController->ResetMap();
     playerController->ResetData(waveIndex, isDouble, isKeepWave);
 
     sessionData = isKeepWave ? std::make_unique<Data::SessionData>(waveIndex) : std::make_unique<Data::SessionData>();
     SaveCurrentSession();
     // The profile is read back, so every tower's bonuses count once, as at start-up.
+    ResetGlobalGameSpeedBonus();
     playerController->Initialize(*sessionData);
     ComputeGlobalDamageBonus();
     if (mapController) mapController->Initialize(*sessionData);

@@ -8,7 +8,11 @@
 #include "game/GameContext.h"
 #include "game/battle/SessionData.h"
 #include "game/common/numerics/Big.h"
+#include "game/data/boosters/AirDropConfig.h"
+#include "game/data/boosters/DamageBoostData.h"
+#include "game/data/boosters/SpeedBoostData.h"
 #include "game/data/common/SettingData.h"
+#include "game/managers/IBoostDialogs.h"
 #include "game/managers/IMapController.h"
 #include "game/managers/IPlayerController.h"
 #include "game/managers/ISettingOutputs.h"
@@ -26,6 +30,9 @@ class Pedestal;
 }
 namespace Tavrel::K590::Tower {
 class TowerController;
+}
+namespace Tavrel::K590::Rewards {
+class AirDropCrate;
 }
 
 namespace Tavrel::K590::Managers {
@@ -151,6 +158,77 @@ private:
     bool quitRequested = false;
     Map::Pedestal* deleteButtonPedestal = nullptr;
     Tower::TowerController* towerDetail = nullptr;
+
+    // ---- boosts and air drops (GameManagerBoosts.cpp) ----
+public:
+    // The drop configuration, the two crates and the dialogs their taps open; any may be missing.
+    void SetAirDropConfig(const Data::Boosters::AirDropConfig* config) { airDropConfig = config; }
+    void SetAirDropCrates(Rewards::AirDropCrate* speed, Rewards::AirDropCrate* damage);
+    void SetBoostDialogs(IBoostDialogs* dialogs) { boostDialogs = dialogs; }
+
+    // A speed boost of an id already started extends it by the plain duration; another id runs at
+    // once, and the one it displaced waits.
+    void UseSpeedBoost(const Data::Boosters::SpeedBoostData* boost, bool isTrippleDuration);
+    // One real second of the running speed boost; the game speed follows it.
+    void ApplySpeedBoost();
+    // Makes the waiting boost with the smallest modifier the running one; false when none waits.
+    bool GetHighestSpeedBoost();
+    void ChangeGameSpeed(float speed);
+    // A running damage boost is extended by the plain duration, whatever the id.
+    void UseDamageBoost(const Data::Boosters::DamageBoostData* boost, bool isTrippleDuration);
+    void ApplyDamageBoost();
+    // The gold boost indicator shows (raised with no boost).
+    void UseGoldBoost();
+    void ChangeGoldBoostDuration(float duration);
+    // What a gold boost pays.
+    void ReceiveBoostGold(const Tavrel::Common::Numerics::Big& amount);
+
+    void OnRealTimeClockTick();
+    void OnGameTimeClockTick();
+    bool DropSpeedBoost();
+    bool DropDamageBoost();
+    void OpenSpeedCrate();
+    void OpenDamageCrate();
+    void ResetSpeedBoostCounter();
+    void ResetDamageBoostCounter();
+
+    // What a reset of the run does to the boosts: the running speed and damage boosts drop to 0
+    // seconds (they end on the next real-time tick) and every waiting speed boost goes.
+    void EndBoosts();
+    float GlobalGameSpeedBonus() const { return globalGameSpeedBonus; }
+    void SetGlobalGameSpeedBonus(float value) { globalGameSpeedBonus = value; }
+    void ResetGlobalGameSpeedBonus() { globalGameSpeedBonus = 1.0f; }
+
+    bool IsCurrentlyBoostSpeed() const { return currentRunningSpeedBoost != nullptr; }
+    bool IsCurrentlyBoostDamage() const { return currentRunningDamageBoost != nullptr; }
+    const Data::Boosters::SpeedBoostData* CurrentRunningSpeedBoost() const { return currentRunningSpeedBoost; }
+    const Data::Boosters::DamageBoostData* CurrentRunningDamageBoost() const { return currentRunningDamageBoost.get(); }
+    std::size_t SpeedBoosterCount() const { return speedBoosters.size(); }
+    float PreferedTimeInWave() const { return preferedTimeInWave; }
+    float PreferedInactiveTime() const { return preferedInactiveTime; }
+    Rewards::AirDropCrate* SpeedCrate() const { return speedCrate; }
+    Rewards::AirDropCrate* DamageCrate() const { return damageCrate; }
+
+    // A damage boost starts, a speed boost takes over the game speed, or the gold boost starts (null).
+    Tavrel::Engine::Event<const Data::Boosters::BaseBoostData*> OnApplyBoost;
+    // A running boost's duration changed; 0 or less means it is over.
+    Tavrel::Engine::Event<const Data::Boosters::BaseBoostData*> OnBoostDurationChanged;
+    Tavrel::Engine::Event<float> OnGoldBoostDurationChanged;
+
+private:
+    // Listens to the time manager's two ticks (once, however often it is called).
+    void SubscribeClockTicks();
+
+    const Data::Boosters::AirDropConfig* airDropConfig = nullptr;
+    Rewards::AirDropCrate* speedCrate = nullptr;
+    Rewards::AirDropCrate* damageCrate = nullptr;
+    IBoostDialogs* boostDialogs = nullptr;
+    // Every speed boost started and not yet over; the running one is among them.
+    std::vector<std::unique_ptr<Data::Boosters::SpeedBoostData>> speedBoosters;
+    Data::Boosters::SpeedBoostData* currentRunningSpeedBoost = nullptr;
+    std::unique_ptr<Data::Boosters::DamageBoostData> currentRunningDamageBoost;
+    float globalGameSpeedBonus = 1.0f;
+    Tavrel::Engine::SubscriptionSet clockTicks;
 };
 
 }  // namespace Tavrel::K590::Managers

@@ -421,8 +421,10 @@ void PlayerController::ApplyPlayerBonus(PlayerBonusType type, float value) {
         case PlayerBonusType::MedalModifier: SetMedalModifier(MedalModifier() + value); return;
         case PlayerBonusType::GoldDropModifier: SetGoldDropModifier(GoldDropModifier() + value); return;
         case PlayerBonusType::GoldPurchaseModifier: SetGoldPurchaseModifier(GoldPurchaseModifier() + value); return;
-        // The game speed bonus belongs to the boosts, which are not in the game yet.
-        case PlayerBonusType::GameSpeedBonus: return;
+        // The game manager's; the speed follows on its next real-time tick.
+        case PlayerBonusType::GameSpeedBonus:
+            if (gameManager) gameManager->SetGlobalGameSpeedBonus(gameManager->GlobalGameSpeedBonus() + value);
+            return;
     }
     throw std::invalid_argument("Not supported player bonus type = " + std::to_string(static_cast<std::int32_t>(type)));
 }

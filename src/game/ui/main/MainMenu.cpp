@@ -54,6 +54,7 @@ void MainMenu::Show() {
         startInteractable = false;
         SetResetable(false);
     }
+    subscriptions += manager.OnApplyBoost.Subscribe([this](const Data::Boosters::BaseBoostData* boost) { OnApplyBoost(boost); });
 }
 
 void MainMenu::Hide() {
@@ -96,6 +97,11 @@ void MainMenu::SetResetable(bool resetable) {
 void MainMenu::Tick(float seconds) {
     waveLabel.Tick(seconds);
     if (resetMark) markTime += seconds;
+    for (Status::BasePlayerBoost* icon : {static_cast<Status::BasePlayerBoost*>(&damageBoostIcon),
+                                          static_cast<Status::BasePlayerBoost*>(&speedBoostIcon),
+                                          static_cast<Status::BasePlayerBoost*>(&goldBoostIcon)}) {
+        icon->Tick(seconds);
+    }
 }
 
 float MainMenu::ResetMarkAlpha() const {
@@ -129,6 +135,17 @@ void MainMenu::ShowMana() {
     const float top = ReadNumber(maximum);
     manaFill = top > 0.0f ? std::fmin(1.0f, std::fmax(0.0f, current / top)) : 0.0f;
     manaFull = top > 0.0f && value == maximum;
+}
+
+// ---- the boost indicators ----
+
+void MainMenu::OnApplyBoost(const Data::Boosters::BaseBoostData* boost) {
+    if (boost == nullptr) {
+        goldBoostIcon.Show();
+        return;
+    }
+    damageBoostIcon.Active(boost);
+    speedBoostIcon.Active(boost);
 }
 
 }  // namespace Tavrel::K590::UI::Main

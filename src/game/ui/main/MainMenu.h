@@ -9,6 +9,9 @@
 #include "game/managers/GameManager.h"
 #include "game/managers/PlayerController.h"
 #include "game/ui/main/WaveLabel.h"
+#include "game/ui/main/status/DamageBoostIcon.h"
+#include "game/ui/main/status/GoldBoostIcon.h"
+#include "game/ui/main/status/SpeedBoostIcon.h"
 
 #include <string>
 
@@ -62,6 +65,13 @@ public:
     bool IsResetMarkShown() const { return resetMark; }
     float ResetMarkAlpha() const;
 
+    // ---- the boost indicators ----
+    // A boost starts: the gold indicator for none, else the indicator of the boost's kind.
+    void OnApplyBoost(const Data::Boosters::BaseBoostData* boost);
+    const Status::DamageBoostIcon& DamageBoostIcon() const { return damageBoostIcon; }
+    const Status::SpeedBoostIcon& SpeedBoostIcon() const { return speedBoostIcon; }
+    const Status::GoldBoostIcon& GoldBoostIcon() const { return goldBoostIcon; }
+
 private:
     void ShowGold();
     void ShowGem();
@@ -90,6 +100,11 @@ private:
     bool resetInteractable = false;
     bool resetMark = false;
     float markTime = 0.0f;
+
+    // ---- the boost indicators ----
+    Status::DamageBoostIcon damageBoostIcon{manager};
+    Status::SpeedBoostIcon speedBoostIcon{manager};
+    Status::GoldBoostIcon goldBoostIcon{manager};
 };
 
 }  // namespace Tavrel::K590::UI::Main

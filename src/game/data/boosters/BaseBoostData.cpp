@@ -1,0 +1,18 @@
+#include "game/data/boosters/BaseBoostData.h"
+
+namespace Tavrel::K590::Data::Boosters {
+
+std::string BaseBoostData::Format(const std::string& pattern, const std::string& first, const std::string& second) {
+    std::string text;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}' && (pattern[i + 1] == '0' || pattern[i + 1] == '1')) {
+            text += pattern[i + 1] == '0' ? first : second;
+            i += 2;
+            continue;
+        }
+        text += pattern[i];
+    }
+    return text;
+}
+
+}  // namespace Tavrel::K590::Data::Boosters

@@ -1,0 +1,38 @@
+// The shared face of the boost definitions: an id that names the boost, a description pattern for
+// the dialogs, and what the boost does when merchandise or a skill hands it out.
+#pragma once
+
+#include <string>
+
+namespace Tavrel::K590::Managers {
+class GameManager;
+}
+
+namespace Tavrel::K590::Data::Boosters {
+
+class BaseBoostData {
+public:
+    virtual ~BaseBoostData() = default;
+
+    virtual const std::string& Id() const { return id; }
+    virtual void SetId(std::string value) { id = std::move(value); }
+    virtual const std::string& Description() const { return description; }
+    virtual void SetDescription(std::string value) { description = std::move(value); }
+    // The description with the boost's numbers put in; the gold boost reads the current wave's gold.
+    virtual std::string DisplayDescription(const Managers::GameManager& manager) const = 0;
+    virtual void ApplyBoost(Managers::GameManager& manager) const = 0;
+    virtual void RemoveBoost(Managers::GameManager&) const {}
+
+protected:
+    BaseBoostData() = default;
+    BaseBoostData(const BaseBoostData&) = default;
+    BaseBoostData& operator=(const BaseBoostData&) = default;
+
+    // `pattern` with "{0}" and "{1}" replaced.
+    static std::string Format(const std::string& pattern, const std::string& first, const std::string& second = {});
+
+    std::string id;
+    std::string description;
+};
+
+}  // namespace Tavrel::K590::Data::Boosters

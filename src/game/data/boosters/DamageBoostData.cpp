@@ -1,0 +1,27 @@
+#include "game/data/boosters/DamageBoostData.h"
+
+#include "game/common/text/NumberText.h"
+#include "game/managers/GameManager.h"
+
+namespace Tavrel::K590::Data::Boosters {
+
+DamageBoostData::DamageBoostData(const DamageBoostData& asset, bool isTrippleDuration)
+    : damageModifier(asset.damageModifier), duration(asset.duration * (isTrippleDuration ? 3.0f : 1.0f)), alternateDuration(0.0f) {
+    id = asset.id;
+}
+
+void DamageBoostData::SetDuration(float value) {
+    duration = value;
+    alternateDuration = value / 60.0f;
+}
+
+void DamageBoostData::ExtendDuration(float extension) { SetDuration(duration + extension); }
+
+std::string DamageBoostData::DisplayDescription(const Managers::GameManager&) const {
+    using Tavrel::Common::Text::FormatGeneral;
+    return Format(description, FormatGeneral(damageModifier), FormatGeneral(alternateDuration));
+}
+
+void DamageBoostData::ApplyBoost(Managers::GameManager& manager) const { manager.UseDamageBoost(this, false); }
+
+}  // namespace Tavrel::K590::Data::Boosters

@@ -1,0 +1,23 @@
+// A gold boost: pays at once the gold of `goldModifier` kills of the current wave (before bonuses).
+#pragma once
+
+#include "game/common/numerics/Big.h"
+#include "game/data/boosters/BaseBoostData.h"
+
+namespace Tavrel::K590::Data::Boosters {
+
+class GoldBoostData : public BaseBoostData {
+public:
+    float GoldModifier() const { return goldModifier; }
+    void SetGoldModifier(float value) { goldModifier = value; }
+    // What ApplyBoost pays on the manager's current wave.
+    Tavrel::Common::Numerics::Big Amount(const Managers::GameManager& manager) const;
+
+    std::string DisplayDescription(const Managers::GameManager& manager) const override;
+    void ApplyBoost(Managers::GameManager& manager) const override;
+
+private:
+    float goldModifier = 100.0f;
+};
+
+}  // namespace Tavrel::K590::Data::Boosters

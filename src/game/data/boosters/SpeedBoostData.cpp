@@ -1,0 +1,28 @@
+#include "game/data/boosters/SpeedBoostData.h"
+
+#include "game/common/text/NumberText.h"
+#include "game/managers/GameManager.h"
+
+namespace Tavrel::K590::Data::Boosters {
+
+SpeedBoostData::SpeedBoostData(const SpeedBoostData& asset, bool isTrippleDuration)
+    : speedModifier(asset.speedModifier), duration(asset.duration * (isTrippleDuration ? 3.0f : 1.0f)), alternateDuration(0.0f) {
+    id = asset.id;
+}
+
+SpeedBoostData::SpeedBoostData(float speedModifier_, float duration_)
+    : speedModifier(speedModifier_), duration(duration_), alternateDuration(0.0f) {}
+
+void SpeedBoostData::SetDuration(float value) {
+    duration = value;
+    alternateDuration = value / 60.0f;
+}
+
+std::string SpeedBoostData::DisplayDescription(const Managers::GameManager&) const {
+    using Tavrel::Common::Text::FormatGeneral;
+    return Format(description, FormatGeneral(speedModifier), FormatGeneral(alternateDuration));
+}
+
+void SpeedBoostData::ApplyBoost(Managers::GameManager& manager) const { manager.UseSpeedBoost(this, false); }
+
+}  // namespace Tavrel::K590::Data::Boosters

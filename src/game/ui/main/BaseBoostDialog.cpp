@@ -1,0 +1,88 @@
+#include "game/ui/main/BaseBoostDialog.h"
+
+#include "game/managers/TimeManager.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace Tavrel::K590::UI::Main {
+
+namespace {
+
+// "{0:00}:{1:00}": the minutes of the hour and the seconds, two digits each.
+std::string MinutesAndSeconds(float seconds) {
+    const auto total = static_cast<long long>(std::floor(std::fmax(seconds, 0.0f)));
+    char text[16];
+    std::snprintf(text, sizeof text, "%02lld:%02lld", (total / 60) % 60, total % 60);
+    return text;
+}
+
+}  // namespace
+
+BaseBoostDialog::BaseBoostDialog(std::string name_, std::string title_, Managers::GameManager& manager_,
+                                 Managers::PlayerController* player_, Tavrel::Engine::DialogService& dialogs_,
+                                 Managers::IAdvertisementBroker* ads_)
+    : manager(manager_), name(std::move(name_)), title(std::move(title_)), player(player_), dialogs(dialogs_), ads(ads_) {}
+
+void BaseBoostDialog::Open(const Data::Boosters::BaseBoostData& asset, float duration) {
+    dialogs.Show(name, {title, "", 0.0f, [this] { OnHide(); }});
+    boost = &asset;
+    descriptionText = asset.DisplayDescription(manager);
+    adInteractable = ads != nullptr && ads->IsReady();
+    gemInteractable = player != nullptr && player->IsEnoughGem(kTrippleGemPrice);
+    timeText = MinutesAndSeconds(duration);
+    startVisible = false;
+    count = 0;
+    tick = {};
+    if (auto* time = Managers::TimeManager::Instance(manager.GetScene())) {
+        tick = time->OnRealTimeClockTick.Subscribe([this] { OnRealTimeTick(); });
+    }
+}
+
+void BaseBoostDialog::OnRealTimeTick() {
+    if (++count < kTicksBeforeStart) return;
+    startVisible = true;
+    tick = {};
+}
+
+void BaseBoostDialog::UseBoost() {
+    if (boost == nullptr || !startVisible) return;
+    Use(*boost, false);
+    Close();
+}
+
+void BaseBoostDialog::TrippleByGem() {
+    // Asked again at the tap: the gems may have gone since the dialog opened.
+    if (boost == nullptr || player == nullptr || !player->IsEnoughGem(kTrippleGemPrice)) return;
+    player->UseGem(kTrippleGemPrice);
+    Use(*boost, true);
+    Close();
+}
+
+void BaseBoostDialog::TrippleByAd() {
+    if (boost == nullptr || !IsAdInteractable() || ads == nullptr || !ads->IsReady()) return;
+    pendingRequest = ++lastRequest;
+    pendingBoost = boost;
+    ads->RequestVideoAd([weak = std::weak_ptr<char>(alive), this, request = pendingRequest] {
+        if (weak.expired()) return;
+        OnRewarded(request);
+    });
+}
+
+void BaseBoostDialog::OnRewarded(std::uint64_t request) {
+    if (request == 0 || request != pendingRequest || pendingBoost == nullptr) return;
+    const auto* paid = pendingBoost;
+    pendingRequest = 0;
+    pendingBoost = nullptr;
+    Use(*paid, true);
+    Close();
+}
+
+void BaseBoostDialog::Close() { dialogs.Hide(name); }
+
+void BaseBoostDialog::OnHide() {
+    tick = {};
+    ResetCounter();
+}
+
+}  // namespace Tavrel::K590::UI::Main

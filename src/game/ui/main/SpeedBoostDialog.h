@@ -1,0 +1,28 @@
+// The dialog a speed crate opens: the crate's speed boost for its plain duration, or for three
+// times as long for a gem or a watched video. Closing it draws the next speed crate's time.
+#pragma once
+
+#include "game/data/boosters/SpeedBoostData.h"
+#include "game/ui/main/BaseBoostDialog.h"
+
+namespace Tavrel::K590::UI::Main {
+
+class SpeedBoostDialog final : public BaseBoostDialog {
+public:
+    static constexpr const char* DialogName = "Speed Boost Dialog";
+
+    SpeedBoostDialog(Managers::GameManager& manager, Managers::PlayerController* player, Tavrel::Engine::DialogService& dialogs,
+                      Managers::IAdvertisementBroker* ads = nullptr)
+        : BaseBoostDialog(DialogName, "SPEED BOOST", manager, player, dialogs, ads) {}
+
+    // Shows the dialog for `boost` (authored data that outlives it).
+    void Initialize(const Data::Boosters::SpeedBoostData& boost) { Open(boost, boost.Duration()); }
+
+protected:
+    void Use(const Data::Boosters::BaseBoostData& asset, bool isTrippleDuration) override {
+        manager.UseSpeedBoost(static_cast<const Data::Boosters::SpeedBoostData*>(&asset), isTrippleDuration);
+    }
+    void ResetCounter() override { manager.ResetSpeedBoostCounter(); }
+};
+
+}  // namespace Tavrel::K590::UI::Main
