@@ -4,6 +4,8 @@
 
 #include "engine/assets/AssetSource.h"
 #include "game/data/AssetReport.h"
+#include "game/data/ads/AdvertisementSettings.h"
+#include "game/data/bonus/BonusAssets.h"
 #include "game/data/enemy/EnemyAssets.h"
 #include "game/data/tower/TowerAssets.h"
 #include "game/player/PlayerSettings.h"
@@ -16,6 +18,10 @@ struct GameAssets {
     Data::Enemy::EnemyAssets enemy;
     Data::Tower::TowerAssets tower;
     Player::PlayerSettings player;
+
+    // The timed bonuses and the rewarded-video services.
+    Data::Bonus::BonusAssets bonus;
+    Data::Ads::AdvertisementSettings ads;
 };
 
 // Loads every data file; problems go to `report`.

@@ -1,5 +1,6 @@
 // A player controller double: it is ready at once, keeps the gold it is paid and the counters it is
-// told, records what it is paid for towers, and answers the skip-wave draw as the test says.
+// told, records what it is paid for towers, and answers the skip-wave draw as the test says. Gems
+// and medals from the bonuses are kept as they are paid, without the medal bonus.
 #pragma once
 
 #include "game/battle/SessionData.h"
@@ -32,6 +33,13 @@ struct FakePlayer : Tavrel::K590::Managers::IPlayerController {
     float DamageBonus() const override { return 0.5f; }
     void ComputeDamage(float bonus) override { damageBonusSeen = bonus; }
     std::int32_t TutorialState() const override { return 18; }
+    void ReceiveGem(const Big& amount) override { gem += amount; }
+    void ReceiveMedal(const Big& amount) override { medal += amount; }
+    void UseGem(float amount) override {
+        if (amount > 0.0f) gem = gem - Big(amount);
+    }
+    bool IsEnoughGem(float amount) const override { return gem >= Big(amount); }
+    std::int32_t ResetTime() const override { return resetTime; }
 
     int Kills() const {
         int kills = 0;
@@ -54,6 +62,9 @@ struct FakePlayer : Tavrel::K590::Managers::IPlayerController {
     int equipped = 0;
     float goldDropBonus = 0.0f;
     float damageBonusSeen = 0.0f;
+    Big gem;
+    Big medal;
+    std::int32_t resetTime = 0;
 };
 
 }  // namespace K590Test

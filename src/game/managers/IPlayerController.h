@@ -48,6 +48,17 @@ public:
     virtual void ComputeDamage(float globalDamageBonus) = 0;
 
     virtual std::int32_t TutorialState() const = 0;
+
+    // ---- what the timed bonuses pay and ask ----
+    // Nothing for zero.
+    virtual void ReceiveGem(const Tavrel::Common::Numerics::Big& amount) = 0;
+    // Nothing for zero; the medal bonuses multiply the amount.
+    virtual void ReceiveMedal(const Tavrel::Common::Numerics::Big& amount) = 0;
+    // Nothing for zero or less; callers check IsEnoughGem first.
+    virtual void UseGem(float amount) = 0;
+    virtual bool IsEnoughGem(float amount) const = 0;
+    // How many times the run was reset.
+    virtual std::int32_t ResetTime() const = 0;
 };
 
 }  // namespace Tavrel::K590::Managers
