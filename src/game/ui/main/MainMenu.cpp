@@ -52,6 +52,7 @@ void MainMenu::Show() {
         startInteractable = false;
         SetResetable(false);
     }
+    FollowBonuses();
 }
 
 void MainMenu::Hide() {

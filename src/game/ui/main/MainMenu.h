@@ -8,6 +8,9 @@
 #include "engine/ui/DialogService.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/PlayerController.h"
+#include "game/ui/main/GemBonusDialog.h"
+#include "game/ui/main/GoldBonusDialog.h"
+#include "game/ui/main/MedalBonusDialog.h"
 #include "game/ui/main/WaveLabel.h"
 
 #include <string>
@@ -62,12 +65,37 @@ public:
     bool IsResetMarkShown() const { return resetMark; }
     float ResetMarkAlpha() const;
 
+    // ---- the bonus panel, its icons and their dialogs (MainMenuBonuses.cpp) ----
+    // The game manager asks for an icon: the panel shows with it. No medal icon while the gem icon
+    // shows.
+    void ShowGemBonus();
+    void ShowGoldBonus();
+    void ShowMedalBonus();
+    // An icon's tap: its dialog opens and the icon goes.
+    void ClaimGemBonus();
+    void ClaimGoldBonus();
+    void ClaimMedalBonus();
+    // The panel goes with its last icon.
+    void HideGemBonus();
+    void HideGoldBonus();
+    void HideMedalBonus();
+    void HideBonusPanel();
+    bool IsBonusPanelShown() const { return bonusPanel; }
+    bool IsGemBonusShown() const { return gemBonusIcon; }
+    bool IsGoldBonusShown() const { return goldBonusIcon; }
+    bool IsMedalBonusShown() const { return medalBonusIcon; }
+    GemBonusDialog& GemDialog() { return gemBonusDialog; }
+    GoldBonusDialog& GoldDialog() { return goldBonusDialog; }
+    MedalBonusDialog& MedalDialog() { return medalBonusDialog; }
+
 private:
     void ShowGold();
     void ShowGem();
     void ShowMedal();
     void ShowLevel();
     void ShowMana();
+    // Show's share for the bonuses: the game manager's icon requests.
+    void FollowBonuses();
 
     Managers::GameManager& manager;
     Managers::PlayerController* player;
@@ -90,6 +118,15 @@ private:
     bool resetInteractable = false;
     bool resetMark = false;
     float markTime = 0.0f;
+
+    // The bonus panel and its icons.
+    bool bonusPanel = false;
+    bool gemBonusIcon = false;
+    bool goldBonusIcon = false;
+    bool medalBonusIcon = false;
+    GemBonusDialog gemBonusDialog{manager, dialogs};
+    GoldBonusDialog goldBonusDialog{manager, dialogs};
+    MedalBonusDialog medalBonusDialog{manager, player, dialogs};
 };
 
 }  // namespace Tavrel::K590::UI::Main
