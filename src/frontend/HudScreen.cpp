@@ -49,6 +49,14 @@ HudScreen::HudScreen(const Services& services)
         return memory;
     };
     if (auto* map = game.MapController()) bossAlert = map->OnBossAlert.Subscribe([this](bool play) { sound.PlayBossAlert(play); });
+    // The desktop's rewarded video, and the dialogs the broker's notices show in.
+    game.Ads().SetFirstService(&houseVideo);
+    game.Ads().SetNotices(&dialogs);
+}
+
+HudScreen::~HudScreen() {
+    game.Ads().SetFirstService(nullptr);
+    game.Ads().SetNotices(nullptr);
 }
 
 void HudScreen::StartMusic() { sound.PlayMusic(game.Random().cosmetic); }
@@ -59,6 +67,10 @@ void HudScreen::OnKey(const std::string& key) {
         return;
     }
     if (key != "Escape") return;
+    if (houseVideo.IsShowing()) {
+        houseVideo.Skip();
+        return;
+    }
     if (const auto* top = dialogs.Top()) {
         dialogs.Hide(std::string(top->name));
         return;
@@ -158,6 +170,7 @@ void HudScreen::Draw() {
     lastTime = time;
     dialogs.Update();
     notices.Update();
+    houseVideo.Update();
     targets.Clear();
 
     const ImGuiIO& io = ImGui::GetIO();
@@ -180,7 +193,9 @@ void HudScreen::Draw() {
                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoNav |
                      ImGuiWindowFlags_NoScrollWithMouse);
     ImDrawList& d = *ImGui::GetWindowDrawList();
-    ui.SetBlocked(!dialogs.Shown().empty());
+    ui.SetBlocked(!dialogs.Shown().empty() || houseVideo.IsShowing());
+    // The bonus icons float over the field's left edge (before the field: they take the tap).
+    DrawBonusPanel(ui, d, barHeight);
 
     // The run's pedestals take taps (a touch-sized area around each); the rest of the field deselects.
     if (auto* map = game.MapController(); map != nullptr && field.pedestals.size() == map->SessionPedestals().size()) {
@@ -272,8 +287,9 @@ void HudScreen::Draw() {
     }
 
     // The dialogs, the top one last.
-    if (!dialogs.Shown().empty()) {
-        ui.SetBlocked(false);
+    DrawBonusDialogs(ui, d);
+    if (!dialogs.Shown().empty() && !IsBonusDialog(dialogs.Top()->name)) {
+        ui.SetBlocked(houseVideo.IsShowing());
         d.AddRectFilled(ImVec2(0.0f, 0.0f), io.DisplaySize, IM_COL32(0, 0, 8, 150));
         const auto& dialog = *dialogs.Top();
         if (dialog.name == UI::Tower::TowerList::DialogName && towerList) {
@@ -378,6 +394,8 @@ void HudScreen::Draw() {
         DrawRichText(d, fonts, ImVec2(min.x + ui.S(18.0f), min.y + ui.S(6.0f)), runs, style, opacity);
         noticeY = min.y - ui.S(8.0f);
     }
+
+    DrawHouseVideo(ui, d);
 
     ImGui::End();
     ImGui::PopStyleVar(2);

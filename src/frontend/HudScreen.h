@@ -4,6 +4,7 @@
 // player sees comes from the main screen's and the tower list's view-models.
 #pragma once
 
+#include "engine/ads/HouseVideoService.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/ui/DialogService.h"
 #include "engine/ui/NoticeBoard.h"
@@ -50,6 +51,9 @@ public:
     };
 
     explicit HudScreen(const Services& services);
+    ~HudScreen();
+    HudScreen(const HudScreen&) = delete;
+    HudScreen& operator=(const HudScreen&) = delete;
 
     // The day-night tint's alpha, 0 to 255.
     void SetTintAlpha(std::uint8_t alpha) { tintAlpha = alpha; }
@@ -71,6 +75,8 @@ public:
     // One of the background tracks, looping.
     void StartMusic();
     const UI::Setting::SettingMenu& Settings() const { return settingMenu; }
+    // The rewarded video of the desktop, which the game's broker plays.
+    const Tavrel::Engine::HouseVideoService& HouseVideo() const { return houseVideo; }
 
 private:
     void OpenSettings();
@@ -81,6 +87,16 @@ private:
     void FollowEnemies();
     BattlefieldSnapshot Battlefield(float width, float height, float top, float bottom) const;
     void DrawTowerList(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max);
+
+    // ---- the bonuses and the house video (HudScreenBonuses.cpp) ----
+    // The bonus panel at the left under the top bar, with an icon for each bonus on offer.
+    void DrawBonusPanel(Widgets& ui, ImDrawList& d, float top);
+    static bool IsBonusDialog(const std::string& name);
+    // The bonus dialog on top, or right under the video's notice.
+    void DrawBonusDialogs(Widgets& ui, ImDrawList& d);
+    void DrawBonusDialog(Widgets& ui, ImDrawList& d, const std::string& name);
+    // The playing house video over everything, with its countdown and skip button.
+    void DrawHouseVideo(Widgets& ui, ImDrawList& d);
 
     Game& game;
     Managers::GameManager& manager;
@@ -108,6 +124,7 @@ private:
     Tavrel::Engine::RecyclingList towerScroll;
     std::map<const Enemy::EnemyController*, UI::Main::EnemyHPBar> hitPointBars;
     bool overlayWanted = false;
+    Tavrel::Engine::HouseVideoService houseVideo{realClock};
 };
 
 }  // namespace Tavrel::K590::Frontend

@@ -79,11 +79,11 @@ void Badge(ImDrawList& d, std::string_view name, ImVec2 c, float r, ImU32 tint) 
 
 void DrawSpriteGlyph(ImDrawList& drawList, std::string_view name, ImVec2 center, float size, ImU32 tint) {
     const float r = size * 0.5f;
-    if (name == "gem" || name == "gems" || name == "diamond") {
+    if (name == "gem" || name == "gems" || name == "diamond" || name == "icon_gem") {
         Gem(drawList, center, r);
-    } else if (name == "coin" || name == "gold") {
+    } else if (name == "coin" || name == "gold" || name == "icon_gold") {
         Coin(drawList, center, r);
-    } else if (name == "medal" || name == "medals") {
+    } else if (name == "medal" || name == "medals" || name == "icon_medal") {
         Medal(drawList, center, r);
     } else if (name == "mana") {
         Mana(drawList, center, r);
