@@ -58,6 +58,9 @@ HudScreen::HudScreen(const Services& services)
         hitPointBars.clear();
         followedSession = nullptr;
     });
+    // The desktop's rewarded video, and the dialogs the broker's notices show in.
+    game.Ads().SetFirstService(&houseVideo);
+    game.Ads().SetNotices(&dialogs);
 }
 
 void HudScreen::StartMusic() { sound.PlayMusic(game.Random().cosmetic); }
@@ -68,6 +71,10 @@ void HudScreen::OnKey(const std::string& key) {
         return;
     }
     if (key != "Escape") return;
+    if (houseVideo.IsShowing()) {
+        houseVideo.Skip();
+        return;
+    }
     if (const auto* top = dialogs.Top()) {
         dialogs.Hide(std::string(top->name));
         return;
@@ -92,6 +99,8 @@ void HudScreen::Follow() {
         mainMenu = std::make_unique<UI::Main::MainMenu>(manager, game.Player(), dialogs);
         if (game.Player() != nullptr) towerList = std::make_unique<UI::Tower::TowerList>(manager, *game.Player(), dialogs);
         boostDialogs = std::make_unique<UI::Main::BoostDialogs>(manager, game.Player(), dialogs);
+        // Tripling a boost for a watched video goes through the same broker as the bonuses.
+        boostDialogs->SetAdvertisementBroker(&game.Ads());
         manager.SetBoostDialogs(boostDialogs.get());
     }
     if (session == followedSession) return;
@@ -188,6 +197,7 @@ void HudScreen::Draw() {
     lastTime = time;
     dialogs.Update();
     notices.Update();
+    houseVideo.Update();
     targets.Clear();
 
     const ImGuiIO& io = ImGui::GetIO();
@@ -217,8 +227,10 @@ void HudScreen::Draw() {
                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoNav |
                      ImGuiWindowFlags_NoScrollWithMouse);
     ImDrawList& d = *ImGui::GetWindowDrawList();
-    ui.SetBlocked(!dialogs.Shown().empty());
+    ui.SetBlocked(!dialogs.Shown().empty() || houseVideo.IsShowing());
     TapCrates(ui, field);
+    // The bonus icons float over the field's left edge (before the field: they take the tap).
+    DrawBonusPanel(ui, d, ImVec2(left, top + barHeight));
 
     // The run's pedestals take taps (a touch-sized area around each); the rest of the field deselects.
     if (auto* map = game.MapController(); map != nullptr && field.pedestals.size() == map->SessionPedestals().size()) {
@@ -334,8 +346,9 @@ void HudScreen::Draw() {
     }
 
     // The dialogs, the top one last.
-    if (!dialogs.Shown().empty()) {
-        ui.SetBlocked(false);
+    DrawBonusDialogs(ui, d);
+    if (!dialogs.Shown().empty() && !IsBonusDialog(dialogs.Top()->name)) {
+        ui.SetBlocked(houseVideo.IsShowing());
         d.AddRectFilled(ImVec2(0.0f, 0.0f), io.DisplaySize, IM_COL32(0, 0, 8, 150));
         const auto& dialog = *dialogs.Top();
         if (dialog.name == UI::Tower::TowerList::DialogName && towerList) {
@@ -383,6 +396,8 @@ void HudScreen::Draw() {
         DrawRichText(d, fonts, ImVec2(min.x + ui.S(18.0f), min.y + ui.S(6.0f)), runs, style, opacity);
         noticeY = min.y - ui.S(8.0f);
     }
+
+    DrawHouseVideo(ui, d);
 
     ImGui::End();
     ImGui::PopStyleVar(2);
@@ -588,6 +603,8 @@ void HudScreen::DrawTowerList(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max
 
 HudScreen::~HudScreen() {
     if (boostDialogs) manager.SetBoostDialogs(nullptr);
+    game.Ads().SetFirstService(nullptr);
+    game.Ads().SetNotices(nullptr);
 }
 
 void HudScreen::TapCrates(Widgets& ui, const BattlefieldSnapshot& field) {

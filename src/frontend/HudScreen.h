@@ -4,6 +4,7 @@
 // player sees comes from the main screen's and the tower list's view-models.
 #pragma once
 
+#include "engine/ads/HouseVideoService.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/ui/DialogService.h"
 #include "engine/ui/NoticeBoard.h"
@@ -65,8 +66,10 @@ public:
     };
 
     explicit HudScreen(const Services& services);
-    // The game manager forgets the boost dialogs, which go with the screen.
+    // The game manager forgets the boost dialogs, and the broker the house video, which go with the screen.
     ~HudScreen();
+    HudScreen(const HudScreen&) = delete;
+    HudScreen& operator=(const HudScreen&) = delete;
 
     // The day-night tint's alpha, 0 to 255.
     void SetTintAlpha(std::uint8_t alpha) { tintAlpha = alpha; }
@@ -88,6 +91,8 @@ public:
     // One of the background tracks, looping.
     void StartMusic();
     const UI::Setting::SettingMenu& Settings() const { return settingMenu; }
+    // The rewarded video of the desktop, which the game's broker plays.
+    const Tavrel::Engine::HouseVideoService& HouseVideo() const { return houseVideo; }
 
 private:
     void OpenSettings();
@@ -105,6 +110,16 @@ private:
     void DrawResetDialog(Widgets& ui, ImDrawList& d, float width, float height);
     // The dialogs without a view of their own: the settings menu, the exit dialog, messages.
     void DrawDialog(Widgets& ui, ImDrawList& d, const Tavrel::Engine::DialogService::Dialog& dialog, float width, float height);
+
+    // ---- the bonuses and the house video (HudScreenBonuses.cpp) ----
+    // The bonus panel at the left under the top bar, with an icon for each bonus on offer.
+    void DrawBonusPanel(Widgets& ui, ImDrawList& d, ImVec2 topLeft);
+    static bool IsBonusDialog(const std::string& name);
+    // The bonus dialog on top, or right under the video's notice.
+    void DrawBonusDialogs(Widgets& ui, ImDrawList& d);
+    void DrawBonusDialog(Widgets& ui, ImDrawList& d, const std::string& name);
+    // The playing house video over everything, with its countdown and skip button.
+    void DrawHouseVideo(Widgets& ui, ImDrawList& d);
 
     Game& game;
     Managers::GameManager& manager;
@@ -145,6 +160,7 @@ private:
     // Draws a boost dialog when it is the top one; false for any other dialog.
     bool DrawBoostDialog(Widgets& ui, ImDrawList& d, const std::string& name, ImVec2 min, ImVec2 max);
     std::unique_ptr<UI::Main::BoostDialogs> boostDialogs;
+    Tavrel::Engine::HouseVideoService houseVideo{realClock};
 };
 
 }  // namespace Tavrel::K590::Frontend

@@ -83,9 +83,9 @@ void DrawSpriteGlyph(ImDrawList& drawList, std::string_view name, ImVec2 center,
     if (name.substr(0, 5) == "icon_") name.remove_prefix(5);
     if (name == "gem" || name == "gems" || name == "diamond") {
         Gem(drawList, center, r);
-    } else if (name == "coin" || name == "gold") {
+    } else if (name == "coin" || name == "gold" || name == "icon_gold") {
         Coin(drawList, center, r);
-    } else if (name == "medal" || name == "medals") {
+    } else if (name == "medal" || name == "medals" || name == "icon_medal") {
         Medal(drawList, center, r);
     } else if (name == "mana") {
         Mana(drawList, center, r);

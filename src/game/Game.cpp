@@ -15,6 +15,11 @@ Game::Game(const Services& services)
     auto& object = scene.CreateObject(Managers::GameManager::TypeName);
     manager = &object.AddComponent<Managers::GameManager>(context);
     manager->SetSettingOutputs(services.settingOutputs);
+    // The rewarded-video broker and the timed bonuses, with their authored settings when there are some.
+    ads = &scene.CreateObject(Managers::AdvertisementManager::TypeName)
+               .AddComponent<Managers::AdvertisementManager>(services.assets ? services.assets->ads : Data::Ads::AdvertisementSettings{});
+    manager->SetAdvertisementBroker(ads);
+    if (services.assets != nullptr) manager->SetBonusSettings(services.assets->bonus);
     if (services.assets == nullptr) return;
 
     auto& playerObject = scene.CreateObject(Managers::PlayerController::TypeName);

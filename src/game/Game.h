@@ -10,6 +10,7 @@
 #include "game/GameAssets.h"
 #include "game/GameContext.h"
 #include "game/battle/map/MapController.h"
+#include "game/managers/AdvertisementManager.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/PlayerController.h"
 #include "game/managers/TimeManager.h"
@@ -44,6 +45,8 @@ public:
     Map::MapController* MapController() { return map; }
     Managers::PlayerController* Player() { return player; }
     VisualEffect::CameraShake& Camera() { return *cameraShake; }
+    // The rewarded-video broker; the window hands it its services and its notices' dialogs.
+    Managers::AdvertisementManager& Ads() { return *ads; }
     Tavrel::Engine::RandomSources& Random() { return random; }
 
     // One frame of `realDelta` real seconds; the first frame runs the start-up.
@@ -66,6 +69,7 @@ private:
     Map::MapController* map = nullptr;
     Managers::PlayerController* player = nullptr;
     VisualEffect::CameraShake* cameraShake = nullptr;
+    Managers::AdvertisementManager* ads = nullptr;
 };
 
 }  // namespace Tavrel::K590

@@ -9,6 +9,9 @@ GameAssets LoadGameAssets(const Tavrel::Engine::AssetSource& source, Data::Asset
     // After the towers: the new player's towers must be kinds of the catalogue.
     assets.player = Player::LoadPlayerSettings(source, &assets.tower.towersDataBank, report);
     assets.boosters = Data::Boosters::LoadBoosterAssets(source, report);
+
+    assets.bonus = Data::Bonus::LoadBonusAssets(source, report);
+    assets.ads = Data::Ads::LoadAdvertisementSettings(source, report);
     return assets;
 }
 

@@ -5,6 +5,8 @@
 #include "engine/assets/AssetSource.h"
 #include "game/data/AssetReport.h"
 #include "game/data/boosters/BoosterAssets.h"
+#include "game/data/ads/AdvertisementSettings.h"
+#include "game/data/bonus/BonusAssets.h"
 #include "game/data/enemy/EnemyAssets.h"
 #include "game/data/tower/TowerAssets.h"
 #include "game/player/PlayerSettings.h"
@@ -19,6 +21,10 @@ struct GameAssets {
     Player::PlayerSettings player;
     // The boosts and the air drop.
     Data::Boosters::BoosterAssets boosters;
+
+    // The timed bonuses and the rewarded-video services.
+    Data::Bonus::BonusAssets bonus;
+    Data::Ads::AdvertisementSettings ads;
 };
 
 // Loads every data file; problems go to `report`.

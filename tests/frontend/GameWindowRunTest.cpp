@@ -262,6 +262,24 @@ TEST_F(GameWindowRunTest, ADroppedCrateIsTappedAndItsBoostStarted) {
     EXPECT_EQ(state["damageBoost"].get<std::string>(), "");
 }
 
+// The same crate tripled for a watched video: the house video plays five seconds, the notice two,
+// and then the boost runs for three times its minute.
+TEST_F(GameWindowRunTest, ACrateBoostTripledForAWatchedVideo) {
+    const std::string assets = folder + "/assets";
+    std::filesystem::copy(K590_DEFAULT_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
+    auto airDrop = ReadJsonFile(assets + "/boosters/airDrop.json");
+    airDrop["inactiveTime"] = {{"x", 1.0f}, {"y", 1.0f}};
+    Write("assets/boosters/airDrop.json", Tavrel::Engine::DumpJson(airDrop));
+    const std::string script = Write("crate.json", R"([{"frame": 5, "tap": "pedestal-0"}, {"frame": 10, "tap": "equip-0"},
+        {"frame": 15, "tap": "start"}, {"frame": 300, "tap": "crate-speed"}, {"frame": 320, "tap": "boost-ad"}])");
+    const GameRun run = RunGame("--data-dir " + folder + "/data --assets " + assets + " --frames 900 --script " + script +
+                                " --state " + folder + "/state.json");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("found no button"), std::string::npos) << run.output;
+    const auto state = ReadJsonFile(folder + "/state.json");
+    EXPECT_EQ(state["speedBoost"].get<std::string>().rfind("0:2:5", 0), 0u) << Tavrel::Engine::DumpJson(state);
+}
+
 TEST_F(GameWindowRunTest, SettingsAreStoredAtOnceAndSurviveARestart) {
     const std::string script = Write("settings.json", R"([{"frame": 2, "tap": "settings"}, {"frame": 4, "tap": "music"},
         {"frame": 6, "tap": "postprocessing"}])");
@@ -335,6 +353,37 @@ TEST_F(GameWindowRunTest, EscapeAndExitQuitAndSave) {
     Tavrel::Engine::SqliteStore store(folder + "/data/k590.sqlite");
     const auto session = Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.PrevSession").value());
     EXPECT_LT(session["lastActive"].get<std::int64_t>(), 0);
+}
+
+// Bonuses offered within a second through a data folder of their own: back on a started run, the gold
+// icon's claim pays its gold, and the gem icon's house video, watched to the end, pays the gems once
+// its notice has gone.
+TEST_F(GameWindowRunTest, TheBonusIconsOpenTheirDialogsAndTheClaimsPay) {
+    const std::string assets = folder + "/assets";
+    std::filesystem::copy(K590_DEFAULT_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
+    Write("assets/bonus/goldBonus.json", R"({"minimumTimeBetweenClaim": 0.05, "amount": 5000})");
+    Write("assets/bonus/gemBonus.json", R"({"minimumTimeBetweenClaim": 0.5})");
+    const std::string start = Write("start.json", R"([{"frame": 5, "tap": "pedestal-0"}, {"frame": 10, "tap": "equip-0"},
+        {"frame": 15, "tap": "start"}])");
+    const GameRun first = RunGame("--assets " + assets + " --data-dir " + folder + "/data --frames 20 --script " + start);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+
+    const std::string claims = Write("claims.json", R"([{"frame": 50, "tap": "bonus-gold"}, {"frame": 55, "tap": "claim"},
+        {"frame": 60, "tap": "bonus-gem"}, {"frame": 65, "tap": "claim"}])");
+    const GameRun second = RunGame("--assets " + assets + " --data-dir " + folder + "/data --frames 520 --script " + claims +
+                                   " --state " + folder + "/state.json");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(second.output.find("found no button"), std::string::npos) << second.output;
+    const auto state = ReadJsonFile(folder + "/state.json");
+    EXPECT_EQ(state["gem"].get<std::string>(), "102") << Tavrel::Engine::DumpJson(state);
+    Tavrel::Engine::SqliteStore store(folder + "/data/k590.sqlite");
+    // A new player's 100 and the bonus's 5000; a few kills of wave 1 pay far less than that.
+    EXPECT_GE(StoredGold(store), 5100.0f);
+    EXPECT_LT(StoredGold(store), 5200.0f);
+    const auto gold = Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.Data.Bonus.GoldBonus").value());
+    EXPECT_NE(gold["lastClaim"].get<std::int64_t>(), 0);
+    const auto gem = Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.Data.Bonus.GemBonus").value());
+    EXPECT_EQ(gem["totalReceived"].get<int>(), 2);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A player controller double: it is ready at once, keeps the gold it is paid and the counters it is
-// told, records what it is paid for towers, and answers the skip-wave draw as the test says.
+// told, records what it is paid for towers, and answers the skip-wave draw as the test says. Gems
+// and medals from the bonuses are kept as they are paid, without the medal bonus.
 #pragma once
 
 #include "game/battle/SessionData.h"
@@ -25,7 +26,6 @@ struct FakePlayer : Tavrel::K590::Managers::IPlayerController {
     }
     void UpdateAchievement(AchievementType type, const Big& amount) override { counted.push_back({type, amount}); }
     bool CanSkipWave() override { return skipWave; }
-    bool IsEnoughGem(float value) const override { return gems >= value; }
     void ResetData(std::int32_t waveIndex, bool isDouble, bool isKeepWave) override { resets.push_back({waveIndex, isDouble, isKeepWave}); }
     void EquipTower(Tavrel::K590::Data::Tower::TowerData*) override { ++equipped; }
     void UnEquipTower(Tavrel::K590::Data::Tower::TowerData*) override { --equipped; }
@@ -34,6 +34,13 @@ struct FakePlayer : Tavrel::K590::Managers::IPlayerController {
     float DamageBonus() const override { return 0.5f; }
     void ComputeDamage(float bonus) override { damageBonusSeen = bonus; }
     std::int32_t TutorialState() const override { return 18; }
+    void ReceiveGem(const Big& amount) override { gem += amount; }
+    void ReceiveMedal(const Big& amount) override { medal += amount; }
+    void UseGem(float amount) override {
+        if (amount > 0.0f) gem = gem - Big(amount);
+    }
+    bool IsEnoughGem(float amount) const override { return gem >= Big(amount); }
+    std::int32_t ResetTime() const override { return resetTime; }
 
     int Kills() const {
         int kills = 0;
@@ -54,7 +61,6 @@ struct FakePlayer : Tavrel::K590::Managers::IPlayerController {
     };
 
     bool ready = false;
-    float gems = 0.0f;
     std::vector<Reset> resets;
     std::vector<Payment> payments;
     int saves = 0;
@@ -64,6 +70,9 @@ struct FakePlayer : Tavrel::K590::Managers::IPlayerController {
     int equipped = 0;
     float goldDropBonus = 0.0f;
     float damageBonusSeen = 0.0f;
+    Big gem;
+    Big medal;
+    std::int32_t resetTime = 0;
 };
 
 }  // namespace K590Test

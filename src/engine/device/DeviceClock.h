@@ -8,6 +8,8 @@ namespace Tavrel::Engine {
 
 inline constexpr std::int64_t kTicksPerSecond = 10'000'000;
 inline constexpr std::int64_t kTicksPerMinute = 60 * kTicksPerSecond;
+inline constexpr std::int64_t kTicksPerHour = 60 * kTicksPerMinute;
+inline constexpr std::int64_t kTicksPerDay = 24 * kTicksPerHour;
 // Ticks from 0001-01-01 to the Unix epoch, 1970-01-01.
 inline constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 
@@ -17,6 +19,16 @@ public:
     virtual std::int64_t UtcNowTicks() const = 0;
     // Local time minus UTC, in ticks, as the device is set now.
     virtual std::int64_t LocalOffsetTicks() const = 0;
+
+    // Now on the device's local wall clock, in ticks since 0001-01-01 local time.
+    std::int64_t LocalNowTicks() const { return UtcNowTicks() + LocalOffsetTicks(); }
+    // The UTC moment of the last local midnight, with the offset as the device is set now: the start
+    // of the player's calendar day.
+    std::int64_t LocalMidnightUtcTicks() const {
+        const std::int64_t local = LocalNowTicks();
+        const std::int64_t intoDay = ((local % kTicksPerDay) + kTicksPerDay) % kTicksPerDay;
+        return local - intoDay - LocalOffsetTicks();
+    }
 };
 
 class SystemDeviceClock final : public DeviceClock {

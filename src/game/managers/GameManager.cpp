@@ -223,9 +223,14 @@ void GameManager::GoToWave(std::int32_t waveIndex) {
 void GameManager::GoToNextWave() {
     const bool skip = playerController != nullptr && playerController->CanSkipWave();
     GoToWave(CurrentWaveIndex() + (skip ? 2 : 1));
+    PlanGemBonus();
 }
 
-void GameManager::GoToPreviousWave() { GoToWave(CurrentWaveIndex() - 1); }
+void GameManager::GoToPreviousWave() {
+    medalBonus.DecreaseWave();
+    PlanMedalBonus();
+    GoToWave(CurrentWaveIndex() - 1);
+}
 
 void GameManager::ComputeGlobalDamageBonus() {
     const float profileBonus = playerController ? playerController->DamageBonus() : 0.0f;
@@ -285,6 +290,7 @@ void GameManager::OnApplicationPause(bool pause) {
             sessionData->UpdateTime(context.deviceClock);
             SaveCurrentSession();
         }
+        if (sessionData) PauseBonuses(pause);
         return Wait::Finished();
     }, &GetScene().Clocks().Real());
 }

@@ -8,10 +8,13 @@
 #include "game/GameContext.h"
 #include "game/battle/SessionData.h"
 #include "game/common/numerics/Big.h"
+#include "game/data/bonus/BonusAssets.h"
+#include "game/data/bonus/BonusKind.h"
 #include "game/data/boosters/AirDropConfig.h"
 #include "game/data/boosters/DamageBoostData.h"
 #include "game/data/boosters/SpeedBoostData.h"
 #include "game/data/common/SettingData.h"
+#include "game/managers/IAdvertisementBroker.h"
 #include "game/managers/IBoostDialogs.h"
 #include "game/managers/IMapController.h"
 #include "game/managers/IPlayerController.h"
@@ -22,6 +25,9 @@
 #include <memory>
 #include <vector>
 
+namespace Tavrel::Engine {
+class Timeline;
+}
 namespace Tavrel::K590::Data::Tower {
 class TowerData;
 }
@@ -132,12 +138,44 @@ public:
     // A reset replaced the run: the main screen is shown anew.
     Tavrel::Engine::Event<> OnGameReset;
 
+    // ---- the timed bonuses (GameManagerBonuses.cpp) ----
+    // The authored settings, before the scene's first frame; without them the defaults apply.
+    void SetBonusSettings(const Data::Bonus::BonusAssets& settings);
+    // The rewarded-video broker the gem bonus asks; may be missing (then no gem bonus is offered).
+    void SetAdvertisementBroker(IAdvertisementBroker* broker) { advertisementBroker = broker; }
+    IAdvertisementBroker* AdvertisementBroker() const { return advertisementBroker; }
+    Data::Bonus::GemBonus& GemBonus() { return gemBonus; }
+    Data::Bonus::GoldBonus& GoldBonus() { return goldBonus; }
+    Data::Bonus::MedalBonus& MedalBonus() { return medalBonus; }
+    // An eligible bonus is shown after its `minimumTimeBetweenClaim` seconds of the manager's timeline.
+    void PlanGemBonus();
+    void PlanGoldBonus();
+    void PlanMedalBonus();
+    // Ask the main screen for the icon (OnShowBonus).
+    void ShowGemBonus() { OnShowBonus.Raise(Data::Bonus::BonusKind::Gem); }
+    void ShowGoldBonus() { OnShowBonus.Raise(Data::Bonus::BonusKind::Gold); }
+    void ShowMedalBonus() { OnShowBonus.Raise(Data::Bonus::BonusKind::Medal); }
+    // The bonus dialogs' payments; nothing without a player.
+    void ClaimGemBonus();
+    void ClaimGoldBonus();
+    void ClaimMedalBonus();
+    // Twice the medals, for one gem (`useGem`) or after a watched video.
+    void ClaimDoubleMedalBonus(bool useGem);
+    // The gold bonus for the wave and resets of now, as its dialog shows it; the claim pays this.
+    Tavrel::Common::Numerics::Big GoldBonusAmount();
+    // The main screen shows the bonus's icon, or hides it (the gem icon when the game goes away).
+    Tavrel::Engine::Event<Data::Bonus::BonusKind> OnShowBonus;
+    Tavrel::Engine::Event<Data::Bonus::BonusKind> OnHideBonus;
+
 protected:
     void Start() override;
     void Update() override;
 
 private:
     Tavrel::Common::Numerics::Big WaveGold(std::int32_t waveIndex) const;
+    // The timed bonuses' share of going to the background (true) and coming back with a session.
+    void PauseBonuses(bool pause);
+    Tavrel::Engine::Timeline& BonusTimeline();
 
     GameContext& context;
     IPlayerController* playerController = nullptr;
@@ -229,6 +267,12 @@ private:
     std::unique_ptr<Data::Boosters::DamageBoostData> currentRunningDamageBoost;
     float globalGameSpeedBonus = 1.0f;
     Tavrel::Engine::SubscriptionSet clockTicks;
+
+    // The timed bonuses.
+    IAdvertisementBroker* advertisementBroker = nullptr;
+    Data::Bonus::GemBonus gemBonus{context};
+    Data::Bonus::GoldBonus goldBonus{context};
+    Data::Bonus::MedalBonus medalBonus{context};
 };
 
 }  // namespace Tavrel::K590::Managers

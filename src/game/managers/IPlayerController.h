@@ -37,7 +37,6 @@ public:
                                    const Tavrel::Common::Numerics::Big& amount) = 0;
     // A fresh draw on every call.
     virtual bool CanSkipWave() = 0;
-    virtual bool IsEnoughGem(float value) const = 0;
     // The end of a run reached `waveIndex`: pays the medals and gems, charges the options' gem
     // price, empties the purse, refills the mana and stores the profile.
     virtual void ResetData(std::int32_t waveIndex, bool isDouble, bool isKeepWave) = 0;
@@ -52,6 +51,17 @@ public:
     virtual void ComputeDamage(float globalDamageBonus) = 0;
 
     virtual std::int32_t TutorialState() const = 0;
+
+    // ---- what the timed bonuses pay and ask ----
+    // Nothing for zero.
+    virtual void ReceiveGem(const Tavrel::Common::Numerics::Big& amount) = 0;
+    // Nothing for zero; the medal bonuses multiply the amount.
+    virtual void ReceiveMedal(const Tavrel::Common::Numerics::Big& amount) = 0;
+    // Nothing for zero or less; callers check IsEnoughGem first.
+    virtual void UseGem(float amount) = 0;
+    virtual bool IsEnoughGem(float amount) const = 0;
+    // How many times the run was reset.
+    virtual std::int32_t ResetTime() const = 0;
 };
 
 }  // namespace Tavrel::K590::Managers

@@ -82,11 +82,11 @@ public:
     // gamble as gold earned. A zero amount still goes through every step.
     void ReceiveGold(const Big& value) override;
     // Nothing for zero.
-    void ReceiveGem(const Big& value);
+    void ReceiveGem(const Big& value) override;
     // Nothing for zero; the medal bonuses multiply the amount.
-    void ReceiveMedal(const Big& value);
+    void ReceiveMedal(const Big& value) override;
     // Nothing for zero or less; callers check IsEnoughGem first.
-    void UseGem(float value);
+    void UseGem(float value) override;
     bool IsEnoughGem(float value) const override;
     bool IsEnoughMedal(const Big& value) const;
     void UpgradeTower(const Big& cost, std::int32_t times) override;
@@ -127,7 +127,7 @@ public:
     const TowerList& MysticalTowers() const { return RarityTowers(Data::Tower::TowerRarity::Mystical); }
     // Every tower kind of the catalogue is owned.
     bool IsFullTowers() const;
-    std::int32_t ResetTime() const { return playerData ? playerData->ResetTime() : 0; }
+    std::int32_t ResetTime() const override { return playerData ? playerData->ResetTime() : 0; }
     void ComputeTowersDamage();
 
     // --- Modifiers: writing a different value recomputes what depends on it ----------------------

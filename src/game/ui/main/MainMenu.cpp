@@ -55,6 +55,7 @@ void MainMenu::Show() {
         SetResetable(false);
     }
     subscriptions += manager.OnApplyBoost.Subscribe([this](const Data::Boosters::BaseBoostData* boost) { OnApplyBoost(boost); });
+    FollowBonuses();
 }
 
 void MainMenu::Hide() {

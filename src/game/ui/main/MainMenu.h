@@ -8,6 +8,9 @@
 #include "engine/ui/DialogService.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/PlayerController.h"
+#include "game/ui/main/GemBonusDialog.h"
+#include "game/ui/main/GoldBonusDialog.h"
+#include "game/ui/main/MedalBonusDialog.h"
 #include "game/ui/main/WaveLabel.h"
 #include "game/ui/main/status/DamageBoostIcon.h"
 #include "game/ui/main/status/GoldBoostIcon.h"
@@ -71,6 +74,28 @@ public:
     const Status::DamageBoostIcon& DamageBoostIcon() const { return damageBoostIcon; }
     const Status::SpeedBoostIcon& SpeedBoostIcon() const { return speedBoostIcon; }
     const Status::GoldBoostIcon& GoldBoostIcon() const { return goldBoostIcon; }
+    // ---- the bonus panel, its icons and their dialogs (MainMenuBonuses.cpp) ----
+    // The game manager asks for an icon: the panel shows with it. No medal icon while the gem icon
+    // shows.
+    void ShowGemBonus();
+    void ShowGoldBonus();
+    void ShowMedalBonus();
+    // An icon's tap: its dialog opens and the icon goes.
+    void ClaimGemBonus();
+    void ClaimGoldBonus();
+    void ClaimMedalBonus();
+    // The panel goes with its last icon.
+    void HideGemBonus();
+    void HideGoldBonus();
+    void HideMedalBonus();
+    void HideBonusPanel();
+    bool IsBonusPanelShown() const { return bonusPanel; }
+    bool IsGemBonusShown() const { return gemBonusIcon; }
+    bool IsGoldBonusShown() const { return goldBonusIcon; }
+    bool IsMedalBonusShown() const { return medalBonusIcon; }
+    GemBonusDialog& GemDialog() { return gemBonusDialog; }
+    GoldBonusDialog& GoldDialog() { return goldBonusDialog; }
+    MedalBonusDialog& MedalDialog() { return medalBonusDialog; }
 
 private:
     void ShowGold();
@@ -78,6 +103,8 @@ private:
     void ShowMedal();
     void ShowLevel();
     void ShowMana();
+    // Show's share for the bonuses: the game manager's icon requests.
+    void FollowBonuses();
 
     Managers::GameManager& manager;
     Managers::PlayerController* player;
@@ -105,6 +132,14 @@ private:
     Status::DamageBoostIcon damageBoostIcon{manager};
     Status::SpeedBoostIcon speedBoostIcon{manager};
     Status::GoldBoostIcon goldBoostIcon{manager};
+    // The bonus panel and its icons.
+    bool bonusPanel = false;
+    bool gemBonusIcon = false;
+    bool goldBonusIcon = false;
+    bool medalBonusIcon = false;
+    GemBonusDialog gemBonusDialog{manager, dialogs};
+    GoldBonusDialog goldBonusDialog{manager, dialogs};
+    MedalBonusDialog medalBonusDialog{manager, player, dialogs};
 };
 
 }  // namespace Tavrel::K590::UI::Main

@@ -1,0 +1,35 @@
+#include "game/data/bonus/GemBonusData.h"
+
+#include "game/common/time/BinaryTimeStamp.h"
+
+namespace Tavrel::K590::Data::Bonus {
+
+using Tavrel::Common::BinaryTimeStamp;
+
+GemBonusData::GemBonusData(const Tavrel::Engine::DeviceClock& clock, std::int32_t totalReceived)
+    : totalReceived(totalReceived), binaryTime(BinaryTimeStamp::Encode(clock.UtcNowTicks())) {}
+
+std::optional<std::int64_t> GemBonusData::Time() const { return BinaryTimeStamp::DecodeUtcTicks(binaryTime); }
+
+void GemBonusData::SetTime(std::int64_t utcTicks) { binaryTime = BinaryTimeStamp::Encode(utcTicks); }
+
+Tavrel::Engine::Json GemBonusData::ToJson() const {
+    Tavrel::Engine::Json json = Tavrel::Engine::Json::object();
+    json["totalReceived"] = totalReceived;
+    json["binaryTime"] = binaryTime;
+    json["lastClaim"] = lastClaim;
+    return json;
+}
+
+void GemBonusData::ReadInto(const Tavrel::Engine::JsonReader& reader, GemBonusData& data) {
+    reader.ExpectObject();
+    const std::int32_t received = reader.GetInt("totalReceived", data.totalReceived);
+    if (received < 0) reader["totalReceived"].Fail("must not be negative");
+    const std::int64_t time = reader.GetInt64("binaryTime", data.binaryTime);
+    const std::int64_t claim = reader.GetInt64("lastClaim", data.lastClaim);
+    data.totalReceived = received;
+    data.binaryTime = time;
+    data.lastClaim = claim;
+}
+
+}  // namespace Tavrel::K590::Data::Bonus

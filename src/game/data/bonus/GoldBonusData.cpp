@@ -1,0 +1,30 @@
+#include "game/data/bonus/GoldBonusData.h"
+
+#include "game/common/time/BinaryTimeStamp.h"
+
+namespace Tavrel::K590::Data::Bonus {
+
+using Tavrel::Common::BinaryTimeStamp;
+
+GoldBonusData::GoldBonusData(const Tavrel::Engine::DeviceClock& clock) : binaryTime(BinaryTimeStamp::Encode(clock.UtcNowTicks())) {}
+
+std::optional<std::int64_t> GoldBonusData::Time() const { return BinaryTimeStamp::DecodeUtcTicks(binaryTime); }
+
+void GoldBonusData::SetTime(std::int64_t utcTicks) { binaryTime = BinaryTimeStamp::Encode(utcTicks); }
+
+Tavrel::Engine::Json GoldBonusData::ToJson() const {
+    Tavrel::Engine::Json json = Tavrel::Engine::Json::object();
+    json["binaryTime"] = binaryTime;
+    json["lastClaim"] = lastClaim;
+    return json;
+}
+
+void GoldBonusData::ReadInto(const Tavrel::Engine::JsonReader& reader, GoldBonusData& data) {
+    reader.ExpectObject();
+    const std::int64_t time = reader.GetInt64("binaryTime", data.binaryTime);
+    const std::int64_t claim = reader.GetInt64("lastClaim", data.lastClaim);
+    data.binaryTime = time;
+    data.lastClaim = claim;
+}
+
+}  // namespace Tavrel::K590::Data::Bonus

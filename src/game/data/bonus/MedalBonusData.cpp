@@ -1,0 +1,34 @@
+#include "game/data/bonus/MedalBonusData.h"
+
+#include "game/common/time/BinaryTimeStamp.h"
+
+namespace Tavrel::K590::Data::Bonus {
+
+using Tavrel::Common::BinaryTimeStamp;
+
+MedalBonusData::MedalBonusData(const Tavrel::Engine::DeviceClock& clock) : binaryTime(BinaryTimeStamp::Encode(clock.UtcNowTicks())) {}
+
+std::optional<std::int64_t> MedalBonusData::Time() const { return BinaryTimeStamp::DecodeUtcTicks(binaryTime); }
+
+void MedalBonusData::SetTime(std::int64_t utcTicks) { binaryTime = BinaryTimeStamp::Encode(utcTicks); }
+
+Tavrel::Engine::Json MedalBonusData::ToJson() const {
+    Tavrel::Engine::Json json = Tavrel::Engine::Json::object();
+    json["binaryTime"] = binaryTime;
+    json["claimed"] = claimed;
+    json["lastClaimed"] = lastClaimed;
+    return json;
+}
+
+void MedalBonusData::ReadInto(const Tavrel::Engine::JsonReader& reader, MedalBonusData& data) {
+    reader.ExpectObject();
+    const std::int64_t time = reader.GetInt64("binaryTime", data.binaryTime);
+    const std::int32_t count = reader.GetInt("claimed", data.claimed);
+    if (count < 0) reader["claimed"].Fail("must not be negative");
+    const std::int64_t claim = reader.GetInt64("lastClaimed", data.lastClaimed);
+    data.binaryTime = time;
+    data.claimed = count;
+    data.lastClaimed = claim;
+}
+
+}  // namespace Tavrel::K590::Data::Bonus

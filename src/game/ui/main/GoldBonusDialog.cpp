@@ -1,0 +1,15 @@
+#include "game/ui/main/GoldBonusDialog.h"
+
+namespace Tavrel::K590::UI::Main {
+
+bool GoldBonusDialog::Show() { return dialogs.Show(DialogName, {"Gold Bonus", "A gift of gold for your battle", 0.0f, {}}); }
+
+void GoldBonusDialog::Initialize() { amountText = manager.GoldBonusAmount().ToString(); }
+
+void GoldBonusDialog::ClaimBonus() {
+    if (!IsShown()) return;
+    manager.ClaimGoldBonus();
+    Close();
+}
+
+}  // namespace Tavrel::K590::UI::Main

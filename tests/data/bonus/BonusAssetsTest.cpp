@@ -1,0 +1,87 @@
+// Reading the bonus files and the advertisement switches: what the game ships, files left out, and
+// every broken value named with its file, JSON path and rule.
+#include "engine/assets/AssetSource.h"
+#include "game/data/ads/AdvertisementSettings.h"
+#include "game/data/bonus/BonusAssets.h"
+#include "support/ShippedAssets.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace Tavrel;
+using K590::Data::AssetReport;
+using K590::Data::Bonus::BonusAssets;
+
+TEST(BonusAssetsTest, TheShippedDataHoldsTheUsualValuesAndTheHouseVideo) {
+    const auto& assets = K590Test::ShippedAssets();
+    EXPECT_EQ(assets.bonus.gem.key, "Tavrel.K590.Data.Bonus.GemBonus");
+    EXPECT_EQ(assets.bonus.gem.maximumPerDay, 20);
+    EXPECT_EQ(assets.bonus.gem.maximumPerSession, 3);
+    EXPECT_EQ(assets.bonus.gold.key, "Tavrel.K590.Data.Bonus.GoldBonus");
+    EXPECT_FLOAT_EQ(assets.bonus.gold.minimumTimeBetweenClaim, 10.0f);
+    EXPECT_EQ(assets.bonus.medal.key, "Tavrel.K590.Data.Bonus.MedalBonus");
+    EXPECT_EQ(assets.bonus.medal.decreaseInWaveIndex, 3);
+    EXPECT_TRUE(assets.ads.firstServiceEnabled);
+    EXPECT_FALSE(assets.ads.firstServiceAndroidGameId.empty());
+    EXPECT_FALSE(assets.ads.secondServiceEnabled);
+}
+
+TEST(BonusAssetsTest, FilesLeftOutKeepTheDefaultsAndSwitchTheVideosOff) {
+    const Engine::MemoryAssetSource source;
+    AssetReport report;
+    const BonusAssets bonus = K590::Data::Bonus::LoadBonusAssets(source, report);
+    const auto ads = K590::Data::Ads::LoadAdvertisementSettings(source, report);
+    EXPECT_TRUE(report.Ok()) << report.ToString();
+    EXPECT_EQ(bonus.gem.amount, 2);
+    EXPECT_EQ(bonus.gold.amount, Common::Numerics::Big::One);
+    EXPECT_EQ(bonus.medal.amount, 2);
+    EXPECT_FALSE(ads.firstServiceEnabled);
+    EXPECT_FALSE(ads.secondServiceEnabled);
+}
+
+struct Broken {
+    const char* file;
+    const char* text;
+    const char* path;
+    const char* rule;
+};
+
+class BrokenBonusFileTest : public testing::TestWithParam<Broken> {};
+
+TEST_P(BrokenBonusFileTest, IsReportedWithItsPathAndRule) {
+    const Broken& broken = GetParam();
+    Engine::MemoryAssetSource source;
+    source.Put(broken.file, broken.text);
+    AssetReport report;
+    K590::Data::Bonus::LoadBonusAssets(source, report);
+    K590::Data::Ads::LoadAdvertisementSettings(source, report);
+    ASSERT_EQ(report.Problems().size(), 1u) << report.ToString();
+    const auto& problem = report.Problems()[0];
+    EXPECT_EQ(problem.file, broken.file);
+    EXPECT_EQ(problem.path, broken.path);
+    EXPECT_NE(problem.rule.find(broken.rule), std::string::npos) << problem.rule;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenBonusFileTest,
+    testing::Values(Broken{"bonus/gemBonus.json", R"({"amount": 0})", "$.amount", "at least 1"},
+                    Broken{"bonus/gemBonus.json", R"({"maximumPerDay": -1})", "$.maximumPerDay", "at least 0"},
+                    Broken{"bonus/gemBonus.json", R"({"minimumTimeBetweenClaim": -5})", "$.minimumTimeBetweenClaim", "not negative"},
+                    Broken{"bonus/gemBonus.json", R"({"key": ""})", "$.key", "must not be empty"},
+                    Broken{"bonus/gemBonus.json", R"({"maximumPerSesion": 3})", "$.maximumPerSesion", "unknown member"},
+                    Broken{"bonus/gemBonus.json", R"([2])", "$", "object"},
+                    Broken{"bonus/goldBonus.json", R"({"amount": -1000})", "$.amount", "not be negative"},
+                    Broken{"bonus/goldBonus.json", R"({"waveMultiplier": "half"})", "$.waveMultiplier", "number"},
+                    Broken{"bonus/goldBonus.json", R"({"key": "Tavrel.K590.Data.Bonus.GemBonus"})", "$.key", "gem bonus's too"},
+                    Broken{"bonus/medalBonus.json", R"({"decreaseInWaveIndex": -3})", "$.decreaseInWaveIndex", "at least 0"},
+                    Broken{"bonus/medalBonus.json", R"({"amount": 1,)", "$", ""},
+                    Broken{"ads.json", R"({"firstService": {"enabled": true}})", "$.firstService", "androidGameId"},
+                    Broken{"ads.json", R"({"secondService": {"enabled": true, "androidApplicationId": "app", "androidAdUnitId": ""}})",
+                           "$.secondService.androidAdUnitId", "switched-on service needs it"},
+                    Broken{"ads.json", R"({"firstService": {"enabled": "yes"}})", "$.firstService.enabled", "true or false"},
+                    Broken{"ads.json", R"({"thirdService": {}})", "$.thirdService", "unknown member"}));
+
+}  // namespace
