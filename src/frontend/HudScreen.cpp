@@ -340,8 +340,8 @@ void HudScreen::Draw() {
             mainMenu->ResetSession();
         }
         if (!resettable) {
-            ui.Label(d, "from wave " + std::to_string(Data::SessionData::ResetCap), ImVec2((min.x + max.x) * 0.5f, max.y + ui.S(4.0f)),
-                     14.0f, Theme::kInkDim, false, ImVec2(0.5f, 0.0f));
+            ui.Label(d, "from wave " + std::to_string(Data::SessionData::ResetCap), ImVec2((min.x + max.x) * 0.5f, min.y - ui.S(4.0f)),
+                     14.0f, Theme::kInkDim, false, ImVec2(0.5f, 1.0f));
         }
     }
 
