@@ -97,6 +97,14 @@ public:
     bool DamageTarget(EnemyController* enemy);
     bool SplashDamage(EnemyController* target);
 
+    // --- What the tower skills act through ----------------------------------------------------
+    // One full attack in the tower's fire mode (the skills' extra shots); asks the OnAttack skill first.
+    void Fire();
+    // The play stream: skill damage rolls its critical hits here, never on a stream of its own.
+    Tavrel::Engine::Random& PlayRandom() const { return services.random; }
+    // The battlefield's enemies by area.
+    const Interfaces::IEnemyFinder& EnemyFinder() const { return services.enemies; }
+
     Tavrel::Engine::Box Bounds() const override { return bounds; }
     bool IsAffectable() const override { return IsReady(); }
     bool IsInRange(const Tavrel::Engine::Box& range) const override { return bounds.Intersects(range); }
@@ -153,7 +161,6 @@ protected:
 private:
     void WaitForAttack();
     void Attack();
-    void Fire();
     void OnGameTimeClockTick();
     void OnRangeChanged();
     void OnSplashRangeChanged();
