@@ -11,6 +11,7 @@
 #include "engine/time/Timeline.h"
 #include "game/battle/IAffectable.h"
 #include "game/battle/IEnemyFinder.h"
+#include "game/battle/ITowerFinder.h"
 #include "game/battle/effects/VFX.h"
 #include "game/battle/enemy/EnemyController.h"
 #include "game/data/tower/TowerData.h"
@@ -60,6 +61,9 @@ public:
         // Play draws (critical hits) and cosmetic ones (flicker, shells).
         Tavrel::Engine::Random& random;
         Tavrel::Engine::Random& cosmetic;
+        // The placed towers by area, for the aura skills; may be missing (the auras then reach
+        // their own tower only).
+        const Interfaces::ITowerFinder* towers = nullptr;
     };
 
     TowerController(TowerTemplate authored, Services services) : authored(std::move(authored)), services(services) {}
@@ -104,6 +108,8 @@ public:
     Tavrel::Engine::Random& PlayRandom() const { return services.random; }
     // The battlefield's enemies by area.
     const Interfaces::IEnemyFinder& EnemyFinder() const { return services.enemies; }
+    // The placed towers by area; null when the tower was made without the map.
+    const Interfaces::ITowerFinder* TowerFinder() const { return services.towers; }
 
     Tavrel::Engine::Box Bounds() const override { return bounds; }
     bool IsAffectable() const override { return IsReady(); }

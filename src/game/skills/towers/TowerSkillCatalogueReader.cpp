@@ -2,22 +2,33 @@
 // one entry here and its class.
 #include "game/skills/towers/TowerSkillCatalogueReader.h"
 
+#include "game/skills/towers/AttackAura.h"
+#include "game/skills/towers/BlizAttack.h"
 #include "game/skills/towers/Burning.h"
 #include "game/skills/towers/CrippleStrike.h"
 #include "game/skills/towers/DarkMagic.h"
 #include "game/skills/towers/DarkMatter.h"
+#include "game/skills/towers/Destroyer.h"
+#include "game/skills/towers/EMPShell.h"
 #include "game/skills/towers/FrostStrike.h"
+#include "game/skills/towers/GoldDropUp.h"
 #include "game/skills/towers/Headshot.h"
 #include "game/skills/towers/HeavyHit.h"
+#include "game/skills/towers/HighCritChance.h"
+#include "game/skills/towers/HighCritDamage.h"
+#include "game/skills/towers/HighRange.h"
 #include "game/skills/towers/MiniStun.h"
 #include "game/skills/towers/MultiAttack.h"
 #include "game/skills/towers/Poison.h"
 #include "game/skills/towers/PoisonMaster.h"
 #include "game/skills/towers/QuickAttack.h"
+#include "game/skills/towers/RallyAttack.h"
 #include "game/skills/towers/Rocket.h"
 #include "game/skills/towers/ShockWave.h"
 #include "game/skills/towers/Slow.h"
 #include "game/skills/towers/Sniper.h"
+#include "game/skills/towers/SpeedAura.h"
+#include "game/skills/towers/SpeedUp.h"
 #include "game/skills/towers/Stunning.h"
 #include "game/skills/towers/SuddenDeath.h"
 #include "game/skills/towers/SureHit.h"
@@ -51,6 +62,8 @@ struct KindEntry {
     Needs needs;
     std::function<std::unique_ptr<TowerSkill>()> make;
     std::vector<NumberField> numbers;
+    // False for the kinds whose numbers grow by steps of their own.
+    bool growsByLevelIncrease = true;
 };
 
 template <class Kind>
@@ -64,9 +77,20 @@ NumberField Times() {
 }
 
 template <class Kind>
-KindEntry Entry(Needs needs, std::vector<NumberField> numbers) {
+KindEntry Entry(Needs needs, std::vector<NumberField> numbers, bool growsByLevelIncrease = true) {
     Kind probe;
-    return {probe.KindName(), needs, [] { return std::make_unique<Kind>(); }, std::move(numbers)};
+    return {probe.KindName(), needs, [] { return std::make_unique<Kind>(); }, std::move(numbers), growsByLevelIncrease};
+}
+
+// The critical terms of Destroyer and BlizAttack, each with its own step per grade.
+template <class Kind>
+std::vector<NumberField> CriticalFields(std::vector<NumberField> more = {}) {
+    std::vector<NumberField> fields = {Field("critChance", Rule::NotNegative, &Kind::SetCritChance),
+                                       Field("critChanceIncrease", Rule::AnyNumber, &Kind::SetCritChanceIncrease),
+                                       Field("critDamage", Rule::NotNegative, &Kind::SetCritDamage),
+                                       Field("critDamageIncrease", Rule::AnyNumber, &Kind::SetCritDamageIncrease)};
+    for (auto& field : more) fields.push_back(std::move(field));
+    return fields;
 }
 
 const std::vector<KindEntry>& Kinds() {
@@ -101,6 +125,21 @@ const std::vector<KindEntry>& Kinds() {
         table.push_back(Entry<DarkMagic>(Needs::Tower, {Field("percentage", Rule::NotNegative, &DarkMagic::SetPercentage)}));
         table.push_back(Entry<MultiAttack>(Needs::Tower, {Times()}));
         table.push_back(Entry<SureHit>(Needs::Tower, {Times()}));
+        // The stat and aura kinds.
+        table.push_back(Entry<HighCritChance>(Needs::Tower, {Field("percentage", Rule::NotNegative, &HighCritChance::SetPercentage)}));
+        table.push_back(Entry<HighCritDamage>(Needs::Tower, {Field("percentage", Rule::NotNegative, &HighCritDamage::SetPercentage)}));
+        table.push_back(Entry<HighRange>(Needs::Tower, {Field("percentage", Rule::NotNegative, &HighRange::SetPercentage)}));
+        table.push_back(Entry<EMPShell>(Needs::Tower, {Field("percentage", Rule::NotNegative, &EMPShell::SetPercentage)}));
+        table.push_back(Entry<GoldDropUp>(Needs::Tower, {Field("percentage", Rule::NotNegative, &GoldDropUp::SetPercentage)}));
+        table.push_back(Entry<Destroyer>(Needs::Tower, CriticalFields<Destroyer>(), false));
+        table.push_back(Entry<BlizAttack>(
+            Needs::Tower, CriticalFields<BlizAttack>({Field("duration", Rule::AnyNumber, &BlizAttack::SetDuration)}), false));
+        table.push_back(Entry<RallyAttack>(Needs::Tower, {Field("percentage", Rule::NotNegative, &RallyAttack::SetPercentage),
+                                                          Field("duration", Rule::AnyNumber, &RallyAttack::SetDuration)}));
+        table.push_back(Entry<AttackAura>(Needs::Tower, {Field("percentage", Rule::NotNegative, &AttackAura::SetPercentage)}));
+        table.push_back(Entry<SpeedAura>(Needs::Tower, {Field("percentage", Rule::NotNegative, &SpeedAura::SetPercentage)}));
+        table.push_back(Entry<SpeedUp>(Needs::Tower, {Field("percentage", Rule::NotNegative, &SpeedUp::SetPercentage),
+                                                      Field("range", Rule::NotNegative, &SpeedUp::SetRange)}));
         return table;
     }();
     return kinds;
@@ -193,7 +232,8 @@ std::unique_ptr<TowerSkill> ReadSkill(SkillFile& file, const JsonReader& reader)
     const KindEntry* entry = FindKind(kindName);
     if (entry == nullptr) reader["kind"].Fail("must be one of " + Join(TowerSkillKindNames()));
 
-    std::vector<std::string> known = {"id", "kind", "name", "description", "icon", "trigger", "cooldown", "levelIncrease"};
+    std::vector<std::string> known = {"id", "kind", "name", "description", "icon", "trigger", "cooldown"};
+    if (entry->growsByLevelIncrease) known.emplace_back("levelIncrease");
     for (const auto& number : entry->numbers) known.emplace_back(number.key);
     for (const auto& item : reader.Value().items()) {
         bool found = false;
@@ -216,7 +256,7 @@ std::unique_ptr<TowerSkill> ReadSkill(SkillFile& file, const JsonReader& reader)
         CheckNumber(file, reader["cooldown"], kindName == "Rocket" ? Rule::Positive : Rule::NotNegative, cooldown);
         skill->SetCooldown(cooldown);
     });
-    file.Guard([&] { skill->SetLevelIncrease(reader["levelIncrease"].AsFloat()); });
+    if (entry->growsByLevelIncrease) file.Guard([&] { skill->SetLevelIncrease(reader["levelIncrease"].AsFloat()); });
     for (const auto& number : entry->numbers) {
         file.Guard([&] {
             const auto at = reader[number.key];
