@@ -6,6 +6,7 @@
 #include "game/battle/tower/TowerKinds.h"
 #include "game/managers/PlayerController.h"
 #include "game/managers/TimeManager.h"
+#include "game/skills/SkillMarks.h"
 #include "game/skills/towers/AttackAura.h"
 #include "game/skills/towers/BlizAttack.h"
 #include "game/skills/towers/Destroyer.h"
@@ -217,6 +218,22 @@ TEST_F(StatSkillTest, RallyAttackRaisesTheGlobalDamageBonusForItsDurationAndGive
     EXPECT_FLOAT_EQ(player->GlobalDamageBonus(), bonus);
     EXPECT_EQ(tower.TowerData()->Damage(), damage);
     EXPECT_FALSE(tower.IsUnderSkillEffect("rally"));
+}
+
+TEST_F(StatSkillTest, ARallyWhoseTowerLeavesTheBattlefieldEndsThenInsteadOfLastingForever) {
+    auto rally = Authored<RallyAttack>("rally", 0.0f);
+    rally->SetPercentage(0.5f);
+    rally->SetDuration(4.0f);
+    auto& tower = Tower("Gattling Gun", *rally);
+    TowerData* data = tower.TowerData();
+    const float bonus = player->GlobalDamageBonus();
+    Trigger(tower);
+    scene.Destroy(tower.Object());
+    Run(0.1);
+    EXPECT_FLOAT_EQ(player->GlobalDamageBonus(), bonus);
+    EXPECT_FALSE(K590::Data::Skills::Base::HasSkillMark(data->AffectedSkills(), "rally"));
+    Run(5.0);
+    EXPECT_FLOAT_EQ(player->GlobalDamageBonus(), bonus);
 }
 
 class BlizDuration : public StatSkillTest, public testing::WithParamInterface<float> {};

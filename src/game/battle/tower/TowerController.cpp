@@ -46,6 +46,7 @@ void TowerController::Awake() {
 }
 
 void TowerController::OnDestroy() {
+    OnRemoved.Raise(*this);
     gameTick.Reset();
     towerEvents.Clear();
     enemySubscriptions.clear();

@@ -126,6 +126,9 @@ public:
 
     // Raised on every shot (for sound and the muzzle's animation).
     Tavrel::Engine::Event<TowerController&> OnFire;
+    // Raised when the tower leaves the battlefield for good (its object is destroyed): effects timed
+    // on its timeline end then.
+    Tavrel::Engine::Event<TowerController&> OnRemoved;
 
 protected:
     void Awake() override;

@@ -9,12 +9,13 @@ bool BlizAttack::Apply(TowerController& owner) {
     StartCooldown();
     Mark(*owner.TowerData());
     Change(CritChance(), CritDamage());
-    owner.Plan(duration, Guard([this] { End(); }));
+    PlanEnd(owner, duration, [this] { End(); });
     return true;
 }
 
 void BlizAttack::End() {
-    if (!InForce()) return;
+    // Without the player the tower data is gone as well (the scene is being torn down).
+    if (Player() == nullptr || !InForce()) return;
     Unmark(*OwnerData());
     Change(-CritChance(), -CritDamage());
 }

@@ -10,7 +10,7 @@ bool RallyAttack::Apply(TowerController& owner) {
     StartCooldown();
     Mark(*owner.TowerData());
     Change(percentage);
-    owner.Plan(duration, Guard([this] { End(); }));
+    PlanEnd(owner, duration, [this] { End(); });
     return true;
 }
 
@@ -21,7 +21,8 @@ void RallyAttack::Change(float amount) const {
 }
 
 void RallyAttack::End() {
-    if (!InForce()) return;
+    // Without the player the tower data is gone as well (the scene is being torn down).
+    if (Player() == nullptr || !InForce()) return;
     Unmark(*OwnerData());
     Change(-percentage);
 }

@@ -35,10 +35,17 @@ bool StatSkill::Mark(Tower::TowerData& data) const { return Base::AddSkillMark(d
 
 void StatSkill::Unmark(Tower::TowerData& data) const { Base::RemoveSkillMark(data.AffectedSkills(), Id()); }
 
-std::function<void()> StatSkill::Guard(std::function<void()> action) const {
-    return [weak = std::weak_ptr<const bool>(alive), action = std::move(action)] {
-        if (weak.lock()) action();
-    };
+void StatSkill::PlanEnd(TowerController& tower, float duration, std::function<void()> end) {
+    if (duration <= 0.0f) return;
+    tower.Plan(duration, [weak = std::weak_ptr<const bool>(alive), this, end] {
+        if (!weak.lock()) return;
+        EndPlanned();
+        end();
+    });
+    ownerRemoved = tower.OnRemoved.Subscribe([this, end](TowerController&) {
+        EndPlanned();
+        end();
+    });
 }
 
 }  // namespace Tavrel::K590::Data::Skills::Towers

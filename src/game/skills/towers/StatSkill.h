@@ -4,6 +4,7 @@
 // while it is, a grade-up grows the effect in force by the same step as the skill's numbers.
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Scene.h"
 #include "game/skills/towers/TowerSkill.h"
 
@@ -49,13 +50,18 @@ protected:
     static Managers::PlayerController* FindPlayer(const TowerController& tower);
     bool Mark(Tower::TowerData& data) const;
     void Unmark(Tower::TowerData& data) const;
-    // `action` wrapped so that it does nothing once this instance is gone.
-    std::function<void()> Guard(std::function<void()> action) const;
+    // Plans `end` on the owner's timeline after `duration` (nothing for 0 or less: the effect then
+    // never ends); should the owner leave the battlefield first, `end` runs then, as its timeline
+    // goes with it.
+    void PlanEnd(TowerController& owner, float duration, std::function<void()> end);
+    // Stops waiting for the owner's removal (the planned end ran).
+    void EndPlanned() { ownerRemoved.Reset(); }
 
 private:
     Tower::TowerData* ownerData = nullptr;
     Tavrel::Engine::Handle<TowerController> owner;
     Tavrel::Engine::Handle<Managers::PlayerController> player;
+    Tavrel::Engine::Subscription ownerRemoved;
     std::shared_ptr<const bool> alive = std::make_shared<const bool>(true);
 };
 
