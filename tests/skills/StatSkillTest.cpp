@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -117,6 +118,8 @@ struct RaiseCase {
     float raise;
     float step;
 };
+
+void PrintTo(const RaiseCase& c, std::ostream* os) { *os << c.name; }
 
 class RaisingKind : public StatSkillTest, public testing::WithParamInterface<RaiseCase> {};
 

@@ -33,6 +33,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -148,6 +149,8 @@ struct SlowCase {
     float strike;    // share of the tower's damage dealt first
     bool replaces;
 };
+
+void PrintTo(const SlowCase& c, std::ostream* os) { *os << c.name; }
 
 class SlowingKind : public TowerSkillTest, public testing::WithParamInterface<SlowCase> {};
 
@@ -423,6 +426,8 @@ struct StrikeCase {
     std::function<float(float hit, float maximumHP)> strike;
 };
 
+void PrintTo(const StrikeCase& c, std::ostream* os) { *os << c.name; }
+
 class StrikingKind : public TowerSkillTest, public testing::WithParamInterface<StrikeCase> {};
 
 // The first hit is the strike; later hits are normal until three game-time ticks of the tower
@@ -560,6 +565,8 @@ struct ExtraShotCase {
     std::function<std::unique_ptr<TowerSkill>()> make;
     std::vector<std::size_t> firstAttack;
 };
+
+void PrintTo(const ExtraShotCase& c, std::ostream* os) { *os << c.name; }
 
 class ExtraShotKind : public TowerSkillTest, public testing::WithParamInterface<ExtraShotCase> {};
 
