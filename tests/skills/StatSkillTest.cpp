@@ -302,6 +302,18 @@ TEST_F(StatSkillTest, AnAuraGrowsLiveOnEveryMarkedTowerAroundIt) {
     EXPECT_NEAR(neighbour.TowerData()->OutputDamageModifier(), before + 0.2f, 1e-5f);
 }
 
+TEST_F(StatSkillTest, AnAuraTakingEffectWhenItsTowerIsPlacedReachesAcrossTheTowersRange) {
+    auto attack = Authored<AttackAura>("attack-aura", 0.0f);
+    attack->SetPercentage(0.2f);
+    attack->SetTrigger(SkillActivationTrigger::OnInitialization);
+    auto other = Authored<HighRange>("other", 0.0f);
+    auto& neighbour = Tower("Cannon", *other, {3, 0, 0});
+    const float before = neighbour.TowerData()->OutputDamageModifier();
+    auto& owner = Tower("Gattling Gun", *attack, {0, 0, 0});
+    EXPECT_TRUE(owner.IsUnderSkillEffect("attack-aura"));
+    EXPECT_NEAR(neighbour.TowerData()->OutputDamageModifier(), before + 0.2f, 1e-5f);
+}
+
 TEST_F(StatSkillTest, SpeedUpWithItsDefaultRangeReachesOnlyTheTowersTouchingItsTower) {
     auto speedUp = Authored<SpeedUp>("speed-up", 0.0f);
     speedUp->SetPercentage(0.1f);
