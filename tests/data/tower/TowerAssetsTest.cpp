@@ -262,6 +262,10 @@ TEST(ShippedTowerSkills, EveryKindsSkillIsInTheCatalogueAndEachTowerHasItsOwnIns
             EXPECT_NE(first.SkillInstance(), second.SkillInstance());
             EXPECT_NE(first.SkillInstance(), static_cast<const ITowerSkill*>(authored));
             EXPECT_EQ(first.SkillInstance()->Trigger(), authored->Trigger());
+            // Every placeholder of the shipped descriptions is one the kind fills.
+            const auto& described = dynamic_cast<const Tavrel::K590::Data::Skills::Base::BaseSkill&>(*first.SkillInstance());
+            const auto description = described.Description();
+            EXPECT_EQ(description.find('{'), std::string::npos) << description;
         }
     }
 }
