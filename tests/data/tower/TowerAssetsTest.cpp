@@ -20,7 +20,7 @@ using Tavrel::K590::Data::AssetReport;
 
 const char* const kFiles[] = {TowerAssets::CatalogueFile,   TowerAssets::TraitsFile,      TowerAssets::DamageFile,
                               TowerAssets::LevelUpCostFile, TowerAssets::EnhanceCostFile, TowerAssets::RarityColorFile,
-                              TowerAssets::TypeColorFile,   TowerAssets::EnemyColorFile};
+                              TowerAssets::TypeColorFile,   TowerAssets::EnemyColorFile,  TowerAssets::SkillsFile};
 
 TEST(ShippedTowerAssets, LoadWithoutAProblem) {
     const Tavrel::Engine::DirectoryAssetSource source(K590_DEFAULT_ASSETS_DIR);
@@ -208,6 +208,66 @@ TEST_F(BrokenTowerAssets, AMissingFileIsReportedAndEveryProblemIsCollected) {
     // The broken kinds are left out; the others still load.
     EXPECT_EQ(loaded.towersDataBank.TotalTowers(), 10);
     EXPECT_EQ(loaded.towersDataBank["Gattling Gun"], nullptr);
+}
+
+// --- The tower skills: their file, and the skill ids the kinds name ------------------------------
+
+INSTANTIATE_TEST_SUITE_P(
+    SkillCases, BrokenTowerAssetCase,
+    testing::Values(
+        BrokenInput{"UnknownSkillId", TowerAssets::CatalogueFile, [](Json& j) { j["towers"][4]["skill"] = "no-such-skill"; },
+                    "$.towers[4].skill", "names no usable skill of skills/towerSkills.json"},
+        BrokenInput{"UnknownSkillKind", TowerAssets::SkillsFile, [](Json& j) { j["skills"][2]["kind"] = "FrostNova"; },
+                    "$.skills[2].kind", "must be one of Burning, CrippleStrike"},
+        BrokenInput{"MissingKindNumber", TowerAssets::SkillsFile, [](Json& j) { j["skills"][2].erase("slowPercentage"); },
+                    "$.skills[2]", "slowPercentage"},
+        BrokenInput{"MissingCooldown", TowerAssets::SkillsFile, [](Json& j) { j["skills"][0].erase("cooldown"); },
+                    "$.skills[0]", "cooldown"},
+        BrokenInput{"MissingName", TowerAssets::SkillsFile, [](Json& j) { j["skills"][5].erase("name"); }, "$.skills[5]",
+                    "name"},
+        BrokenInput{"NumberOfAnotherKind", TowerAssets::SkillsFile, [](Json& j) { j["skills"][0]["percentage"] = 0.5f; },
+                    "$.skills[0].percentage", "is not a member of a MultiAttack skill"},
+        BrokenInput{"UnknownTrigger", TowerAssets::SkillsFile, [](Json& j) { j["skills"][1]["trigger"] = "OnHit"; },
+                    "$.skills[1].trigger", "must be one of OnAttack, OnDamage"},
+        BrokenInput{"EnemyKindWithoutEnemy", TowerAssets::SkillsFile, [](Json& j) { j["skills"][5]["trigger"] = "OnSeconds"; },
+                    "$.skills[5].trigger", "its trigger must be OnDamage or OnEnter"},
+        BrokenInput{"TriggerNoTowerRaises", TowerAssets::SkillsFile, [](Json& j) { j["skills"][6]["trigger"] = "OnMove"; },
+                    "$.skills[6].trigger", "a tower never raises OnMove"},
+        BrokenInput{"RocketWithoutCooldown", TowerAssets::SkillsFile, [](Json& j) { j["skills"][7]["cooldown"] = 0; },
+                    "$.skills[7].cooldown", "must be greater than 0"},
+        BrokenInput{"NegativeDuration", TowerAssets::SkillsFile, [](Json& j) { j["skills"][5]["duration"] = -1; },
+                    "$.skills[5].duration", "must not be negative"},
+        BrokenInput{"NoShots", TowerAssets::SkillsFile, [](Json& j) { j["skills"][3]["times"] = 0; }, "$.skills[3].times",
+                    "must be at least 1"},
+        BrokenInput{"DuplicateSkillId", TowerAssets::SkillsFile, [](Json& j) { j["skills"][4]["id"] = "rapid-fire"; },
+                    "$.skills[4].id", "duplicate skill id \"rapid-fire\" (first at $.skills[0])"}),
+    [](const testing::TestParamInfo<BrokenInput>& info) { return std::string(info.param.name); });
+
+// The shipped catalogue names a skill for every kind, and each owned tower gets an instance of its own.
+TEST(ShippedTowerSkills, EveryKindsSkillIsInTheCatalogueAndEachTowerHasItsOwnInstance) {
+    const Tavrel::Engine::DirectoryAssetSource source(K590_DEFAULT_ASSETS_DIR);
+    AssetReport report;
+    const auto assets = LoadTowerAssets(source, report);
+    ASSERT_TRUE(report.Ok()) << report.ToString();
+    BasicTowerContext context(assets.Tables());
+    for (std::int32_t rarity = 0; rarity < kTowerRarityCount; ++rarity) {
+        for (const auto& kind : assets.towersDataBank.Towers(static_cast<TowerRarity>(rarity))) {
+            SCOPED_TRACE(kind.Name());
+            ASSERT_TRUE(kind.HasSkill());
+            const auto* authored = assets.towerSkills.Find(kind.Skill());
+            ASSERT_NE(authored, nullptr);
+            auto first = kind.CreateTower(context);
+            auto second = kind.CreateTower(context);
+            ASSERT_NE(first.SkillInstance(), nullptr);
+            EXPECT_NE(first.SkillInstance(), second.SkillInstance());
+            EXPECT_NE(first.SkillInstance(), static_cast<const ITowerSkill*>(authored));
+            EXPECT_EQ(first.SkillInstance()->Trigger(), authored->Trigger());
+            // Every placeholder of the shipped descriptions is one the kind fills.
+            const auto& described = dynamic_cast<const Tavrel::K590::Data::Skills::Base::BaseSkill&>(*first.SkillInstance());
+            const auto description = described.Description();
+            EXPECT_EQ(description.find('{'), std::string::npos) << description;
+        }
+    }
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ void MapController::Awake() {
         auto& object = GetScene().CreateObject("Pedestal " + std::to_string(placement.index), &Object());
         object.SetLocalPosition(placement.position);
         object.SetActive(false);
-        const Pedestal::Services services{towers, collection, this, &random, &cosmeticRandom};
+        const Pedestal::Services services{towers, collection, this, &random, &cosmeticRandom, this};
         auto& pedestal = object.AddComponent<Pedestal>(placement.index, services);
         // A tap selects through the game manager, which also minds the delete button.
         pedestalEvents += pedestal.OnSelected.Subscribe([this](Pedestal& tapped) { gameManager.SelectPedestal(&tapped); });

@@ -14,6 +14,7 @@
 #include "engine/tween/CatmullRomPath.h"
 #include "game/battle/IEnemyFinder.h"
 #include "game/battle/ITowerCollection.h"
+#include "game/battle/ITowerFinder.h"
 #include "game/battle/MapLayout.h"
 #include "game/battle/effects/CameraShake.h"
 #include "game/battle/effects/Projectile.h"
@@ -36,7 +37,10 @@ class GameManager;
 
 namespace Tavrel::K590::Map {
 
-class MapController : public Tavrel::Engine::Behaviour, public Managers::IMapController, public Interfaces::IEnemyFinder {
+class MapController : public Tavrel::Engine::Behaviour,
+                      public Managers::IMapController,
+                      public Interfaces::IEnemyFinder,
+                      public Interfaces::ITowerFinder {
 public:
     using EnemyController = Tavrel::K590::Enemy::EnemyController;
     using TowerController = Tavrel::K590::Tower::TowerController;
@@ -91,6 +95,9 @@ public:
     // The towers of the occupied session pedestals, all or those that meet the box.
     std::vector<TowerController*> GetTowersInRange() const;
     std::vector<TowerController*> GetTowersInRange(Tavrel::Engine::Vector3 center, Tavrel::Engine::Vector3 range) const;
+    std::vector<TowerController*> GetTowers(Tavrel::Engine::Vector3 center, Tavrel::Engine::Vector3 size) const override {
+        return GetTowersInRange(center, size);
+    }
     std::vector<EnemyController*> GetEnemies(Tavrel::Engine::Vector3 center, Tavrel::Engine::Vector3 size) const override {
         return GetEnemiesInRange(center, size);
     }

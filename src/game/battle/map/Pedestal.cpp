@@ -79,7 +79,8 @@ Pedestal::TowerController* Pedestal::LoadModel(Data::Tower::TowerData& towerData
     object.SetTemplateName(model->id);
     object.SetScale(kind->MapScale());
     tower = &Tower::AddTowerController(object, Tower::TowerTemplate::FromModel(*model),
-                                       {*services.enemies, *services.random, services.cosmetic ? *services.cosmetic : *services.random});
+                                       {*services.enemies, *services.random, services.cosmetic ? *services.cosmetic : *services.random,
+                                        services.towerFinder});
     SetUpTower(*tower);
     return tower;
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "game/battle/IEnemyFinder.h"
 #include "game/battle/ITowerCollection.h"
+#include "game/battle/ITowerFinder.h"
 #include "game/battle/PedestalData.h"
 #include "game/battle/SessionData.h"
 #include "game/battle/tower/TowerController.h"
@@ -28,6 +29,8 @@ public:
         const Interfaces::IEnemyFinder* enemies = nullptr;
         Tavrel::Engine::Random* random = nullptr;
         Tavrel::Engine::Random* cosmetic = nullptr;
+        // The placed towers by area, for the towers' aura skills.
+        const Interfaces::ITowerFinder* towerFinder = nullptr;
     };
 
     Pedestal(std::int32_t index, Services services) : index(index), services(services) {}

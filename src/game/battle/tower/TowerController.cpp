@@ -46,6 +46,7 @@ void TowerController::Awake() {
 }
 
 void TowerController::OnDestroy() {
+    OnRemoved.Raise(*this);
     gameTick.Reset();
     towerEvents.Clear();
     enemySubscriptions.clear();
@@ -56,13 +57,15 @@ void TowerController::OnDestroy() {
 void TowerController::Initialize(Data::Tower::TowerData* data) {
     if (data == nullptr) throw std::invalid_argument("TowerData is null");
     towerData = data;
-    TriggerSkillEffect(Trigger::OnInitialization, nullptr);
     bounds = Tavrel::Engine::Box{Object().Position(), {0.5f, 0.5f, 0.5f}};
     OnRangeChanged();
     OnSplashRangeChanged();
     towerEvents.Clear();
     towerEvents += towerData->OnRangeChanged.Subscribe([this] { OnRangeChanged(); });
     towerEvents += towerData->OnSplashRangeChanged.Subscribe([this] { OnSplashRangeChanged(); });
+    // Last, so that a skill acting now finds the tower's bounds and range in place (an aura sizes
+    // its area by them).
+    TriggerSkillEffect(Trigger::OnInitialization, nullptr);
 }
 
 void TowerController::OnRangeChanged() {

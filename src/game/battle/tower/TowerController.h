@@ -11,6 +11,7 @@
 #include "engine/time/Timeline.h"
 #include "game/battle/IAffectable.h"
 #include "game/battle/IEnemyFinder.h"
+#include "game/battle/ITowerFinder.h"
 #include "game/battle/effects/VFX.h"
 #include "game/battle/enemy/EnemyController.h"
 #include "game/data/tower/TowerData.h"
@@ -60,6 +61,9 @@ public:
         // Play draws (critical hits) and cosmetic ones (flicker, shells).
         Tavrel::Engine::Random& random;
         Tavrel::Engine::Random& cosmetic;
+        // The placed towers by area, for the aura skills; may be missing (the auras then reach
+        // their own tower only).
+        const Interfaces::ITowerFinder* towers = nullptr;
     };
 
     TowerController(TowerTemplate authored, Services services) : authored(std::move(authored)), services(services) {}
@@ -97,6 +101,16 @@ public:
     bool DamageTarget(EnemyController* enemy);
     bool SplashDamage(EnemyController* target);
 
+    // --- What the tower skills act through ----------------------------------------------------
+    // One full attack in the tower's fire mode (the skills' extra shots); asks the OnAttack skill first.
+    void Fire();
+    // The play stream: skill damage rolls its critical hits here, never on a stream of its own.
+    Tavrel::Engine::Random& PlayRandom() const { return services.random; }
+    // The battlefield's enemies by area.
+    const Interfaces::IEnemyFinder& EnemyFinder() const { return services.enemies; }
+    // The placed towers by area; null when the tower was made without the map.
+    const Interfaces::ITowerFinder* TowerFinder() const { return services.towers; }
+
     Tavrel::Engine::Box Bounds() const override { return bounds; }
     bool IsAffectable() const override { return IsReady(); }
     bool IsInRange(const Tavrel::Engine::Box& range) const override { return bounds.Intersects(range); }
@@ -112,6 +126,9 @@ public:
 
     // Raised on every shot (for sound and the muzzle's animation).
     Tavrel::Engine::Event<TowerController&> OnFire;
+    // Raised when the tower leaves the battlefield for good (its object is destroyed): effects timed
+    // on its timeline end then.
+    Tavrel::Engine::Event<TowerController&> OnRemoved;
 
 protected:
     void Awake() override;
@@ -153,7 +170,6 @@ protected:
 private:
     void WaitForAttack();
     void Attack();
-    void Fire();
     void OnGameTimeClockTick();
     void OnRangeChanged();
     void OnSplashRangeChanged();

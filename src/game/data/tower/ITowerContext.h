@@ -17,6 +17,7 @@ class TowersDataBank;
 class DamageData;
 class LevelUpCostData;
 class EnhanceCostData;
+class ITowerSkillSource;
 
 // The game manager's authored tables a tower computes with. Any may be missing; the computations
 // that need a missing one are skipped.
@@ -27,6 +28,8 @@ struct TowerTables {
     const EnhanceCostData* towerEnhanceCost = nullptr;
     const Colors::TowerRarityColor* towerRarityColors = nullptr;
     const Colors::TowerTypeColor* towerTypeColors = nullptr;
+    // The tower skills: every owned tower gets its own instance of its kind's skill from here.
+    const ITowerSkillSource* towerSkills = nullptr;
 };
 
 // The player-wide terms of a tower's statistics (the player's upgrades and running skills).

@@ -5,6 +5,7 @@
 #include "game/common/colors/ColorConfigurations.h"
 #include "game/data/AssetReading.h"
 #include "game/data/tower/TowerData.h"
+#include "game/skills/towers/TowerSkillCatalogueReader.h"
 
 #include <cmath>
 #include <functional>
@@ -137,7 +138,7 @@ TowerModel ReadModel(FileReader& file, const JsonReader& reader) {
 }
 
 // Reads one kind; rule breaks are reported as found, and the kind is kept only when it has none.
-std::optional<BaseTowerData> ReadKind(FileReader& file, const JsonReader& reader) {
+std::optional<BaseTowerData> ReadKind(FileReader& file, const JsonReader& reader, const Skills::Towers::TowerSkillCatalogue& skills) {
     const auto problemsBefore = file.ProblemCount();
     reader.ExpectObject();
     file.OnlyKeys(reader, {"name", "rarity", "types", "damage", "upgradeCost", "range", "attackSpeed", "splashRange",
@@ -180,6 +181,9 @@ std::optional<BaseTowerData> ReadKind(FileReader& file, const JsonReader& reader
     fields.criticalMultiplier = reader.GetFloat("criticalMultiplier", fields.criticalMultiplier);
     if (fields.criticalMultiplier < 0.0f) file.Problem(reader["criticalMultiplier"], "must not be negative");
     fields.skill = reader.GetString("skill", "");
+    if (!fields.skill.empty() && skills.Loaded() && !skills.HasSkill(fields.skill)) {
+        file.Problem(reader["skill"], "names no usable skill of " + std::string(Skills::Towers::kTowerSkillsFile));
+    }
     if (const auto scale = reader.Find("mapScale")) fields.mapScale = ReadScale(*scale);
     if (const auto scale = reader.Find("uiScale")) fields.uiScale = ReadScale(*scale);
 
@@ -220,7 +224,7 @@ std::optional<BaseTowerData> ReadKind(FileReader& file, const JsonReader& reader
     return BaseTowerData(std::move(fields));
 }
 
-std::vector<BaseTowerData> LoadCatalogue(FileReader& file) {
+std::vector<BaseTowerData> LoadCatalogue(FileReader& file, const Skills::Towers::TowerSkillCatalogue& skills) {
     std::vector<BaseTowerData> kinds;
     const auto json = file.Read();
     if (!json) return kinds;
@@ -232,7 +236,7 @@ std::vector<BaseTowerData> LoadCatalogue(FileReader& file) {
         std::map<std::string, std::string> firstPath;
         for (const auto& element : towers.Elements()) {
             std::optional<BaseTowerData> kind;
-            if (!file.Guard([&] { kind = ReadKind(file, element); }) || !kind) continue;
+            if (!file.Guard([&] { kind = ReadKind(file, element, skills); }) || !kind) continue;
             const auto [at, added] = firstPath.emplace(kind->Name(), element.Path());
             if (!added) {
                 file.Problem(element["name"], "duplicate tower name " + Quote(kind->Name()) + " (first at " + at->second + ")");
@@ -434,8 +438,11 @@ void LoadEnemyColors(FileReader& file, Colors::EnemyColor& colors) {
 TowerAssets LoadTowerAssets(const Tavrel::Engine::AssetSource& source, AssetReport& report) {
     TowerAssets assets;
 
+    // Before the catalogue: each kind's skill id must name one of them.
+    assets.towerSkills = Skills::Towers::LoadTowerSkillCatalogue(source, report);
+
     FileReader catalogueFile(source, TowerAssets::CatalogueFile, report);
-    auto kinds = LoadCatalogue(catalogueFile);
+    auto kinds = LoadCatalogue(catalogueFile, assets.towerSkills);
 
     FileReader traitsFile(source, TowerAssets::TraitsFile, report);
     std::vector<BaseTowerTraitData> commonTraits;

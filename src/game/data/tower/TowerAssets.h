@@ -1,5 +1,5 @@
 // Everything the tower model reads from the data folder: the catalogue with its trait pools, the
-// damage curve, the two cost curves and the colour schemes. LoadTowerAssets reads and checks them
+// damage curve, the two cost curves, the colour schemes and the tower skills. LoadTowerAssets reads and checks them
 // all, adding every problem (file, JSON path, rule) to the report.
 #pragma once
 
@@ -13,6 +13,8 @@
 #include "game/data/tower/ITowerContext.h"
 #include "game/data/tower/LevelUpCostData.h"
 #include "game/data/tower/TowersDataBank.h"
+#include "game/skills/towers/TowerSkillCatalogue.h"
+#include "game/skills/towers/TowerSkillCatalogueReader.h"
 
 namespace Tavrel::K590::Data::Tower {
 
@@ -25,6 +27,7 @@ struct TowerAssets {
     static constexpr const char* RarityColorFile = "colors/towerRarityColor.json";
     static constexpr const char* TypeColorFile = "colors/towerTypeColor.json";
     static constexpr const char* EnemyColorFile = "colors/enemyColor.json";
+    static constexpr const char* SkillsFile = Skills::Towers::kTowerSkillsFile;
 
     // Tier tables cover at least every tier a tower reaches by rarity and grade alone: a Mystical
     // tower (5) at grade 5 stands at tier 10.
@@ -39,11 +42,13 @@ struct TowerAssets {
     Colors::TowerRarityColor towerRarityColors;
     Colors::TowerTypeColor towerTypeColors;
     Colors::EnemyColor enemyColors;
+    // The tower skills the kinds name (skills/towerSkills.json); every kind's skill id is one of them.
+    Skills::Towers::TowerSkillCatalogue towerSkills;
 
     // The tables as an owned tower reads them; valid while this record stays where it is.
     TowerTables Tables() const {
         return {&towersDataBank, &towerDamageData, &towerLevelUpCost, &towerEnhanceCost, &towerRarityColors,
-                &towerTypeColors};
+                &towerTypeColors, &towerSkills};
     }
 };
 

@@ -7,6 +7,7 @@
 #include "game/data/colors/TowerTypeColor.h"
 #include "game/data/tower/DamageData.h"
 #include "game/data/tower/EnhanceCostData.h"
+#include "game/data/tower/ITowerSkillSource.h"
 #include "game/data/tower/LevelUpCostData.h"
 #include "game/data/tower/TowersDataBank.h"
 
@@ -219,6 +220,7 @@ void TowerData::Initialize(const BaseTowerData* baseData, ITowerContext& context
     baseTowerData = baseData;
     if (!baseTowerData) return;
     name = baseTowerData->Name();
+    BindSkill();
     tier = static_cast<std::int32_t>(baseTowerData->Rarity()) + grade;
     ComputeAttackSpeed();
     ComputeCriticalChance();
@@ -389,6 +391,13 @@ void TowerData::ApplyEnhanceBonus(const BaseEnhancementData* enhancement) {
 }
 
 // --- Skill hooks --------------------------------------------------------------------------------
+
+void TowerData::BindSkill() {
+    // A fresh instance every time, so initialising the tower again never adds the grade twice.
+    const auto* skills = context ? context->Tables().towerSkills : nullptr;
+    if (skills == nullptr || !baseTowerData || !baseTowerData->HasSkill()) return;
+    if (auto skill = skills->CreateSkill(baseTowerData->Skill())) SetSkill(std::move(skill));
+}
 
 void TowerData::InitializeSkill() {
     if (skillInstance) skillInstance->Initialize(grade);

@@ -165,6 +165,8 @@ public:
     // --- Skill hooks -------------------------------------------------------------------------
     void SetSkill(std::unique_ptr<ITowerSkill> skill) { skillInstance = std::move(skill); }
     ITowerSkill* SkillInstance() const { return skillInstance.get(); }
+    // Takes a new instance of the kind's skill from the tables' skill catalogue (nothing without one).
+    void BindSkill();
     void InitializeSkill();
     void LevelUpSkill(std::int32_t increase);
     // `trigger` is the value of the skill framework's SkillActivationTrigger.

@@ -1,0 +1,11 @@
+#include "game/skills/towers/AttackAura.h"
+
+#include "game/data/tower/TowerData.h"
+
+namespace Tavrel::K590::Data::Skills::Towers {
+
+void AttackAura::Change(Tower::TowerData& data, float amount) const {
+    data.SetOutputDamageModifier(data.OutputDamageModifier() + amount);
+}
+
+}  // namespace Tavrel::K590::Data::Skills::Towers

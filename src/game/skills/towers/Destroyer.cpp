@@ -1,0 +1,26 @@
+#include "game/skills/towers/Destroyer.h"
+
+#include "game/managers/PlayerController.h"
+
+namespace Tavrel::K590::Data::Skills::Towers {
+
+void Destroyer::Grow(std::int32_t levels) {
+    critChance += static_cast<float>(levels) * critChanceIncrease;
+    critDamage += static_cast<float>(levels) * critDamageIncrease;
+}
+
+bool Destroyer::Apply(TowerController&) { return Change(critChance, critDamage); }
+
+void Destroyer::Adjust(std::int32_t levels) {
+    Change(static_cast<float>(levels) * critChanceIncrease, static_cast<float>(levels) * critDamageIncrease);
+}
+
+bool Destroyer::Change(float chance, float damage) const {
+    auto* player = Player();
+    if (player == nullptr) return false;
+    player->SetCriticalChanceModifier(player->CriticalChanceModifier() + chance);
+    player->SetCriticalDamageModifier(player->CriticalDamageModifier() + damage);
+    return true;
+}
+
+}  // namespace Tavrel::K590::Data::Skills::Towers

@@ -1,0 +1,19 @@
+#include "game/skills/towers/HighCritChance.h"
+
+#include "game/data/tower/TowerData.h"
+
+namespace Tavrel::K590::Data::Skills::Towers {
+
+bool HighCritChance::Apply(TowerController&) { return Change(percentage); }
+
+void HighCritChance::Adjust(std::int32_t levels) { Change(static_cast<float>(levels) * LevelIncrease()); }
+
+bool HighCritChance::Change(float amount) const {
+    auto* owner = OwnerData();
+    if (owner == nullptr) return false;
+    auto& data = *owner;
+    data.SetCriticalChanceModifier(data.CriticalChanceModifier() + amount);
+    return true;
+}
+
+}  // namespace Tavrel::K590::Data::Skills::Towers

@@ -1,0 +1,19 @@
+#include "game/skills/towers/HighRange.h"
+
+#include "game/data/tower/TowerData.h"
+
+namespace Tavrel::K590::Data::Skills::Towers {
+
+bool HighRange::Apply(TowerController&) { return Change(percentage); }
+
+void HighRange::Adjust(std::int32_t levels) { Change(static_cast<float>(levels) * LevelIncrease()); }
+
+bool HighRange::Change(float amount) const {
+    auto* owner = OwnerData();
+    if (owner == nullptr) return false;
+    auto& data = *owner;
+    data.SetRangeIncrease(data.RangeIncrease() + amount);
+    return true;
+}
+
+}  // namespace Tavrel::K590::Data::Skills::Towers

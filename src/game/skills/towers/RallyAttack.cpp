@@ -1,0 +1,30 @@
+#include "game/skills/towers/RallyAttack.h"
+
+#include "game/battle/tower/TowerController.h"
+#include "game/managers/PlayerController.h"
+
+namespace Tavrel::K590::Data::Skills::Towers {
+
+bool RallyAttack::Apply(TowerController& owner) {
+    if (Player() == nullptr) return false;
+    StartCooldown();
+    Mark(*owner.TowerData());
+    Change(percentage);
+    PlanEnd(owner, duration, [this] { End(); });
+    return true;
+}
+
+void RallyAttack::Adjust(std::int32_t levels) { Change(static_cast<float>(levels) * LevelIncrease()); }
+
+void RallyAttack::Change(float amount) const {
+    if (auto* player = Player()) player->SetDamageModifier(player->DamageModifier() + amount);
+}
+
+void RallyAttack::End() {
+    // Without the player the tower data is gone as well (the scene is being torn down).
+    if (Player() == nullptr || !InForce()) return;
+    Unmark(*OwnerData());
+    Change(-percentage);
+}
+
+}  // namespace Tavrel::K590::Data::Skills::Towers
