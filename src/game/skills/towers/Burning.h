@@ -2,34 +2,14 @@
 // time. The duration grows with the grade.
 #pragma once
 
-#include "game/skills/towers/EnemyEffectSkill.h"
-
-#include <memory>
+#include "game/skills/towers/TimedSlowSkill.h"
 
 namespace Tavrel::K590::Data::Skills::Towers {
 
-class Burning final : public EnemyEffectSkill {
+class Burning final : public TimedSlowKind<Burning> {
 public:
-    Burning() { SetLevelIncrease(0.1f); }
-
+    Burning() : TimedSlowKind(0.2f, 3.0f, 0.1f) {}
     const char* KindName() const override { return "Burning"; }
-    float Percentage() const { return percentage; }
-    void SetPercentage(float value) { percentage = value; }
-    float Duration() const { return duration; }
-    void SetDuration(float value) { duration = value; }
-    std::string Description() const override {
-        return Describe({percentage * 100.0f, duration, Cooldown()});
-    }
-    std::unique_ptr<Base::BaseSkill> Clone() const override { return std::make_unique<Burning>(*this); }
-
-protected:
-    void Grow(std::int32_t levels) override { duration += static_cast<float>(levels) * LevelIncrease(); }
-    float SpeedShare() const override { return percentage; }
-    float EffectDuration() const override { return duration; }
-
-private:
-    float percentage = 0.2f;
-    float duration = 3.0f;
 };
 
 }  // namespace Tavrel::K590::Data::Skills::Towers

@@ -2,32 +2,17 @@
 // game. The share grows with the grade, in force as well.
 #pragma once
 
-#include "game/skills/towers/StatSkill.h"
-
-#include <memory>
+#include "game/skills/towers/PermanentStatSkill.h"
 
 namespace Tavrel::K590::Data::Skills::Towers {
 
-class EMPShell final : public StatSkill {
+class EMPShell final : public PermanentStatKind<EMPShell> {
 public:
-    EMPShell() { SetLevelIncrease(0.02f); }
-
+    EMPShell() : PermanentStatKind(0.1f, 0.02f) {}
     const char* KindName() const override { return "EMPShell"; }
-    float Percentage() const { return percentage; }
-    void SetPercentage(float value) { percentage = value; }
-    std::string Description() const override { return Describe({percentage * 100.0f}); }
-    std::unique_ptr<Base::BaseSkill> Clone() const override { return std::make_unique<EMPShell>(*this); }
 
 protected:
-    void Grow(std::int32_t levels) override { percentage += static_cast<float>(levels) * LevelIncrease(); }
-    bool Apply(TowerController& owner) override;
-    void Adjust(std::int32_t levels) override;
-
-private:
-    // Adds `amount` to the player's modifier; false without a player.
-    bool Change(float amount) const;
-
-    float percentage = 0.1f;
+    bool Change(float amount) const override;
 };
 
 }  // namespace Tavrel::K590::Data::Skills::Towers

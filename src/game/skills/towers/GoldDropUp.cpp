@@ -4,10 +4,6 @@
 
 namespace Tavrel::K590::Data::Skills::Towers {
 
-bool GoldDropUp::Apply(TowerController&) { return Change(percentage); }
-
-void GoldDropUp::Adjust(std::int32_t levels) { Change(static_cast<float>(levels) * LevelIncrease()); }
-
 bool GoldDropUp::Change(float amount) const {
     auto* found = Player();
     if (found == nullptr) return false;

@@ -4,10 +4,6 @@
 
 namespace Tavrel::K590::Data::Skills::Towers {
 
-bool HighCritChance::Apply(TowerController&) { return Change(percentage); }
-
-void HighCritChance::Adjust(std::int32_t levels) { Change(static_cast<float>(levels) * LevelIncrease()); }
-
 bool HighCritChance::Change(float amount) const {
     auto* owner = OwnerData();
     if (owner == nullptr) return false;

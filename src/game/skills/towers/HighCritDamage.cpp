@@ -4,10 +4,6 @@
 
 namespace Tavrel::K590::Data::Skills::Towers {
 
-bool HighCritDamage::Apply(TowerController&) { return Change(percentage); }
-
-void HighCritDamage::Adjust(std::int32_t levels) { Change(static_cast<float>(levels) * LevelIncrease()); }
-
 bool HighCritDamage::Change(float amount) const {
     auto* owner = OwnerData();
     if (owner == nullptr) return false;

@@ -2,28 +2,14 @@
 // The share grows with the grade.
 #pragma once
 
-#include "game/skills/towers/StrikeSkill.h"
-
-#include <memory>
+#include "game/skills/towers/ShareStrikeSkill.h"
 
 namespace Tavrel::K590::Data::Skills::Towers {
 
-class Sniper final : public DamageStrikeSkill {
+class Sniper final : public ShareStrikeKind<Sniper> {
 public:
-    Sniper() { SetLevelIncrease(1.0f); }
-
+    Sniper() : ShareStrikeKind(2.0f, 1.0f) {}
     const char* KindName() const override { return "Sniper"; }
-    float Percentage() const { return percentage; }
-    void SetPercentage(float value) { percentage = value; }
-    std::string Description() const override { return Describe({percentage * 100.0f, Cooldown()}); }
-    std::unique_ptr<Base::BaseSkill> Clone() const override { return std::make_unique<Sniper>(*this); }
-
-protected:
-    void Grow(std::int32_t levels) override { percentage += static_cast<float>(levels) * LevelIncrease(); }
-    float StrikeShare() const override { return percentage; }
-
-private:
-    float percentage = 2.0f;
 };
 
 }  // namespace Tavrel::K590::Data::Skills::Towers
