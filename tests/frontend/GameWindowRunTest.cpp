@@ -51,6 +51,7 @@ protected:
         std::ofstream(path) << text;
         return path;
     }
+    Tavrel::Engine::Json PlayWithQuickSpeedCrate(const std::string& taps, int frames);
     std::string folder;
 };
 
@@ -241,21 +242,28 @@ TEST_F(GameWindowRunTest, ANotchedScreenKeepsTheBarsInItsSafeArea) {
     EXPECT_FALSE(Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.Data.Common.SettingData").value())["isEnableMusic"].get<bool>());
 }
 
-// On a data folder whose speed crate drops after one second without touches: the crate flies in, a
-// tap on it opens the speed boost dialog, and its start button (after two seconds) starts the boost.
-TEST_F(GameWindowRunTest, ADroppedCrateIsTappedAndItsBoostStarted) {
+// On a data folder whose speed crate drops after one second without touches: a tower is placed and
+// the run started, then `taps` (a JSON list's further entries) are played for `frames` frames. The
+// state the window wrote at the end.
+Tavrel::Engine::Json GameWindowRunTest::PlayWithQuickSpeedCrate(const std::string& taps, int frames) {
     const std::string assets = folder + "/assets";
     std::filesystem::copy(K590_DEFAULT_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
     auto airDrop = ReadJsonFile(assets + "/boosters/airDrop.json");
     airDrop["inactiveTime"] = {{"x", 1.0f}, {"y", 1.0f}};
     Write("assets/boosters/airDrop.json", Tavrel::Engine::DumpJson(airDrop));
     const std::string script = Write("crate.json", R"([{"frame": 5, "tap": "pedestal-0"}, {"frame": 10, "tap": "equip-0"},
-        {"frame": 15, "tap": "start"}, {"frame": 300, "tap": "crate-speed"}, {"frame": 450, "tap": "boost-start"}])");
-    const GameRun run = RunGame("--data-dir " + folder + "/data --assets " + assets + " --frames 520 --script " + script +
-                                " --state " + folder + "/state.json");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+        {"frame": 15, "tap": "start"}, )" + taps + "]");
+    const GameRun run = RunGame("--data-dir " + folder + "/data --assets " + assets + " --frames " + std::to_string(frames) +
+                                " --script " + script + " --state " + folder + "/state.json");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("found no button"), std::string::npos) << run.output;
-    const auto state = ReadJsonFile(folder + "/state.json");
+    return ReadJsonFile(folder + "/state.json");
+}
+
+// The crate flies in, a tap on it opens the speed boost dialog, and its start button (after two
+// seconds) starts the boost.
+TEST_F(GameWindowRunTest, ADroppedCrateIsTappedAndItsBoostStarted) {
+    const auto state = PlayWithQuickSpeedCrate(R"({"frame": 300, "tap": "crate-speed"}, {"frame": 450, "tap": "boost-start"})", 520);
     // A speed boost of one or three minutes, a second or so in.
     const std::string left = state["speedBoost"].get<std::string>();
     EXPECT_TRUE(left == "0:0:59" || left == "0:0:58" || left == "0:2:59" || left == "0:2:58") << Tavrel::Engine::DumpJson(state);
@@ -265,18 +273,7 @@ TEST_F(GameWindowRunTest, ADroppedCrateIsTappedAndItsBoostStarted) {
 // The same crate tripled for a watched video: the house video plays five seconds, the notice two,
 // and then the boost runs for three times its minute.
 TEST_F(GameWindowRunTest, ACrateBoostTripledForAWatchedVideo) {
-    const std::string assets = folder + "/assets";
-    std::filesystem::copy(K590_DEFAULT_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
-    auto airDrop = ReadJsonFile(assets + "/boosters/airDrop.json");
-    airDrop["inactiveTime"] = {{"x", 1.0f}, {"y", 1.0f}};
-    Write("assets/boosters/airDrop.json", Tavrel::Engine::DumpJson(airDrop));
-    const std::string script = Write("crate.json", R"([{"frame": 5, "tap": "pedestal-0"}, {"frame": 10, "tap": "equip-0"},
-        {"frame": 15, "tap": "start"}, {"frame": 300, "tap": "crate-speed"}, {"frame": 320, "tap": "boost-ad"}])");
-    const GameRun run = RunGame("--data-dir " + folder + "/data --assets " + assets + " --frames 900 --script " + script +
-                                " --state " + folder + "/state.json");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.output.find("found no button"), std::string::npos) << run.output;
-    const auto state = ReadJsonFile(folder + "/state.json");
+    const auto state = PlayWithQuickSpeedCrate(R"({"frame": 300, "tap": "crate-speed"}, {"frame": 320, "tap": "boost-ad"})", 900);
     EXPECT_EQ(state["speedBoost"].get<std::string>().rfind("0:2:5", 0), 0u) << Tavrel::Engine::DumpJson(state);
 }
 

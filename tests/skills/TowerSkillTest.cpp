@@ -214,10 +214,11 @@ TEST_P(SlowingKind, ADeadEnemyIsNotAffected) {
     EXPECT_EQ(SkillOf(tower).RemainingCooldown(), 0.0f);
 }
 
+// An authored skill of the kind, triggered on damage with `cooldown`, its numbers set by `set`.
 template <class Skill>
-std::function<std::unique_ptr<TowerSkill>()> Maker(std::function<void(Skill&)> set) {
-    return [set] {
-        auto skill = Authored<Skill>(std::string(Skill().KindName()), SkillActivationTrigger::OnDamage, 2.0f);
+std::function<std::unique_ptr<TowerSkill>()> Maker(std::function<void(Skill&)> set, float cooldown = 2.0f) {
+    return [set, cooldown] {
+        auto skill = Authored<Skill>(std::string(Skill().KindName()), SkillActivationTrigger::OnDamage, cooldown);
         set(*skill);
         return std::unique_ptr<TowerSkill>(std::move(skill));
     };
@@ -466,13 +467,10 @@ TEST_P(StrikingKind, ADeadOrMissingEnemyIsNotStruckAndStartsNoCooldown) {
     EXPECT_EQ(SkillOf(tower).RemainingCooldown(), 0.0f);
 }
 
+// The striking kinds wait out three ticks.
 template <class Skill>
 std::function<std::unique_ptr<TowerSkill>()> Striker(std::function<void(Skill&)> set) {
-    return [set] {
-        auto skill = Authored<Skill>(std::string(Skill().KindName()), SkillActivationTrigger::OnDamage, 3.0f);
-        set(*skill);
-        return std::unique_ptr<TowerSkill>(std::move(skill));
-    };
+    return Maker<Skill>(std::move(set), 3.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
