@@ -8,6 +8,7 @@
 #include "game/data/tower/TowersDataBank.h"
 #include "game/managers/TimeManager.h"
 #include "support/TestEnemies.h"
+#include "support/TestTowers.h"
 
 #include <gtest/gtest.h>
 
@@ -22,34 +23,6 @@ using K590::Tower::TowerController;
 using K590::Tower::TowerTemplate;
 using Big = Common::Numerics::Big;
 using Engine::Vector3;
-
-BaseTowerData Kind(const std::string& name, TowerTypes types, float attackSpeed, std::vector<BaseEnhancementData> enhancements = {}) {
-    BaseTowerData::Fields fields;
-    fields.name = name;
-    fields.rarity = TowerRarity::Common;
-    fields.types = types;
-    fields.damage = Big(10.0f);
-    fields.upgradeCost = Big(10.0f);
-    fields.range = 50;
-    fields.attackSpeed = attackSpeed;
-    fields.splashRange = 20.0f;
-    fields.enhancements = std::move(enhancements);
-    for (int grade = 1; grade <= 5; ++grade) fields.models.push_back({name + std::to_string(grade)});
-    return BaseTowerData(std::move(fields));
-}
-
-// Finds the test's enemies by box, as the map would.
-struct Finder : K590::Interfaces::IEnemyFinder {
-    std::vector<EnemyController*> GetEnemies(Vector3 center, Vector3 size) const override {
-        std::vector<EnemyController*> found;
-        const auto box = Engine::Box::FromCenterSize(center, size);
-        for (auto* enemy : all) {
-            if (!enemy->IsDead() && enemy->IsInRange(box)) found.push_back(enemy);
-        }
-        return found;
-    }
-    std::vector<EnemyController*> all;
-};
 
 // Replaces the shot of every attack while armed, counting what it was asked.
 struct Overdrive : ITowerSkill, K590::Tower::ITowerSkillEffect {
@@ -72,9 +45,9 @@ struct Overdrive : ITowerSkill, K590::Tower::ITowerSkillEffect {
 class TowerTest : public testing::Test {
 protected:
     TowerTest()
-        : bank({Kind("Gun", TowerTypes::Normal, 2.0f,
+        : bank({K590Test::TestTowerKind("Gun", TowerTypes::Normal, 2.0f,
                      {{25, 0.5f, EnhancementType::BossEnemyDamage}, {25, 0.01f, EnhancementType::MaxHPDamage}}),
-                Kind("Mortar", TowerTypes::Splash, 1.0f), Kind("Hydra", TowerTypes::Multi, 1.0f)},
+                K590Test::TestTowerKind("Mortar", TowerTypes::Splash, 1.0f), K590Test::TestTowerKind("Hydra", TowerTypes::Multi, 1.0f)},
                {BaseTowerTraitData("Sharp", 0.1f, TowerTraitBonusType::BonusDamage)},
                {BaseTowerTraitData("Core", 0.5f, TowerTraitBonusType::BaseDamage)}),
           damage(1.05f, std::vector<float>(16, 1.0f)),
@@ -104,7 +77,7 @@ protected:
 
     Engine::Scene scene;
     K590Test::TestEnemies enemies{scene, 1000.0f};
-    Finder finder;
+    K590Test::BoxEnemyFinder finder;
     TowersDataBank bank;
     DamageData damage;
     BasicTowerContext context;

@@ -28,6 +28,7 @@
 #include "game/skills/towers/SuddenDeath.h"
 #include "game/skills/towers/SureHit.h"
 #include "support/TestEnemies.h"
+#include "support/TestTowers.h"
 
 #include <gtest/gtest.h>
 
@@ -47,32 +48,6 @@ using K590::Tower::TowerTemplate;
 using Big = Common::Numerics::Big;
 using Engine::Vector3;
 
-BaseTowerData Kind(const std::string& name, TowerTypes types, float attackSpeed) {
-    BaseTowerData::Fields fields;
-    fields.name = name;
-    fields.rarity = TowerRarity::Common;
-    fields.types = types;
-    fields.damage = Big(10.0f);
-    fields.upgradeCost = Big(10.0f);
-    fields.range = 50;
-    fields.attackSpeed = attackSpeed;
-    fields.splashRange = 20.0f;
-    for (int grade = 1; grade <= 5; ++grade) fields.models.push_back({name + std::to_string(grade)});
-    return BaseTowerData(std::move(fields));
-}
-
-struct Finder : K590::Interfaces::IEnemyFinder {
-    std::vector<EnemyController*> GetEnemies(Vector3 center, Vector3 size) const override {
-        std::vector<EnemyController*> found;
-        const auto box = Engine::Box::FromCenterSize(center, size);
-        for (auto* enemy : all) {
-            if (!enemy->IsDead() && enemy->IsInRange(box)) found.push_back(enemy);
-        }
-        return found;
-    }
-    std::vector<EnemyController*> all;
-};
-
 template <class Skill>
 std::unique_ptr<Skill> Authored(const std::string& id, SkillActivationTrigger trigger, float cooldown) {
     auto skill = std::make_unique<Skill>();
@@ -88,8 +63,8 @@ std::unique_ptr<Skill> Authored(const std::string& id, SkillActivationTrigger tr
 class TowerSkillTest : public testing::Test {
 protected:
     TowerSkillTest()
-        : bank({Kind("Idle", TowerTypes::Normal, 50.0f), Kind("Quick", TowerTypes::Normal, 2.0f),
-                Kind("Mortar", TowerTypes::Splash, 50.0f)},
+        : bank({K590Test::TestTowerKind("Idle", TowerTypes::Normal, 50.0f), K590Test::TestTowerKind("Quick", TowerTypes::Normal, 2.0f),
+                K590Test::TestTowerKind("Mortar", TowerTypes::Splash, 50.0f)},
                {BaseTowerTraitData("Sharp", 0.1f, TowerTraitBonusType::BonusDamage)},
                {BaseTowerTraitData("Core", 0.5f, TowerTraitBonusType::BaseDamage)}),
           damage(1.05f, std::vector<float>(16, 1.0f)),
@@ -130,7 +105,7 @@ protected:
 
     Engine::Scene scene;
     K590Test::TestEnemies enemies{scene, 1000.0f};
-    Finder finder;
+    K590Test::BoxEnemyFinder finder;
     TowersDataBank bank;
     DamageData damage;
     BasicTowerContext context;
