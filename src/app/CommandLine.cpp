@@ -9,6 +9,16 @@
 
 namespace Tavrel::K590::App {
 
+bool OptionValue(int argc, const char* const* argv, int& i, std::string& value, std::string& error, const char* what) {
+    const std::string option = argv[i];
+    if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+        error = option + " needs " + what;
+        return false;
+    }
+    value = argv[++i];
+    return true;
+}
+
 bool ParseWhole(const std::string& text, long long min, long long max, long long& value) {
     if (text.empty()) return false;
     errno = 0;

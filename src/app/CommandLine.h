@@ -1,5 +1,5 @@
-// What both runners need of their command line and their start: whole numbers read strictly, and the
-// data folder loaded with every problem printed.
+// What both runners need of their command line and their start: option values and whole numbers read
+// strictly, and the data folder loaded with every problem printed.
 #pragma once
 
 #include "game/GameAssets.h"
@@ -8,6 +8,11 @@
 #include <string>
 
 namespace Tavrel::K590::App {
+
+// The value that follows the option at argv[i], moving i onto it: false, with the message in
+// `error` ("--data-dir needs a folder" for `what` "a folder"), when there is none or it is empty.
+bool OptionValue(int argc, const char* const* argv, int& i, std::string& value, std::string& error,
+                 const char* what = "a value");
 
 // True, with `value` set, when `text` is a whole number from `min` to `max` and nothing else.
 bool ParseWhole(const std::string& text, long long min, long long max, long long& value);

@@ -32,18 +32,7 @@ ParsedGameOptions ParseGameOptions(int argc, const char* const* argv) {
     auto& options = result.options;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) {
-                result.error = option + " needs a value";
-                return false;
-            }
-            out = argv[++i];
-            if (out.empty()) {
-                result.error = option + " needs a value";
-                return false;
-            }
-            return true;
-        };
+        auto value = [&](std::string& out) { return OptionValue(argc, argv, i, out, result.error); };
         std::string text;
         long long number = 0;
         if (option == "--help" || option == "-h") {

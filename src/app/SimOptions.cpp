@@ -31,25 +31,15 @@ ParsedSimOptions ParseSimOptions(int argc, const char* const* argv) {
     auto& options = result.options;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
-        // The value of an option that takes one.
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) {
-                result.error = option + " needs a value";
-                return false;
-            }
-            out = argv[++i];
-            return true;
+        auto value = [&](std::string& out, const char* what = "a value") {
+            return OptionValue(argc, argv, i, out, result.error, what);
         };
         std::string text;
         long long number = 0;
         if (option == "--help" || option == "-h") {
             options.help = true;
         } else if (option == "--data-dir") {
-            if (!value(options.dataDir)) return result;
-            if (options.dataDir.empty()) {
-                result.error = "--data-dir needs a folder";
-                return result;
-            }
+            if (!value(options.dataDir, "a folder")) return result;
         } else if (option == "--go-to-wave") {
             if (!value(text)) return result;
             if (!ParseWhole(text, 1, std::numeric_limits<std::int32_t>::max(), number)) {
@@ -61,11 +51,7 @@ ParsedSimOptions ParseSimOptions(int argc, const char* const* argv) {
             options.start = true;
         } else if (option == "--assets" || option == "--check-assets") {
             std::string& target = option == "--assets" ? options.assetsDir : options.checkAssetsDir;
-            if (!value(target)) return result;
-            if (target.empty()) {
-                result.error = option + " needs a folder";
-                return result;
-            }
+            if (!value(target, "a folder")) return result;
         } else if (option == "--seconds") {
             if (!value(text)) return result;
             char* end = nullptr;
@@ -85,11 +71,7 @@ ParsedSimOptions ParseSimOptions(int argc, const char* const* argv) {
             }
             options.speed = static_cast<float>(speed);
         } else if (option == "--script") {
-            if (!value(options.scriptFile)) return result;
-            if (options.scriptFile.empty()) {
-                result.error = "--script needs a file";
-                return result;
-            }
+            if (!value(options.scriptFile, "a file")) return result;
         } else if (option == "--auto") {
             options.automatic = true;
         } else if (option == "--json") {
