@@ -10,12 +10,15 @@
 #include "game/data/enemy/EnemyAssets.h"
 #include "game/data/tower/TowerAssets.h"
 #include "game/player/PlayerSettings.h"
+#include "game/skills/enemies/EnemySkillCatalogue.h"
 
 #include <string>
 
 namespace Tavrel::K590 {
 
 struct GameAssets {
+    // The skills enemies may carry (skills/enemySkills.json); the wave tables point into it.
+    Data::Skills::Enemies::EnemySkillCatalogue enemySkills;
     Data::Enemy::EnemyAssets enemy;
     Data::Tower::TowerAssets tower;
     Player::PlayerSettings player;

@@ -2,6 +2,7 @@
 // walks that take the time their speed gives, re-walks, deaths, the boss after its warning, and the
 // rule that every enemy is in exactly one place at every moment.
 #include "game/Game.h"
+#include "game/skills/enemies/AuraSpeed.h"
 #include "support/FakeEnemySkill.h"
 #include "support/FakePlayer.h"
 
@@ -303,6 +304,24 @@ TEST_F(WaveRun, RangeQueriesSeeWalkersButNeverTheBoss) {
     ASSERT_TRUE(Map().ActiveBoss()->IsMoving());
     EXPECT_TRUE(Map().GetEnemiesInRange(Map().ActiveBoss()->Center(), {40, 40, 40}).empty());
     EXPECT_EQ(Map().GetEnemiesInRange(), std::vector<EnemyController*>{Map().ActiveBoss()});
+}
+
+// The map gives the enemies it makes its own range queries, so their auras reach their neighbours.
+TEST_F(WaveRun, AnEnemysAuraReachesTheWalkersTheMapFinds) {
+    K590::Data::Skills::Enemies::AuraSpeed aura;
+    aura.SetId("war-cry");
+    aura.SetActivationTrigger(K590::Data::Skills::Base::SkillActivationTrigger::OnSeconds);
+    aura.SetDuration(100.0f);
+    aura.SetRange(4000.0f);
+    assets.enemy.waves.SetNormalEnemySkills(
+        {K590::Data::Enemy::SkillConfiguration(1, std::numeric_limits<std::int32_t>::max(), 1.0f, {&aura})});
+    Start();
+    Run(3.5);
+    ASSERT_EQ(Walking(), 2);
+    for (const auto* enemy : Map().ActiveEnemies()) {
+        EXPECT_TRUE(enemy->IsUnderSkillEffect("war-cry"));
+        EXPECT_FLOAT_EQ(enemy->SpeedModifier(), 2.3f) << "each sped up once, by whichever aura came first";
+    }
 }
 
 }  // namespace

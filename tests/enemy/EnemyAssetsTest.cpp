@@ -1,6 +1,7 @@
 // The authored enemy, wave and map files: the shipped ones load without a problem and hold playable
 // content, and every kind of broken data is reported with its file, JSON path and rule.
 #include "game/data/enemy/EnemyAssets.h"
+#include "game/skills/enemies/EnemySkillCatalogueReader.h"
 #include "support/FakeEnemySkill.h"
 
 #include <gtest/gtest.h>
@@ -21,9 +22,24 @@ using Tavrel::Engine::Random;
 using Tavrel::Engine::Vector3;
 using Tavrel::K590::Data::AssetReport;
 using Tavrel::K590::Data::Enemy::EnemyAssets;
-using Tavrel::K590::Data::Enemy::LoadEnemyAssets;
 using Tavrel::K590::Map::MapLayout;
 namespace Files = Tavrel::K590::Data::Enemy;
+
+// The shipped enemy skills, which the shipped wave tables name.
+const Tavrel::K590::Data::Skills::Enemies::EnemySkillCatalogue& ShippedEnemySkills() {
+    static const auto catalogue = [] {
+        AssetReport report;
+        auto loaded = Tavrel::K590::Data::Skills::Enemies::LoadEnemySkillCatalogue(DirectoryAssetSource(K590_DEFAULT_ASSETS_DIR), report);
+        if (!report.Ok()) throw std::runtime_error(report.ToString());
+        return loaded;
+    }();
+    return catalogue;
+}
+
+EnemyAssets LoadEnemyAssets(const Tavrel::Engine::AssetSource& source, AssetReport& report,
+                            const Tavrel::K590::Data::Skills::Enemies::EnemySkillLookup& skills = ShippedEnemySkills().Lookup()) {
+    return Tavrel::K590::Data::Enemy::LoadEnemyAssets(source, report, skills);
+}
 
 const std::vector<std::string>& FileNames() {
     static const std::vector<std::string> names = {Files::EnemyCatalogueFile, Files::WaveConfigurationFile, Files::MapLayoutFile};
@@ -289,7 +305,7 @@ TEST(BrokenEnemyAssetFiles, AMissingFileIsReported) {
 TEST(EnemySkillTables, NameTheirSkillsThroughTheLookUp) {
     K590Test::FakeEnemySkill shield("shield", "Shield");
     const auto lookup = [&](const std::string& id) -> const Tavrel::K590::Data::Skills::Enemies::EnemySkill* {
-        return id == shield.Id() ? &shield : nullptr;
+        return id == shield.Id() ? &shield : ShippedEnemySkills().Find(id);
     };
     auto documents = ShippedDocuments();
     documents.at(Files::WaveConfigurationFile)["bossEnemySkills"] = Tavrel::Engine::ParseJson(

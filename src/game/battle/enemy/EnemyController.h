@@ -10,6 +10,8 @@
 #include "engine/time/Timeline.h"
 #include "engine/tween/Tween.h"
 #include "game/battle/IAffectable.h"
+#include "game/battle/IEnemyFinder.h"
+#include "game/battle/ITowerFinder.h"
 #include "game/common/numerics/Big.h"
 #include "game/data/enemy/EnemyData.h"
 #include "game/data/enemy/WaveConfiguration.h"
@@ -104,6 +106,16 @@ public:
     Tavrel::Engine::Event<EnemyController&> OnDied;
     Tavrel::Engine::Event<EnemyController&> OnReceiveSkillEffectPerSecond;
 
+    // ---- what the enemy's own skills ask of the battlefield ----
+    // The map that makes the enemy tells it where to look for its neighbours and for towers; an
+    // enemy without them finds nothing around it.
+    void SetFinders(const Interfaces::IEnemyFinder* enemies, const Interfaces::ITowerFinder* towers) {
+        enemyFinder = enemies;
+        towerFinder = towers;
+    }
+    const Interfaces::IEnemyFinder* EnemyFinder() const { return enemyFinder; }
+    const Interfaces::ITowerFinder* TowerFinder() const { return towerFinder; }
+
 protected:
     void Awake() override;
 
@@ -129,6 +141,8 @@ private:
     bool dying = false;
     float speed = 1.0f;
     float speedModifier = 1.0f;
+    const Interfaces::IEnemyFinder* enemyFinder = nullptr;
+    const Interfaces::ITowerFinder* towerFinder = nullptr;
 };
 
 }  // namespace Tavrel::K590::Enemy

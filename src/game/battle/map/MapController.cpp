@@ -399,6 +399,7 @@ MapController::EnemyController* MapController::TakeEnemy(const Data::Enemy::Base
     object.SetTemplateName(kind->Controller());
     auto& enemy = object.AddComponent<EnemyController>(waves, random);
     enemy.Initialize(kind);
+    enemy.SetFinders(this, this);
     object.SetScale(kind->MapScale());
     return &enemy;
 }

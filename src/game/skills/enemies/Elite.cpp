@@ -1,0 +1,17 @@
+#include "game/skills/enemies/Elite.h"
+
+#include "game/battle/enemy/EnemyController.h"
+#include "game/skills/SkillDescription.h"
+#include "game/skills/SkillMarks.h"
+
+namespace Tavrel::K590::Data::Skills::Enemies {
+
+std::string Elite::Description() const { return Base::FormatSkillDescription(DescriptionFormat(), {hpPercentage}); }
+
+void Elite::Affect(Tavrel::K590::Enemy::EnemyController& owner) {
+    Base::AddSkillMark(owner.Data()->AffectedSkills(), Id());
+    owner.IncreaseMaxHP(hpPercentage);
+    owner.Object().SetScale(owner.Object().Scale() * kScale);
+}
+
+}  // namespace Tavrel::K590::Data::Skills::Enemies

@@ -1,0 +1,24 @@
+#include "game/skills/enemies/Shield.h"
+
+#include "game/battle/enemy/EnemyController.h"
+#include "game/skills/SkillDescription.h"
+#include "game/skills/SkillMarks.h"
+
+namespace Tavrel::K590::Data::Skills::Enemies {
+
+std::string Shield::Description() const { return Base::FormatSkillDescription(DescriptionFormat(), {preventTime}); }
+
+void Shield::Affect(Tavrel::K590::Enemy::EnemyController& owner) {
+    if (currentPreventTime == 0) {
+        owner.SetIsShielded(true);
+        currentPreventTime = 1;
+    } else if (currentPreventTime >= preventTime) {
+        currentPreventTime = 0;
+        owner.SetIsShielded(false);
+        Base::AddSkillMark(owner.Data()->AffectedSkills(), Id());
+    } else {
+        ++currentPreventTime;
+    }
+}
+
+}  // namespace Tavrel::K590::Data::Skills::Enemies

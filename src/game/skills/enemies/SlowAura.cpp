@@ -1,0 +1,12 @@
+#include "game/skills/enemies/SlowAura.h"
+
+#include "game/data/tower/TowerData.h"
+
+namespace Tavrel::K590::Data::Skills::Enemies {
+
+SlowAura::Modifier SlowAura::TowerModifier() const {
+    return {[](Tower::TowerData& data, float factor) { data.SetAttackSpeedModifier(data.AttackSpeedModifier() / factor); },
+            [](Tower::TowerData& data, float factor) { data.SetAttackSpeedModifier(data.AttackSpeedModifier() * factor); }};
+}
+
+}  // namespace Tavrel::K590::Data::Skills::Enemies
