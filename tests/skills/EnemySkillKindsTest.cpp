@@ -6,6 +6,7 @@
 #include "game/battle/tower/TowerKinds.h"
 #include "game/managers/PlayerController.h"
 #include "game/managers/TimeManager.h"
+#include "game/skills/SkillMarks.h"
 #include "game/skills/enemies/AuraSpeed.h"
 #include "game/skills/enemies/Elite.h"
 #include "game/skills/enemies/Heal.h"
@@ -363,6 +364,29 @@ TEST_P(TowerAuras, ChangeAReadyTowersModifiersOnceAndUndoThemExactly) {
     EXPECT_EQ(data->AttackSpeedModifier(), attackSpeed);
     EXPECT_EQ(data->BaseDamageModifier(), damage);
     EXPECT_FALSE(ready.IsUnderSkillEffect(authored->Id()));
+}
+
+// A tower taken off its pedestal while hampered leaves with its own numbers: the change is undone
+// as the tower goes, not left behind with the plan that died with its timeline.
+TEST_P(TowerAuras, ATowerTakenAwayDuringTheAuraGetsItsModifiersBack) {
+    const auto& c = GetParam();
+    const auto authored = c.make();
+    auto& ready = Tower("Gattling Gun", {2, 0, 0}, true);
+    auto* data = ready.TowerData();
+    const float attackSpeed = data->AttackSpeedModifier();
+    const float damage = data->BaseDamageModifier();
+    auto& enemy = Enemy(*authored);
+    enemy.Data()->OwnedSkills()[0].ActiveSkill(&enemy);
+    ASSERT_TRUE(ready.IsUnderSkillEffect(authored->Id()));
+    field.towers.clear();
+    scene.Destroy(ready.Object());
+    Run(0.1);
+    EXPECT_EQ(data->AttackSpeedModifier(), attackSpeed);
+    EXPECT_EQ(data->BaseDamageModifier(), damage);
+    EXPECT_FALSE(K590::Data::Skills::Base::HasSkillMark(data->AffectedSkills(), authored->Id()));
+    // Time passing later changes nothing more.
+    Run(2.1);
+    EXPECT_EQ(data->AttackSpeedModifier(), attackSpeed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TowerAuras,

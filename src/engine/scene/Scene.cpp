@@ -85,6 +85,7 @@ void GameObject::Attach(std::unique_ptr<Behaviour> behaviour) {
 Scene::Scene() = default;
 
 Scene::~Scene() {
+    closing = true;
     // Destroy what is left, children with their roots, so that every destroy hook runs.
     for (auto& slot : slots) {
         if (slot.object && !slot.object->destroyed && slot.object->parent == nullptr) DestroyTree(*slot.object);

@@ -239,6 +239,9 @@ public:
     using ErrorSink = std::function<void(const std::string& where, const std::exception& error)>;
     void SetErrorSink(ErrorSink sink) { errorSink = std::move(sink); }
     std::size_t ErrorCount() const { return errorCount; }
+    // True while the scene is being torn down: what its objects' destroy hooks may still reach of
+    // one another is going away too.
+    bool IsClosing() const { return closing; }
 
     std::size_t ObjectCount() const;
 
@@ -286,6 +289,7 @@ private:
     std::uint64_t frameCount = 0;
     ErrorSink errorSink;
     std::size_t errorCount = 0;
+    bool closing = false;
 };
 
 // The base of a scene-wide manager. Its creation hook registers it, or destroys its object when

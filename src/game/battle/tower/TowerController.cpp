@@ -46,7 +46,7 @@ void TowerController::Awake() {
 }
 
 void TowerController::OnDestroy() {
-    OnRemoved.Raise(*this);
+    if (!GetScene().IsClosing()) OnRemoved.Raise(*this);
     gameTick.Reset();
     towerEvents.Clear();
     enemySubscriptions.clear();

@@ -126,8 +126,9 @@ public:
 
     // Raised on every shot (for sound and the muzzle's animation).
     Tavrel::Engine::Event<TowerController&> OnFire;
-    // Raised when the tower leaves the battlefield for good (its object is destroyed): effects timed
-    // on its timeline end then.
+    // Raised when the tower leaves the battlefield for good during play (its object is destroyed):
+    // effects timed on its timeline end then. Not raised while the scene closes, when the data those
+    // effects would restore is going away as well.
     Tavrel::Engine::Event<TowerController&> OnRemoved;
 
 protected:

@@ -4,6 +4,8 @@
 #include "game/skills/SkillDescription.h"
 #include "game/skills/SkillMarks.h"
 
+#include <memory>
+
 namespace Tavrel::K590::Data::Skills::Enemies {
 
 std::string TowerAuraSkill::Description() const {
@@ -19,17 +21,29 @@ bool TowerAuraSkill::ApplySkillEffect(Tavrel::K590::Interfaces::IAffectable* tar
     const Modifier modifier = TowerModifier();
     modifier.change(*data, factor);
     const std::string id = Id();
-    // The undo works on the tower's data as it is then: a tower given other data meanwhile keeps it.
-    const auto expire = [tower, data, id, factor, modifier] {
+    // The change is undone once: when its time is up, or when the tower leaves the battlefield first
+    // (its timeline, and the plan on it, go with it).
+    struct Applied {
+        bool undone = false;
+        Tavrel::Engine::Subscription removed;
+    };
+    const auto applied = std::make_shared<Applied>();
+    const auto undo = [tower, data, id, factor, modifier](Applied& state) {
+        if (state.undone) return;
+        state.undone = true;
         if (tower->TowerData() != data) return;
         modifier.undo(*data, factor);
         Base::RemoveSkillMark(data->AffectedSkills(), id);
     };
     // A change that cannot be timed is not made at all.
-    if (!tower->Plan(Duration(), expire)) {
-        modifier.undo(*data, factor);
-        Base::RemoveSkillMark(data->AffectedSkills(), id);
+    if (!tower->Plan(Duration(), [applied, undo] {
+            applied->removed.Reset();
+            undo(*applied);
+        })) {
+        undo(*applied);
+        return true;
     }
+    applied->removed = tower->OnRemoved.Subscribe([applied, undo](Tavrel::K590::Tower::TowerController&) { undo(*applied); });
     return true;
 }
 
