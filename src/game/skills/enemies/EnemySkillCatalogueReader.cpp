@@ -2,6 +2,8 @@
 // one entry here and its class.
 #include "game/skills/enemies/EnemySkillCatalogueReader.h"
 
+#include "game/skills/SkillFileReader.h"
+
 #include "game/skills/enemies/AuraSpeed.h"
 #include "game/skills/enemies/Elite.h"
 #include "game/skills/enemies/Heal.h"
@@ -13,17 +15,16 @@
 #include "game/skills/enemies/WeakenAura.h"
 
 #include <functional>
-#include <map>
 
 namespace Tavrel::K590::Data::Skills::Enemies {
 
 namespace {
 
 using Base::SkillActivationTrigger;
-using Tavrel::Engine::JsonError;
 using Tavrel::Engine::JsonReader;
 
-enum class Rule { NotNegative, Positive, Fraction, WholeAtLeastOne };
+using Rule = Base::NumberRule;
+using Base::SkillFile;
 
 struct NumberField {
     const char* key;
@@ -87,62 +88,6 @@ const KindEntry* FindKind(const std::string& name) {
     return nullptr;
 }
 
-std::string Join(const std::vector<std::string>& names) {
-    std::string text;
-    for (const auto& name : names) text += (text.empty() ? "" : ", ") + name;
-    return text;
-}
-
-class SkillFile {
-public:
-    SkillFile(const Tavrel::Engine::AssetSource& source, AssetReport& report)
-        : name(source.Describe(kEnemySkillsFile)), report(report) {}
-
-    void Problem(const JsonReader& at, const std::string& rule) {
-        report.Add(name, at.Path(), rule);
-        ++problems;
-    }
-    void Problem(const JsonError& error) {
-        report.Add(name, error);
-        ++problems;
-    }
-    std::size_t Problems() const { return problems; }
-
-    // Runs `read`, turning a thrown JsonError into a problem; true when nothing was thrown.
-    template <class Read>
-    bool Guard(Read&& read) {
-        try {
-            read();
-            return true;
-        } catch (const JsonError& error) {
-            Problem(error);
-            return false;
-        }
-    }
-
-private:
-    std::string name;
-    AssetReport& report;
-    std::size_t problems = 0;
-};
-
-void CheckNumber(SkillFile& file, const JsonReader& at, Rule rule, float value) {
-    switch (rule) {
-        case Rule::NotNegative:
-            if (value < 0.0f) file.Problem(at, "must not be negative");
-            break;
-        case Rule::Positive:
-            if (value <= 0.0f) file.Problem(at, "must be greater than 0");
-            break;
-        case Rule::Fraction:
-            if (value < 0.0f || value > 1.0f) file.Problem(at, "must be a fraction from 0 to 1");
-            break;
-        case Rule::WholeAtLeastOne:
-            if (value < 1.0f) file.Problem(at, "must be at least 1");
-            break;
-    }
-}
-
 // The moments an enemy raises.
 SkillActivationTrigger ReadTrigger(const JsonReader& at) {
     const auto trigger = Base::ParseSkillActivationTrigger(at.AsString());
@@ -159,43 +104,18 @@ std::unique_ptr<EnemySkill> ReadSkill(SkillFile& file, const JsonReader& reader)
     reader.ExpectObject();
     const std::string kindName = reader["kind"].AsString();
     const KindEntry* entry = FindKind(kindName);
-    if (entry == nullptr) reader["kind"].Fail("must be one of " + Join(EnemySkillKindNames()));
+    if (entry == nullptr) reader["kind"].Fail("must be one of " + Base::JoinNames(EnemySkillKindNames()));
 
     std::vector<std::string> known = {"id", "kind", "name", "description", "trigger", "duration"};
     for (const auto& number : entry->numbers) known.emplace_back(number.key);
-    for (const auto& item : reader.Value().items()) {
-        bool found = false;
-        for (const auto& key : known) found = found || item.key() == key;
-        if (!found) file.Problem(reader[item.key()], "is not a member of a " + kindName + " skill");
-    }
+    file.CheckMembers(reader, known, kindName);
 
     auto skill = entry->make();
-    file.Guard([&] {
-        skill->SetId(reader["id"].AsString());
-        if (skill->Id().empty()) file.Problem(reader["id"], "must not be empty");
-    });
-    file.Guard([&] {
-        skill->SetName(reader["name"].AsString());
-        if (skill->Name().empty()) file.Problem(reader["name"], "must not be empty");
-    });
-    file.Guard([&] {
-        skill->SetDescription(reader["description"].AsString());
-        if (skill->DescriptionFormat().empty()) file.Problem(reader["description"], "must not be empty");
-    });
+    file.ReadNames(reader, *skill);
     file.Guard([&] { skill->SetActivationTrigger(ReadTrigger(reader["trigger"])); });
-    file.Guard([&] {
-        const auto at = reader["duration"];
-        const float duration = at.AsFloat();
-        CheckNumber(file, at, entry->timed ? Rule::Positive : Rule::NotNegative, duration);
-        skill->SetDuration(duration);
-    });
+    file.Guard([&] { skill->SetDuration(file.ReadNumber(reader["duration"], entry->timed ? Rule::Positive : Rule::NotNegative)); });
     for (const auto& number : entry->numbers) {
-        file.Guard([&] {
-            const auto at = reader[number.key];
-            const float value = number.rule == Rule::WholeAtLeastOne ? static_cast<float>(at.AsInt()) : at.AsFloat();
-            CheckNumber(file, at, number.rule, value);
-            number.set(*skill, value);
-        });
+        file.Guard([&] { number.set(*skill, file.ReadNumber(reader[number.key], number.rule)); });
     }
     if (file.Problems() != before) return nullptr;
     return skill;
@@ -213,25 +133,10 @@ EnemySkillCatalogue LoadEnemySkillCatalogue(const Tavrel::Engine::AssetSource& s
     EnemySkillCatalogue catalogue;
     const auto json = ReadAssetJson(source, kEnemySkillsFile, report);
     if (!json) return catalogue;
-    SkillFile file(source, report);
-    file.Guard([&] {
-        const JsonReader root(*json);
-        root.ExpectObject();
-        for (const auto& item : root.Value().items()) {
-            if (item.key() != "skills") file.Problem(root[item.key()], "is not a known member");
-        }
-        std::map<std::string, std::string> firstPath;
-        for (const auto& element : root["skills"].Elements()) {
-            std::unique_ptr<EnemySkill> skill;
-            if (!file.Guard([&] { skill = ReadSkill(file, element); }) || !skill) continue;
-            const auto [at, added] = firstPath.emplace(skill->Id(), element.Path());
-            if (!added) {
-                file.Problem(element["id"], "duplicate skill id \"" + skill->Id() + "\" (first at " + at->second + ")");
-                continue;
-            }
-            catalogue.Add(std::move(skill));
-        }
-    });
+    SkillFile file(source.Describe(kEnemySkillsFile), report);
+    file.ReadSkills<EnemySkill>(
+        *json, [&](const JsonReader& element) { return ReadSkill(file, element); },
+        [&](std::unique_ptr<EnemySkill> skill) { catalogue.Add(std::move(skill)); });
     return catalogue;
 }
 

@@ -2,6 +2,8 @@
 // one entry here and its class.
 #include "game/skills/towers/TowerSkillCatalogueReader.h"
 
+#include "game/skills/SkillFileReader.h"
+
 #include "game/skills/towers/AttackAura.h"
 #include "game/skills/towers/BlizAttack.h"
 #include "game/skills/towers/Burning.h"
@@ -34,7 +36,6 @@
 #include "game/skills/towers/SureHit.h"
 
 #include <functional>
-#include <map>
 
 namespace Tavrel::K590::Data::Skills::Towers {
 
@@ -42,10 +43,10 @@ namespace {
 
 using Base::SkillActivationTrigger;
 using Tavrel::Engine::Json;
-using Tavrel::Engine::JsonError;
 using Tavrel::Engine::JsonReader;
 
-enum class Rule { AnyNumber, NotNegative, Positive, WholeAtLeastOne };
+using Rule = Base::NumberRule;
+using Base::SkillFile;
 
 struct NumberField {
     const char* key;
@@ -152,60 +153,6 @@ const KindEntry* FindKind(const std::string& name) {
     return nullptr;
 }
 
-std::string Join(const std::vector<std::string>& names) {
-    std::string text;
-    for (const auto& name : names) text += (text.empty() ? "" : ", ") + name;
-    return text;
-}
-
-class SkillFile {
-public:
-    SkillFile(const Tavrel::Engine::AssetSource& source, AssetReport& report)
-        : name(source.Describe(kTowerSkillsFile)), report(report) {}
-
-    void Problem(const JsonReader& at, const std::string& rule) {
-        report.Add(name, at.Path(), rule);
-        ++problems;
-    }
-    void Problem(const JsonError& error) {
-        report.Add(name, error);
-        ++problems;
-    }
-    std::size_t Problems() const { return problems; }
-
-    // Runs `read`, turning a thrown JsonError into a problem; true when nothing was thrown.
-    template <class Read>
-    bool Guard(Read&& read) {
-        try {
-            read();
-            return true;
-        } catch (const JsonError& error) {
-            Problem(error);
-            return false;
-        }
-    }
-
-private:
-    std::string name;
-    AssetReport& report;
-    std::size_t problems = 0;
-};
-
-void CheckNumber(SkillFile& file, const JsonReader& at, Rule rule, float value) {
-    switch (rule) {
-        case Rule::AnyNumber: break;
-        case Rule::NotNegative:
-            if (value < 0.0f) file.Problem(at, "must not be negative");
-            break;
-        case Rule::Positive:
-            if (value <= 0.0f) file.Problem(at, "must be greater than 0");
-            break;
-        case Rule::WholeAtLeastOne:
-            if (value < 1.0f) file.Problem(at, "must be at least 1");
-            break;
-    }
-}
-
 SkillActivationTrigger ReadTrigger(SkillFile& file, const JsonReader& at, Needs needs) {
     const auto trigger = Base::ParseSkillActivationTrigger(at.AsString());
     if (!trigger) {
@@ -230,40 +177,22 @@ std::unique_ptr<TowerSkill> ReadSkill(SkillFile& file, const JsonReader& reader)
     reader.ExpectObject();
     const std::string kindName = reader["kind"].AsString();
     const KindEntry* entry = FindKind(kindName);
-    if (entry == nullptr) reader["kind"].Fail("must be one of " + Join(TowerSkillKindNames()));
+    if (entry == nullptr) reader["kind"].Fail("must be one of " + Base::JoinNames(TowerSkillKindNames()));
 
     std::vector<std::string> known = {"id", "kind", "name", "description", "icon", "trigger", "cooldown"};
     if (entry->growsByLevelIncrease) known.emplace_back("levelIncrease");
     for (const auto& number : entry->numbers) known.emplace_back(number.key);
-    for (const auto& item : reader.Value().items()) {
-        bool found = false;
-        for (const auto& key : known) found = found || item.key() == key;
-        if (!found) file.Problem(reader[item.key()], "is not a member of a " + kindName + " skill");
-    }
+    file.CheckMembers(reader, known, kindName);
 
     auto skill = entry->make();
-    skill->SetId(reader["id"].AsString());
-    if (skill->Id().empty()) file.Problem(reader["id"], "must not be empty");
-    skill->SetName(reader["name"].AsString());
-    if (skill->Name().empty()) file.Problem(reader["name"], "must not be empty");
-    skill->SetDescription(reader["description"].AsString());
-    if (skill->DescriptionFormat().empty()) file.Problem(reader["description"], "must not be empty");
+    file.ReadNames(reader, *skill);
     skill->SetIcon(reader.GetString("icon", skill->Id()));
     file.Guard([&] { skill->SetTrigger(ReadTrigger(file, reader["trigger"], entry->needs)); });
-    file.Guard([&] {
-        const float cooldown = reader["cooldown"].AsFloat();
-        // A rocket's splash asks the skill again; only a running cooldown keeps that from repeating.
-        CheckNumber(file, reader["cooldown"], kindName == "Rocket" ? Rule::Positive : Rule::NotNegative, cooldown);
-        skill->SetCooldown(cooldown);
-    });
+    // A rocket's splash asks the skill again; only a running cooldown keeps that from repeating.
+    file.Guard([&] { skill->SetCooldown(file.ReadNumber(reader["cooldown"], kindName == "Rocket" ? Rule::Positive : Rule::NotNegative)); });
     if (entry->growsByLevelIncrease) file.Guard([&] { skill->SetLevelIncrease(reader["levelIncrease"].AsFloat()); });
     for (const auto& number : entry->numbers) {
-        file.Guard([&] {
-            const auto at = reader[number.key];
-            const float value = number.rule == Rule::WholeAtLeastOne ? static_cast<float>(at.AsInt()) : at.AsFloat();
-            CheckNumber(file, at, number.rule, value);
-            number.set(*skill, value);
-        });
+        file.Guard([&] { number.set(*skill, file.ReadNumber(reader[number.key], number.rule)); });
     }
     if (file.Problems() != before) return nullptr;
     return skill;
@@ -281,27 +210,11 @@ TowerSkillCatalogue LoadTowerSkillCatalogue(const Tavrel::Engine::AssetSource& s
     TowerSkillCatalogue catalogue;
     const auto json = ReadAssetJson(source, kTowerSkillsFile, report);
     if (!json) return catalogue;
-    SkillFile file(source, report);
-    file.Guard([&] {
-        const JsonReader root(*json);
-        root.ExpectObject();
-        for (const auto& item : root.Value().items()) {
-            if (item.key() != "skills") file.Problem(root[item.key()], "is not a known member");
-        }
-        const auto skills = root["skills"];
-        std::map<std::string, std::string> firstPath;
-        for (const auto& element : skills.Elements()) {
-            std::unique_ptr<TowerSkill> skill;
-            if (!file.Guard([&] { skill = ReadSkill(file, element); }) || !skill) continue;
-            const auto [at, added] = firstPath.emplace(skill->Id(), element.Path());
-            if (!added) {
-                file.Problem(element["id"], "duplicate skill id \"" + skill->Id() + "\" (first at " + at->second + ")");
-                continue;
-            }
-            catalogue.Add(std::move(skill));
-        }
-        catalogue.SetLoaded(true);
-    });
+    SkillFile file(source.Describe(kTowerSkillsFile), report);
+    const bool read = file.ReadSkills<TowerSkill>(
+        *json, [&](const JsonReader& element) { return ReadSkill(file, element); },
+        [&](std::unique_ptr<TowerSkill> skill) { catalogue.Add(std::move(skill)); });
+    if (read) catalogue.SetLoaded(true);
     return catalogue;
 }
 
