@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/SqliteStore.h"
 #include "game/battle/SessionData.h"
+#include "game/GameAssets.h"
 #include "game/data/tower/TowerAssets.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/PlayerController.h"
@@ -48,7 +49,7 @@ K590::Data::Tower::TowerAssets SixtyKinds(std::vector<std::string>& names) {
     }
     source.Put(Files::CatalogueFile, Engine::DumpJson(catalogue));
     K590::Data::AssetReport report;
-    auto assets = K590::Data::Tower::LoadTowerAssets(source, report);
+    auto assets = K590::LoadTowerAssets(source, report);
     if (!report.Ok()) throw std::runtime_error(report.ToString());
     return assets;
 }

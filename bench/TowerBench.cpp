@@ -2,6 +2,7 @@
 // the shipped catalogue and curves, at early and late progression.
 #include "engine/random/Random.h"
 #include "game/data/tower/BasicTowerContext.h"
+#include "game/GameAssets.h"
 #include "game/data/tower/TowerAssets.h"
 #include "game/data/tower/TowerData.h"
 
@@ -18,7 +19,7 @@ struct OwnedTowers {
     explicit OwnedTowers(std::int32_t level) {
         const Tavrel::Engine::DirectoryAssetSource source(K590_DEFAULT_ASSETS_DIR);
         Tavrel::K590::Data::AssetReport report;
-        assets = std::make_unique<TowerAssets>(LoadTowerAssets(source, report));
+        assets = std::make_unique<TowerAssets>(Tavrel::K590::LoadTowerAssets(source, report));
         context = std::make_unique<BasicTowerContext>(assets->Tables());
         std::vector<const BaseTowerData*> kinds;
         for (std::int32_t r = 0; r < kTowerRarityCount; ++r) {

@@ -8,12 +8,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/GameAssets.h"
-#include "game/GameContext.h"
+#include "game/common/GameContext.h"
 #include "game/battle/map/MapController.h"
 #include "game/managers/AdvertisementManager.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/PlayerController.h"
-#include "game/managers/TimeManager.h"
+#include "game/common/time/TimeManager.h"
 
 #include <cstdint>
 

@@ -1,15 +1,38 @@
 #include "game/GameAssets.h"
 
 #include "game/skills/enemies/EnemySkillCatalogueReader.h"
+#include "game/skills/towers/TowerSkillCatalogueReader.h"
 
 namespace Tavrel::K590 {
+
+namespace {
+
+std::shared_ptr<const Data::Skills::Towers::TowerSkillCatalogue> LoadTowerSkills(const Tavrel::Engine::AssetSource& source,
+                                                                                 Data::AssetReport& report) {
+    return std::make_shared<const Data::Skills::Towers::TowerSkillCatalogue>(
+        Data::Skills::Towers::LoadTowerSkillCatalogue(source, report));
+}
+
+// The catalogue for the tower kinds' checks, or null when its file could not be read.
+std::shared_ptr<const Data::Tower::ITowerSkillSource> Checked(std::shared_ptr<const Data::Skills::Towers::TowerSkillCatalogue> skills) {
+    if (!skills->Loaded()) return nullptr;
+    return skills;
+}
+
+}  // namespace
+
+Data::Tower::TowerAssets LoadTowerAssets(const Tavrel::Engine::AssetSource& source, Data::AssetReport& report) {
+    return Data::Tower::LoadTowerAssets(source, report, Checked(LoadTowerSkills(source, report)));
+}
 
 GameAssets LoadGameAssets(const Tavrel::Engine::AssetSource& source, Data::AssetReport& report) {
     GameAssets assets;
     // Before the waves: their skill tables name the enemy skills by id.
     assets.enemySkills = Data::Skills::Enemies::LoadEnemySkillCatalogue(source, report);
     assets.enemy = Data::Enemy::LoadEnemyAssets(source, report, assets.enemySkills.Lookup());
-    assets.tower = Data::Tower::LoadTowerAssets(source, report);
+    // Before the tower kinds: each kind's skill id must name one of them.
+    assets.towerSkills = LoadTowerSkills(source, report);
+    assets.tower = Data::Tower::LoadTowerAssets(source, report, Checked(assets.towerSkills));
     // After the towers: the new player's towers must be kinds of the catalogue.
     assets.player = Player::LoadPlayerSettings(source, &assets.tower.towersDataBank, report);
     assets.boosters = Data::Boosters::LoadBoosterAssets(source, report);

@@ -11,6 +11,9 @@
 #include "game/data/tower/TowerAssets.h"
 #include "game/player/PlayerSettings.h"
 #include "game/skills/enemies/EnemySkillCatalogue.h"
+#include "game/skills/towers/TowerSkillCatalogue.h"
+
+#include <memory>
 
 #include <string>
 
@@ -20,6 +23,9 @@ struct GameAssets {
     // The skills enemies may carry (skills/enemySkills.json); the wave tables point into it.
     Data::Skills::Enemies::EnemySkillCatalogue enemySkills;
     Data::Enemy::EnemyAssets enemy;
+    // The skills towers carry (skills/towerSkills.json); the tower kinds name them, and `tower` holds
+    // the same catalogue.
+    std::shared_ptr<const Data::Skills::Towers::TowerSkillCatalogue> towerSkills;
     Data::Tower::TowerAssets tower;
     Player::PlayerSettings player;
     // The boosts and the air drop.
@@ -29,6 +35,9 @@ struct GameAssets {
     Data::Bonus::BonusAssets bonus;
     Data::Ads::AdvertisementSettings ads;
 };
+
+// The tower data with the skill catalogue its kinds name, read first; problems go to `report`.
+Data::Tower::TowerAssets LoadTowerAssets(const Tavrel::Engine::AssetSource& source, Data::AssetReport& report);
 
 // Loads every data file; problems go to `report`.
 GameAssets LoadGameAssets(const Tavrel::Engine::AssetSource& source, Data::AssetReport& report);

@@ -1,7 +1,7 @@
 // One enemy on its own: speed contributions, shields, healing, skills fired at their moments, and a
 // pooled enemy set up again with nothing left from its last life.
 #include "game/battle/enemy/EnemyController.h"
-#include "game/managers/TimeManager.h"
+#include "game/common/time/TimeManager.h"
 #include "support/FakeEnemySkill.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "game/battle/map/MapController.h"
 #include "game/data/tower/BasicTowerContext.h"
 #include "game/managers/GameManager.h"
-#include "game/managers/TimeManager.h"
+#include "game/common/time/TimeManager.h"
 #include "support/FakeCollection.h"
 
 #include <gtest/gtest.h>

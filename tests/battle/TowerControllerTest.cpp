@@ -6,7 +6,7 @@
 #include "game/data/tower/BasicTowerContext.h"
 #include "game/data/tower/DamageData.h"
 #include "game/data/tower/TowersDataBank.h"
-#include "game/managers/TimeManager.h"
+#include "game/common/time/TimeManager.h"
 #include "support/TestEnemies.h"
 #include "support/TestTowers.h"
 

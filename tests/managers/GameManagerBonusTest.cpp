@@ -18,7 +18,7 @@ using Common::Numerics::Big;
 using K590::Data::Bonus::BonusKind;
 using K590::Managers::GameManager;
 
-struct ReadyBroker : K590::Managers::IAdvertisementBroker {
+struct ReadyBroker : K590::Data::Ads::IAdvertisementBroker {
     bool IsReady() const override { return ready; }
     void RequestVideoAd(std::function<void()>) override {}
     bool ready = true;

@@ -26,7 +26,7 @@ using K590::Data::Boosters::SpeedBoostData;
 using K590::Managers::GameManager;
 using K590::Rewards::AirDropCrate;
 
-struct StartedMap : K590::Managers::IMapController {
+struct StartedMap : K590::Map::IMapController {
     void Initialize(K590::Data::SessionData&) override {}
     void ReadyTowers() override {}
     void StartWave(std::int32_t) override {}

@@ -27,7 +27,7 @@ struct FakePedestal : K590::Data::SessionPedestal {
     std::string tower;
 };
 
-struct FakeMap : K590::Managers::IMapController {
+struct FakeMap : K590::Map::IMapController {
     void Initialize(SessionData&) override {
         ++initialized;
         if (manager) manager->UpdateMap(SessionPedestalRecords());

@@ -1,6 +1,6 @@
 // The heartbeats at any game speed and frame rate, the speed rules, and the day–night cycle.
 #include "game/battle/DayNightCycle.h"
-#include "game/managers/TimeManager.h"
+#include "game/common/time/TimeManager.h"
 
 #include <gtest/gtest.h>
 

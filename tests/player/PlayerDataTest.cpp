@@ -2,6 +2,7 @@
 // clamping setters, evolution points and grade-ups, counters, deployment, the reading of broken or
 // old stored profiles, and the fast saved text against the plain JSON writer.
 #include "engine/random/Random.h"
+#include "game/GameAssets.h"
 #include "game/battle/SessionData.h"
 #include "game/data/tower/BasicTowerContext.h"
 #include "game/data/tower/TowerAssets.h"
@@ -27,7 +28,7 @@ protected:
     static void SetUpTestSuite() {
         const Tavrel::Engine::DirectoryAssetSource source(K590_DEFAULT_ASSETS_DIR);
         Data::AssetReport report;
-        assets = new Data::Tower::TowerAssets(Data::Tower::LoadTowerAssets(source, report));
+        assets = new Data::Tower::TowerAssets(Tavrel::K590::LoadTowerAssets(source, report));
         ASSERT_TRUE(report.Ok()) << report.ToString();
     }
     static void TearDownTestSuite() {

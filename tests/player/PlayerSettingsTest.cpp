@@ -1,5 +1,6 @@
 // The new player's settings file: the shipped one loads clean, and every broken spot is reported
 // with its path while the rest still loads.
+#include "game/GameAssets.h"
 #include "game/data/tower/TowerAssets.h"
 #include "game/player/PlayerSettings.h"
 
@@ -15,7 +16,7 @@ const Data::Tower::TowerAssets& Towers() {
     static const Data::Tower::TowerAssets towers = [] {
         const Tavrel::Engine::DirectoryAssetSource source(K590_DEFAULT_ASSETS_DIR);
         Data::AssetReport report;
-        return Data::Tower::LoadTowerAssets(source, report);
+        return Tavrel::K590::LoadTowerAssets(source, report);
     }();
     return towers;
 }

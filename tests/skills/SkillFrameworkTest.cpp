@@ -1,8 +1,8 @@
 // The skill framework: description formats, skill marks, trigger names, and per-holder instances
 // that keep a holder's state out of the authored skill.
-#include "game/skills/SkillActivationTrigger.h"
-#include "game/skills/SkillDescription.h"
-#include "game/skills/SkillMarks.h"
+#include "game/data/skills/SkillActivationTrigger.h"
+#include "game/data/skills/SkillDescription.h"
+#include "game/data/skills/SkillMarks.h"
 #include "support/FakeEnemySkill.h"
 
 #include <gtest/gtest.h>

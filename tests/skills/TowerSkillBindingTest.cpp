@@ -63,7 +63,7 @@ TEST_F(TowerSkillBindingTest, EveryLoadedTowerGetsItsOwnInstanceAndAReloadGivesT
     gun->GradeUp();
     gun->GradeUp();
     player->SavePlayerData();
-    const auto* authored = K590Test::ShippedAssets().tower.towerSkills.Find("rapid-fire");
+    const auto* authored = K590Test::ShippedAssets().towerSkills->Find("rapid-fire");
     ASSERT_NE(authored, nullptr);
     const auto authoredTimes = dynamic_cast<const MultiAttack&>(*authored).Times();
 
@@ -73,7 +73,7 @@ TEST_F(TowerSkillBindingTest, EveryLoadedTowerGetsItsOwnInstanceAndAReloadGivesT
         for (auto* tower : player->OwnedTowers()) {
             ASSERT_NE(tower->SkillInstance(), nullptr) << tower->Name();
             EXPECT_NE(tower->SkillInstance(), static_cast<const K590::Data::Tower::ITowerSkill*>(
-                                                  K590Test::ShippedAssets().tower.towerSkills.Find(tower->Skill())));
+                                                  K590Test::ShippedAssets().towerSkills->Find(tower->Skill())));
         }
         const auto& skill = dynamic_cast<const MultiAttack&>(*(*player)["Gattling Gun"]->SkillInstance());
         // Grade 3: three steps of one shot on the authored number, on every start alike.

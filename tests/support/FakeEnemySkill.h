@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/data/enemy/skills/EnemySkill.h"
-#include "game/skills/SkillDescription.h"
+#include "game/data/skills/SkillDescription.h"
 
 #include <memory>
 #include <string>

@@ -23,7 +23,7 @@ using K590::UI::Main::GoldBonusDialog;
 using K590::UI::Main::MainMenu;
 using K590::UI::Main::MedalBonusDialog;
 
-struct TestBroker : K590::Managers::IAdvertisementBroker {
+struct TestBroker : K590::Data::Ads::IAdvertisementBroker {
     bool IsReady() const override { return ready; }
     void RequestVideoAd(std::function<void()> onRewarded) override { requests.push_back(std::move(onRewarded)); }
     // The latest video was watched to the end.

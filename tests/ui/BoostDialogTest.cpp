@@ -27,7 +27,7 @@ using K590::UI::Main::BaseBoostDialog;
 using K590::UI::Main::BoostDialogs;
 using K590::UI::Main::MainMenu;
 
-struct FakeBroker : K590::Managers::IAdvertisementBroker {
+struct FakeBroker : K590::Data::Ads::IAdvertisementBroker {
     bool IsReady() const override { return ready; }
     void RequestVideoAd(std::function<void()> onRewarded) override {
         ++requests;

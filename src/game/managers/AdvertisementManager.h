@@ -11,7 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/DialogService.h"
 #include "game/data/ads/AdvertisementSettings.h"
-#include "game/managers/IAdvertisementBroker.h"
+#include "game/data/ads/IAdvertisementBroker.h"
 
 #include <cstdint>
 #include <deque>
@@ -21,7 +21,7 @@
 
 namespace Tavrel::K590::Managers {
 
-class AdvertisementManager : public Tavrel::Engine::Singleton<AdvertisementManager>, public IAdvertisementBroker {
+class AdvertisementManager : public Tavrel::Engine::Singleton<AdvertisementManager>, public Data::Ads::IAdvertisementBroker {
 public:
     static constexpr const char* TypeName = "AdvertisementManager";
     // The generic notification the broker's notices show in.

@@ -5,18 +5,20 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Scene.h"
-#include "game/GameContext.h"
+#include "game/common/GameContext.h"
 #include "game/battle/SessionData.h"
 #include "game/common/numerics/Big.h"
 #include "game/data/bonus/BonusAssets.h"
 #include "game/data/bonus/BonusKind.h"
 #include "game/data/boosters/AirDropConfig.h"
 #include "game/data/boosters/DamageBoostData.h"
+#include "game/data/boosters/IBoostReceiver.h"
 #include "game/data/boosters/SpeedBoostData.h"
 #include "game/data/common/SettingData.h"
-#include "game/managers/IAdvertisementBroker.h"
+#include "game/data/ads/IAdvertisementBroker.h"
 #include "game/managers/IBoostDialogs.h"
-#include "game/managers/IMapController.h"
+#include "game/battle/map/IMapController.h"
+#include "game/battle/map/IMapHost.h"
 #include "game/managers/IPlayerController.h"
 #include "game/managers/ISettingOutputs.h"
 
@@ -43,7 +45,9 @@ class AirDropCrate;
 
 namespace Tavrel::K590::Managers {
 
-class GameManager : public Tavrel::Engine::Singleton<GameManager> {
+class GameManager : public Tavrel::Engine::Singleton<GameManager>,
+                    public Map::IMapHost,
+                    public Data::Boosters::IBoostReceiver {
 public:
     static constexpr const char* TypeName = "GameManager";
     static constexpr const char* SessionSaveKey = "Tavrel.K590.PrevSession";
@@ -60,7 +64,7 @@ public:
 
     // Collaborators, set before the scene's first frame; any may be missing.
     void SetPlayerController(IPlayerController* player) { playerController = player; }
-    void SetMapController(IMapController* map) { mapController = map; }
+    void SetMapController(Map::IMapController* map) { mapController = map; }
     void SetSettingOutputs(ISettingOutputs* outputs) { settingOutputs = outputs; }
     void SetWaveGoldDrop(WaveGoldDrop goldDrop) { waveGoldDrop = std::move(goldDrop); }
 
@@ -75,13 +79,13 @@ public:
     void Initialize();
     void StartGame();
     // The map has (re)built its pedestals: record them in the session and save.
-    void UpdateMap(const std::vector<const Data::SessionPedestal*>& pedestals);
+    void UpdateMap(const std::vector<const Data::SessionPedestal*>& pedestals) override;
 
     // The player's pedestal (null deselects). A tower placed during a run engages when the player
     // selects something else; during a run a pedestal with a tower asks for its detail view.
-    void SelectPedestal(Map::Pedestal* pedestal);
+    void SelectPedestal(Map::Pedestal* pedestal) override;
     // The delete button follows the pedestal; during a run only until its tower has engaged.
-    void ToggleDeleteButton(bool show, Map::Pedestal* pedestal);
+    void ToggleDeleteButton(bool show, Map::Pedestal* pedestal) override;
     Map::Pedestal* DeleteButtonPedestal() const { return deleteButtonPedestal; }
     // Places the player's tower on the selected pedestal, or takes the selected pedestal's tower
     // off, and saves the session.
@@ -90,15 +94,15 @@ public:
     void LevelUpTower(Tower::TowerController* towerController);
     void RankUpTower(Tower::TowerController* towerController);
 
-    void KillEnemy(bool isBoss);
+    void KillEnemy(bool isBoss) override;
     // The purchases of the armory at the settings' step: the player pays, the tower gains the levels
     // or ranks, then the profile is saved with them. Nothing without a tower or a player.
     void LevelUpTower(Data::Tower::TowerData* towerData);
     void RankUpTower(Data::Tower::TowerData* towerData);
     void CalculateKillGold();
     void GoToWave(std::int32_t waveIndex);
-    void GoToNextWave();
-    void GoToPreviousWave();
+    void GoToNextWave() override;
+    void GoToPreviousWave() override;
     void ComputeGlobalDamageBonus();
 
     // Ends the run for its medals and gems and starts a new one, from wave 1 or, with `isKeepWave`,
@@ -121,7 +125,7 @@ public:
     Data::Common::SettingData& SettingData() { return settingData; }
     Data::SessionData* SessionData() { return sessionData.get(); }
     std::int32_t CurrentWaveIndex() const { return sessionData ? sessionData->CurrentWave() : 1; }
-    Tavrel::Common::Numerics::Big CurrentWaveGoldDrop() const { return goldGrop; }
+    Tavrel::Common::Numerics::Big CurrentWaveGoldDrop() const override { return goldGrop; }
     Tavrel::Common::Numerics::Big KillGold() const { return killGold; }
     float GlobalDamageBonus() const { return globalTowerDamageBonus; }
     float GlobalGoldDropBonus() const { return playerController ? playerController->GoldDropBonus() : 0.0f; }
@@ -142,8 +146,8 @@ public:
     // The authored settings, before the scene's first frame; without them the defaults apply.
     void SetBonusSettings(const Data::Bonus::BonusAssets& settings);
     // The rewarded-video broker the gem bonus asks; may be missing (then no gem bonus is offered).
-    void SetAdvertisementBroker(IAdvertisementBroker* broker) { advertisementBroker = broker; }
-    IAdvertisementBroker* AdvertisementBroker() const { return advertisementBroker; }
+    void SetAdvertisementBroker(Data::Ads::IAdvertisementBroker* broker) { advertisementBroker = broker; }
+    Data::Ads::IAdvertisementBroker* AdvertisementBroker() const { return advertisementBroker; }
     Data::Bonus::GemBonus& GemBonus() { return gemBonus; }
     Data::Bonus::GoldBonus& GoldBonus() { return goldBonus; }
     Data::Bonus::MedalBonus& MedalBonus() { return medalBonus; }
@@ -179,7 +183,7 @@ private:
 
     GameContext& context;
     IPlayerController* playerController = nullptr;
-    IMapController* mapController = nullptr;
+    Map::IMapController* mapController = nullptr;
     ISettingOutputs* settingOutputs = nullptr;
     WaveGoldDrop waveGoldDrop;
 
@@ -206,20 +210,20 @@ public:
 
     // A speed boost of an id already started extends it by the plain duration; another id runs at
     // once, and the one it displaced waits.
-    void UseSpeedBoost(const Data::Boosters::SpeedBoostData* boost, bool isTrippleDuration);
+    void UseSpeedBoost(const Data::Boosters::SpeedBoostData* boost, bool isTrippleDuration) override;
     // One real second of the running speed boost; the game speed follows it.
     void ApplySpeedBoost();
     // Makes the waiting boost with the smallest modifier the running one; false when none waits.
     bool GetHighestSpeedBoost();
     void ChangeGameSpeed(float speed);
     // A running damage boost is extended by the plain duration, whatever the id.
-    void UseDamageBoost(const Data::Boosters::DamageBoostData* boost, bool isTrippleDuration);
+    void UseDamageBoost(const Data::Boosters::DamageBoostData* boost, bool isTrippleDuration) override;
     void ApplyDamageBoost();
     // The gold boost indicator shows (raised with no boost).
     void UseGoldBoost();
     void ChangeGoldBoostDuration(float duration);
     // What a gold boost pays.
-    void ReceiveBoostGold(const Tavrel::Common::Numerics::Big& amount);
+    void ReceiveBoostGold(const Tavrel::Common::Numerics::Big& amount) override;
 
     void OnRealTimeClockTick();
     void OnGameTimeClockTick();
@@ -269,7 +273,7 @@ private:
     Tavrel::Engine::SubscriptionSet clockTicks;
 
     // The timed bonuses.
-    IAdvertisementBroker* advertisementBroker = nullptr;
+    Data::Ads::IAdvertisementBroker* advertisementBroker = nullptr;
     Data::Bonus::GemBonus gemBonus{context};
     Data::Bonus::GoldBonus goldBonus{context};
     Data::Bonus::MedalBonus medalBonus{context};

@@ -3,7 +3,7 @@
 // crates that drop on the game-time tick and open the boost dialogs when tapped.
 #include "game/managers/GameManager.h"
 
-#include "game/managers/TimeManager.h"
+#include "game/common/time/TimeManager.h"
 #include "game/rewards/AirDropCrate.h"
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 
 #include "game/common/numerics/Big.h"
 #include "game/data/achievements/AchievementType.h"
+#include "game/data/common/IWallet.h"
 
 namespace Tavrel::K590::Data {
 class SessionData;
@@ -15,7 +16,7 @@ class TowerData;
 
 namespace Tavrel::K590::Managers {
 
-class IPlayerController {
+class IPlayerController : public Data::IWallet {
 public:
     virtual ~IPlayerController() = default;
 
@@ -23,7 +24,6 @@ public:
     virtual void Initialize(Data::SessionData& session) = 0;
     virtual bool IsReady() const = 0;
 
-    virtual void ReceiveGold(const Tavrel::Common::Numerics::Big& amount) = 0;
     // Pay for `times` tower levels with gold, or for `times` ranks with medals, and save; the caller
     // raises the level or rank afterwards and saves the profile again.
     virtual void UpgradeTower(const Tavrel::Common::Numerics::Big& cost, std::int32_t times) = 0;
@@ -53,10 +53,6 @@ public:
     virtual std::int32_t TutorialState() const = 0;
 
     // ---- what the timed bonuses pay and ask ----
-    // Nothing for zero.
-    virtual void ReceiveGem(const Tavrel::Common::Numerics::Big& amount) = 0;
-    // Nothing for zero; the medal bonuses multiply the amount.
-    virtual void ReceiveMedal(const Tavrel::Common::Numerics::Big& amount) = 0;
     // Nothing for zero or less; callers check IsEnoughGem first.
     virtual void UseGem(float amount) = 0;
     virtual bool IsEnoughGem(float amount) const = 0;

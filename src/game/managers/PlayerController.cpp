@@ -413,6 +413,7 @@ void PlayerController::ApplyPlayerBonus(PlayerBonusType type, float value) {
         case PlayerBonusType::AttackSpeedModifier: SetAttackSpeedModifier(AttackSpeedModifier() + value); return;
         case PlayerBonusType::RangeModifier: SetRangeModifier(RangeModifier() + value); return;
         case PlayerBonusType::CriticalChanceModifier: SetCriticalChanceModifier(CriticalChanceModifier() + value); return;
+        case PlayerBonusType::CriticalDamageModifier: SetCriticalDamageModifier(CriticalDamageModifier() + value); return;
         case PlayerBonusType::MaxManaPercentageModifier:
             SetMaxManaPercentageModifier(MaxManaPercentageModifier() + value);
             return;

@@ -6,7 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Scene.h"
-#include "game/GameContext.h"
+#include "game/common/GameContext.h"
 #include "game/battle/ITowerCollection.h"
 #include "game/common/numerics/Big.h"
 #include "game/data/common/Upgrade.h"

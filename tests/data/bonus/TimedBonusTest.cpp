@@ -5,7 +5,7 @@
 #include "game/data/bonus/GemBonus.h"
 #include "game/data/bonus/GoldBonus.h"
 #include "game/data/bonus/MedalBonus.h"
-#include "game/managers/IAdvertisementBroker.h"
+#include "game/data/ads/IAdvertisementBroker.h"
 #include "support/FakePlayer.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ using K590::Data::Bonus::MedalBonus;
 // 2024-01-01 12:00 UTC.
 constexpr std::int64_t kNoon = 638396640000000000 + 12 * Engine::kTicksPerHour;
 
-struct FakeBroker : K590::Managers::IAdvertisementBroker {
+struct FakeBroker : K590::Data::Ads::IAdvertisementBroker {
     bool IsReady() const override { return ready; }
     void RequestVideoAd(std::function<void()> onRewarded) override { onRewarded(); }
     bool ready = true;

@@ -2,6 +2,7 @@
 // kind's numbers finite and ordered far into the game. Broken data files are reported with their
 // file, JSON path and rule.
 #include "engine/random/Random.h"
+#include "game/GameAssets.h"
 #include "game/data/tower/BasicTowerContext.h"
 #include "game/data/tower/TowerAssets.h"
 #include "game/data/tower/TowerData.h"
@@ -25,7 +26,7 @@ const char* const kFiles[] = {TowerAssets::CatalogueFile,   TowerAssets::TraitsF
 TEST(ShippedTowerAssets, LoadWithoutAProblem) {
     const Tavrel::Engine::DirectoryAssetSource source(K590_DEFAULT_ASSETS_DIR);
     AssetReport report;
-    const auto assets = LoadTowerAssets(source, report);
+    const auto assets = Tavrel::K590::LoadTowerAssets(source, report);
     EXPECT_TRUE(report.Ok()) << report.ToString();
     EXPECT_GE(assets.enemyColors.Configurations().size(), 2u);
 }
@@ -33,7 +34,7 @@ TEST(ShippedTowerAssets, LoadWithoutAProblem) {
 TEST(ShippedTowerAssets, CoverEveryRarityControllerAndFireMode) {
     const Tavrel::Engine::DirectoryAssetSource source(K590_DEFAULT_ASSETS_DIR);
     AssetReport report;
-    const auto assets = LoadTowerAssets(source, report);
+    const auto assets = Tavrel::K590::LoadTowerAssets(source, report);
     const auto& bank = assets.towersDataBank;
     EXPECT_GE(bank.TotalTowers(), 12);
     std::set<TowerControllerKind> controllers;
@@ -59,7 +60,7 @@ TEST(ShippedTowerAssets, CoverEveryRarityControllerAndFireMode) {
 TEST(ShippedTowerAssets, StayFiniteAndOrderedAtLevel100000AndRank1500) {
     const Tavrel::Engine::DirectoryAssetSource source(K590_DEFAULT_ASSETS_DIR);
     AssetReport report;
-    const auto assets = LoadTowerAssets(source, report);
+    const auto assets = Tavrel::K590::LoadTowerAssets(source, report);
     ASSERT_TRUE(report.Ok()) << report.ToString();
     const auto& bank = assets.towersDataBank;
     Tavrel::Engine::Random random(5);
@@ -114,7 +115,7 @@ protected:
             source.Put(file, Tavrel::Engine::DumpJson(json));
         }
         AssetReport report;
-        loaded = LoadTowerAssets(source, report);
+        loaded = Tavrel::K590::LoadTowerAssets(source, report);
         return report;
     }
 
@@ -247,14 +248,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ShippedTowerSkills, EveryKindsSkillIsInTheCatalogueAndEachTowerHasItsOwnInstance) {
     const Tavrel::Engine::DirectoryAssetSource source(K590_DEFAULT_ASSETS_DIR);
     AssetReport report;
-    const auto assets = LoadTowerAssets(source, report);
+    const auto assets = Tavrel::K590::LoadTowerAssets(source, report);
     ASSERT_TRUE(report.Ok()) << report.ToString();
     BasicTowerContext context(assets.Tables());
     for (std::int32_t rarity = 0; rarity < kTowerRarityCount; ++rarity) {
         for (const auto& kind : assets.towersDataBank.Towers(static_cast<TowerRarity>(rarity))) {
             SCOPED_TRACE(kind.Name());
             ASSERT_TRUE(kind.HasSkill());
-            const auto* authored = assets.towerSkills.Find(kind.Skill());
+            const auto* authored =
+                dynamic_cast<const Tavrel::K590::Data::Skills::Towers::TowerSkillCatalogue&>(*assets.towerSkills).Find(kind.Skill());
             ASSERT_NE(authored, nullptr);
             auto first = kind.CreateTower(context);
             auto second = kind.CreateTower(context);

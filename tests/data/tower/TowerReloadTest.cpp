@@ -2,6 +2,7 @@
 // after saving and loading it: the saved fields, then Initialize and InitializeBonus.
 #include "engine/random/Random.h"
 #include "game/data/tower/BasicTowerContext.h"
+#include "game/GameAssets.h"
 #include "game/data/tower/TowerAssets.h"
 #include "game/data/tower/TowerData.h"
 
@@ -69,7 +70,7 @@ protected:
     static void SetUpTestSuite() {
         const Tavrel::Engine::DirectoryAssetSource source(K590_DEFAULT_ASSETS_DIR);
         Tavrel::K590::Data::AssetReport report;
-        assets = new TowerAssets(LoadTowerAssets(source, report));
+        assets = new TowerAssets(Tavrel::K590::LoadTowerAssets(source, report));
         ASSERT_TRUE(report.Ok()) << report.ToString();
     }
     static void TearDownTestSuite() {

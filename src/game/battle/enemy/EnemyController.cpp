@@ -1,6 +1,6 @@
 #include "game/battle/enemy/EnemyController.h"
 
-#include "game/managers/TimeManager.h"
+#include "game/common/time/TimeManager.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -9,13 +9,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Timeline.h"
 #include "engine/tween/Tween.h"
-#include "game/battle/IAffectable.h"
+#include "game/data/skills/IAffectable.h"
 #include "game/battle/IEnemyFinder.h"
 #include "game/battle/ITowerFinder.h"
 #include "game/common/numerics/Big.h"
 #include "game/data/enemy/EnemyData.h"
 #include "game/data/enemy/WaveConfiguration.h"
-#include "game/skills/SkillActivationTrigger.h"
+#include "game/data/skills/SkillActivationTrigger.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,6 @@
 #include "game/battle/map/MapController.h"
 
 #include "game/common/extensions/ListExtensions.h"
-#include "game/managers/GameManager.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -14,7 +13,7 @@ MapController::MapController(const Setup& setup)
     : layout(setup.layout),
       waves(setup.waves),
       enemies(setup.enemies),
-      gameManager(setup.gameManager),
+      host(setup.host),
       random(setup.random),
       enemyColors(setup.enemyColors),
       cosmeticRandom(setup.cosmeticRandom),
@@ -35,9 +34,9 @@ void MapController::Awake() {
         const Pedestal::Services services{towers, collection, this, &random, &cosmeticRandom, this};
         auto& pedestal = object.AddComponent<Pedestal>(placement.index, services);
         // A tap selects through the game manager, which also minds the delete button.
-        pedestalEvents += pedestal.OnSelected.Subscribe([this](Pedestal& tapped) { gameManager.SelectPedestal(&tapped); });
+        pedestalEvents += pedestal.OnSelected.Subscribe([this](Pedestal& tapped) { host.SelectPedestal(&tapped); });
         pedestalEvents += pedestal.OnToggleDeleteButton.Subscribe(
-            [this](Pedestal& asking, bool show) { gameManager.ToggleDeleteButton(show, &asking); });
+            [this](Pedestal& asking, bool show) { host.ToggleDeleteButton(show, &asking); });
         pedestals.push_back(&pedestal);
     }
 }
@@ -55,7 +54,7 @@ void MapController::Initialize(Data::SessionData& sessionData) {
 }
 
 void MapController::UpdateSession() {
-    gameManager.UpdateMap(SessionPedestalRecords());
+    host.UpdateMap(SessionPedestalRecords());
 }
 
 void MapController::RandomizePedestals() {
@@ -269,7 +268,7 @@ void MapController::OnEnemyCompletedPath(EnemyController& enemy) {
     Unsubscribe(enemy);
     enemy.Object().SetActive(false);
     if (&enemy == activeBoss) {
-        gameManager.GoToPreviousWave();
+        host.GoToPreviousWave();
         return;
     }
     activeEnemies.erase(std::remove(activeEnemies.begin(), activeEnemies.end(), &enemy), activeEnemies.end());
@@ -283,8 +282,8 @@ void MapController::OnEnemyDied(EnemyController& enemy) {
     const bool boss = &enemy == activeBoss;
     if (boss) activeBoss = nullptr;
     PutEnemy(&enemy);
-    gameManager.KillEnemy(boss);
-    if (boss) gameManager.GoToNextWave();
+    host.KillEnemy(boss);
+    if (boss) host.GoToNextWave();
 }
 
 void MapController::StopWaveRoutines() {

@@ -15,7 +15,7 @@
 #include "game/battle/IEnemyFinder.h"
 #include "game/battle/ITowerCollection.h"
 #include "game/battle/ITowerFinder.h"
-#include "game/battle/MapLayout.h"
+#include "game/data/map/MapLayout.h"
 #include "game/battle/effects/CameraShake.h"
 #include "game/battle/effects/Projectile.h"
 #include "game/battle/enemy/EnemyController.h"
@@ -23,7 +23,8 @@
 #include "game/data/colors/EnemyColor.h"
 #include "game/data/enemy/EnemiesDataBank.h"
 #include "game/data/enemy/WaveConfiguration.h"
-#include "game/managers/IMapController.h"
+#include "game/battle/map/IMapController.h"
+#include "game/battle/map/IMapHost.h"
 
 #include <deque>
 #include <map>
@@ -31,14 +32,10 @@
 #include <string>
 #include <vector>
 
-namespace Tavrel::K590::Managers {
-class GameManager;
-}
-
 namespace Tavrel::K590::Map {
 
 class MapController : public Tavrel::Engine::Behaviour,
-                      public Managers::IMapController,
+                      public IMapController,
                       public Interfaces::IEnemyFinder,
                       public Interfaces::ITowerFinder {
 public:
@@ -54,7 +51,7 @@ public:
         const MapLayout& layout;
         const Data::Enemy::WaveConfiguration& waves;
         const Enemy::EnemiesDataBank& enemies;
-        Managers::GameManager& gameManager;
+        IMapHost& host;
         Tavrel::Engine::Random& random;
         // The enemies' colour schemes, and the stream that picks them (it never touches play).
         const Data::Colors::EnemyColor& enemyColors;
@@ -167,7 +164,7 @@ private:
     const MapLayout& layout;
     const Data::Enemy::WaveConfiguration& waves;
     const Enemy::EnemiesDataBank& enemies;
-    Managers::GameManager& gameManager;
+    IMapHost& host;
     Tavrel::Engine::Random& random;
     Data::Colors::EnemyColor enemyColors;
     Tavrel::Engine::Random& cosmeticRandom;

@@ -1,7 +1,7 @@
 #include "game/battle/map/Pedestal.h"
 
 #include "game/battle/tower/TowerKinds.h"
-#include "game/managers/TimeManager.h"
+#include "game/common/time/TimeManager.h"
 
 namespace Tavrel::K590::Map {
 

@@ -2,7 +2,7 @@
 
 #include "game/battle/tower/ITowerSkillEffect.h"
 #include "game/data/tower/TowerTypes.h"
-#include "game/managers/TimeManager.h"
+#include "game/common/time/TimeManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,14 +9,14 @@
 #include "engine/random/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Timeline.h"
-#include "game/battle/IAffectable.h"
+#include "game/data/skills/IAffectable.h"
 #include "game/battle/IEnemyFinder.h"
 #include "game/battle/ITowerFinder.h"
 #include "game/battle/effects/VFX.h"
 #include "game/battle/enemy/EnemyController.h"
 #include "game/data/tower/TowerData.h"
 #include "game/data/tower/TowerModel.h"
-#include "game/skills/SkillActivationTrigger.h"
+#include "game/data/skills/SkillActivationTrigger.h"
 
 #include <map>
 #include <optional>

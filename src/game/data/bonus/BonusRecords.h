@@ -5,7 +5,7 @@
 
 #include "engine/device/DeviceClock.h"
 #include "engine/json/Json.h"
-#include "game/GameContext.h"
+#include "game/common/GameContext.h"
 #include "game/common/time/BinaryTimeStamp.h"
 #include "game/persistence/StoredRecord.h"
 

@@ -1,8 +1,8 @@
 #include "game/data/bonus/GemBonus.h"
 
 #include "game/data/bonus/BonusRecords.h"
-#include "game/managers/IAdvertisementBroker.h"
-#include "game/managers/IPlayerController.h"
+#include "game/data/ads/IAdvertisementBroker.h"
+#include "game/data/common/IWallet.h"
 
 namespace Tavrel::K590::Data::Bonus {
 
@@ -31,7 +31,7 @@ void GemBonus::ResetIfNewDay() {
     SaveData();
 }
 
-bool GemBonus::IsEligible(const Managers::IAdvertisementBroker* broker) {
+bool GemBonus::IsEligible(const Data::Ads::IAdvertisementBroker* broker) {
     if (broker == nullptr || !broker->IsReady()) return false;
     LoadData();
     ResetIfNewDay();
@@ -39,7 +39,7 @@ bool GemBonus::IsEligible(const Managers::IAdvertisementBroker* broker) {
     return IsLongerAgo(data->LastClaim(), settings.minimumTimeBetweenClaim, context.deviceClock);
 }
 
-void GemBonus::Claim(Managers::IPlayerController& player) {
+void GemBonus::Claim(IWallet& player) {
     LoadData();
     totalReceivedInSession += settings.amount;
     data->SetLastClaim(BinaryTimeStamp::Encode(context.deviceClock.UtcNowTicks()));

@@ -3,17 +3,14 @@
 // It holds its authored settings, its stored record (read on first use) and the stay's count.
 #pragma once
 
-#include "game/GameContext.h"
+#include "game/common/GameContext.h"
+#include "game/data/ads/IAdvertisementBroker.h"
+#include "game/data/common/IWallet.h"
 #include "game/data/bonus/GemBonusData.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
-
-namespace Tavrel::K590::Managers {
-class IAdvertisementBroker;
-class IPlayerController;
-}  // namespace Tavrel::K590::Managers
 
 namespace Tavrel::K590::Data::Bonus {
 
@@ -40,9 +37,9 @@ public:
 
     // A video must be ready, the day's and the stay's gems below their limits, and the last claim
     // more than `minimumTimeBetweenClaim` seconds ago. A new calendar day first clears the record.
-    bool IsEligible(const Managers::IAdvertisementBroker* broker);
+    bool IsEligible(const Data::Ads::IAdvertisementBroker* broker);
     // Pays `amount` gems to the player, counts them for the stay and the day, and saves.
-    void Claim(Managers::IPlayerController& player);
+    void Claim(IWallet& player);
     float MinimumTimeBetweenClaim() const { return settings.minimumTimeBetweenClaim; }
     std::int32_t Amount() const { return settings.amount; }
     // Back in the foreground: a new stay begins.

@@ -1,7 +1,7 @@
 #include "game/data/bonus/GoldBonus.h"
 
 #include "game/data/bonus/BonusRecords.h"
-#include "game/managers/IPlayerController.h"
+#include "game/data/common/IWallet.h"
 
 namespace Tavrel::K590::Data::Bonus {
 
@@ -40,7 +40,7 @@ Big GoldBonus::GoldAmount(std::int32_t wave, std::int32_t resetTime) {
     return *goldAmount;
 }
 
-void GoldBonus::Claim(Managers::IPlayerController& player, std::int32_t wave, std::int32_t resetTime) {
+void GoldBonus::Claim(IWallet& player, std::int32_t wave, std::int32_t resetTime) {
     LoadData();
     const Big paid = goldAmount ? *goldAmount : GoldAmount(wave, resetTime);
     data->SetLastClaim(BinaryTimeStamp::Encode(context.deviceClock.UtcNowTicks()));

@@ -3,17 +3,14 @@
 // shown, which is what a claim pays.
 #pragma once
 
-#include "game/GameContext.h"
+#include "game/common/GameContext.h"
+#include "game/data/common/IWallet.h"
 #include "game/common/numerics/Big.h"
 #include "game/data/bonus/GoldBonusData.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
-
-namespace Tavrel::K590::Managers {
-class IPlayerController;
-}
 
 namespace Tavrel::K590::Data::Bonus {
 
@@ -47,7 +44,7 @@ public:
     Tavrel::Common::Numerics::Big GoldAmount(std::int32_t wave, std::int32_t resetTime);
     // Pays the amount last shown (or, when none was shown, the amount `wave` and `resetTime` give
     // now) and saves.
-    void Claim(Managers::IPlayerController& player, std::int32_t wave, std::int32_t resetTime);
+    void Claim(IWallet& player, std::int32_t wave, std::int32_t resetTime);
     float MinimumTimeBetweenClaim() const { return settings.minimumTimeBetweenClaim; }
     // The weights as percentages, as a designer edits them.
     float ResetMultiplier() const { return settings.resetMultiplier * 100.0f; }

@@ -1,7 +1,7 @@
 #include "game/data/bonus/MedalBonus.h"
 
 #include "game/data/bonus/BonusRecords.h"
-#include "game/managers/IPlayerController.h"
+#include "game/data/common/IWallet.h"
 
 namespace Tavrel::K590::Data::Bonus {
 
@@ -34,11 +34,11 @@ bool MedalBonus::IsEligible() {
     return IsLongerAgo(data->LastClaimed(), static_cast<double>(settings.minimumTimeBetweenClaim) * 60.0, context.deviceClock);
 }
 
-void MedalBonus::Claim(Managers::IPlayerController& player) { Pay(player, settings.amount); }
+void MedalBonus::Claim(IWallet& player) { Pay(player, settings.amount); }
 
-void MedalBonus::ClaimDouble(Managers::IPlayerController& player) { Pay(player, settings.amount * 2); }
+void MedalBonus::ClaimDouble(IWallet& player) { Pay(player, settings.amount * 2); }
 
-void MedalBonus::Pay(Managers::IPlayerController& player, std::int32_t medals) {
+void MedalBonus::Pay(IWallet& player, std::int32_t medals) {
     LoadData();
     data->SetLastClaimed(BinaryTimeStamp::Encode(context.deviceClock.UtcNowTicks()));
     player.ReceiveMedal(Big(static_cast<float>(medals)));

@@ -4,16 +4,13 @@
 // count of lost waves.
 #pragma once
 
-#include "game/GameContext.h"
+#include "game/common/GameContext.h"
+#include "game/data/common/IWallet.h"
 #include "game/data/bonus/MedalBonusData.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
-
-namespace Tavrel::K590::Managers {
-class IPlayerController;
-}
 
 namespace Tavrel::K590::Data::Bonus {
 
@@ -43,9 +40,9 @@ public:
     // day first clears the record.
     bool IsEligible();
     // Pays `amount` medals (the player's medal bonus applies), counts them for the day, saves.
-    void Claim(Managers::IPlayerController& player);
+    void Claim(IWallet& player);
     // Pays twice `amount`, but counts `amount` for the day.
-    void ClaimDouble(Managers::IPlayerController& player);
+    void ClaimDouble(IWallet& player);
     float MinimumTimeBetweenClaim() const { return settings.minimumTimeBetweenClaim; }
     std::int32_t Amount() const { return settings.amount; }
     std::int32_t DecreaseInWaveIndex() const { return settings.decreaseInWaveIndex; }
@@ -61,7 +58,7 @@ public:
     const MedalBonusData* Data() const { return data ? &*data : nullptr; }
 
 private:
-    void Pay(Managers::IPlayerController& player, std::int32_t medals);
+    void Pay(IWallet& player, std::int32_t medals);
 
     GameContext& context;
     Settings settings;

@@ -2,11 +2,9 @@
 // the dialogs, and what the boost does when merchandise or a skill hands it out.
 #pragma once
 
-#include <string>
+#include "game/data/boosters/IBoostReceiver.h"
 
-namespace Tavrel::K590::Managers {
-class GameManager;
-}
+#include <string>
 
 namespace Tavrel::K590::Data::Boosters {
 
@@ -19,9 +17,9 @@ public:
     virtual const std::string& Description() const { return description; }
     virtual void SetDescription(std::string value) { description = std::move(value); }
     // The description with the boost's numbers put in; the gold boost reads the current wave's gold.
-    virtual std::string DisplayDescription(const Managers::GameManager& manager) const = 0;
-    virtual void ApplyBoost(Managers::GameManager& manager) const = 0;
-    virtual void RemoveBoost(Managers::GameManager&) const {}
+    virtual std::string DisplayDescription(const IBoostReceiver& manager) const = 0;
+    virtual void ApplyBoost(IBoostReceiver& manager) const = 0;
+    virtual void RemoveBoost(IBoostReceiver&) const {}
 
 protected:
     BaseBoostData() = default;

@@ -1,7 +1,7 @@
 #include "game/data/boosters/DamageBoostData.h"
 
 #include "game/common/text/NumberText.h"
-#include "game/managers/GameManager.h"
+#include "game/data/boosters/IBoostReceiver.h"
 
 namespace Tavrel::K590::Data::Boosters {
 
@@ -17,11 +17,11 @@ void DamageBoostData::SetDuration(float value) {
 
 void DamageBoostData::ExtendDuration(float extension) { SetDuration(duration + extension); }
 
-std::string DamageBoostData::DisplayDescription(const Managers::GameManager&) const {
+std::string DamageBoostData::DisplayDescription(const IBoostReceiver&) const {
     using Tavrel::Common::Text::FormatGeneral;
     return Format(description, FormatGeneral(damageModifier), FormatGeneral(alternateDuration));
 }
 
-void DamageBoostData::ApplyBoost(Managers::GameManager& manager) const { manager.UseDamageBoost(this, false); }
+void DamageBoostData::ApplyBoost(IBoostReceiver& manager) const { manager.UseDamageBoost(this, false); }
 
 }  // namespace Tavrel::K590::Data::Boosters

@@ -21,8 +21,8 @@ public:
     // Adds `extension` seconds (negative shortens).
     void ExtendDuration(float extension);
 
-    std::string DisplayDescription(const Managers::GameManager& manager) const override;
-    void ApplyBoost(Managers::GameManager& manager) const override;
+    std::string DisplayDescription(const IBoostReceiver& manager) const override;
+    void ApplyBoost(IBoostReceiver& manager) const override;
 
 private:
     float damageModifier = 3.0f;

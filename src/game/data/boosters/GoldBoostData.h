@@ -11,10 +11,10 @@ public:
     float GoldModifier() const { return goldModifier; }
     void SetGoldModifier(float value) { goldModifier = value; }
     // What ApplyBoost pays on the manager's current wave.
-    Tavrel::Common::Numerics::Big Amount(const Managers::GameManager& manager) const;
+    Tavrel::Common::Numerics::Big Amount(const IBoostReceiver& manager) const;
 
-    std::string DisplayDescription(const Managers::GameManager& manager) const override;
-    void ApplyBoost(Managers::GameManager& manager) const override;
+    std::string DisplayDescription(const IBoostReceiver& manager) const override;
+    void ApplyBoost(IBoostReceiver& manager) const override;
 
 private:
     float goldModifier = 100.0f;

@@ -1,7 +1,7 @@
 #include "game/data/boosters/SpeedBoostData.h"
 
 #include "game/common/text/NumberText.h"
-#include "game/managers/GameManager.h"
+#include "game/data/boosters/IBoostReceiver.h"
 
 namespace Tavrel::K590::Data::Boosters {
 
@@ -18,11 +18,11 @@ void SpeedBoostData::SetDuration(float value) {
     alternateDuration = value / 60.0f;
 }
 
-std::string SpeedBoostData::DisplayDescription(const Managers::GameManager&) const {
+std::string SpeedBoostData::DisplayDescription(const IBoostReceiver&) const {
     using Tavrel::Common::Text::FormatGeneral;
     return Format(description, FormatGeneral(speedModifier), FormatGeneral(alternateDuration));
 }
 
-void SpeedBoostData::ApplyBoost(Managers::GameManager& manager) const { manager.UseSpeedBoost(this, false); }
+void SpeedBoostData::ApplyBoost(IBoostReceiver& manager) const { manager.UseSpeedBoost(this, false); }
 
 }  // namespace Tavrel::K590::Data::Boosters

@@ -25,8 +25,8 @@ public:
     // True when `a` runs before `b`.
     static bool Comparison(const SpeedBoostData& a, const SpeedBoostData& b) { return a.speedModifier < b.speedModifier; }
 
-    std::string DisplayDescription(const Managers::GameManager& manager) const override;
-    void ApplyBoost(Managers::GameManager& manager) const override;
+    std::string DisplayDescription(const IBoostReceiver& manager) const override;
+    void ApplyBoost(IBoostReceiver& manager) const override;
 
 private:
     float speedModifier = 2.0f;

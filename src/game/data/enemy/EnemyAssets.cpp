@@ -1,6 +1,6 @@
 #include "game/data/enemy/EnemyAssets.h"
 
-#include "game/battle/MapLayoutReader.h"
+#include "game/data/map/MapLayoutReader.h"
 #include "game/data/enemy/EnemyCatalogueReader.h"
 #include "game/data/enemy/WaveConfigurationReader.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/assets/AssetSource.h"
-#include "game/battle/MapLayout.h"
+#include "game/data/map/MapLayout.h"
 #include "game/data/AssetReport.h"
 #include "game/data/enemy/EnemiesDataBank.h"
 #include "game/data/enemy/WaveConfiguration.h"

@@ -39,7 +39,7 @@ private:
     TowerTables tables;
     float globalDamageBonus = 1.0f;
     TowerModifiers modifiers;
-    std::array<float, 11> totals{};
+    std::array<float, 12> totals{};
     std::vector<TowerData*> towers;
 };
 

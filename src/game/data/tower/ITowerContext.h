@@ -57,6 +57,7 @@ enum class PlayerBonusType : std::int32_t {
     GoldDropModifier = 8,           // profile gold drop modifier; the kill gold is recomputed
     GoldPurchaseModifier = 9,       // gold from chests
     GameSpeedBonus = 10,            // the game manager's global game speed bonus; nothing recomputed
+    CriticalDamageModifier = 11,    // player-wide critical damage; every owned tower's multiplier recomputed
 };
 
 class ITowerContext {

@@ -5,7 +5,6 @@
 #include "game/common/colors/ColorConfigurations.h"
 #include "game/data/AssetReading.h"
 #include "game/data/tower/TowerData.h"
-#include "game/skills/towers/TowerSkillCatalogueReader.h"
 
 #include <cmath>
 #include <functional>
@@ -138,7 +137,7 @@ TowerModel ReadModel(FileReader& file, const JsonReader& reader) {
 }
 
 // Reads one kind; rule breaks are reported as found, and the kind is kept only when it has none.
-std::optional<BaseTowerData> ReadKind(FileReader& file, const JsonReader& reader, const Skills::Towers::TowerSkillCatalogue& skills) {
+std::optional<BaseTowerData> ReadKind(FileReader& file, const JsonReader& reader, const ITowerSkillSource* skills) {
     const auto problemsBefore = file.ProblemCount();
     reader.ExpectObject();
     file.OnlyKeys(reader, {"name", "rarity", "types", "damage", "upgradeCost", "range", "attackSpeed", "splashRange",
@@ -181,8 +180,8 @@ std::optional<BaseTowerData> ReadKind(FileReader& file, const JsonReader& reader
     fields.criticalMultiplier = reader.GetFloat("criticalMultiplier", fields.criticalMultiplier);
     if (fields.criticalMultiplier < 0.0f) file.Problem(reader["criticalMultiplier"], "must not be negative");
     fields.skill = reader.GetString("skill", "");
-    if (!fields.skill.empty() && skills.Loaded() && !skills.HasSkill(fields.skill)) {
-        file.Problem(reader["skill"], "names no usable skill of " + std::string(Skills::Towers::kTowerSkillsFile));
+    if (!fields.skill.empty() && skills != nullptr && !skills->HasSkill(fields.skill)) {
+        file.Problem(reader["skill"], "names no usable skill of " + std::string(TowerAssets::SkillsFile));
     }
     if (const auto scale = reader.Find("mapScale")) fields.mapScale = ReadScale(*scale);
     if (const auto scale = reader.Find("uiScale")) fields.uiScale = ReadScale(*scale);
@@ -224,7 +223,7 @@ std::optional<BaseTowerData> ReadKind(FileReader& file, const JsonReader& reader
     return BaseTowerData(std::move(fields));
 }
 
-std::vector<BaseTowerData> LoadCatalogue(FileReader& file, const Skills::Towers::TowerSkillCatalogue& skills) {
+std::vector<BaseTowerData> LoadCatalogue(FileReader& file, const ITowerSkillSource* skills) {
     std::vector<BaseTowerData> kinds;
     const auto json = file.Read();
     if (!json) return kinds;
@@ -435,14 +434,13 @@ void LoadEnemyColors(FileReader& file, Colors::EnemyColor& colors) {
 
 }  // namespace
 
-TowerAssets LoadTowerAssets(const Tavrel::Engine::AssetSource& source, AssetReport& report) {
+TowerAssets LoadTowerAssets(const Tavrel::Engine::AssetSource& source, AssetReport& report,
+                            std::shared_ptr<const ITowerSkillSource> skills) {
     TowerAssets assets;
-
-    // Before the catalogue: each kind's skill id must name one of them.
-    assets.towerSkills = Skills::Towers::LoadTowerSkillCatalogue(source, report);
+    assets.towerSkills = std::move(skills);
 
     FileReader catalogueFile(source, TowerAssets::CatalogueFile, report);
-    auto kinds = LoadCatalogue(catalogueFile, assets.towerSkills);
+    auto kinds = LoadCatalogue(catalogueFile, assets.towerSkills.get());
 
     FileReader traitsFile(source, TowerAssets::TraitsFile, report);
     std::vector<BaseTowerTraitData> commonTraits;

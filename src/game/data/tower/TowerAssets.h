@@ -11,10 +11,11 @@
 #include "game/data/tower/DamageData.h"
 #include "game/data/tower/EnhanceCostData.h"
 #include "game/data/tower/ITowerContext.h"
+#include "game/data/tower/ITowerSkillSource.h"
 #include "game/data/tower/LevelUpCostData.h"
 #include "game/data/tower/TowersDataBank.h"
-#include "game/skills/towers/TowerSkillCatalogue.h"
-#include "game/skills/towers/TowerSkillCatalogueReader.h"
+
+#include <memory>
 
 namespace Tavrel::K590::Data::Tower {
 
@@ -27,7 +28,7 @@ struct TowerAssets {
     static constexpr const char* RarityColorFile = "colors/towerRarityColor.json";
     static constexpr const char* TypeColorFile = "colors/towerTypeColor.json";
     static constexpr const char* EnemyColorFile = "colors/enemyColor.json";
-    static constexpr const char* SkillsFile = Skills::Towers::kTowerSkillsFile;
+    static constexpr const char* SkillsFile = "skills/towerSkills.json";
 
     // Tier tables cover at least every tier a tower reaches by rarity and grade alone: a Mystical
     // tower (5) at grade 5 stands at tier 10.
@@ -43,17 +44,20 @@ struct TowerAssets {
     Colors::TowerTypeColor towerTypeColors;
     Colors::EnemyColor enemyColors;
     // The tower skills the kinds name (skills/towerSkills.json); every kind's skill id is one of them.
-    Skills::Towers::TowerSkillCatalogue towerSkills;
+    // Read before the catalogue by whoever knows the skill kinds; null when that file could not be read.
+    std::shared_ptr<const ITowerSkillSource> towerSkills;
 
     // The tables as an owned tower reads them; valid while this record stays where it is.
     TowerTables Tables() const {
         return {&towersDataBank, &towerDamageData, &towerLevelUpCost, &towerEnhanceCost, &towerRarityColors,
-                &towerTypeColors, &towerSkills};
+                &towerTypeColors, towerSkills.get()};
     }
 };
 
-// Reads every file above. Parts that cannot be read are left at their defaults (kinds and traits
-// with problems are left out) and every problem goes to `report`.
-TowerAssets LoadTowerAssets(const Tavrel::Engine::AssetSource& source, AssetReport& report);
+// Reads every file above but the skills, which come read in `skills` (null when they could not be
+// read: the kinds' skill ids then go unchecked). Parts that cannot be read are left at their
+// defaults (kinds and traits with problems are left out) and every problem goes to `report`.
+TowerAssets LoadTowerAssets(const Tavrel::Engine::AssetSource& source, AssetReport& report,
+                            std::shared_ptr<const ITowerSkillSource> skills);
 
 }  // namespace Tavrel::K590::Data::Tower

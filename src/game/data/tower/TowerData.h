@@ -161,6 +161,8 @@ public:
     // Every statistic again, as Initialize computes them (the display name aside): what a change of
     // the player-wide terms or of the global damage bonus asks of each owned tower.
     void ComputeStatistics();
+    // What the tower was initialised with: its tables and where its player-wide bonuses go; null before.
+    ITowerContext* Context() const { return context; }
 
     // --- Skill hooks -------------------------------------------------------------------------
     void SetSkill(std::unique_ptr<ITowerSkill> skill) { skillInstance = std::move(skill); }

@@ -2,7 +2,7 @@
 // one entry here and its class.
 #include "game/skills/enemies/EnemySkillCatalogueReader.h"
 
-#include "game/skills/SkillFileReader.h"
+#include "game/data/skills/SkillFileReader.h"
 
 #include "game/skills/enemies/AuraSpeed.h"
 #include "game/skills/enemies/Elite.h"

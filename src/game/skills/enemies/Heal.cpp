@@ -1,7 +1,7 @@
 #include "game/skills/enemies/Heal.h"
 
 #include "game/battle/enemy/EnemyController.h"
-#include "game/skills/SkillDescription.h"
+#include "game/data/skills/SkillDescription.h"
 
 namespace Tavrel::K590::Data::Skills::Enemies {
 

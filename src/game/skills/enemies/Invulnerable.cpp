@@ -1,8 +1,8 @@
 #include "game/skills/enemies/Invulnerable.h"
 
 #include "game/battle/enemy/EnemyController.h"
-#include "game/skills/SkillDescription.h"
-#include "game/skills/SkillMarks.h"
+#include "game/data/skills/SkillDescription.h"
+#include "game/data/skills/SkillMarks.h"
 
 namespace Tavrel::K590::Data::Skills::Enemies {
 

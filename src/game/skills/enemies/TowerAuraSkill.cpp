@@ -1,8 +1,8 @@
 #include "game/skills/enemies/TowerAuraSkill.h"
 
 #include "game/battle/tower/TowerController.h"
-#include "game/skills/SkillDescription.h"
-#include "game/skills/SkillMarks.h"
+#include "game/data/skills/SkillDescription.h"
+#include "game/data/skills/SkillMarks.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "game/skills/towers/Destroyer.h"
 
-#include "game/managers/PlayerController.h"
+#include "game/data/tower/ITowerContext.h"
 
 namespace Tavrel::K590::Data::Skills::Towers {
 
@@ -18,8 +18,8 @@ void Destroyer::Adjust(std::int32_t levels) {
 bool Destroyer::Change(float chance, float damage) const {
     auto* player = Player();
     if (player == nullptr) return false;
-    player->SetCriticalChanceModifier(player->CriticalChanceModifier() + chance);
-    player->SetCriticalDamageModifier(player->CriticalDamageModifier() + damage);
+    player->ApplyPlayerBonus(Tower::PlayerBonusType::CriticalChanceModifier, chance);
+    player->ApplyPlayerBonus(Tower::PlayerBonusType::CriticalDamageModifier, damage);
     return true;
 }
 

@@ -1,14 +1,13 @@
 #include "game/skills/towers/EMPShell.h"
 
-#include "game/managers/PlayerController.h"
+#include "game/data/tower/ITowerContext.h"
 
 namespace Tavrel::K590::Data::Skills::Towers {
 
 bool EMPShell::Change(float amount) const {
-    auto* found = Player();
-    if (found == nullptr) return false;
-    auto& player = *found;
-    player.SetRangeModifier(player.RangeModifier() + amount);
+    auto* player = Player();
+    if (player == nullptr) return false;
+    player->ApplyPlayerBonus(Tower::PlayerBonusType::RangeModifier, amount);
     return true;
 }
 

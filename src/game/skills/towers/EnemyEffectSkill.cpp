@@ -2,7 +2,7 @@
 
 #include "game/battle/enemy/EnemyController.h"
 #include "game/battle/tower/TowerController.h"
-#include "game/skills/SkillMarks.h"
+#include "game/data/skills/SkillMarks.h"
 
 namespace Tavrel::K590::Data::Skills::Towers {
 

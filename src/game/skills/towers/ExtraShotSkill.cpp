@@ -1,7 +1,7 @@
 #include "game/skills/towers/ExtraShotSkill.h"
 
 #include "game/battle/tower/TowerController.h"
-#include "game/skills/SkillMarks.h"
+#include "game/data/skills/SkillMarks.h"
 
 #include <cmath>
 

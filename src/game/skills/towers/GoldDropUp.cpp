@@ -1,14 +1,13 @@
 #include "game/skills/towers/GoldDropUp.h"
 
-#include "game/managers/PlayerController.h"
+#include "game/data/tower/ITowerContext.h"
 
 namespace Tavrel::K590::Data::Skills::Towers {
 
 bool GoldDropUp::Change(float amount) const {
-    auto* found = Player();
-    if (found == nullptr) return false;
-    auto& player = *found;
-    player.SetGoldDropModifier(player.GoldDropModifier() + amount);
+    auto* player = Player();
+    if (player == nullptr) return false;
+    player->ApplyPlayerBonus(Tower::PlayerBonusType::GoldDropModifier, amount);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "game/skills/towers/RallyAttack.h"
 
 #include "game/battle/tower/TowerController.h"
-#include "game/managers/PlayerController.h"
+#include "game/data/tower/ITowerContext.h"
 
 namespace Tavrel::K590::Data::Skills::Towers {
 
@@ -17,7 +17,7 @@ bool RallyAttack::Apply(TowerController& owner) {
 void RallyAttack::Adjust(std::int32_t levels) { Change(static_cast<float>(levels) * LevelIncrease()); }
 
 void RallyAttack::Change(float amount) const {
-    if (auto* player = Player()) player->SetDamageModifier(player->DamageModifier() + amount);
+    if (auto* player = Player()) player->ApplyPlayerBonus(Tower::PlayerBonusType::DamageModifier, amount);
 }
 
 void RallyAttack::End() {

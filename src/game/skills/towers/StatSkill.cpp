@@ -1,8 +1,7 @@
 #include "game/skills/towers/StatSkill.h"
 
 #include "game/battle/tower/TowerController.h"
-#include "game/managers/PlayerController.h"
-#include "game/skills/SkillMarks.h"
+#include "game/data/skills/SkillMarks.h"
 
 namespace Tavrel::K590::Data::Skills::Towers {
 
@@ -14,7 +13,6 @@ bool StatSkill::TriggerSkill(TowerController& tower, EnemyController*) {
     if (data == nullptr || Base::HasSkillMark(data->AffectedSkills(), Id())) return false;
     owner = tower.HandleOf(&tower);
     ownerData = data;
-    if (auto* found = FindPlayer(tower)) player = found->HandleOf(found);
     if (!Apply(tower)) return false;
     if (MarksOnTrigger()) Mark(*data);
     return true;
@@ -27,9 +25,7 @@ void StatSkill::LevelUp(std::int32_t increase) {
 
 bool StatSkill::InForce() const { return ownerData != nullptr && Base::HasSkillMark(ownerData->AffectedSkills(), Id()); }
 
-Managers::PlayerController* StatSkill::FindPlayer(const TowerController& tower) {
-    return Managers::PlayerController::Instance(tower.GetScene());
-}
+Tower::ITowerContext* StatSkill::Player() const { return ownerData != nullptr ? ownerData->Context() : nullptr; }
 
 bool StatSkill::Mark(Tower::TowerData& data) const { return Base::AddSkillMark(data.AffectedSkills(), Id()); }
 

@@ -13,10 +13,8 @@
 
 namespace Tavrel::K590::Data::Tower {
 class TowerData;
-}
-namespace Tavrel::K590::Managers {
-class PlayerController;
-}
+class ITowerContext;
+}  // namespace Tavrel::K590::Data::Tower
 
 namespace Tavrel::K590::Data::Skills::Towers {
 
@@ -45,9 +43,9 @@ protected:
     virtual bool MarksOnTrigger() const { return true; }
 
     TowerController* OwnerController() const { return owner.Get(); }
-    // The player controller of the owner's scene, or null.
-    Managers::PlayerController* Player() const { return player.Get(); }
-    static Managers::PlayerController* FindPlayer(const TowerController& tower);
+    // Where the player-wide terms go: the context of the tower data it works for; null before it
+    // first took effect.
+    Tower::ITowerContext* Player() const;
     bool Mark(Tower::TowerData& data) const;
     void Unmark(Tower::TowerData& data) const;
     // Plans `end` on the owner's timeline after `duration` (nothing for 0 or less: the effect then
@@ -60,7 +58,6 @@ protected:
 private:
     Tower::TowerData* ownerData = nullptr;
     Tavrel::Engine::Handle<TowerController> owner;
-    Tavrel::Engine::Handle<Managers::PlayerController> player;
     Tavrel::Engine::Subscription ownerRemoved;
     std::shared_ptr<const bool> alive = std::make_shared<const bool>(true);
 };

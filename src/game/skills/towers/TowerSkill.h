@@ -6,9 +6,9 @@
 #include "game/battle/tower/ITowerSkillEffect.h"
 #include "game/common/numerics/Big.h"
 #include "game/data/tower/ITowerSkill.h"
-#include "game/skills/BaseSkill.h"
-#include "game/skills/SkillActivationTrigger.h"
-#include "game/skills/SkillDescription.h"
+#include "game/data/skills/BaseSkill.h"
+#include "game/data/skills/SkillActivationTrigger.h"
+#include "game/data/skills/SkillDescription.h"
 
 #include <cstdint>
 #include <string>

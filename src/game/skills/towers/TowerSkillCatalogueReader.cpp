@@ -2,7 +2,7 @@
 // one entry here and its class.
 #include "game/skills/towers/TowerSkillCatalogueReader.h"
 
-#include "game/skills/SkillFileReader.h"
+#include "game/data/skills/SkillFileReader.h"
 
 #include "game/skills/towers/AttackAura.h"
 #include "game/skills/towers/BlizAttack.h"

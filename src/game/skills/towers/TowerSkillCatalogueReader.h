@@ -6,6 +6,7 @@
 
 #include "engine/assets/AssetSource.h"
 #include "game/data/AssetReport.h"
+#include "game/data/tower/TowerAssets.h"
 #include "game/skills/towers/TowerSkillCatalogue.h"
 
 #include <string>
@@ -13,7 +14,7 @@
 
 namespace Tavrel::K590::Data::Skills::Towers {
 
-inline constexpr const char* kTowerSkillsFile = "skills/towerSkills.json";
+inline constexpr const char* kTowerSkillsFile = Tower::TowerAssets::SkillsFile;
 
 TowerSkillCatalogue LoadTowerSkillCatalogue(const Tavrel::Engine::AssetSource& source, AssetReport& report);
 

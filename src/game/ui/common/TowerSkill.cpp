@@ -1,6 +1,6 @@
 #include "game/ui/common/TowerSkill.h"
 
-#include "game/skills/BaseSkill.h"
+#include "game/data/skills/BaseSkill.h"
 
 namespace Tavrel::K590::UI::Common {
 

@@ -1,6 +1,6 @@
 #include "game/ui/main/BaseBoostDialog.h"
 
-#include "game/managers/TimeManager.h"
+#include "game/common/time/TimeManager.h"
 
 #include <cmath>
 #include <cstdio>
@@ -21,7 +21,7 @@ std::string MinutesAndSeconds(float seconds) {
 
 BaseBoostDialog::BaseBoostDialog(std::string name_, std::string title_, Managers::GameManager& manager_,
                                  Managers::PlayerController* player_, Tavrel::Engine::DialogService& dialogs_,
-                                 Managers::IAdvertisementBroker* ads_)
+                                 Data::Ads::IAdvertisementBroker* ads_)
     : manager(manager_), name(std::move(name_)), title(std::move(title_)), player(player_), dialogs(dialogs_), ads(ads_) {}
 
 void BaseBoostDialog::Open(const Data::Boosters::BaseBoostData& asset, float duration) {

@@ -8,7 +8,7 @@
 #include "engine/ui/DialogService.h"
 #include "game/data/boosters/BaseBoostData.h"
 #include "game/managers/GameManager.h"
-#include "game/managers/IAdvertisementBroker.h"
+#include "game/data/ads/IAdvertisementBroker.h"
 #include "game/managers/PlayerController.h"
 
 #include <cstdint>
@@ -30,7 +30,7 @@ public:
 
     const std::string& Name() const { return name; }
     // The broker may come and go (null: no video can be shown).
-    void SetAdvertisementBroker(Managers::IAdvertisementBroker* broker) { ads = broker; }
+    void SetAdvertisementBroker(Data::Ads::IAdvertisementBroker* broker) { ads = broker; }
 
     // The start button: the boost for its plain duration.
     void UseBoost();
@@ -51,7 +51,7 @@ public:
 
 protected:
     BaseBoostDialog(std::string name, std::string title, Managers::GameManager& manager, Managers::PlayerController* player,
-                    Tavrel::Engine::DialogService& dialogs, Managers::IAdvertisementBroker* ads);
+                    Tavrel::Engine::DialogService& dialogs, Data::Ads::IAdvertisementBroker* ads);
 
     // Shows the dialog by name and sets it up for `asset` lasting `duration` seconds.
     void Open(const Data::Boosters::BaseBoostData& asset, float duration);
@@ -68,7 +68,7 @@ private:
     std::string title;
     Managers::PlayerController* player;
     Tavrel::Engine::DialogService& dialogs;
-    Managers::IAdvertisementBroker* ads;
+    Data::Ads::IAdvertisementBroker* ads;
     const Data::Boosters::BaseBoostData* boost = nullptr;
     Tavrel::Engine::Subscription tick;
     int count = 0;

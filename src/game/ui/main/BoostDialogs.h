@@ -10,12 +10,12 @@ namespace Tavrel::K590::UI::Main {
 class BoostDialogs final : public Managers::IBoostDialogs {
 public:
     BoostDialogs(Managers::GameManager& manager, Managers::PlayerController* player, Tavrel::Engine::DialogService& dialogs,
-                 Managers::IAdvertisementBroker* ads = nullptr)
+                 Data::Ads::IAdvertisementBroker* ads = nullptr)
         : damage(manager, player, dialogs, ads), speed(manager, player, dialogs, ads) {}
 
     void OpenSpeedBoostDialog(const Data::Boosters::SpeedBoostData& boost) override { speed.Initialize(boost); }
     void OpenDamageBoostDialog(const Data::Boosters::DamageBoostData& boost) override { damage.Initialize(boost); }
-    void SetAdvertisementBroker(Managers::IAdvertisementBroker* ads) {
+    void SetAdvertisementBroker(Data::Ads::IAdvertisementBroker* ads) {
         damage.SetAdvertisementBroker(ads);
         speed.SetAdvertisementBroker(ads);
     }

@@ -12,7 +12,7 @@ public:
     static constexpr const char* DialogName = "Speed Boost Dialog";
 
     SpeedBoostDialog(Managers::GameManager& manager, Managers::PlayerController* player, Tavrel::Engine::DialogService& dialogs,
-                      Managers::IAdvertisementBroker* ads = nullptr)
+                      Data::Ads::IAdvertisementBroker* ads = nullptr)
         : BaseBoostDialog(DialogName, "SPEED BOOST", manager, player, dialogs, ads) {}
 
     // Shows the dialog for `boost` (authored data that outlives it).

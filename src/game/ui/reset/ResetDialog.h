@@ -7,7 +7,7 @@
 #include "engine/ui/DialogService.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/PlayerController.h"
-#include "game/managers/TimeManager.h"
+#include "game/common/time/TimeManager.h"
 
 #include <cstdint>
 #include <string>

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "engine/json/Json.h"
-#include "game/battle/IAffectable.h"
-#include "game/skills/BaseSkill.h"
-#include "game/skills/SkillActivationTrigger.h"
+#include "game/data/skills/IAffectable.h"
+#include "game/data/skills/BaseSkill.h"
+#include "game/data/skills/SkillActivationTrigger.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "game/ui/main/status/BasePlayerBoost.h"
 
 #include "game/common/numerics/Big.h"
-#include "game/managers/TimeManager.h"
+#include "game/common/time/TimeManager.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace Tavrel::K590::Managers {
+namespace Tavrel::K590::Data::Ads {
 
 class IAdvertisementBroker {
 public:
@@ -15,4 +15,4 @@ public:
     virtual void RequestVideoAd(std::function<void()> onRewarded) = 0;
 };
 
-}  // namespace Tavrel::K590::Managers
+}  // namespace Tavrel::K590::Data::Ads

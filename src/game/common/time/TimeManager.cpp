@@ -1,4 +1,4 @@
-#include "game/managers/TimeManager.h"
+#include "game/common/time/TimeManager.h"
 
 namespace Tavrel::K590::Managers {
 

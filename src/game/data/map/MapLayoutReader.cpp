@@ -1,4 +1,4 @@
-#include "game/battle/MapLayoutReader.h"
+#include "game/data/map/MapLayoutReader.h"
 
 #include "game/data/AssetReading.h"
 

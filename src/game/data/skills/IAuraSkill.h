@@ -1,7 +1,7 @@
 // IAuraSkill: a skill that finds the affectable things around its holder and acts on all of them.
 #pragma once
 
-#include "game/battle/IAffectable.h"
+#include "game/data/skills/IAffectable.h"
 
 #include <vector>
 

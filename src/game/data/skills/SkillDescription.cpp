@@ -1,4 +1,4 @@
-#include "game/skills/SkillDescription.h"
+#include "game/data/skills/SkillDescription.h"
 
 #include <cctype>
 #include <cstdio>

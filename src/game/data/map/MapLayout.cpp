@@ -1,4 +1,4 @@
-#include "game/battle/MapLayout.h"
+#include "game/data/map/MapLayout.h"
 
 namespace Tavrel::K590::Map {
 

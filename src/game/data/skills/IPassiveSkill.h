@@ -1,7 +1,7 @@
 // IPassiveSkill: a skill that acts on one affectable thing within its range.
 #pragma once
 
-#include "game/battle/IAffectable.h"
+#include "game/data/skills/IAffectable.h"
 
 namespace Tavrel::K590::Data::Skills::Base {
 

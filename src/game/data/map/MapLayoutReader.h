@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/json/Json.h"
-#include "game/battle/MapLayout.h"
+#include "game/data/map/MapLayout.h"
 #include "game/data/AssetReport.h"
 
 #include <string>

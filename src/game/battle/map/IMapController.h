@@ -1,4 +1,4 @@
-// The map and wave runner as the game manager uses it.
+// The map and wave runner as the game that runs it uses it.
 #pragma once
 
 #include <cstdint>
@@ -11,14 +11,13 @@ class SessionPedestal;
 namespace Tavrel::K590::Data::Tower {
 class TowerData;
 }
-namespace Tavrel::K590::Map {
-class Pedestal;
-}
 namespace Tavrel::K590::Tower {
 class TowerController;
 }
 
-namespace Tavrel::K590::Managers {
+namespace Tavrel::K590::Map {
+
+class Pedestal;
 
 class IMapController {
 public:
@@ -32,8 +31,8 @@ public:
     // Recolours the enemies with a colour scheme drawn at random.
     virtual void RandomizeEnemyColors() = 0;
 
-    virtual void SelectPedestal(Map::Pedestal* pedestal) = 0;
-    virtual Map::Pedestal* CurrentSelectedPedestal() const = 0;
+    virtual void SelectPedestal(Pedestal* pedestal) = 0;
+    virtual Pedestal* CurrentSelectedPedestal() const = 0;
     // Places a tower on the selected free pedestal, or takes it off.
     virtual void SpawnTower(Data::Tower::TowerData* towerData, Tower::TowerController* towerController) = 0;
     virtual void RemoveTower(Tower::TowerController* towerController) = 0;
@@ -44,4 +43,4 @@ public:
     virtual std::vector<const Data::SessionPedestal*> SessionPedestalRecords() const = 0;
 };
 
-}  // namespace Tavrel::K590::Managers
+}  // namespace Tavrel::K590::Map

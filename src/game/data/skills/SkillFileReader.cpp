@@ -1,4 +1,4 @@
-#include "game/skills/SkillFileReader.h"
+#include "game/data/skills/SkillFileReader.h"
 
 namespace Tavrel::K590::Data::Skills::Base {
 

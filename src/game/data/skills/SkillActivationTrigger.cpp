@@ -1,4 +1,4 @@
-#include "game/skills/SkillActivationTrigger.h"
+#include "game/data/skills/SkillActivationTrigger.h"
 
 #include <array>
 #include <string>

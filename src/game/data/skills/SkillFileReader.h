@@ -5,7 +5,7 @@
 
 #include "engine/json/Json.h"
 #include "game/data/AssetReport.h"
-#include "game/skills/BaseSkill.h"
+#include "game/data/skills/BaseSkill.h"
 
 #include <cstddef>
 #include <map>
