@@ -77,7 +77,7 @@ struct SixtyTowerPlayer {
             tower->RankUp(level / 20 + i++);
         }
         player->SavePlayerData();
-        manager = &scene.CreateObject(K590::Managers::GameManager::TypeName).AddComponent<K590::Managers::GameManager>(context);
+        manager = &scene.CreateObject(K590::Managers::GameManager::TypeName).AddComponent<K590::Managers::GameManager>(context, *K590::Managers::TimeManager::Instance(scene));
         manager->SetPlayerController(player);
         manager->SetWaveGoldDrop([](std::int32_t, bool) { return Big(1.5f, Common::Numerics::Notation::M); });
         manager->Initialize();

@@ -13,7 +13,7 @@ Game::Game(const Services& services)
     cameraShake = &scene.CreateObject("Main Camera").AddComponent<VisualEffect::CameraShake>(VisualEffect::CameraShake::Settings{},
                                                                                                random.cosmetic);
     auto& object = scene.CreateObject(Managers::GameManager::TypeName);
-    manager = &object.AddComponent<Managers::GameManager>(context);
+    manager = &object.AddComponent<Managers::GameManager>(context, *time);
     manager->SetSettingOutputs(services.settingOutputs);
     // The rewarded-video broker and the timed bonuses, with their authored settings when there are some.
     ads = &scene.CreateObject(Managers::AdvertisementManager::TypeName)
@@ -30,7 +30,7 @@ Game::Game(const Services& services)
     const auto& enemy = services.assets->enemy;
     auto& mapObject = scene.CreateObject("Map");
     map = &mapObject.AddComponent<Map::MapController>(
-        Map::MapController::Setup{enemy.map, enemy.waves, enemy.enemies, *manager, random.play,
+        Map::MapController::Setup{enemy.map, enemy.waves, enemy.enemies, *manager, *time, random.play,
                                  services.assets->tower.enemyColors, random.cosmetic, services.log,
                                  &services.assets->tower.towersDataBank, player, cameraShake});
     manager->SetMapController(map);

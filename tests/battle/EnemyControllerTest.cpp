@@ -31,7 +31,7 @@ protected:
             waves.SetNormalEnemySkills({K590::Data::Enemy::SkillConfiguration(1, std::numeric_limits<std::int32_t>::max(), 1.0f, skills)});
         }
         auto& object = scene.CreateObject("Orc0");
-        auto& enemy = object.AddComponent<EnemyController>(waves, random);
+        auto& enemy = object.AddComponent<EnemyController>(waves, random, *K590::Managers::TimeManager::Instance(scene));
         enemy.Initialize(&kind);
         enemy.Setup(1, false);
         return enemy;

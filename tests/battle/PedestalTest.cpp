@@ -30,7 +30,7 @@ protected:
                 assets.tower.towersDataBank[name]->CreateTower(*context));
         }
         K590::Managers::TimeManager::Instance(scene);
-        manager = &scene.CreateObject("GameManager").AddComponent<K590::Managers::GameManager>(gameContext);
+        manager = &scene.CreateObject("GameManager").AddComponent<K590::Managers::GameManager>(gameContext, *K590::Managers::TimeManager::Instance(scene));
     }
 
     // The map on a session stored as `session` (empty for a new one).
@@ -38,7 +38,7 @@ protected:
         if (!session.empty()) store.SetString(K590::Managers::GameManager::SessionSaveKey, session);
         const auto& enemy = assets.enemy;
         map = &scene.CreateObject("Map").AddComponent<K590::Map::MapController>(K590::Map::MapController::Setup{
-            enemy.map, enemy.waves, enemy.enemies, *manager, random.play, assets.tower.enemyColors, random.cosmetic, log,
+            enemy.map, enemy.waves, enemy.enemies, *manager, *K590::Managers::TimeManager::Instance(scene), random.play, assets.tower.enemyColors, random.cosmetic, log,
             &assets.tower.towersDataBank, &collection});
         manager->SetMapController(map);
         scene.Frame(0.0f);

@@ -60,7 +60,7 @@ protected:
         towers.push_back(std::make_unique<TowerData>(bank[kind]->CreateTower(context)));
         TowerModel model{kind, controller, mode, muzzles};
         auto& object = scene.CreateObject(kind);
-        auto& tower = K590::Tower::AddTowerController(object, TowerTemplate::FromModel(model), {finder, random, cosmetic});
+        auto& tower = K590::Tower::AddTowerController(object, TowerTemplate::FromModel(model), {*K590::Managers::TimeManager::Instance(scene), finder, random, cosmetic});
         tower.Initialize(towers.back().get());
         return tower;
     }

@@ -202,7 +202,7 @@ class TimelineTest : public testing::Test {
 protected:
     Scene scene;
     GameObject& object = scene.CreateObject("enemy");
-    Timeline& timeline = object.AddComponent<Timeline>(&scene.Clocks().Enemy());
+    Timeline& timeline = object.AddComponent<Timeline>(&scene.Clocks().Create("Enemy"));
     std::vector<std::string> fired;
 };
 

@@ -45,7 +45,7 @@ TEST_P(PathWalk, EndsOnTimeAtAnyFrameRate) {
     bool done = false;
     walker.onComplete = [&] { done = true; };
     ASSERT_NEAR(path->Length(), 300.0f, 1e-2f);
-    walker.Play(300.0f, &scene.Clocks().Enemy());
+    walker.Play(300.0f, &scene.Clocks().Create("Enemy"));
     const int frames = static_cast<int>(std::lround(300.0f * framesPerSecond));
     for (int i = 0; i < frames - 1; ++i) scene.Frame(1.0f / framesPerSecond);
     EXPECT_FALSE(done);

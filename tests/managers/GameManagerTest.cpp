@@ -214,7 +214,7 @@ TEST_F(GameManagerTest, UpdateMapWithoutASessionFails) {
     Engine::Scene scene;
     Engine::RandomSources random(1);
     K590::GameContext context{store, clock, random, log};
-    auto& manager = scene.CreateObject("GameManager").AddComponent<GameManager>(context);
+    auto& manager = scene.CreateObject("GameManager").AddComponent<GameManager>(context, *K590::Managers::TimeManager::Instance(scene));
     const FakePedestal pedestal(0, "");
     EXPECT_THROW(manager.UpdateMap({&pedestal}), std::logic_error);
 }

@@ -83,7 +83,7 @@ protected:
         waves.SetNormalEnemySkills({K590::Data::Enemy::SkillConfiguration(1, std::numeric_limits<std::int32_t>::max(), 1.0f, {&skill})});
         auto& object = scene.CreateObject("Orc" + std::to_string(field.enemies.size()));
         object.SetPosition(position);
-        auto& enemy = object.AddComponent<EnemyController>(waves, random);
+        auto& enemy = object.AddComponent<EnemyController>(waves, random, *K590::Managers::TimeManager::Instance(scene));
         enemy.SetFinders(&field, &field);
         enemy.Initialize(&kind);
         enemy.Setup(1, false);
@@ -312,7 +312,7 @@ protected:
         auto& object = scene.CreateObject(name);
         object.SetPosition(position);
         auto& tower = K590::Tower::AddTowerController(object, K590::Tower::TowerTemplate::FromModel(*model),
-                                                      {field, sources.play, sources.cosmetic, &field});
+                                                      {*K590::Managers::TimeManager::Instance(scene), field, sources.play, sources.cosmetic, &field});
         tower.Initialize(data);
         if (engaged) tower.Engage();
         field.towers.push_back(&tower);

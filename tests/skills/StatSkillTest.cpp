@@ -82,7 +82,7 @@ protected:
         auto& object = scene.CreateObject(kind);
         object.SetPosition(position);
         auto& tower = K590::Tower::AddTowerController(object, K590::Tower::TowerTemplate::FromModel(*model),
-                                                      {finder, random.play, random.cosmetic, &finder});
+                                                      {*K590::Managers::TimeManager::Instance(scene), finder, random.play, random.cosmetic, &finder});
         tower.Initialize(data);
         tower.Engage();
         finder.all.push_back(&tower);

@@ -80,7 +80,7 @@ protected:
         TowerModel model{kind, TowerControllerKind::Direct, mode, muzzles};
         auto& object = scene.CreateObject(kind + std::to_string(towers.size()));
         object.SetPosition(position);
-        auto& tower = K590::Tower::AddTowerController(object, TowerTemplate::FromModel(model), {finder, random, cosmetic});
+        auto& tower = K590::Tower::AddTowerController(object, TowerTemplate::FromModel(model), {*K590::Managers::TimeManager::Instance(scene), finder, random, cosmetic});
         tower.Initialize(towers.back().get());
         return tower;
     }

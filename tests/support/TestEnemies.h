@@ -21,7 +21,7 @@ public:
     Tavrel::K590::Enemy::EnemyController& Make(Tavrel::Engine::Vector3 position, bool boss = false) {
         auto& object = scene.CreateObject("Orc" + std::to_string(++made));
         object.SetPosition(position);
-        auto& enemy = object.AddComponent<Tavrel::K590::Enemy::EnemyController>(waves, random);
+        auto& enemy = object.AddComponent<Tavrel::K590::Enemy::EnemyController>(waves, random, *Tavrel::K590::Managers::TimeManager::Instance(scene));
         enemy.Initialize(&kind);
         enemy.Setup(1, boss);
         return enemy;

@@ -5,7 +5,6 @@ namespace Tavrel::Engine {
 ClockTree::ClockTree() {
     clocks.push_back(std::make_unique<Clock>("Real", nullptr));
     clocks.push_back(std::make_unique<Clock>("Game", clocks[0].get()));
-    clocks.push_back(std::make_unique<Clock>("Enemy", clocks[1].get()));
 }
 
 Clock* ClockTree::Find(std::string_view name) {

@@ -1,5 +1,5 @@
-// The clock tree. The real clock is never scaled; the game clock runs at the game speed; the "Enemy"
-// clock runs under it; objects hang their own local clocks anywhere below. A clock's scale is its
+// The clock tree. The real clock is never scaled; the game clock runs at the game speed; a game
+// hangs its own named clocks under it, and objects their local clocks anywhere below. A clock's scale is its
 // local scale times its parent's, and a scale of 0 stands the clock still.
 #pragma once
 
@@ -47,7 +47,6 @@ public:
 
     Clock& Real() { return *clocks[0]; }
     Clock& Game() { return *clocks[1]; }
-    Clock& Enemy() { return *clocks[2]; }
 
     // The clock named `name`, or null.
     Clock* Find(std::string_view name);

@@ -13,7 +13,7 @@ using Tavrel::Engine::JsonReader;
 using Tavrel::Engine::Wait;
 using Data::Achievements::AchievementType;
 
-GameManager::GameManager(GameContext& context_) : context(context_) {}
+GameManager::GameManager(GameContext& context_, TimeManager& time_) : context(context_), time(time_) {}
 
 void GameManager::Start() {
     LoadSetting();

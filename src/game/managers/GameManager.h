@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Scene.h"
 #include "game/common/GameContext.h"
+#include "game/common/time/TimeManager.h"
 #include "game/battle/SessionData.h"
 #include "game/common/numerics/Big.h"
 #include "game/data/bonus/BonusAssets.h"
@@ -60,7 +61,7 @@ public:
     // The base gold of one kill on a wave (the wave configuration's gold drop).
     using WaveGoldDrop = std::function<Tavrel::Common::Numerics::Big(std::int32_t waveIndex, bool isBoss)>;
 
-    explicit GameManager(GameContext& context);
+    GameManager(GameContext& context, TimeManager& time);
 
     // Collaborators, set before the scene's first frame; any may be missing.
     void SetPlayerController(IPlayerController* player) { playerController = player; }
@@ -122,6 +123,8 @@ public:
     // The per-frame input state: while anything is held the player is not idle.
     void SetInputHeld(bool held) { inputHeld = held; }
 
+    // The game's clocks and heartbeats.
+    TimeManager& Time() const { return time; }
     Data::Common::SettingData& SettingData() { return settingData; }
     Data::SessionData* SessionData() { return sessionData.get(); }
     std::int32_t CurrentWaveIndex() const { return sessionData ? sessionData->CurrentWave() : 1; }
@@ -182,6 +185,7 @@ private:
     Tavrel::Engine::Timeline& BonusTimeline();
 
     GameContext& context;
+    TimeManager& time;
     IPlayerController* playerController = nullptr;
     Map::IMapController* mapController = nullptr;
     ISettingOutputs* settingOutputs = nullptr;

@@ -28,10 +28,8 @@ void GameManager::SetAirDropCrates(Rewards::AirDropCrate* speed, Rewards::AirDro
 
 void GameManager::SubscribeClockTicks() {
     if (!clockTicks.Empty()) return;
-    auto* time = TimeManager::Instance(GetScene());
-    if (time == nullptr) return;
-    clockTicks += time->OnRealTimeClockTick.Subscribe([this] { OnRealTimeClockTick(); });
-    clockTicks += time->OnGameTimeClockTick.Subscribe([this] { OnGameTimeClockTick(); });
+    clockTicks += time.OnRealTimeClockTick.Subscribe([this] { OnRealTimeClockTick(); });
+    clockTicks += time.OnGameTimeClockTick.Subscribe([this] { OnGameTimeClockTick(); });
 }
 
 // ---- speed ----
@@ -81,7 +79,7 @@ bool GameManager::GetHighestSpeedBoost() {
 }
 
 void GameManager::ChangeGameSpeed(float speed) {
-    if (auto* time = TimeManager::Instance(GetScene())) time->SetGameSpeed(speed);
+    time.SetGameSpeed(speed);
 }
 
 // ---- damage and gold ----

@@ -1,7 +1,5 @@
 #include "game/battle/enemy/EnemyController.h"
 
-#include "game/common/time/TimeManager.h"
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -12,7 +10,7 @@ using Tavrel::Engine::Wait;
 
 void EnemyController::Awake() {
     auto& scene = GetScene();
-    localClock = &scene.Clocks().Create(Object().Name(), &scene.Clocks().Enemy());
+    localClock = &scene.Clocks().Create(Object().Name(), &time.EnemyClock());
     timeline = &Object().AddComponent<Tavrel::Engine::Timeline>(localClock);
     collider = &Object().AddComponent<Tavrel::Engine::Collider>(Tavrel::Engine::Box{{0.0f, 0.5f, 0.0f}, {0.5f, 0.5f, 0.5f}});
     movement = &Object().AddComponent<Tavrel::Engine::PathTween>();
@@ -62,9 +60,7 @@ void EnemyController::StartMoving(std::shared_ptr<const Tavrel::Engine::CatmullR
     movement->SetPath(std::move(path));
     movement->Play(kPathSeconds, localClock);
     OnHPChanged();
-    if (auto* time = Managers::TimeManager::Instance(GetScene())) {
-        gameTick = time->OnGameTimeClockTick.Subscribe([this] { OnGameTimeClockTick(); });
-    }
+    gameTick = time.OnGameTimeClockTick.Subscribe([this] { OnGameTimeClockTick(); });
 }
 
 void EnemyController::StopMoving() {

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/geometry/Collision.h"
 #include "engine/random/Random.h"
+#include "game/common/time/TimeManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Timeline.h"
 #include "engine/tween/Tween.h"
@@ -35,8 +36,8 @@ public:
     // Seconds the death shrink takes.
     static constexpr float kDeathSeconds = 0.1f;
 
-    EnemyController(const Data::Enemy::WaveConfiguration& waves, Tavrel::Engine::Random& random)
-        : waves(waves), random(random) {}
+    EnemyController(const Data::Enemy::WaveConfiguration& waves, Tavrel::Engine::Random& random, Managers::TimeManager& time)
+        : waves(waves), random(random), time(time) {}
 
     // Once, when the object is made from its kind. Throws std::invalid_argument without a kind.
     void Initialize(const Data::Enemy::BaseEnemyData* kind);
@@ -129,6 +130,7 @@ private:
 
     const Data::Enemy::WaveConfiguration& waves;
     Tavrel::Engine::Random& random;
+    Managers::TimeManager& time;
     std::unique_ptr<Data::Enemy::EnemyData> data;
     Tavrel::Engine::Clock* localClock = nullptr;
     Tavrel::Engine::Timeline* timeline = nullptr;

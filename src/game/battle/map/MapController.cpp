@@ -14,6 +14,7 @@ MapController::MapController(const Setup& setup)
       waves(setup.waves),
       enemies(setup.enemies),
       host(setup.host),
+      time(setup.time),
       random(setup.random),
       enemyColors(setup.enemyColors),
       cosmeticRandom(setup.cosmeticRandom),
@@ -32,7 +33,7 @@ void MapController::Awake() {
         object.SetLocalPosition(placement.position);
         object.SetActive(false);
         const Pedestal::Services services{towers, collection, this, &random, &cosmeticRandom, this};
-        auto& pedestal = object.AddComponent<Pedestal>(placement.index, services);
+        auto& pedestal = object.AddComponent<Pedestal>(placement.index, time, services);
         // A tap selects through the game manager, which also minds the delete button.
         pedestalEvents += pedestal.OnSelected.Subscribe([this](Pedestal& tapped) { host.SelectPedestal(&tapped); });
         pedestalEvents += pedestal.OnToggleDeleteButton.Subscribe(
@@ -396,7 +397,7 @@ MapController::EnemyController* MapController::TakeEnemy(const Data::Enemy::Base
     auto& object = GetScene().CreateObject(kind->Name(), &Object());
     object.SetActive(false);
     object.SetTemplateName(kind->Controller());
-    auto& enemy = object.AddComponent<EnemyController>(waves, random);
+    auto& enemy = object.AddComponent<EnemyController>(waves, random, time);
     enemy.Initialize(kind);
     enemy.SetFinders(this, this);
     object.SetScale(kind->MapScale());

@@ -52,6 +52,8 @@ public:
         const Data::Enemy::WaveConfiguration& waves;
         const Enemy::EnemiesDataBank& enemies;
         IMapHost& host;
+        // The game's clocks and heartbeats, for the enemies, pedestals and towers.
+        Managers::TimeManager& time;
         Tavrel::Engine::Random& random;
         // The enemies' colour schemes, and the stream that picks them (it never touches play).
         const Data::Colors::EnemyColor& enemyColors;
@@ -165,6 +167,7 @@ private:
     const Data::Enemy::WaveConfiguration& waves;
     const Enemy::EnemiesDataBank& enemies;
     IMapHost& host;
+    Managers::TimeManager& time;
     Tavrel::Engine::Random& random;
     Data::Colors::EnemyColor enemyColors;
     Tavrel::Engine::Random& cosmeticRandom;

@@ -1,7 +1,6 @@
 #include "game/battle/map/Pedestal.h"
 
 #include "game/battle/tower/TowerKinds.h"
-#include "game/common/time/TimeManager.h"
 
 namespace Tavrel::K590::Map {
 
@@ -79,7 +78,7 @@ Pedestal::TowerController* Pedestal::LoadModel(Data::Tower::TowerData& towerData
     object.SetTemplateName(model->id);
     object.SetScale(kind->MapScale());
     tower = &Tower::AddTowerController(object, Tower::TowerTemplate::FromModel(*model),
-                                       {*services.enemies, *services.random, services.cosmetic ? *services.cosmetic : *services.random,
+                                       {time, *services.enemies, *services.random, services.cosmetic ? *services.cosmetic : *services.random,
                                         services.towerFinder});
     SetUpTower(*tower);
     return tower;
@@ -150,8 +149,7 @@ void Pedestal::ToggleTowerRange(bool show) {
 }
 
 void Pedestal::Tap() {
-    auto* time = Managers::TimeManager::Instance(GetScene());
-    if (time != nullptr && time->GameTimeScale() <= 0.0f) return;
+    if (time.GameTimeScale() <= 0.0f) return;
     OnSelected.Raise(*this);
     ToggleTowerRange(true);
     if (isAvailable && services.collection != nullptr && services.collection->HasDormantTowers()) OnOpenTowerList.Raise(*this);

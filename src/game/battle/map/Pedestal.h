@@ -33,7 +33,7 @@ public:
         const Interfaces::ITowerFinder* towerFinder = nullptr;
     };
 
-    Pedestal(std::int32_t index, Services services) : index(index), services(services) {}
+    Pedestal(std::int32_t index, Managers::TimeManager& time, Services services) : index(index), time(time), services(services) {}
 
     // A free pedestal of a new session, shown.
     void Initialize();
@@ -94,6 +94,7 @@ private:
     void OnGradeChanged();
 
     std::int32_t index;
+    Managers::TimeManager& time;
     Services services;
     bool isAvailable = false;
     std::string towerName;

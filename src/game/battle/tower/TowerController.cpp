@@ -2,7 +2,6 @@
 
 #include "game/battle/tower/ITowerSkillEffect.h"
 #include "game/data/tower/TowerTypes.h"
-#include "game/common/time/TimeManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -141,9 +140,7 @@ std::vector<TowerController::EnemyController*> TowerController::RetrieveTargets(
 void TowerController::Engage() {
     rangeVolume->SetEnabled(true);
     WaitForAttack();
-    if (auto* time = Managers::TimeManager::Instance(GetScene())) {
-        gameTick = time->OnGameTimeClockTick.Subscribe([this] { OnGameTimeClockTick(); });
-    }
+    gameTick = services.time.OnGameTimeClockTick.Subscribe([this] { OnGameTimeClockTick(); });
 }
 
 void TowerController::Dismiss() {

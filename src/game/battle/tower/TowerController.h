@@ -14,6 +14,7 @@
 #include "game/battle/ITowerFinder.h"
 #include "game/battle/effects/VFX.h"
 #include "game/battle/enemy/EnemyController.h"
+#include "game/common/time/TimeManager.h"
 #include "game/data/tower/TowerData.h"
 #include "game/data/tower/TowerModel.h"
 #include "game/data/skills/SkillActivationTrigger.h"
@@ -57,6 +58,8 @@ public:
     static constexpr const char* LayerName = "Tower";
 
     struct Services {
+        // The game-time heartbeat the tower's per-second skills follow.
+        Managers::TimeManager& time;
         const Interfaces::IEnemyFinder& enemies;
         // Play draws (critical hits) and cosmetic ones (flicker, shells).
         Tavrel::Engine::Random& random;

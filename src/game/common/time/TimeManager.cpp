@@ -7,6 +7,11 @@ namespace {
 constexpr double kTolerance = 1e-6;
 }  // namespace
 
+Tavrel::Engine::Clock& TimeManager::EnemyClock() {
+    if (enemyClock == nullptr) enemyClock = &GetScene().Clocks().Create("Enemy", &GameClock());
+    return *enemyClock;
+}
+
 void TimeManager::Start() {
     started = true;
     running = true;

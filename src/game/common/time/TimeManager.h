@@ -1,4 +1,5 @@
-// The game's two one-second heartbeats and its speed. The real-time tick ignores the game speed
+// The game's clocks, its two one-second heartbeats and its speed. Under the game clock it makes the
+// "Enemy" clock, which every enemy's own clock hangs from. The real-time tick ignores the game speed
 // (boost countdowns); the game-time tick follows it (mana, crates, per-second skills). Each tick is
 // planned from its due moment, not from the frame it fired in, so at game speed 3 the game tick fires
 // three times a real second whatever the frame rate.
@@ -20,6 +21,8 @@ public:
     // The clock that carries the game speed (its local scale) and the one that never scales.
     Tavrel::Engine::Clock& GameClock() const { return GetScene().Clocks().Game(); }
     Tavrel::Engine::Clock& RealClock() const { return GetScene().Clocks().Real(); }
+    // The enemies' clock under the game clock: what slows or stops every enemy at once.
+    Tavrel::Engine::Clock& EnemyClock();
 
     // The game clock's effective scale while the game runs, else −1.
     float GameTimeScale() const { return running ? GameClock().TimeScale() : -1.0f; }
@@ -43,6 +46,7 @@ protected:
     void OnEnable() override { running = started; }
 
 private:
+    Tavrel::Engine::Clock* enemyClock = nullptr;
     bool started = false;
     bool running = false;
     double nextRealTick = 0.0;

@@ -34,9 +34,7 @@ void BaseBoostDialog::Open(const Data::Boosters::BaseBoostData& asset, float dur
     startVisible = false;
     count = 0;
     tick = {};
-    if (auto* time = Managers::TimeManager::Instance(manager.GetScene())) {
-        tick = time->OnRealTimeClockTick.Subscribe([this] { OnRealTimeTick(); });
-    }
+    tick = manager.Time().OnRealTimeClockTick.Subscribe([this] { OnRealTimeTick(); });
 }
 
 void BaseBoostDialog::OnRealTimeTick() {

@@ -28,9 +28,7 @@ void BasePlayerBoost::Show() {
     if (shown) return;
     shown = true;
     FollowDuration(subscriptions);
-    if (auto* time = Managers::TimeManager::Instance(manager.GetScene())) {
-        subscriptions += time->OnRealTimeClockTick.Subscribe([this] { Hightlight(); });
-    }
+    subscriptions += manager.Time().OnRealTimeClockTick.Subscribe([this] { Hightlight(); });
 }
 
 void BasePlayerBoost::Hide() {
