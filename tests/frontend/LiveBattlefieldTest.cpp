@@ -6,6 +6,7 @@
 #include "game/Game.h"
 #include "game/rewards/AirDropCrate.h"
 #include "support/ShippedAssets.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ TEST(LiveBattlefield, ShowsTheRunsPedestalsTheTowerTheEnemiesAndTheShots) {
     const auto assets = K590::LoadGameAssets(source, report);
     ASSERT_TRUE(report.Ok()) << report.ToString();
     Engine::MemoryStore store;
-    const Engine::ManualDeviceClock clock{638396640000000000};
+    const Engine::ManualDeviceClock clock{K590Test::kFixedNow};
     std::vector<std::string> messages;
     const auto log = Engine::Log::Recording(messages);
     K590::Game game({store, clock, log, 3, nullptr, &assets});
@@ -119,7 +120,7 @@ namespace {
 TEST(LiveBattlefield, ShowsTheCratesInFlight) {
     const auto& assets = K590Test::ShippedAssets();
     Engine::MemoryStore store;
-    const Engine::ManualDeviceClock clock{638396640000000000};
+    const Engine::ManualDeviceClock clock{K590Test::kFixedNow};
     std::vector<std::string> messages;
     const auto log = Engine::Log::Recording(messages);
     K590::Game game({store, clock, log, 3, nullptr, &assets});

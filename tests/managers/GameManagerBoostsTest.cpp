@@ -5,6 +5,7 @@
 #include "game/data/boosters/GoldBoostData.h"
 #include "game/rewards/AirDropCrate.h"
 #include "support/FakePlayer.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -118,7 +119,7 @@ protected:
     }
 
     Engine::MemoryStore store;
-    Engine::ManualDeviceClock clock{638396640000000000};
+    Engine::ManualDeviceClock clock{K590Test::kFixedNow};
     std::vector<std::string> messages;
     Engine::Log log = Engine::Log::Recording(messages);
     K590Test::FakePlayer player;

@@ -2,6 +2,7 @@
 // saves that go with them.
 #include "game/Game.h"
 #include "support/FakePlayer.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,7 @@ protected:
     std::string Stored(const char* key) const { return store.GetString(key).value_or("<none>"); }
 
     Engine::MemoryStore store;
-    Engine::ManualDeviceClock clock{638396640000000000};
+    Engine::ManualDeviceClock clock{K590Test::kFixedNow};
     std::vector<std::string> messages;
     Engine::Log log = Engine::Log::Recording(messages);
     K590::Managers::RecordedSettingOutputs outputs;

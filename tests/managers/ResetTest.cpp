@@ -5,6 +5,7 @@
 #include "game/data/boosters/SpeedBoostData.h"
 #include "game/player/ResetReward.h"
 #include "support/ShippedAssets.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ protected:
     std::string Session() const { return store.GetString(GameManager::SessionSaveKey).value_or(""); }
 
     Engine::MemoryStore store;
-    Engine::ManualDeviceClock clock{638396640000000000};
+    Engine::ManualDeviceClock clock{K590Test::kFixedNow};
     std::vector<std::string> messages;
     Engine::Log log = Engine::Log::Recording(messages);
     std::unique_ptr<K590::Game> game;

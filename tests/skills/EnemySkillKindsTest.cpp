@@ -18,6 +18,7 @@
 #include "game/skills/enemies/WeakenAura.h"
 #include "support/FakeEnemySkill.h"
 #include "support/ShippedAssets.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -320,7 +321,7 @@ protected:
     }
 
     Engine::MemoryStore store;
-    Engine::ManualDeviceClock clock{638396640000000000};
+    Engine::ManualDeviceClock clock{K590Test::kFixedNow};
     Engine::RandomSources sources{5};
     std::vector<std::string> messages;
     Engine::Log log = Engine::Log::Recording(messages);

@@ -19,6 +19,7 @@
 #include "game/skills/towers/SpeedAura.h"
 #include "game/skills/towers/SpeedUp.h"
 #include "support/ShippedAssets.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,7 @@ protected:
 
     Engine::Scene scene;
     Engine::MemoryStore store;
-    Engine::ManualDeviceClock clock{638396640000000000};
+    Engine::ManualDeviceClock clock{K590Test::kFixedNow};
     Engine::RandomSources random{5};
     std::vector<std::string> messages;
     Engine::Log log = Engine::Log::Recording(messages);

@@ -6,6 +6,7 @@
 #include "game/Game.h"
 #include "game/ui/main/MainMenu.h"
 #include "support/ShippedAssets.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ protected:
     const Big& Gold() { return Player().PlayerData()->Gold(); }
 
     Engine::MemoryStore store;
-    Engine::ManualDeviceClock clock{638396640000000000 + 12 * Engine::kTicksPerHour};
+    Engine::ManualDeviceClock clock{K590Test::kFixedNow + 12 * Engine::kTicksPerHour};
     std::vector<std::string> messages;
     Engine::Log log = Engine::Log::Recording(messages);
     Engine::Clock realClock{"Real", nullptr};

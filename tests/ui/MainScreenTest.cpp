@@ -3,6 +3,7 @@
 // list's cells and equipping, and that Show twice and Hide leave no stray subscription.
 #include "engine/store/KeyValueStore.h"
 #include "support/ShippedAssets.h"
+#include "support/TestClock.h"
 #include "engine/ui/DialogService.h"
 #include "game/Game.h"
 #include "game/ui/common/TowerSkill.h"
@@ -51,7 +52,7 @@ protected:
 
     static const K590::GameAssets* assets;
     Engine::MemoryStore store;
-    Engine::ManualDeviceClock clock{638396640000000000};
+    Engine::ManualDeviceClock clock{K590Test::kFixedNow};
     std::vector<std::string> messages;
     Engine::Log log = Engine::Log::Recording(messages);
     Engine::Clock realClock{"Real", nullptr};

@@ -7,6 +7,7 @@
 #include "game/ui/main/MainMenu.h"
 #include "game/ui/reset/ResetDialog.h"
 #include "support/ShippedAssets.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ protected:
     void SetGems(float gems) { game->Player()->PlayerData()->SetGem(Big(gems)); }
 
     Engine::MemoryStore store;
-    Engine::ManualDeviceClock clock{638396640000000000};
+    Engine::ManualDeviceClock clock{K590Test::kFixedNow};
     std::vector<std::string> messages;
     Engine::Log log = Engine::Log::Recording(messages);
     Engine::Clock realClock{"Real", nullptr};

@@ -7,6 +7,7 @@
 #include "game/data/bonus/MedalBonus.h"
 #include "game/managers/IAdvertisementBroker.h"
 #include "support/FakePlayer.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ using K590::Data::Bonus::GoldBonus;
 using K590::Data::Bonus::MedalBonus;
 
 // 2024-01-01 12:00 UTC.
-constexpr std::int64_t kNoon = 638396640000000000 + 12 * Engine::kTicksPerHour;
+constexpr std::int64_t kNoon = K590Test::kFixedNow + 12 * Engine::kTicksPerHour;
 
 struct FakeBroker : K590::Managers::IAdvertisementBroker {
     bool IsReady() const override { return ready; }
