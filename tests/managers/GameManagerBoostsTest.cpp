@@ -152,7 +152,7 @@ TEST_F(GameManagerBoostsTest, ASpeedBoostSetsTheSpeedOnTheNextTickAndHandsItBack
     EXPECT_FLOAT_EQ(durations.back(), 0.0f);
     EXPECT_FLOAT_EQ(GameSpeed(), 2.0f);
     RealSecond();
-    EXPECT_FLOAT_EQ(GameSpeed(), manager.GlobalGameSpeedBonus());
+    EXPECT_FLOAT_EQ(GameSpeed(), 1.0f);
     EXPECT_FALSE(manager.IsCurrentlyBoostSpeed());
     EXPECT_EQ(manager.SpeedBoosterCount(), 0u);
     // The asset itself never counted down.

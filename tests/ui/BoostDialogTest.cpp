@@ -138,7 +138,7 @@ TEST_F(BoostDialogTest, TriplingWithTheLastGemSpendsItAndStartsThreeTimesTheDura
     boostDialogs->OpenDamageBoostDialog(damage);
     ASSERT_TRUE(boostDialogs->damage.IsGemInteractable());
     boostDialogs->damage.TrippleByGem();
-    EXPECT_EQ(game->Player()->PlayerGemDisplayValue(), Big::Zero.ToString());
+    EXPECT_EQ(game->Player()->PlayerGemDisplayValue(), "0");
     ASSERT_TRUE(game->Manager().IsCurrentlyBoostDamage());
     EXPECT_FLOAT_EQ(game->Manager().CurrentRunningDamageBoost()->Duration(), 60.0f);
     EXPECT_FALSE(dialogs.IsShown("Damage Boost Dialog"));

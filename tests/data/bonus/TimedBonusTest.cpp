@@ -242,10 +242,9 @@ TEST_F(TimedBonusTest, DoublingPaysTwiceTheMedalsButCountsTheAmount) {
 TEST_F(TimedBonusTest, RecordsAreStoredUnderTheirKeysAndReadBack) {
     GemBonus gem(context, {"My.Gem", 20, 3, 2, 10.0f});
     gem.Claim(player);
-    const std::string stored = Stored("My.Gem");
-    EXPECT_EQ(stored, R"({"totalReceived":2,"binaryTime":)" + std::to_string(gem.Data()->BinaryTime()) + R"(,"lastClaim":)" +
-                          std::to_string(gem.Data()->LastClaim()) + "}");
-    EXPECT_LT(gem.Data()->LastClaim(), 0);
+    // Both moments are the clock's noon, 638 397 072 000 000 000 ticks, stored with the local-time
+    // mark (the top bit): 638 397 072 000 000 000 − 2^63.
+    EXPECT_EQ(Stored("My.Gem"), R"({"totalReceived":2,"binaryTime":-8584974964854775808,"lastClaim":-8584974964854775808})");
     GemBonus again(context, {"My.Gem", 20, 3, 2, 10.0f});
     again.LoadData();
     EXPECT_EQ(again.Data()->TotalReceived(), 2);
@@ -254,8 +253,7 @@ TEST_F(TimedBonusTest, RecordsAreStoredUnderTheirKeysAndReadBack) {
 
     GoldBonus gold(context);
     gold.Claim(player, 1, 0);
-    EXPECT_EQ(Stored(GoldBonus::DefaultKey), R"({"binaryTime":)" + std::to_string(gold.Data()->BinaryTime()) + R"(,"lastClaim":)" +
-                                                  std::to_string(gold.Data()->LastClaim()) + "}");
+    EXPECT_EQ(Stored(GoldBonus::DefaultKey), R"({"binaryTime":-8584974964854775808,"lastClaim":-8584974964854775808})");
     EXPECT_TRUE(messages.empty());
 }
 
