@@ -49,7 +49,8 @@ TEST(LiveBattlefield, ShowsTheRunsPedestalsTheTowerTheEnemiesAndTheShots) {
     ASSERT_NE(map, nullptr);
 
     BattlefieldSnapshot before = LiveBattlefield(game);
-    ASSERT_EQ(before.pedestals.size(), map->SessionPedestals().size());
+    // The shipped map opens 9 of its 14 pedestals to a run.
+    ASSERT_EQ(before.pedestals.size(), 9u);
     EXPECT_TRUE(before.towers.empty());
     EXPECT_GE(before.groundPath.size(), 2u);
     EXPECT_LT(before.world.minX, before.world.maxX);
@@ -71,7 +72,8 @@ TEST(LiveBattlefield, ShowsTheRunsPedestalsTheTowerTheEnemiesAndTheShots) {
     EXPECT_EQ(selected.tint.a, 80);
     ASSERT_EQ(selected.towers.size(), 1u);
     EXPECT_EQ(selected.towers.front().pedestal, 0);
-    EXPECT_EQ(selected.towers.front().rarity, static_cast<int>(pedestal->Tower()->TowerData()->Rarity()));
+    // The new player's gun, a common tower.
+    EXPECT_EQ(selected.towers.front().rarity, static_cast<int>(K590::Data::Tower::TowerRarity::Common));
     manager.SelectPedestal(nullptr);
     manager.StartGame();
 

@@ -349,14 +349,17 @@ TEST_P(TowerAuras, ChangeAReadyTowersModifiersOnceAndUndoThemExactly) {
     ASSERT_TRUE(ready.IsReady());
     ASSERT_FALSE(idle.IsReady());
     auto* data = ready.TowerData();
+    // A new gun's modifiers, which the aura scales by its factors.
     const float attackSpeed = data->AttackSpeedModifier();
     const float damage = data->BaseDamageModifier();
+    ASSERT_EQ(attackSpeed, 2.0f);
+    ASSERT_EQ(damage, 1.0f);
     auto& enemy = Enemy(*authored);
     auto& skill = enemy.Data()->OwnedSkills()[0];
     skill.ActiveSkill(&enemy);
     skill.ActiveSkill(&enemy);  // marked: no second change
-    EXPECT_FLOAT_EQ(data->AttackSpeedModifier(), attackSpeed * c.attackSpeedFactor);
-    EXPECT_FLOAT_EQ(data->BaseDamageModifier(), damage * c.damageFactor);
+    EXPECT_FLOAT_EQ(data->AttackSpeedModifier(), 2.0f * c.attackSpeedFactor);
+    EXPECT_FLOAT_EQ(data->BaseDamageModifier(), c.damageFactor);
     EXPECT_TRUE(ready.IsUnderSkillEffect(authored->Id()));
     EXPECT_FALSE(idle.IsUnderSkillEffect(authored->Id()));
     EXPECT_FALSE(far.IsUnderSkillEffect(authored->Id()));
