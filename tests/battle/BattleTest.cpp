@@ -36,13 +36,14 @@ TEST(Battle, ATowerOnAPedestalWinsTheFirstWaveAndThePayIsStored) {
     manager.StartGame();
     EXPECT_TRUE(pedestal->IsReady());
 
-    const auto goldBefore = player->PlayerData()->Gold();
+    ASSERT_EQ(player->PlayerData()->Gold(), Common::Numerics::Big(100.0f));
     // Twenty regular enemies, then the boss: a few minutes of game.
     for (int frame = 0; frame < 60 * 600 && manager.CurrentWaveIndex() == 1; ++frame) game.Frame();
     EXPECT_EQ(manager.CurrentWaveIndex(), 2);
     const auto kills = (*player)[K590::Data::Achievements::AchievementType::KillMonsters]->Count();
     EXPECT_EQ(kills, Common::Numerics::Big(21.0f));
-    EXPECT_GT(player->PlayerData()->Gold(), goldBefore);
+    // The new player's 100, wave 1's 1 gold for each of the 20, and ten times that for the boss.
+    EXPECT_EQ(player->PlayerData()->Gold(), Common::Numerics::Big(130.0f));
     // The gold is stored as it comes, and the session with the new wave.
     EXPECT_EQ(Engine::ParseJson(store.GetString(PlayerController::PlayerDataGoldKey).value()).get<Common::Numerics::Big>(),
               player->PlayerData()->Gold());

@@ -128,7 +128,7 @@ TEST_F(PedestalTest, ANewGradeUpToSixSwapsTheModelAndTheTowerFightsAtOnce) {
     ASSERT_EQ(data->Grade(), 2);
     EXPECT_NE(pedestal.Tower(), before);
     EXPECT_TRUE(pedestal.IsReady());
-    EXPECT_EQ(pedestal.Tower()->Object().TemplateName(), assets.tower.towersDataBank["Gattling Gun"]->Model(2)->id);
+    EXPECT_EQ(pedestal.Tower()->Object().TemplateName(), "gattling-gun-g2");
     while (data->Grade() < 7) data->GradeUp();
     auto* seventh = pedestal.Tower();
     data->GradeUp();

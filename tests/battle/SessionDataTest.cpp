@@ -2,6 +2,7 @@
 // stored record that is odd but readable.
 #include "game/battle/SessionData.h"
 #include "game/common/time/BinaryTimeStamp.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ TEST(SessionData, ANewRecordHasItsDefaultTextInOrder) {
 
 TEST(SessionData, TheTimeStampOfAKnownMoment) {
     // 2024-01-01 00:00:00 UTC.
-    const std::int64_t ticks = 638396640000000000;
+    const std::int64_t ticks = K590Test::kFixedNow;
     EXPECT_EQ(BinaryTimeStamp::Encode(ticks), -8584975396854775808LL);
     EXPECT_EQ(BinaryTimeStamp::DecodeUtcTicks(-8584975396854775808LL), ticks);
     EXPECT_FALSE(BinaryTimeStamp::DecodeUtcTicks(BinaryTimeStamp::Never));
@@ -49,7 +50,7 @@ TEST(SessionData, SaveLoadSaveGivesIdenticalText) {
     const FakePedestal free(5, "");
     session.Update({&gun, &free});
     session.StartSession();
-    const ManualDeviceClock clock(638396640000000000);
+    const ManualDeviceClock clock(K590Test::kFixedNow);
     session.UpdateTime(clock);
     const std::string first = DumpJson(session.ToJson());
     EXPECT_EQ(first, R"({"currentWave":37,"lastResetWave":0,"pedestalsData":[{"index":2,"towerId":"Gattling Gun"},)"
@@ -143,7 +144,7 @@ TEST(SessionData, OfflineTimeCountsWholeMinutesFromSix) {
         float minutes;
     };
     for (const Case& c : {Case{5 * 60 + 59, 0.0f}, Case{6 * 60, 6.0f}, Case{2 * 3600 + 5 * 60 + 30, 125.5f}, Case{-600, 0.0f}}) {
-        ManualDeviceClock clock(638396640000000000, 2 * 3600 * kTicksPerSecond);
+        ManualDeviceClock clock(K590Test::kFixedNow, 2 * 3600 * kTicksPerSecond);
         SessionData session;
         EXPECT_EQ(session.OfflineTime(clock), 0.0f) << "never recorded";
         session.UpdateTime(clock);

@@ -115,15 +115,14 @@ TEST_F(TowerTest, AHitFollowsTheBossAndMaximumHitPointModifiers) {
     auto& normal = Enemy({3, 0, 0});
     auto& boss = Enemy({3, 0, 0}, true);
     ASSERT_TRUE(tower.DamageTarget(&normal));
-    const float plain = tower.TowerData()->Damage().ToFloat();
-    EXPECT_NEAR(Lost(normal), plain, 1e-3f);
+    EXPECT_NEAR(Lost(normal), 10.0f, 1e-3f);
+    // Rank 25: 10 × 1.25 = 12.5 a hit, plus 1 % of the enemy's 1000 hit points, and half as much
+    // again of the hit on a boss.
     tower.TowerData()->RankUp(25);
-    const float ranked = tower.TowerData()->Damage().ToFloat();
-    const float before = Lost(normal);
     tower.DamageTarget(&normal);
-    EXPECT_NEAR(Lost(normal) - before, ranked + 1000.0f * 0.01f, 1e-3f);
+    EXPECT_NEAR(Lost(normal), 10.0f + 12.5f + 10.0f, 1e-3f);
     tower.DamageTarget(&boss);
-    EXPECT_NEAR(Lost(boss), ranked * 1.5f + 1000.0f * 0.01f, 1e-3f);
+    EXPECT_NEAR(Lost(boss), 12.5f * 1.5f + 10.0f, 1e-3f);
     EXPECT_FALSE(tower.DamageTarget(nullptr));
 }
 
@@ -167,9 +166,9 @@ TEST_F(TowerTest, AMultiTowerSpreadsItsMuzzlesOverItsTargets) {
     auto& second = Enemy({3, 0, 1});
     tower.Engage();
     Run(1.05);
-    const float one = tower.TowerData()->Damage().ToFloat();
-    EXPECT_NEAR(Lost(first), one, 1e-3f);
-    EXPECT_NEAR(Lost(second), one * 3.0f, 1e-3f);
+    // Four muzzles of 10 each: one on the first target, the other three on the second.
+    EXPECT_NEAR(Lost(first), 10.0f, 1e-3f);
+    EXPECT_NEAR(Lost(second), 30.0f, 1e-3f);
 }
 
 TEST_F(TowerTest, SequentialFireCyclesThroughTheMuzzles) {

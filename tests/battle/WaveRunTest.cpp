@@ -191,7 +191,8 @@ TEST_F(WaveRun, DeathsPayOnceAndTheBossComesAfterItsWarning) {
     Run(0.1);
     EXPECT_EQ(died, 1);
     EXPECT_EQ(player.Kills(), 1);
-    EXPECT_EQ(player.gold, game->Manager().KillGold());
+    // Wave 1 of the default gold curve pays 1 a kill, and the player has no gold bonus.
+    EXPECT_EQ(player.gold, Big(1.0f));
 
     KillWalkers();
     Run(0.2);
@@ -204,12 +205,12 @@ TEST_F(WaveRun, DeathsPayOnceAndTheBossComesAfterItsWarning) {
     EXPECT_FALSE(Map().IsBossWarningShown());
     ASSERT_TRUE(Map().ActiveBoss()->IsMoving());
 
-    const Big goldBefore = player.gold;
-    const Big bossPay = game->Manager().KillGold() * 10.0f;
+    EXPECT_EQ(player.gold, Big(3.0f));
     EnemyController* boss = Map().ActiveBoss();
     boss->ReceiveDamage(boss->MaximumHP());
     Run(0.2);
-    EXPECT_EQ(player.gold, goldBefore + bossPay);
+    // The boss pays ten kills' gold: 3 + 10 × 1.
+    EXPECT_EQ(player.gold, Big(13.0f));
     EXPECT_EQ(game->Manager().CurrentWaveIndex(), 2);
     EXPECT_EQ(Map().CurrentWaveIndex(), 2);
     EXPECT_EQ(Map().ActiveBoss(), nullptr);
@@ -230,7 +231,8 @@ TEST_F(WaveRun, ABossThatEscapesSendsTheRunBackAWave) {
     Run(0.5);
     EXPECT_EQ(Map().ActiveBoss(), boss);
     EXPECT_FALSE(boss->IsMoving());
-    EXPECT_EQ(boss->CurrentHP(), boss->MaximumHP());
+    // Whole again: the boss kind's 100 on a flat hit-point curve.
+    EXPECT_EQ(boss->CurrentHP(), Big(100.0f));
 }
 
 TEST_F(WaveRun, ResetMapLeavesNothingWalking) {

@@ -166,7 +166,8 @@ TEST(Big, JsonRoundTripKeepsTextIdentical) {
 }
 
 TEST(Big, JsonNeverWritesOrReadsANonFiniteNumeral) {
-    EXPECT_EQ(Json(Big(kInfinity)).dump(), Json(Big::MaxValue()).dump());
+    // As the largest finite value, 999 of the last notation.
+    EXPECT_EQ(Json(Big(kInfinity)).dump(), R"({"numeral":999.0,"notation":680})");
     EXPECT_THROW(Json::parse(R"({"numeral":null,"notation":0})").get<Big>(), JsonError);
     EXPECT_THROW(Tavrel::Engine::ParseJson(R"({"numeral":1e39,"notation":0})").get<Big>(), JsonError);
     EXPECT_THROW(Json::parse(R"({"numeral":"5","notation":0})").get<Big>(), JsonError);

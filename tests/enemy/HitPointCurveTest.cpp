@@ -77,9 +77,11 @@ protected:
 TEST_F(HitPointCurve, EachWaveUsesTheFirstSegmentThatReachesIt) {
     const Big baseHP(10.0f);
     EXPECT_EQ(waves.HitPoints(baseHP, 1), Big(10.0f));
-    EXPECT_EQ(waves.HitPoints(baseHP, 100), HPConfiguration(1, 100, 1.0f, 10, 1.1f, 1.6f).HitPoints(baseHP, 100));
+    // 10 × 1.1^99 × 1.6^9 (nine whole steps of ten) = 10 × 12527.83 × 68.719 = 8.609 million.
+    EXPECT_NEAR(waves.HitPoints(baseHP, 100).ToFloat(), 8'609'059.0f, 8'609'059.0f * 1e-4f);
     EXPECT_EQ(waves.HitPoints(baseHP, 101), Big(5000.0f));
-    EXPECT_NEAR(waves.HitPoints(baseHP, 200).ToFloat(), 5000.0f * std::pow(1.05f, 99.0f), 1.0f);
+    // 5000 × 1.05^99 = 5000 × 125.2393.
+    EXPECT_NEAR(waves.HitPoints(baseHP, 200).ToFloat(), 626'196.5f, 626'196.5f * 1e-4f);
     EXPECT_EQ(waves.HitPoints(baseHP, 201), Big(10000.0f));
 }
 

@@ -1,6 +1,7 @@
 // The device clock's calendar day: the last local midnight, as a UTC moment, on either side of UTC
 // and just before and after the local day turns.
 #include "engine/device/DeviceClock.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ namespace {
 using namespace Tavrel::Engine;
 
 // 2024-01-01 00:00 UTC.
-constexpr std::int64_t kNewYear = 638396640000000000;
+constexpr std::int64_t kNewYear = K590Test::kFixedNow;
 
 TEST(DeviceClockTest, TheLocalDayStartsAtLocalMidnight) {
     struct Case {

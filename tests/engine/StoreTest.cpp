@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -167,28 +169,80 @@ TEST(Store, ABatchMakesItsFlushesOne) {
     EXPECT_EQ(store.FlushCount(), 1u);
 }
 
+// Each batch writes the same number under two keys, flushing after each. The child tells over a pipe
+// how many batches it finished; the parent kills it only after that. Parked inside an open batch, the
+// kill must leave exactly the finished batches; killed at a random moment of the stream (a commit
+// under way, most likely), both keys must still agree and hold at least what the child reported.
 TEST(SqliteStore, AKilledProcessKeepsABatchWholeOrNotAtAll) {
-    char name[] = "/tmp/k590-batch-XXXXXX";
-    const std::string folder = mkdtemp(name);
-    const std::string file = folder + "/store.sqlite";
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        SqliteStore store(file);
-        for (long i = 1;; ++i) {
-            const auto batch = store.BatchFlushes();
-            store.SetString("paid", std::to_string(i));
-            store.Flush();
-            store.SetString("bought", std::to_string(i));
-            store.Flush();
+    struct Round {
+        const char* what;
+        long batches;  // the finished batches the parent waits for before the kill
+        bool parkInsideABatch;
+    };
+    const Round rounds[] = {
+        {"parked inside batch 4", 3, true},
+        {"mid-stream after batch 200", 200, false},
+        {"mid-stream after batch 500", 500, false},
+    };
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(round.what);
+        TempFolder folder;
+        const auto file = folder.File("store.sqlite");
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeEnds[0]);
+            const auto tell = [&](long finished) {
+                const std::string line = std::to_string(finished) + "\n";
+                if (write(pipeEnds[1], line.data(), line.size()) != static_cast<ssize_t>(line.size())) _exit(3);
+            };
+            try {
+                SqliteStore store(file);
+                for (long i = 1;; ++i) {
+                    {
+                        const auto batch = store.BatchFlushes();
+                        store.SetString("paid", std::to_string(i));
+                        store.Flush();
+                        if (round.parkInsideABatch && i == round.batches + 1) {
+                            // Half of this batch is set and "flushed"; wait here for the kill.
+                            tell(i - 1);
+                            for (;;) pause();
+                        }
+                        store.SetString("bought", std::to_string(i));
+                        store.Flush();
+                    }
+                    if (!round.parkInsideABatch) tell(i);
+                }
+            } catch (...) {
+                _exit(2);
+            }
+        }
+        close(pipeEnds[1]);
+        FILE* reports = fdopen(pipeEnds[0], "r");
+        long reported = 0;
+        char line[64];
+        while (reported < round.batches && std::fgets(line, sizeof line, reports) != nullptr) reported = std::atol(line);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        fclose(reports);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended on its own, status " << status;
+        ASSERT_EQ(reported, round.batches) << "the writer stopped reporting early";
+
+        SqliteStore reopened(file);
+        const auto paid = reopened.GetString("paid");
+        const auto bought = reopened.GetString("bought");
+        ASSERT_TRUE(paid);
+        ASSERT_TRUE(bought);
+        EXPECT_EQ(*paid, *bought);
+        if (round.parkInsideABatch) {
+            EXPECT_EQ(std::stol(*paid), round.batches);
+        } else {
+            EXPECT_GE(std::stol(*paid), round.batches);
         }
     }
-    usleep(200000);
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    SqliteStore reopened(file);
-    EXPECT_EQ(reopened.GetString("paid"), reopened.GetString("bought"));
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/Game.h"
 #include "game/rewards/AirDropCrate.h"
 #include "support/ShippedAssets.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ TEST(LiveBattlefield, ShowsTheRunsPedestalsTheTowerTheEnemiesAndTheShots) {
     const auto assets = K590::LoadGameAssets(source, report);
     ASSERT_TRUE(report.Ok()) << report.ToString();
     Engine::MemoryStore store;
-    const Engine::ManualDeviceClock clock{638396640000000000};
+    const Engine::ManualDeviceClock clock{K590Test::kFixedNow};
     std::vector<std::string> messages;
     const auto log = Engine::Log::Recording(messages);
     K590::Game game({store, clock, log, 3, nullptr, &assets});
@@ -48,7 +49,8 @@ TEST(LiveBattlefield, ShowsTheRunsPedestalsTheTowerTheEnemiesAndTheShots) {
     ASSERT_NE(map, nullptr);
 
     BattlefieldSnapshot before = LiveBattlefield(game);
-    ASSERT_EQ(before.pedestals.size(), map->SessionPedestals().size());
+    // The shipped map opens 9 of its 14 pedestals to a run.
+    ASSERT_EQ(before.pedestals.size(), 9u);
     EXPECT_TRUE(before.towers.empty());
     EXPECT_GE(before.groundPath.size(), 2u);
     EXPECT_LT(before.world.minX, before.world.maxX);
@@ -70,7 +72,8 @@ TEST(LiveBattlefield, ShowsTheRunsPedestalsTheTowerTheEnemiesAndTheShots) {
     EXPECT_EQ(selected.tint.a, 80);
     ASSERT_EQ(selected.towers.size(), 1u);
     EXPECT_EQ(selected.towers.front().pedestal, 0);
-    EXPECT_EQ(selected.towers.front().rarity, static_cast<int>(pedestal->Tower()->TowerData()->Rarity()));
+    // The new player's gun, a common tower.
+    EXPECT_EQ(selected.towers.front().rarity, static_cast<int>(K590::Data::Tower::TowerRarity::Common));
     manager.SelectPedestal(nullptr);
     manager.StartGame();
 
@@ -119,7 +122,7 @@ namespace {
 TEST(LiveBattlefield, ShowsTheCratesInFlight) {
     const auto& assets = K590Test::ShippedAssets();
     Engine::MemoryStore store;
-    const Engine::ManualDeviceClock clock{638396640000000000};
+    const Engine::ManualDeviceClock clock{K590Test::kFixedNow};
     std::vector<std::string> messages;
     const auto log = Engine::Log::Recording(messages);
     K590::Game game({store, clock, log, 3, nullptr, &assets});

@@ -3,6 +3,7 @@
 // forwards to the bonuses with the player's currencies.
 #include "game/Game.h"
 #include "support/FakePlayer.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ protected:
 
 
     Engine::MemoryStore store;
-    Engine::ManualDeviceClock clock{638396640000000000 + 12 * Engine::kTicksPerHour};
+    Engine::ManualDeviceClock clock{K590Test::kFixedNow + 12 * Engine::kTicksPerHour};
     std::vector<std::string> messages;
     Engine::Log log = Engine::Log::Recording(messages);
     K590Test::FakePlayer player;

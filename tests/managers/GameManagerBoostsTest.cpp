@@ -5,6 +5,7 @@
 #include "game/data/boosters/GoldBoostData.h"
 #include "game/rewards/AirDropCrate.h"
 #include "support/FakePlayer.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -118,7 +119,7 @@ protected:
     }
 
     Engine::MemoryStore store;
-    Engine::ManualDeviceClock clock{638396640000000000};
+    Engine::ManualDeviceClock clock{K590Test::kFixedNow};
     std::vector<std::string> messages;
     Engine::Log log = Engine::Log::Recording(messages);
     K590Test::FakePlayer player;
@@ -151,7 +152,7 @@ TEST_F(GameManagerBoostsTest, ASpeedBoostSetsTheSpeedOnTheNextTickAndHandsItBack
     EXPECT_FLOAT_EQ(durations.back(), 0.0f);
     EXPECT_FLOAT_EQ(GameSpeed(), 2.0f);
     RealSecond();
-    EXPECT_FLOAT_EQ(GameSpeed(), manager.GlobalGameSpeedBonus());
+    EXPECT_FLOAT_EQ(GameSpeed(), 1.0f);
     EXPECT_FALSE(manager.IsCurrentlyBoostSpeed());
     EXPECT_EQ(manager.SpeedBoosterCount(), 0u);
     // The asset itself never counted down.

@@ -2,6 +2,7 @@
 // saves that go with them.
 #include "game/Game.h"
 #include "support/FakePlayer.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,7 @@ protected:
     std::string Stored(const char* key) const { return store.GetString(key).value_or("<none>"); }
 
     Engine::MemoryStore store;
-    Engine::ManualDeviceClock clock{638396640000000000};
+    Engine::ManualDeviceClock clock{K590Test::kFixedNow};
     std::vector<std::string> messages;
     Engine::Log log = Engine::Log::Recording(messages);
     K590::Managers::RecordedSettingOutputs outputs;
@@ -107,7 +108,9 @@ TEST_F(GameManagerTest, AStartedSessionResumesItsWaveWithoutSavingTheStartAgain)
     EXPECT_EQ(map.readied, 1);
     // The map's report saved once; the start did not save again.
     EXPECT_EQ(savedWaves, (std::vector<int>{37}));
-    EXPECT_EQ(manager.CurrentWaveGoldDrop(), Big(50.0f) * Big::Pow(2.0f, 36.0f));
+    // The fixture's curve at wave 37: 50 × 2^36 = 3 435 973 836 800.
+    EXPECT_EQ(manager.CurrentWaveGoldDrop().GetNotation(), Common::Numerics::Notation::T);
+    EXPECT_NEAR(manager.CurrentWaveGoldDrop().Numeral(), 3.4359738f, 1e-5f);
 }
 
 TEST_F(GameManagerTest, WithoutAMapStartUpStopsAfterThePlayer) {
@@ -201,7 +204,8 @@ TEST_F(GameManagerTest, WavesMoveOnBackAndAheadAndEverySaveIsAnnounced) {
     EXPECT_EQ(savedWaves, (std::vector<int>{10, 11, 13, 12}));
     EXPECT_EQ(map.startedWaves, (std::vector<int>{1, 10, 11, 13, 12}));
     EXPECT_EQ(player.counted.back(), (std::pair<AchievementType, Big>{AchievementType::ClearWaves, Big(11.0f)}));
-    EXPECT_EQ(manager.CurrentWaveGoldDrop(), Big(50.0f) * Big::Pow(2.0f, 11.0f));
+    // Wave 12: 50 × 2^11 = 102 400.
+    EXPECT_NEAR(manager.CurrentWaveGoldDrop().ToFloat(), 102400.0f, 1e-1f);
 
     manager.GoToWave(1);
     manager.GoToPreviousWave();
@@ -223,8 +227,8 @@ TEST_F(GameManagerTest, PausingAndQuittingRecordTheMoment) {
     auto& manager = Start();
     game->Pause(true);
     game->Frame();
-    const auto stamp = K590::Data::SessionData().LastActive();
-    EXPECT_NE(manager.SessionData()->LastActive(), stamp);
+    // The fixed clock's moment in its stored form.
+    EXPECT_EQ(manager.SessionData()->LastActive(), -8584975396854775808LL);
     clock.AdvanceSeconds(3600);
     game->Quit();
     EXPECT_NEAR(manager.SessionData()->OfflineTime(clock), 0.0f, 1e-6f);

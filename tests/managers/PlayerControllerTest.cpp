@@ -3,6 +3,7 @@
 // towers, the affordability checks, the modifiers, the skip-wave draw and the tutorial.
 #include "engine/scene/Scene.h"
 #include "support/ShippedAssets.h"
+#include "support/TestClock.h"
 #include "game/GameAssets.h"
 #include "game/battle/SessionData.h"
 #include "game/data/tower/TowersDataBank.h"
@@ -63,7 +64,7 @@ protected:
 
     static const K590::GameAssets* assets;
     Engine::MemoryStore store;
-    Engine::ManualDeviceClock clock{638396640000000000};
+    Engine::ManualDeviceClock clock{K590Test::kFixedNow};
     Engine::RandomSources random{5};
     std::vector<std::string> messages;
     Engine::Log log = Engine::Log::Recording(messages);

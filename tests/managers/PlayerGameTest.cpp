@@ -3,6 +3,7 @@
 // with their payment, even when the game is killed right after.
 #include "engine/store/SqliteStore.h"
 #include "support/ShippedAssets.h"
+#include "support/TestClock.h"
 #include "game/Game.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ protected:
 
     static const K590::GameAssets* assets;
     Engine::MemoryStore store;
-    Engine::ManualDeviceClock clock{638396640000000000};
+    Engine::ManualDeviceClock clock{K590Test::kFixedNow};
     std::vector<std::string> messages;
     Engine::Log log = Engine::Log::Recording(messages);
 };

@@ -5,6 +5,7 @@
 #include "game/data/boosters/SpeedBoostData.h"
 #include "game/player/ResetReward.h"
 #include "support/ShippedAssets.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ protected:
     std::string Session() const { return store.GetString(GameManager::SessionSaveKey).value_or(""); }
 
     Engine::MemoryStore store;
-    Engine::ManualDeviceClock clock{638396640000000000};
+    Engine::ManualDeviceClock clock{K590Test::kFixedNow};
     std::vector<std::string> messages;
     Engine::Log log = Engine::Log::Recording(messages);
     std::unique_ptr<K590::Game> game;
@@ -88,7 +89,8 @@ TEST_F(ResetTest, APlainResetPaysTheRunAndStartsAFreshOneThatTheStoreKeeps) {
     EXPECT_EQ(profile.Gem(), gems + Big(20.0f));
     EXPECT_EQ(profile.Gold(), Big::Zero);
     EXPECT_EQ(profile.ResetTime(), 1);
-    EXPECT_FLOAT_EQ(profile.Mana(), profile.MaxMana());
+    // Full: a new player's bar holds 100, and the gun adds nothing to it.
+    EXPECT_FLOAT_EQ(profile.Mana(), 100.0f);
     EXPECT_EQ(Player()[AchievementType::ResetWaves]->Count(), Big::One);
     // The new run: wave 1, not started, every pedestal free and the gun back in the list.
     const auto* session = Manager().SessionData();
@@ -109,7 +111,7 @@ TEST_F(ResetTest, APlainResetPaysTheRunAndStartsAFreshOneThatTheStoreKeeps) {
     EXPECT_EQ(Player().PlayerData()->Medal(), medalsAfter);
     EXPECT_EQ(Player().PlayerData()->Gold(), Big::Zero);
     EXPECT_EQ(Player().PlayerData()->ResetTime(), 1);
-    EXPECT_FLOAT_EQ(Player().PlayerData()->Mana(), Player().PlayerData()->MaxMana());
+    EXPECT_FLOAT_EQ(Player().PlayerData()->Mana(), 100.0f);
     EXPECT_EQ(game->GetScene().ErrorCount(), 0u);
     EXPECT_TRUE(messages.empty()) << messages.front();
 }
@@ -121,7 +123,8 @@ TEST_F(ResetTest, KeepingTheWaveAndDoublingCostGemsAndTheNextResetPaysOnlyTheWav
     const Big gems = Player().PlayerData()->Gem();
 
     ASSERT_TRUE(Manager().ResetGame(true, true));
-    EXPECT_EQ(Player().PlayerData()->Medal(), medals + ResetReward::Medals(50, 0.0f) * 2.0f);
+    // Wave 50 pays 112 500 medals (see above), doubled.
+    EXPECT_EQ(Player().PlayerData()->Medal(), medals + Big(225000.0f));
     EXPECT_EQ(Player().PlayerData()->Gem(), gems + Big(50.0f) - Big(35.0f));
     EXPECT_EQ(Manager().SessionData()->CurrentWave(), 50);
     EXPECT_EQ(Manager().SessionData()->LastResetWave(), 50);
@@ -203,12 +206,13 @@ TEST_F(ResetTest, AResetEndsTheRunningBoostsAndTheNextRealSecondBringsBackTheBas
     damage.SetId("Strong");
     damage.SetDamageModifier(1.0f);
     damage.SetDuration(60.0f);
-    const float baseDamage = manager.GlobalDamageBonus();
+    // A new player with the gun alone: base speed 1 and damage bonus 1, each boost adding its modifier.
+    ASSERT_FLOAT_EQ(manager.GlobalDamageBonus(), 1.0f);
     manager.UseSpeedBoost(&speed, false);
     manager.UseDamageBoost(&damage, false);
     game->Frames(60);
-    ASSERT_FLOAT_EQ(game->Time().GetGameSpeed(), manager.GlobalGameSpeedBonus() + 2.0f);
-    ASSERT_FLOAT_EQ(manager.GlobalDamageBonus(), baseDamage + 1.0f);
+    ASSERT_FLOAT_EQ(game->Time().GetGameSpeed(), 3.0f);
+    ASSERT_FLOAT_EQ(manager.GlobalDamageBonus(), 2.0f);
 
     int told = 0;
     const auto subscription = manager.OnBoostDurationChanged.Subscribe([&](const auto*) { ++told; });
@@ -217,8 +221,8 @@ TEST_F(ResetTest, AResetEndsTheRunningBoostsAndTheNextRealSecondBringsBackTheBas
     EXPECT_EQ(told, 2);
     EXPECT_LE(manager.CurrentRunningSpeedBoost()->Duration(), 0.0f);
     game->Frames(60);
-    EXPECT_FLOAT_EQ(game->Time().GetGameSpeed(), manager.GlobalGameSpeedBonus());
-    EXPECT_FLOAT_EQ(manager.GlobalDamageBonus(), baseDamage);
+    EXPECT_FLOAT_EQ(game->Time().GetGameSpeed(), 1.0f);
+    EXPECT_FLOAT_EQ(manager.GlobalDamageBonus(), 1.0f);
     EXPECT_EQ(manager.CurrentRunningSpeedBoost(), nullptr);
 }
 

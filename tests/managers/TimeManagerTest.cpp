@@ -1,6 +1,7 @@
 // The heartbeats at any game speed and frame rate, the speed rules, and the day–night cycle.
 #include "game/battle/DayNightCycle.h"
 #include "game/common/time/TimeManager.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ TEST(TimeManager, SetOccurencePlansOnceOnTheTimeline) {
 TEST(DayNightCycle, StartsFromTheUtcHourWithItsTint) {
     Engine::Scene scene;
     // 13:30 UTC on 2024-01-01.
-    const Engine::ManualDeviceClock clock(638396640000000000 + (13 * 60 + 30) * Engine::kTicksPerMinute);
+    const Engine::ManualDeviceClock clock(K590Test::kFixedNow + (13 * 60 + 30) * Engine::kTicksPerMinute);
     auto& cycle = scene.CreateObject("sun").AddComponent<K590::Map::DayNightCycle>(clock);
     scene.Frame(0.0f);
     EXPECT_NEAR(cycle.CyclePosition(), 13.0f / 24.0f, 1e-6f);

@@ -18,6 +18,7 @@
 #include "game/skills/enemies/WeakenAura.h"
 #include "support/FakeEnemySkill.h"
 #include "support/ShippedAssets.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -320,7 +321,7 @@ protected:
     }
 
     Engine::MemoryStore store;
-    Engine::ManualDeviceClock clock{638396640000000000};
+    Engine::ManualDeviceClock clock{K590Test::kFixedNow};
     Engine::RandomSources sources{5};
     std::vector<std::string> messages;
     Engine::Log log = Engine::Log::Recording(messages);
@@ -348,14 +349,17 @@ TEST_P(TowerAuras, ChangeAReadyTowersModifiersOnceAndUndoThemExactly) {
     ASSERT_TRUE(ready.IsReady());
     ASSERT_FALSE(idle.IsReady());
     auto* data = ready.TowerData();
+    // A new gun's modifiers, which the aura scales by its factors.
     const float attackSpeed = data->AttackSpeedModifier();
     const float damage = data->BaseDamageModifier();
+    ASSERT_EQ(attackSpeed, 2.0f);
+    ASSERT_EQ(damage, 1.0f);
     auto& enemy = Enemy(*authored);
     auto& skill = enemy.Data()->OwnedSkills()[0];
     skill.ActiveSkill(&enemy);
     skill.ActiveSkill(&enemy);  // marked: no second change
-    EXPECT_FLOAT_EQ(data->AttackSpeedModifier(), attackSpeed * c.attackSpeedFactor);
-    EXPECT_FLOAT_EQ(data->BaseDamageModifier(), damage * c.damageFactor);
+    EXPECT_FLOAT_EQ(data->AttackSpeedModifier(), 2.0f * c.attackSpeedFactor);
+    EXPECT_FLOAT_EQ(data->BaseDamageModifier(), c.damageFactor);
     EXPECT_TRUE(ready.IsUnderSkillEffect(authored->Id()));
     EXPECT_FALSE(idle.IsUnderSkillEffect(authored->Id()));
     EXPECT_FALSE(far.IsUnderSkillEffect(authored->Id()));

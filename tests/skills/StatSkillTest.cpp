@@ -19,6 +19,7 @@
 #include "game/skills/towers/SpeedAura.h"
 #include "game/skills/towers/SpeedUp.h"
 #include "support/ShippedAssets.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,7 @@ using K590::Enemy::EnemyController;
 using K590::Managers::PlayerController;
 using K590::Tower::TowerController;
 using Engine::Vector3;
+using Big = Common::Numerics::Big;
 
 // The placed towers by box, as the map answers.
 struct Towers : K590::Interfaces::ITowerFinder, K590::Interfaces::IEnemyFinder {
@@ -97,7 +99,7 @@ protected:
 
     Engine::Scene scene;
     Engine::MemoryStore store;
-    Engine::ManualDeviceClock clock{638396640000000000};
+    Engine::ManualDeviceClock clock{K590Test::kFixedNow};
     Engine::RandomSources random{5};
     std::vector<std::string> messages;
     Engine::Log log = Engine::Log::Recording(messages);
@@ -208,18 +210,19 @@ TEST_F(StatSkillTest, RallyAttackRaisesTheGlobalDamageBonusForItsDurationAndGive
     rally->SetDuration(4.0f);
     rally->SetCooldown(10.0f);
     auto& tower = Tower("Gattling Gun", *rally);
-    const float bonus = player->GlobalDamageBonus();
-    const auto damage = tower.TowerData()->Damage();
+    // A new gun hits for its kind's 4 (level 1, tier 1) under a global bonus of 1; the rally adds 0.5.
+    ASSERT_FLOAT_EQ(player->GlobalDamageBonus(), 1.0f);
+    ASSERT_EQ(tower.TowerData()->Damage(), Big(4.0f));
     EXPECT_TRUE(Trigger(tower));
-    EXPECT_GT(player->GlobalDamageBonus(), bonus);
-    EXPECT_GT(tower.TowerData()->Damage(), damage);
+    EXPECT_FLOAT_EQ(player->GlobalDamageBonus(), 1.5f);
+    EXPECT_EQ(tower.TowerData()->Damage(), Big(6.0f));
     EXPECT_EQ(SkillOf(tower).RemainingCooldown(), 10.0f);
     EXPECT_FALSE(Trigger(tower));
     Run(3.9);
-    EXPECT_GT(player->GlobalDamageBonus(), bonus);
+    EXPECT_FLOAT_EQ(player->GlobalDamageBonus(), 1.5f);
     Run(0.2);
-    EXPECT_FLOAT_EQ(player->GlobalDamageBonus(), bonus);
-    EXPECT_EQ(tower.TowerData()->Damage(), damage);
+    EXPECT_FLOAT_EQ(player->GlobalDamageBonus(), 1.0f);
+    EXPECT_EQ(tower.TowerData()->Damage(), Big(4.0f));
     EXPECT_FALSE(tower.IsUnderSkillEffect("rally"));
 }
 

@@ -7,6 +7,7 @@
 #include "game/skills/towers/MultiAttack.h"
 #include "game/ui/common/TowerSkill.h"
 #include "support/ShippedAssets.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ protected:
     }
 
     Engine::MemoryStore store;
-    Engine::ManualDeviceClock clock{638396640000000000};
+    Engine::ManualDeviceClock clock{K590Test::kFixedNow};
     Engine::RandomSources random{5};
     std::vector<std::string> messages;
     Engine::Log log = Engine::Log::Recording(messages);

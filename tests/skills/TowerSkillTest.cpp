@@ -99,12 +99,15 @@ protected:
         enemy.ReceiveDamage(enemy.MaximumHP());
         Run(0.3);
     }
+    // Every test enemy starts with 1000 hit points; a new test tower hits for its kind's 10 (level 1,
+    // rank 0, a tier factor of 1, no bonus).
+    static constexpr float kEnemyHP = 1000.0f;
+    static constexpr float kHit = 10.0f;
     static float Lost(const EnemyController& enemy) { return (enemy.MaximumHP() - enemy.CurrentHP()).ToFloat(); }
-    static float Hit(const TowerController& tower) { return tower.TowerData()->Damage().ToFloat(); }
     static bool Marked(const EnemyController& enemy, const std::string& id) { return enemy.IsUnderSkillEffect(id); }
 
     Engine::Scene scene;
-    K590Test::TestEnemies enemies{scene, 1000.0f};
+    K590Test::TestEnemies enemies{scene, kEnemyHP};
     K590Test::BoxEnemyFinder finder;
     TowersDataBank bank;
     DamageData damage;
@@ -138,7 +141,7 @@ TEST_P(SlowingKind, SlowsOnceFromAnyTowerAndGivesBackItsShareOnTheEnemysTimeline
 
     EXPECT_EQ(SkillOf(first).TriggerSkill(first, &enemy), c.replaces);
     EXPECT_NEAR(enemy.SpeedModifier(), 1.0f - c.share, 1e-5f);
-    EXPECT_NEAR(Lost(enemy), c.strike * Hit(first), 1e-3f);
+    EXPECT_NEAR(Lost(enemy), c.strike * kHit, 1e-3f);
     EXPECT_TRUE(Marked(enemy, authored->Id()));
     // Another tower with the same skill is refused while the mark stands.
     EXPECT_FALSE(SkillOf(second).TriggerSkill(second, &enemy));
@@ -226,7 +229,7 @@ TEST_F(TowerSkillTest, TwoBurningTowersDoNotSlowTwice) {
     first.DamageTarget(&enemy);
     second.DamageTarget(&enemy);
     // Both hits are dealt; the slow is there once.
-    EXPECT_NEAR(Lost(enemy), 2.0f * Hit(first), 1e-3f);
+    EXPECT_NEAR(Lost(enemy), 2.0f * kHit, 1e-3f);
     EXPECT_NEAR(enemy.SpeedModifier(), 0.8f, 1e-5f);
 }
 
@@ -276,7 +279,7 @@ TEST_F(TowerSkillTest, HeadshotStrikesAndStopsTheEnemyUntilItsTimeIsUp) {
     auto& tower = Tower("Idle", *headshot);
     auto& enemy = Enemy();
     EXPECT_TRUE(tower.DamageTarget(&enemy));
-    EXPECT_NEAR(Lost(enemy), 2.0f * Hit(tower), 1e-3f);
+    EXPECT_NEAR(Lost(enemy), 2.0f * kHit, 1e-3f);
     EXPECT_TRUE(enemy.Data() && Marked(enemy, "headshot"));
     EXPECT_EQ(SkillOf(tower).RemainingCooldown(), 5.0f);
     Run(0.8);
@@ -318,7 +321,7 @@ TEST_F(TowerSkillTest, MiniStunLeavesTheHitAndEndsAfterItsDuration) {
     auto& tower = Tower("Idle", *stun);
     auto& enemy = Enemy();
     EXPECT_TRUE(tower.DamageTarget(&enemy));
-    EXPECT_NEAR(Lost(enemy), Hit(tower), 1e-3f);
+    EXPECT_NEAR(Lost(enemy), kHit, 1e-3f);
     EXPECT_TRUE(Marked(enemy, "mini"));
     Run(0.4);
     EXPECT_FALSE(Marked(enemy, "mini"));
@@ -333,7 +336,7 @@ TEST_F(TowerSkillTest, PoisonMasterHurtsOnEachOfTheEnemysTicksUntilItsTimeIsUp) 
     auto& tower = Tower("Idle", *poison);
     auto& enemy = Enemy();
     EXPECT_TRUE(tower.DamageTarget(&enemy));
-    const float hit = Hit(tower);
+    const float hit = kHit;
     EXPECT_NEAR(Lost(enemy), hit, 1e-3f);
     enemy.OnReceiveSkillEffectPerSecond.Raise(enemy);
     enemy.OnReceiveSkillEffectPerSecond.Raise(enemy);
@@ -414,8 +417,8 @@ TEST_P(StrikingKind, ReplacesTheFirstHitThenWaitsOutItsCooldownInTowerTicks) {
     auto& tower = Tower("Idle", *authored);
     auto& enemy = Enemy();
     tower.Engage();
-    const float hit = Hit(tower);
-    const float strike = c.strike(hit, enemy.MaximumHP().ToFloat());
+    const float hit = kHit;
+    const float strike = c.strike(hit, kEnemyHP);
 
     EXPECT_TRUE(tower.DamageTarget(&enemy));
     EXPECT_NEAR(Lost(enemy), strike, 1e-3f);
@@ -470,7 +473,7 @@ TEST_F(TowerSkillTest, SuddenDeathKillsARegularEnemyAndTakesFivePercentOfABoss) 
     EXPECT_TRUE(regular.IsDead());
     tower.DamageTarget(&boss);
     EXPECT_FALSE(boss.IsDead());
-    EXPECT_NEAR(Lost(boss), 0.05f * boss.MaximumHP().ToFloat(), 1e-2f);
+    EXPECT_NEAR(Lost(boss), 50.0f, 1e-2f);  // 5 % of the boss's 1000
 }
 
 TEST_F(TowerSkillTest, SuddenDeathWithCooldownThreeOnAGradeFiveTowerHasNoCooldown) {
@@ -485,7 +488,7 @@ TEST_F(TowerSkillTest, SuddenDeathWithCooldownThreeOnAGradeFiveTowerHasNoCooldow
     auto& boss = Enemy({4, 0, 0}, true);
     for (int i = 1; i <= 3; ++i) {
         EXPECT_TRUE(tower.DamageTarget(&boss));
-        EXPECT_NEAR(Lost(boss), 0.05f * static_cast<float>(i) * boss.MaximumHP().ToFloat(), 1e-1f);
+        EXPECT_NEAR(Lost(boss), 50.0f * static_cast<float>(i), 1e-1f);  // 5 % of 1000 a hit
     }
     // The authored record keeps its own cooldown.
     EXPECT_EQ(death->Cooldown(), 3.0f);
@@ -500,7 +503,7 @@ TEST_F(TowerSkillTest, ARocketOnASplashingTowerStrikesThenHitsEverythingAroundNo
         auto& target = Enemy({3, 0, 100.0f * cooldown});
         auto& beside = Enemy({3.5f, 0, 100.0f * cooldown});
         EXPECT_TRUE(tower.DamageTarget(&target));
-        const float hit = Hit(tower);
+        const float hit = kHit;
         EXPECT_NEAR(Lost(target), 1.5f * hit + hit, 1e-3f);
         EXPECT_NEAR(Lost(beside), hit, 1e-3f);
     }
@@ -516,8 +519,8 @@ TEST_F(TowerSkillTest, DarkMagicHitsEveryEnemyInTheTowersBoxAndLeavesTheShot) {
     auto& nearer = Enemy({1, 0, 1});
     auto& far = Enemy({300, 0, 0});
     EXPECT_FALSE(SkillOf(tower).TriggerSkill(tower, nullptr));
-    EXPECT_NEAR(Lost(near), 2.0f * Hit(tower), 1e-3f);
-    EXPECT_NEAR(Lost(nearer), 2.0f * Hit(tower), 1e-3f);
+    EXPECT_NEAR(Lost(near), 2.0f * kHit, 1e-3f);
+    EXPECT_NEAR(Lost(nearer), 2.0f * kHit, 1e-3f);
     EXPECT_EQ(Lost(far), 0.0f);
     EXPECT_EQ(SkillOf(tower).RemainingCooldown(), 4.0f);
 }
@@ -530,7 +533,7 @@ TEST_F(TowerSkillTest, DarkMagicActsOnTheTowersTicksOncePerCooldown) {
     tower.Engage();
     Run(4.05);
     // Ticks 1 and 3 act; ticks 2 and 4 still wait.
-    EXPECT_NEAR(Lost(enemy), 2.0f * Hit(tower), 1e-3f);
+    EXPECT_NEAR(Lost(enemy), 2.0f * kHit, 1e-3f);
 }
 
 struct ExtraShotCase {

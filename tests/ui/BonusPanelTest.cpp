@@ -6,6 +6,7 @@
 #include "game/Game.h"
 #include "game/ui/main/MainMenu.h"
 #include "support/ShippedAssets.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ protected:
     const Big& Gold() { return Player().PlayerData()->Gold(); }
 
     Engine::MemoryStore store;
-    Engine::ManualDeviceClock clock{638396640000000000 + 12 * Engine::kTicksPerHour};
+    Engine::ManualDeviceClock clock{K590Test::kFixedNow + 12 * Engine::kTicksPerHour};
     std::vector<std::string> messages;
     Engine::Log log = Engine::Log::Recording(messages);
     Engine::Clock realClock{"Real", nullptr};
@@ -130,7 +131,7 @@ TEST_F(BonusPanelTest, TheGoldDialogPaysTheAmountItShowsOnce) {
     auto& dialog = menu->GoldDialog();
     ASSERT_TRUE(dialog.IsShown());
     // The shipped bonus: 1 × (12 × 1 + 1 × 0 resets).
-    EXPECT_EQ(dialog.AmountText(), Big(12.0f).ToString());
+    EXPECT_EQ(dialog.AmountText(), "12");
     const Big before = Gold();
     manager.GoToWave(30);
     dialog.ClaimBonus();
@@ -150,6 +151,8 @@ TEST_F(BonusPanelTest, TheMedalDialogShowsBothAmountsAndDoublesForAGemOrAVideo) 
     EXPECT_FALSE(dialog.IsDoublePanelShown());
     EXPECT_FALSE(dialog.IsGemInteractable());
 
+    // A new player has no medal bonus: the medals are paid as shown.
+    ASSERT_EQ(Player().MedalBonus(), 0.0f);
     // Exactly one gem: doubling with it leaves none.
     Player().UseGem(static_cast<float>(std::stod(Gem().ToString())) - 1.0f);
     ASSERT_EQ(Gem(), Big::One);
@@ -159,7 +162,7 @@ TEST_F(BonusPanelTest, TheMedalDialogShowsBothAmountsAndDoublesForAGemOrAVideo) 
     const Big before = Medal();
     dialog.DoubleByGem();
     EXPECT_EQ(Gem(), Big::Zero);
-    EXPECT_EQ(Medal(), before + Big(4.0f) * (1.0f + Player().MedalBonus()));
+    EXPECT_EQ(Medal(), before + Big(4.0f));
     EXPECT_FALSE(dialog.IsShown());
     EXPECT_EQ(manager.MedalBonus().Data()->Claimed(), 2);
 
@@ -175,7 +178,7 @@ TEST_F(BonusPanelTest, TheMedalDialogShowsBothAmountsAndDoublesForAGemOrAVideo) 
     EXPECT_FALSE(dialog.IsAdInteractable());
     EXPECT_FALSE(dialog.IsClaimInteractable());
     broker.Watch();
-    EXPECT_EQ(Medal(), before + Big(8.0f) * (1.0f + Player().MedalBonus()));
+    EXPECT_EQ(Medal(), before + Big(8.0f));
     EXPECT_EQ(Gem(), Big::Zero);
     EXPECT_FALSE(dialog.IsShown());
 
@@ -183,7 +186,8 @@ TEST_F(BonusPanelTest, TheMedalDialogShowsBothAmountsAndDoublesForAGemOrAVideo) 
     ASSERT_TRUE(dialog.Show());
     dialog.Initialize(manager.MedalBonus());
     dialog.ClaimBonus();
-    EXPECT_EQ(Medal(), before + Big(10.0f) * (1.0f + Player().MedalBonus()));
+    // 4 + 4 + 2.
+    EXPECT_EQ(Medal(), before + Big(10.0f));
     EXPECT_EQ(manager.MedalBonus().Data()->Claimed(), 6);
 }
 

@@ -9,6 +9,7 @@
 #include "game/ui/main/BoostDialogs.h"
 #include "game/ui/main/MainMenu.h"
 #include "support/ShippedAssets.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ protected:
 
     static const K590::GameAssets* assets;
     Engine::MemoryStore store;
-    Engine::ManualDeviceClock clock{638396640000000000};
+    Engine::ManualDeviceClock clock{K590Test::kFixedNow};
     std::vector<std::string> messages;
     Engine::Log log = Engine::Log::Recording(messages);
     Engine::Clock realClock{"Real", nullptr};
@@ -137,7 +138,7 @@ TEST_F(BoostDialogTest, TriplingWithTheLastGemSpendsItAndStartsThreeTimesTheDura
     boostDialogs->OpenDamageBoostDialog(damage);
     ASSERT_TRUE(boostDialogs->damage.IsGemInteractable());
     boostDialogs->damage.TrippleByGem();
-    EXPECT_EQ(game->Player()->PlayerGemDisplayValue(), Big::Zero.ToString());
+    EXPECT_EQ(game->Player()->PlayerGemDisplayValue(), "0");
     ASSERT_TRUE(game->Manager().IsCurrentlyBoostDamage());
     EXPECT_FLOAT_EQ(game->Manager().CurrentRunningDamageBoost()->Duration(), 60.0f);
     EXPECT_FALSE(dialogs.IsShown("Damage Boost Dialog"));

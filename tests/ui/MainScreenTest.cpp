@@ -3,6 +3,7 @@
 // list's cells and equipping, and that Show twice and Hide leave no stray subscription.
 #include "engine/store/KeyValueStore.h"
 #include "support/ShippedAssets.h"
+#include "support/TestClock.h"
 #include "engine/ui/DialogService.h"
 #include "game/Game.h"
 #include "game/ui/common/TowerSkill.h"
@@ -51,7 +52,7 @@ protected:
 
     static const K590::GameAssets* assets;
     Engine::MemoryStore store;
-    Engine::ManualDeviceClock clock{638396640000000000};
+    Engine::ManualDeviceClock clock{K590Test::kFixedNow};
     std::vector<std::string> messages;
     Engine::Log log = Engine::Log::Recording(messages);
     Engine::Clock realClock{"Real", nullptr};
@@ -67,7 +68,8 @@ TEST_F(MainScreenTest, StartShowsAtOnceTakesTapsOnceATowerStandsAndGoesWhenTheRu
     menu->Show();
     EXPECT_TRUE(menu->IsStartVisible());
     EXPECT_FALSE(menu->IsStartInteractable());
-    EXPECT_EQ(menu->GoldText(), game->Player()->PlayerGoldDisplayValue());
+    // A new player's 100 gold.
+    EXPECT_EQ(menu->GoldText(), "100");
     EXPECT_EQ(menu->Wave().Text(), "WAVE 1");
     // A tap while nothing stands does not start the run.
     menu->StartSession();
@@ -114,20 +116,41 @@ TEST_F(MainScreenTest, TheGoldCounterFollowsTheKillsAfterAShowAgainAndNotAfterHi
     menu->Show();
     EXPECT_EQ(gold.HandlerCount(), goldBefore + 1);
     EXPECT_EQ(started.HandlerCount(), startedBefore + 1);
+    // Wave 1 pays 1 gold a kill on the shipped curve, ten for a boss; the new player starts with 100.
     game->Manager().StartGame();
     game->Manager().KillEnemy(false);
-    EXPECT_EQ(menu->GoldText(), game->Player()->PlayerGoldDisplayValue());
-    EXPECT_NE(menu->GoldText(), "100");
+    EXPECT_EQ(menu->GoldText(), "101");
 
     menu->Hide();
     EXPECT_EQ(gold.HandlerCount(), goldBefore);
     EXPECT_EQ(started.HandlerCount(), startedBefore);
-    const std::string shown = menu->GoldText();
     game->Manager().KillEnemy(true);
-    EXPECT_EQ(menu->GoldText(), shown);
-    EXPECT_NE(game->Player()->PlayerGoldDisplayValue(), shown);
-    // Hidden, the start button takes no tap either.
+    EXPECT_EQ(game->Player()->PlayerGoldDisplayValue(), "111");
+    EXPECT_EQ(menu->GoldText(), "101");
+
+    // Shown again, it catches up and follows the next kill.
+    menu->Show();
+    EXPECT_EQ(menu->GoldText(), "111");
+    game->Manager().KillEnemy(false);
+    EXPECT_EQ(menu->GoldText(), "112");
+}
+
+TEST_F(MainScreenTest, AHiddenScreensStartButtonStartsNoRunAndShownAgainItDoes) {
+    menu->Show();
+    ASSERT_NE(OpenListOnFreePedestal(), nullptr);
+    list->CellAt(0)->SelectTower();
+    ASSERT_TRUE(menu->IsStartVisible());
+    ASSERT_TRUE(menu->IsStartInteractable());
+
+    menu->Hide();
     menu->StartSession();
+    EXPECT_FALSE(game->Manager().SessionData()->IsStarted());
+
+    menu->Show();
+    EXPECT_TRUE(menu->IsStartInteractable());
+    menu->StartSession();
+    EXPECT_TRUE(game->Manager().SessionData()->IsStarted());
+    EXPECT_FALSE(menu->IsStartVisible());
 }
 
 TEST_F(MainScreenTest, AnEnemysBarShowsOnceHurtStaysWhenHealedAndGoesAtThePathsEnd) {
@@ -186,20 +209,22 @@ TEST_F(MainScreenTest, TheListHoldsTheWaitingTowersAndEquippingPlacesOneAndClose
     auto* pedestal = OpenListOnFreePedestal();
     ASSERT_NE(pedestal, nullptr);
     EXPECT_TRUE(dialogs.IsShown(TowerList::DialogName));
+    // A new player owns the gun alone, waiting at level 1; its name takes the common colour.
     const int before = list->NumberOfCells();
-    ASSERT_EQ(before, static_cast<int>(game->Player()->DormantTowers().size()));
+    ASSERT_EQ(before, 1);
     auto* cell = list->CellAt(0);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(list->CellAt(before), nullptr);
     auto* tower = cell->Tower();
-    EXPECT_EQ(cell->NameText(), tower->DisplayName());
-    EXPECT_EQ(cell->LevelText(), "Lv " + std::to_string(tower->Level()));
+    EXPECT_EQ(tower->Name(), "Gattling Gun");
+    EXPECT_EQ(cell->NameText(), "<color=#B0B0B0>Gattling Gun</color>");
+    EXPECT_EQ(cell->LevelText(), "Lv 1");
     EXPECT_EQ(std::count(cell->StatisticsText().begin(), cell->StatisticsText().end(), '\n'), 4);
 
     // A level-up while the list shows redraws the cell at once.
     Engine::Random random(3);
     tower->LevelUp(random, 2);
-    EXPECT_EQ(cell->LevelText(), "Lv " + std::to_string(tower->Level()));
+    EXPECT_EQ(cell->LevelText(), "Lv 3");
 
     cell->SelectTower();
     EXPECT_FALSE(dialogs.IsShown(TowerList::DialogName));

@@ -3,10 +3,10 @@
 // reset the run, or refuse when the gems do not cover the options.
 #include "engine/ui/DialogService.h"
 #include "game/Game.h"
-#include "game/player/ResetReward.h"
 #include "game/ui/main/MainMenu.h"
 #include "game/ui/reset/ResetDialog.h"
 #include "support/ShippedAssets.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,6 @@ namespace {
 
 using namespace Tavrel;
 using Common::Numerics::Big;
-using K590::Player::ResetReward;
 using K590::UI::Main::MainMenu;
 using K590::UI::Reset::ResetDialog;
 
@@ -42,7 +41,7 @@ protected:
     void SetGems(float gems) { game->Player()->PlayerData()->SetGem(Big(gems)); }
 
     Engine::MemoryStore store;
-    Engine::ManualDeviceClock clock{638396640000000000};
+    Engine::ManualDeviceClock clock{K590Test::kFixedNow};
     std::vector<std::string> messages;
     Engine::Log log = Engine::Log::Recording(messages);
     Engine::Clock realClock{"Real", nullptr};
@@ -71,7 +70,8 @@ TEST_F(ResetDialogTest, TheButtonWakesAtWaveTwentyAndTheDialogPausesAndPreviews)
     EXPECT_EQ(game->Time().GetGameSpeed(), 0.0f);
     EXPECT_EQ(dialog->WaveText(), "Keep current wave: 20");
     EXPECT_EQ(dialog->CurrentWaveText(), "Receive <sprite name=icon_medal> and be send back to wave 1");
-    EXPECT_EQ(dialog->MedalText(), "<sprite name=icon_medal> +" + ResetReward::BaseMedals(20).ToString());
+    // Wave 20: (400/3 − 500/6 + 500) × 100 = 55 000 medals.
+    EXPECT_EQ(dialog->MedalText(), "<sprite name=icon_medal> +55K");
     EXPECT_EQ(dialog->GemText(), "<sprite name=icon_gem> +20");
     EXPECT_TRUE(dialog->IsResetButtonShown());
     EXPECT_FALSE(dialog->IsGemButtonShown());
@@ -81,9 +81,11 @@ TEST_F(ResetDialogTest, TheButtonWakesAtWaveTwentyAndTheDialogPausesAndPreviews)
         bool x2, keep;
         const char* price;
         bool affordable;
+        const char* medals;
     };
-    for (const Step& step : {Step{true, false, "<sprite name=icon_gem> 10", true}, Step{true, true, "<sprite name=icon_gem> 20", false},
-                             Step{false, true, "<sprite name=icon_gem> 10", true}}) {
+    for (const Step& step : {Step{true, false, "<sprite name=icon_gem> 10", true, "<sprite name=icon_medal> +110K"},
+                             Step{true, true, "<sprite name=icon_gem> 20", false, "<sprite name=icon_medal> +110K"},
+                             Step{false, true, "<sprite name=icon_gem> 10", true, "<sprite name=icon_medal> +55K"}}) {
         dialog->ToggleX2(step.x2);
         dialog->ToggleKeepWave(step.keep);
         SCOPED_TRACE(step.price);
@@ -92,8 +94,7 @@ TEST_F(ResetDialogTest, TheButtonWakesAtWaveTwentyAndTheDialogPausesAndPreviews)
         EXPECT_EQ(dialog->PriceText(), step.price);
         EXPECT_EQ(dialog->IsGemButtonInteractable(), step.affordable);
         EXPECT_EQ(dialog->IsMedalHighlighted(), step.x2);
-        const Big medals = ResetReward::BaseMedals(20) * (step.x2 ? 2.0f : 1.0f);
-        EXPECT_EQ(dialog->MedalText(), "<sprite name=icon_medal> +" + medals.ToString());
+        EXPECT_EQ(dialog->MedalText(), step.medals);
         EXPECT_EQ(dialog->CurrentWaveText(), std::string("Receive <sprite name=icon_medal> and be send back to wave ") + (step.keep ? "20" : "1"));
     }
     dialog->ToggleKeepWave(false);
@@ -120,8 +121,9 @@ TEST_F(ResetDialogTest, ThePlainButtonResetsTheRunAndTheScreenFollowsTheNewOne) 
     EXPECT_FALSE(menu->IsStartInteractable());
     EXPECT_FALSE(menu->IsResetInteractable());
     EXPECT_FALSE(menu->IsResetMarkShown());
-    EXPECT_EQ(menu->GoldText(), game->Player()->PlayerGoldDisplayValue());
-    EXPECT_EQ(menu->MedalText(), game->Player()->PlayerMedalDisplayValue());
+    // No gold on the new run; wave 25 paid (625/3 − 625/6 + 500) × 100 = 60 416.7 medals.
+    EXPECT_EQ(menu->GoldText(), "0");
+    EXPECT_EQ(menu->MedalText(), "60.42K");
     // The wave label tells of the fall back to wave 1.
     EXPECT_EQ(menu->Wave().Text().rfind("WAVE 1 ", 0), 0u) << menu->Wave().Text();
     // A tower placed on the new run wakes the start button again.

@@ -9,6 +9,7 @@
 #include "game/ui/exit/ExitDialog.h"
 #include "game/ui/setting/SettingMenu.h"
 #include "game/ui/setting/SoundManager.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ protected:
     void SetUp() override { game.Frame(); }
 
     Engine::MemoryStore store;
-    Engine::ManualDeviceClock clock{638396640000000000};
+    Engine::ManualDeviceClock clock{K590Test::kFixedNow};
     std::vector<std::string> messages;
     Engine::Log log = Engine::Log::Recording(messages);
     K590::Managers::RecordedSettingOutputs outputs;

@@ -7,6 +7,7 @@
 #include "game/data/bonus/MedalBonus.h"
 #include "game/data/ads/IAdvertisementBroker.h"
 #include "support/FakePlayer.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ using K590::Data::Bonus::GoldBonus;
 using K590::Data::Bonus::MedalBonus;
 
 // 2024-01-01 12:00 UTC.
-constexpr std::int64_t kNoon = 638396640000000000 + 12 * Engine::kTicksPerHour;
+constexpr std::int64_t kNoon = K590Test::kFixedNow + 12 * Engine::kTicksPerHour;
 
 struct FakeBroker : K590::Data::Ads::IAdvertisementBroker {
     bool IsReady() const override { return ready; }
@@ -241,10 +242,9 @@ TEST_F(TimedBonusTest, DoublingPaysTwiceTheMedalsButCountsTheAmount) {
 TEST_F(TimedBonusTest, RecordsAreStoredUnderTheirKeysAndReadBack) {
     GemBonus gem(context, {"My.Gem", 20, 3, 2, 10.0f});
     gem.Claim(player);
-    const std::string stored = Stored("My.Gem");
-    EXPECT_EQ(stored, R"({"totalReceived":2,"binaryTime":)" + std::to_string(gem.Data()->BinaryTime()) + R"(,"lastClaim":)" +
-                          std::to_string(gem.Data()->LastClaim()) + "}");
-    EXPECT_LT(gem.Data()->LastClaim(), 0);
+    // Both moments are the clock's noon, 638 397 072 000 000 000 ticks, stored with the local-time
+    // mark (the top bit): 638 397 072 000 000 000 − 2^63.
+    EXPECT_EQ(Stored("My.Gem"), R"({"totalReceived":2,"binaryTime":-8584974964854775808,"lastClaim":-8584974964854775808})");
     GemBonus again(context, {"My.Gem", 20, 3, 2, 10.0f});
     again.LoadData();
     EXPECT_EQ(again.Data()->TotalReceived(), 2);
@@ -253,8 +253,7 @@ TEST_F(TimedBonusTest, RecordsAreStoredUnderTheirKeysAndReadBack) {
 
     GoldBonus gold(context);
     gold.Claim(player, 1, 0);
-    EXPECT_EQ(Stored(GoldBonus::DefaultKey), R"({"binaryTime":)" + std::to_string(gold.Data()->BinaryTime()) + R"(,"lastClaim":)" +
-                                                  std::to_string(gold.Data()->LastClaim()) + "}");
+    EXPECT_EQ(Stored(GoldBonus::DefaultKey), R"({"binaryTime":-8584974964854775808,"lastClaim":-8584974964854775808})");
     EXPECT_TRUE(messages.empty());
 }
 

@@ -124,7 +124,7 @@ TEST_F(TowerDataTest, BaseDamageFollowsLevelAndRank) {
 TEST_F(TowerDataTest, NoCriticalChanceDrawsNothing) {
     const auto tower = Fresh("Cannon");
     const auto before = random.GetState();
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(tower.RollDamage(random), tower.Damage());
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(tower.RollDamage(random), Big(100.0f));
     const auto after = random.GetState();
     EXPECT_EQ(before.state, after.state);
     EXPECT_FALSE(tower.CanDealCriticalDamage());
@@ -133,9 +133,10 @@ TEST_F(TowerDataTest, NoCriticalChanceDrawsNothing) {
 TEST_F(TowerDataTest, ARaisedCriticalChanceOrMultiplierActsOnTheNextHit) {
     auto tower = Fresh("Cannon");
     tower.SetCriticalChanceModifier(1.0f);
-    EXPECT_NEAR(tower.RollDamage(random).ToFloat(), tower.Damage().ToFloat() * 2.5f, 1e-2f);
+    // 100 a hit; a critical one takes the kind's 1.5 times plus the raised multiplier.
+    EXPECT_NEAR(tower.RollDamage(random).ToFloat(), 250.0f, 1e-2f);
     tower.SetCriticalMultiplierModifier(1.0f);
-    EXPECT_NEAR(tower.RollDamage(random).ToFloat(), tower.Damage().ToFloat() * 3.5f, 1e-2f);
+    EXPECT_NEAR(tower.RollDamage(random).ToFloat(), 350.0f, 1e-2f);
     // A raised player morale reaches the chance once the tower recomputes it.
     auto other = Fresh("Cannon");
     context.Modifiers().moralePercentage = 1.0f;
@@ -182,7 +183,8 @@ TEST_F(TowerDataTest, RankMilestonesGrantEnhancementsFrom25To1500) {
     EXPECT_EQ(tower.BaseDamageModifier(), 1.0f);
     tower.RankUp();
     EXPECT_NEAR(tower.AttackSpeed(), 0.9f, 1e-6f);
-    EXPECT_NEAR(tower.DPS().ToFloat(), tower.Damage().ToFloat() / 0.9f, 1e-2f);
+    // Rank 25: 100 × 1.25 = 125 a shot, one shot every 0.9 s.
+    EXPECT_NEAR(tower.DPS().ToFloat(), 125.0f / 0.9f, 1e-2f);
     tower.RankUp(1501 - 25);
     EXPECT_EQ(tower.RangeIncrease(), 0.0f);
     // A reload grants what the steps granted, and no more.
@@ -209,15 +211,17 @@ TEST_F(TowerDataTest, ReloadWalksEnhancementsUpToTheFirstRankAbove) {
 TEST_F(TowerDataTest, BonusesBeyondTheTowerGoToThePlayerAndEqualRanksAllApply) {
     auto tower = Fresh("Banner");
     context.Track(tower);
-    const float before = tower.AttackSpeed();
-    const auto damageBefore = tower.Damage();
+    // A rare kind of grade 1: tier 3, which doubles the 100 on this curve.
+    EXPECT_NEAR(tower.Damage().ToFloat(), 200.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(tower.AttackSpeed(), 1.0f);
     tower.RankUp(30);
     EXPECT_NEAR(context.Total(PlayerBonusType::DamageModifier), 0.05f, 1e-7f);
     EXPECT_NEAR(context.Total(PlayerBonusType::GameSpeedBonus), 0.1f, 1e-7f);
-    EXPECT_NEAR(tower.AttackSpeed(), before * 0.95f, 1e-6f);
+    // The interval: 1 s × (2 − 0.1) / 2.
+    EXPECT_NEAR(tower.AttackSpeed(), 0.95f, 1e-6f);
     EXPECT_EQ(tower.Tier(), 4);
-    // Rank 30 (× 1.3), the tier-up (tier 3 to 4 doubles on this curve) and the global bonus (× 1.05).
-    EXPECT_NEAR(tower.Damage().ToFloat(), damageBefore.ToFloat() * 1.3f * 2.0f * 1.05f, 1e-2f);
+    // 100 × 1.3 for rank 30 × 4 for tier 4 × 1.05 for the global bonus.
+    EXPECT_NEAR(tower.Damage().ToFloat(), 546.0f, 1e-2f);
     context.Untrack();
 }
 
@@ -225,18 +229,20 @@ TEST_F(TowerDataTest, PricesOfManyStepsAreMultiplesOfTheNextOne) {
     auto tower = Fresh("Cannon");
     tower.LevelUp(random, 4);
     EXPECT_NEAR(tower.UpgradeCostX1().ToFloat(), 10.0f * 1.1f * 1.1f * 1.1f * 1.1f, 1e-3f);
-    EXPECT_EQ(tower.UpgradeCostX10(), tower.UpgradeCostX1() * 10.0f);
-    EXPECT_EQ(tower.UpgradeCostX100(), tower.UpgradeCostX1() * 100.0f);
+    // 10 × 1.1⁴ = 14.641.
+    EXPECT_NEAR(tower.UpgradeCostX10().ToFloat(), 146.41f, 1e-2f);
+    EXPECT_NEAR(tower.UpgradeCostX100().ToFloat(), 1464.1f, 1e-1f);
     tower.RankUp(2);
     EXPECT_NEAR(tower.EnhanceCostX1().ToFloat(), 9.0f, 1e-3f);
-    EXPECT_EQ(tower.EnhanceCostX10(), tower.EnhanceCostX1() * 10.0f);
+    EXPECT_NEAR(tower.EnhanceCostX10().ToFloat(), 90.0f, 1e-2f);
 }
 
 TEST_F(TowerDataTest, TheAttackIntervalHasAFloor) {
     auto tower = Fresh("Cannon");
     tower.SetAttackSpeedModifier(-10.0f);
     EXPECT_EQ(tower.AttackSpeed(), TowerData::kMinimumAttackSpeed);
-    EXPECT_NEAR(tower.DPS().ToFloat(), tower.Damage().ToFloat() * 20.0f, 1e-2f);
+    // 100 a shot, 20 shots a second.
+    EXPECT_NEAR(tower.DPS().ToFloat(), 2000.0f, 1e-1f);
     context.Modifiers().quickenPercentage = 0.0f;
     tower.SetAttackSpeedModifier(2.0f);
     EXPECT_FALSE(tower.DPS().IsInfinite());
