@@ -1,3 +1,6 @@
+// The painter of a battlefield snapshot, layer by layer from the ground up to the boss warning, with
+// the still ground and the enemies' looks drawn once into textures when the backend keeps them. A
+// snapshot is first cleaned of what cannot be drawn.
 #include "frontend/BattlefieldRenderer.h"
 
 #include "frontend/BattlefieldView.h"

@@ -1,3 +1,5 @@
+// Maps the battlefield's ground plane onto the screen and back: one uniform scale, the world centred
+// in the screen area and moved by the camera shake.
 #include "frontend/BattlefieldView.h"
 
 #include <algorithm>

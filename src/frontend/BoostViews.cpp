@@ -1,3 +1,5 @@
+// The boost indicators and the bodies of the boost dialogs, drawn from their view-models; each kind
+// has its mark (chevrons for speed, a blade for damage, a coin for gold) and its colour.
 #include "frontend/BoostViews.h"
 
 #include "frontend/SpriteGlyphs.h"

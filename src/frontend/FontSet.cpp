@@ -1,3 +1,5 @@
+// Loads the DejaVu fonts into Dear ImGui's atlas at the baked sizes (a missing file names the Debian
+// package to install) and picks the nearest baked size for a request.
 #include "frontend/FontSet.h"
 
 #include "frontend/PlatformBackend.h"

@@ -1,3 +1,5 @@
+// The window's Dear ImGui context, fonts and backend, and each frame's steps from the events to the
+// rendered draw data; a finger that stays still is held where it was last seen.
 #include "frontend/GameWindow.h"
 
 #include <imgui.h>

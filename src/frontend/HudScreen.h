@@ -1,7 +1,6 @@
-// The screen over the battle: the live battlefield with its tappable pedestals; the top bar with the
-// gold counter, the wave label and the settings button; the start button; the tower list, the
-// settings menu and the exit dialog (shown through the dialog service); timed notices. What the
-// player sees comes from the main screen's and the tower list's view-models.
+// The screen over the battle: the live battlefield with its tappable pedestals, the top bar, the bottom
+// buttons and notices (HudScreen.cpp), the dialogs (HudScreenDialogs.cpp), the tower list
+// (HudScreenTowerList.cpp) and the bonuses (HudScreenBonuses.cpp), all drawn from the view-models.
 #pragma once
 
 #include "engine/ads/HouseVideoService.h"
@@ -39,6 +38,8 @@
 #include <vector>
 
 namespace Tavrel::K590::Frontend {
+
+class BattlefieldView;
 
 // The pixels a phone's notch and rounded corners cover on each side of the screen.
 struct SafeInsets {
@@ -95,7 +96,26 @@ public:
     const Tavrel::Engine::HouseVideoService& HouseVideo() const { return houseVideo; }
 
 private:
+    // Where this frame's regions go, in pixels: the window, the safe area inside it (left to bottom),
+    // the screen's scale, and the heights of the top bar and of the band of buttons at the bottom.
+    struct Layout {
+        float width = 0.0f;
+        float height = 0.0f;
+        float left = 0.0f;
+        float top = 0.0f;
+        float right = 0.0f;
+        float bottom = 0.0f;
+        float centerX = 0.0f;
+        float scale = 1.0f;
+        float barHeight = 0.0f;
+        float bottomBand = 0.0f;
+    };
+
+    // A wave of 1000 or more shows in the suffixed form of the big numbers.
+    static std::string WaveText(std::int32_t wave);
     void OpenSettings();
+    // Moves the clocks, the view-models, the dialogs and the notices on to this frame.
+    void Advance();
     // Builds the view-models once the game has its session, and shows the main screen again when the
     // session is replaced; follows the pedestals' requests for the tower list.
     void Follow();
@@ -104,12 +124,47 @@ private:
     BattlefieldSnapshot Battlefield(float width, float height, float top, float bottom) const;
     // Follows the screen's safe area this frame; its upper left corner, in pixels.
     ImVec2 FollowSafeArea(float width, float height);
-    void DrawTowerList(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max);
+    Layout LayOut();
+    // The window the screen's widgets draw in, over the whole display; its draw list.
+    static ImDrawList& BeginScreen();
+    static void EndScreen();
+
+    // ---- the main screen's regions (HudScreen.cpp) ----
+    // The run's pedestals and the delete button over the selected one take taps; the rest of the field deselects.
+    void TapPedestals(Widgets& ui, ImDrawList& d, const BattlefieldSnapshot& field, const Layout& at);
+    void DrawDeleteButton(Widgets& ui, ImDrawList& d, const BattlefieldSnapshot& field, const BattlefieldView& view, float reach);
+    // The top bar: its bands, the gold, the wave with what a kill pays under it, gems and medals, the gear.
+    void DrawTopBar(Widgets& ui, ImDrawList& d, const Layout& at);
+    void DrawGoldCounter(Widgets& ui, ImDrawList& d, const Layout& at) const;
+    void DrawWaveLabel(Widgets& ui, ImDrawList& d, const Layout& at) const;
+    // Gems and medals, small, between the wave and the gear.
+    void DrawGemsAndMedals(Widgets& ui, ImDrawList& d, const Layout& at) const;
+    // The mana bar along the bottom edge.
+    void DrawManaBar(Widgets& ui, ImDrawList& d, const Layout& at) const;
+    void DrawStartButton(Widgets& ui, ImDrawList& d, const Layout& at);
+    void DrawResetButton(Widgets& ui, ImDrawList& d, const Layout& at);
+    // The frame rate and memory in the top-left corner, over the bar, while F3 asks for them.
+    void DrawOverlay(Widgets& ui, ImDrawList& d, const Layout& at);
+    // Notices, newest at the bottom, over the battlefield.
+    void DrawNotices(Widgets& ui, ImDrawList& d, const Layout& at);
+
+    // ---- the dialogs (HudScreenDialogs.cpp) ----
+    // The dialogs, the top one last; true when the tower list is on top, which covers all the rest.
+    bool DrawDialogs(Widgets& ui, ImDrawList& d, const Layout& at);
     // A dialog's panel with its title band.
     void DrawPanel(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max, std::string_view title) const;
     void DrawResetDialog(Widgets& ui, ImDrawList& d, float width, float height);
     // The dialogs without a view of their own: the settings menu, the exit dialog, messages.
     void DrawDialog(Widgets& ui, ImDrawList& d, const Tavrel::Engine::DialogService::Dialog& dialog, float width, float height);
+    // The settings menu's switches and its close button, in the panel from `min` to `max`.
+    void DrawSettingsMenu(Widgets& ui, ImDrawList& d, const std::string& name, ImVec2 min, ImVec2 max, float centerX);
+    // A message with its OK button, or the exit dialog with its cancel and exit buttons; `name` is the
+    // dialog's, kept apart from it.
+    void DrawMessage(Widgets& ui, ImDrawList& d, const Tavrel::Engine::DialogService::Dialog& dialog, const std::string& name,
+                     ImVec2 min, ImVec2 max, float centerX, float panelWidth);
+
+    // ---- the tower list (HudScreenTowerList.cpp) ----
+    void DrawTowerList(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max);
 
     // ---- the bonuses and the house video (HudScreenBonuses.cpp) ----
     // The bonus panel at the left under the top bar, with an icon for each bonus on offer.
@@ -157,7 +212,7 @@ private:
     // ---- the boosts ----
     // The crates in flight take taps (before the pedestals under them).
     void TapCrates(Widgets& ui, const BattlefieldSnapshot& field);
-    // Draws a boost dialog when it is the top one; false for any other dialog.
+    // Draws a boost dialog when it is the top one; false for any other dialog (HudScreenDialogs.cpp).
     bool DrawBoostDialog(Widgets& ui, ImDrawList& d, const std::string& name, ImVec2 min, ImVec2 max);
     std::unique_ptr<UI::Main::BoostDialogs> boostDialogs;
     Tavrel::Engine::HouseVideoService houseVideo{realClock};

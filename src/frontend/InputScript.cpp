@@ -1,3 +1,5 @@
+// Reads a script of taps and keys from JSON and plays it frame by frame: a named tap aims at where its
+// button was drawn last frame, and each press is released on the next frame.
 #include "frontend/InputScript.h"
 
 #include "engine/json/Json.h"

@@ -1,3 +1,5 @@
+// The made-up battlefield shown while no map is loaded: its road, its air route and twelve free
+// pedestals in a 10 x 16 world.
 #include "frontend/PlaceholderBattlefield.h"
 
 namespace Tavrel::K590::Frontend {

@@ -1,3 +1,5 @@
+// Saves a frame read back from the screen as a PNG file through stb_image_write; an empty frame or a
+// file that cannot be written comes back as an error message.
 #include "frontend/RgbaImage.h"
 
 #include <stb_image_write.h>

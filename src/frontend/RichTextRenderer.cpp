@@ -1,3 +1,5 @@
+// Lays rich-text runs out in pieces on lines (sprites as icons, spaced text glyph by glyph) and draws
+// them, each line's runs on a shared bottom line, with a drop shadow unless the style turns it off.
 #include "frontend/RichTextRenderer.h"
 
 #include "frontend/SpriteGlyphs.h"

@@ -1,3 +1,5 @@
+// The game's sounds made from tones and noise on a track of float samples, each shaped by a quick
+// attack, a short release and an exponential decay, then turned into 16-bit samples.
 #include "frontend/SoundSynth.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The inline icons drawn from Dear ImGui's primitives, each around its centre in units of half its
+// size; a name without an icon of its own gets a badge with its first letter.
 #include "frontend/SpriteGlyphs.h"
 
 #include "frontend/Theme.h"

@@ -1,3 +1,5 @@
+// The touch widgets: Dear ImGui's invisible buttons take the taps (and name them for scripts), and
+// rounded shapes are built from plain rectangles, which the software renderer fills far faster.
 #include "frontend/Widgets.h"
 
 #include "frontend/SpriteGlyphs.h"

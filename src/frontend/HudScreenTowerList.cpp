@@ -1,0 +1,73 @@
+// The tower list: a scrolling panel of the profile's towers, each row with its turning model, name,
+// grade, level, DPS and skill and an EQUIP button; only the rows in view are drawn.
+#include "frontend/BattlefieldRenderer.h"
+#include "frontend/HudScreen.h"
+#include "frontend/Theme.h"
+
+#include <imgui.h>
+
+#include <string>
+
+namespace Tavrel::K590::Frontend {
+
+void HudScreen::DrawTowerList(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max) {
+    DrawPanel(ui, d, min, max, "TOWERS");
+    const float centerX = (min.x + max.x) * 0.5f;
+    const float rowHeight = ui.S(132.0f);
+    const float listTop = min.y + ui.S(76.0f);
+    const float listBottom = max.y - ui.S(96.0f);
+    towerScroll.SetCellSize(rowHeight);
+    towerScroll.SetViewportSize(listBottom - listTop);
+    towerScroll.SetCellCount(towerList->NumberOfCells());
+    // A finger drags the list; a mouse wheel turns it.
+    const ImGuiIO& io = ImGui::GetIO();
+    const bool inside = io.MousePos.x >= min.x && io.MousePos.x <= max.x && io.MousePos.y >= listTop && io.MousePos.y <= listBottom;
+    if (inside) {
+        float offset = towerScroll.ScrollOffset() - io.MouseWheel * rowHeight * 0.5f;
+        if (io.MouseDown[0] && ImGui::IsMouseDragging(ImGuiMouseButton_Left, 4.0f)) offset -= io.MouseDelta.y;
+        towerScroll.SetScrollOffset(offset);
+    }
+    d.PushClipRect(ImVec2(min.x, listTop), ImVec2(max.x, listBottom), true);
+    const auto visible = towerScroll.VisibleRange();
+    for (int i = visible.first; i < visible.first + visible.count; ++i) {
+        auto* cell = towerList->CellAt(i);
+        if (cell == nullptr) continue;
+        const ImVec2 rowMin(min.x + ui.S(14.0f), listTop + towerScroll.CellOffset(i));
+        const ImVec2 rowMax(max.x - ui.S(14.0f), rowMin.y + rowHeight - ui.S(10.0f));
+        const ImU32 rarity = Theme::RarityColor(static_cast<int>(cell->Tower()->Rarity()));
+        d.AddRectFilled(rowMin, rowMax, IM_COL32(24, 30, 48, 255), ui.S(14.0f));
+        d.AddRectFilled(rowMin, ImVec2(rowMin.x + ui.S(8.0f), rowMax.y), rarity, ui.S(14.0f), ImDrawFlags_RoundCornersLeft);
+        // The tower's model turns once every twenty seconds.
+        constexpr float kTurnPerSecond = 2.0f * 3.14159265f / 20.0f;
+        const ImVec2 model(rowMin.x + ui.S(66.0f), (rowMin.y + rowMax.y) * 0.5f);
+        d.AddCircleFilled(model, ui.S(46.0f), IM_COL32(14, 18, 30, 255), 28);
+        BattlefieldRenderer::DrawTowerModel(d, model, ui.S(30.0f), cell->Tower()->Name(), static_cast<int>(cell->Tower()->Rarity()),
+                                            time * kTurnPerSecond + static_cast<float>(i));
+        const float x = rowMin.x + ui.S(124.0f);
+        ui.Label(d, cell->NameText(), ImVec2(x, rowMin.y + ui.S(10.0f)), 22.0f, rarity, true);
+        ui.Label(d, cell->GradeText(), ImVec2(x, rowMin.y + ui.S(40.0f)), 18.0f, Theme::kGold);
+        ui.Label(d, cell->LevelText() + "   DPS " + cell->Tower()->DPS().ToString(), ImVec2(x, rowMin.y + ui.S(66.0f)), 18.0f,
+                 Theme::kInk);
+        // A kind whose skill is not bound to the tower shows none rather than claiming it has none.
+        if (!cell->Skill().Name().empty()) ui.Label(d, cell->Skill().Name(), ImVec2(x, rowMin.y + ui.S(92.0f)), 16.0f, Theme::kInkDim);
+        // The button takes taps only where the list shows it.
+        const ImVec2 equipMin(rowMax.x - ui.S(132.0f), rowMin.y + ui.S(30.0f));
+        const ImVec2 equipMax(rowMax.x - ui.S(14.0f), equipMin.y + ui.S(62.0f));
+        const bool whole = equipMin.y >= listTop && equipMax.y <= listBottom;
+        if (ui.Button(d, "equip-" + std::to_string(i), equipMin, equipMax, "EQUIP", {Theme::kGo, Theme::kGoDark}, whole, 22.0f)) {
+            sound.PlaySound("tap");
+            d.PopClipRect();
+            cell->SelectTower();
+            return;
+        }
+    }
+    d.PopClipRect();
+    const ImVec2 closeMin(centerX - ui.S(110.0f), max.y - ui.S(84.0f));
+    if (ui.Button(d, "close", closeMin, ImVec2(closeMin.x + ui.S(220.0f), closeMin.y + ui.S(66.0f)), "CLOSE",
+                  {Theme::kAction, Theme::kActionDark})) {
+        sound.PlaySound("tap");
+        towerList->Close();
+    }
+}
+
+}  // namespace Tavrel::K590::Frontend
