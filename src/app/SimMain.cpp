@@ -186,8 +186,8 @@ int main(int argc, char** argv) {
         if (options.start) manager.StartGame();
 
         // The boosts' tick brings the speed back to the base speed, so the asked speed scales the base.
-        manager.SetGlobalGameSpeedBonus(manager.GlobalGameSpeedBonus() * options.speed);
-        game.Time().SetGameSpeed(manager.GlobalGameSpeedBonus(), true);
+        manager.Boosts().SetGlobalGameSpeedBonus(manager.Boosts().GlobalGameSpeedBonus() * options.speed);
+        game.Time().SetGameSpeed(manager.Boosts().GlobalGameSpeedBonus(), true);
         K590::App::SimPlayer player(game, std::move(script), options.automatic);
         ProgressBar progress(options.seconds);
         const auto& gameClock = game.GetScene().Clocks().Game();

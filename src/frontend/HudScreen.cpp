@@ -61,7 +61,7 @@ HudScreen::HudScreen(const Services& services)
 }
 
 HudScreen::~HudScreen() {
-    if (boostDialogs) manager.SetBoostDialogs(nullptr);
+    if (boostDialogs) manager.AirDrops().SetBoostDialogs(nullptr);
     game.Ads().SetFirstService(nullptr);
     game.Ads().SetNotices(nullptr);
 }
@@ -104,7 +104,7 @@ void HudScreen::Follow() {
         boostDialogs = std::make_unique<UI::Main::BoostDialogs>(manager, game.Player(), dialogs);
         // Tripling a boost for a watched video goes through the same broker as the bonuses.
         boostDialogs->SetAdvertisementBroker(&game.Ads());
-        manager.SetBoostDialogs(boostDialogs.get());
+        manager.AirDrops().SetBoostDialogs(boostDialogs.get());
     }
     if (session == followedSession) return;
     followedSession = session;
@@ -271,13 +271,13 @@ void HudScreen::EndScreen() {
 void HudScreen::TapCrates(Widgets& ui, const BattlefieldSnapshot& field) {
     const BattlefieldView view(field.world, field.screen, field.shakeX, field.shakeY);
     const float reach = std::max(view.Scale() * 1.6f, ui.S(40.0f));
-    for (auto* crate : {manager.SpeedCrate(), manager.DamageCrate()}) {
+    for (auto* crate : {manager.AirDrops().SpeedCrate(), manager.AirDrops().DamageCrate()}) {
         if (crate == nullptr || !crate->IsShown()) continue;
         const auto at = crate->Object().Position();
         // Drawn a little above its shadow.
         const ScreenPoint c = view.ToScreen({at.x, at.z});
         const float lift = view.Scale() * 1.1f;
-        const char* id = crate == manager.SpeedCrate() ? "crate-speed" : "crate-damage";
+        const char* id = crate == manager.AirDrops().SpeedCrate() ? "crate-speed" : "crate-damage";
         if (ui.Area(id, ImVec2(c.x - reach, c.y - lift - reach), ImVec2(c.x + reach, c.y - lift + reach))) {
             sound.PlaySound("tap");
             crate->Tap();

@@ -171,9 +171,9 @@ BattlefieldSnapshot LiveBattlefield(Game& game, const LiveBattlefieldLook& look)
     if (const auto* boss = map->ActiveBoss(); boss != nullptr && boss->IsMoving() && !boss->IsDisappeared()) {
         snapshot.enemies.push_back(EnemyOf(*boss, true, colors, look));
     }
-    for (const auto* crate : {game.Manager().SpeedCrate(), game.Manager().DamageCrate()}) {
+    for (const auto* crate : {game.Manager().AirDrops().SpeedCrate(), game.Manager().AirDrops().DamageCrate()}) {
         if (crate == nullptr || !crate->IsShown()) continue;
-        snapshot.crates.push_back({Ground(crate->Object().Position()), crate->Spin(), crate == game.Manager().SpeedCrate()});
+        snapshot.crates.push_back({Ground(crate->Object().Position()), crate->Spin(), crate == game.Manager().AirDrops().SpeedCrate()});
     }
     snapshot.bossWarning = map->IsBossWarningShown();
     snapshot.tint.a = look.tintAlpha;

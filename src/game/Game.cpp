@@ -38,14 +38,14 @@ Game::Game(const Services& services)
 
     // The air drop: the configuration and its two crates, hidden until they drop.
     const auto& airDrop = services.assets->boosters.airDrop;
-    manager->SetAirDropConfig(&airDrop);
+    manager->AirDrops().SetAirDropConfig(&airDrop);
     auto makeCrate = [this](const char* name, const Data::Boosters::AirDropFlight& flight) {
         auto& crateObject = scene.CreateObject(name);
         auto* crate = &crateObject.AddComponent<Rewards::AirDropCrate>(flight);
         crateObject.SetActive(false);
         return crate;
     };
-    manager->SetAirDropCrates(makeCrate("Speed Crate", airDrop.speedCrate), makeCrate("Damage Crate", airDrop.damageCrate));
+    manager->AirDrops().SetAirDropCrates(makeCrate("Speed Crate", airDrop.speedCrate), makeCrate("Damage Crate", airDrop.damageCrate));
 }
 
 void Game::Frame(float realDelta) { scene.Frame(realDelta); }

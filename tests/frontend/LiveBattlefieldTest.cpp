@@ -127,8 +127,8 @@ TEST(LiveBattlefield, ShowsTheCratesInFlight) {
     const auto log = Engine::Log::Recording(messages);
     K590::Game game({store, clock, log, 3, nullptr, &assets});
     game.Frame();
-    auto* speed = game.Manager().SpeedCrate();
-    auto* damage = game.Manager().DamageCrate();
+    auto* speed = game.Manager().AirDrops().SpeedCrate();
+    auto* damage = game.Manager().AirDrops().DamageCrate();
     ASSERT_NE(speed, nullptr);
     ASSERT_NE(damage, nullptr);
     EXPECT_TRUE(LiveBattlefield(game).crates.empty());

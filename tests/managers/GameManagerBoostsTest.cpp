@@ -87,8 +87,8 @@ protected:
         manager.SetPlayerController(&player);
         manager.SetMapController(&map);
         manager.SetWaveGoldDrop([](std::int32_t, bool) { return Big(5.0f); });
-        manager.SetAirDropConfig(&config);
-        manager.SetBoostDialogs(&dialogs);
+        manager.AirDrops().SetAirDropConfig(&config);
+        manager.AirDrops().SetBoostDialogs(&dialogs);
         auto crate = [this](const char* name, const K590::Data::Boosters::AirDropFlight& flight) {
             auto& object = game->GetScene().CreateObject(name);
             auto* made = &object.AddComponent<AirDropCrate>(flight);
@@ -97,9 +97,9 @@ protected:
         };
         speedCrate = crate("Speed Crate", config.speedCrate);
         damageCrate = crate("Damage Crate", config.damageCrate);
-        manager.SetAirDropCrates(speedCrate, damageCrate);
-        applied = manager.OnApplyBoost.Subscribe([this](const BaseBoostData* boost) { appliedBoosts.push_back(boost); });
-        changed = manager.OnBoostDurationChanged.Subscribe([this](const BaseBoostData* boost) {
+        manager.AirDrops().SetAirDropCrates(speedCrate, damageCrate);
+        applied = manager.Boosts().OnApplyBoost.Subscribe([this](const BaseBoostData* boost) { appliedBoosts.push_back(boost); });
+        changed = manager.Boosts().OnBoostDurationChanged.Subscribe([this](const BaseBoostData* boost) {
             durations.push_back(boost == nullptr ? -99.0f
                                 : dynamic_cast<const SpeedBoostData*>(boost) ? static_cast<const SpeedBoostData*>(boost)->Duration()
                                                                               : static_cast<const DamageBoostData*>(boost)->Duration());
@@ -142,7 +142,7 @@ TEST_F(GameManagerBoostsTest, ASpeedBoostSetsTheSpeedOnTheNextTickAndHandsItBack
     const auto boost = SpeedBoost("Quick", 1.0f, 20.0f);
     manager.UseSpeedBoost(&boost, false);
     ASSERT_EQ(appliedBoosts.size(), 1u);
-    EXPECT_EQ(appliedBoosts[0], manager.CurrentRunningSpeedBoost());
+    EXPECT_EQ(appliedBoosts[0], manager.Boosts().CurrentRunningSpeedBoost());
     EXPECT_FLOAT_EQ(GameSpeed(), 1.0f);
     RealSecond();
     EXPECT_FLOAT_EQ(GameSpeed(), 2.0f);
@@ -153,8 +153,8 @@ TEST_F(GameManagerBoostsTest, ASpeedBoostSetsTheSpeedOnTheNextTickAndHandsItBack
     EXPECT_FLOAT_EQ(GameSpeed(), 2.0f);
     RealSecond();
     EXPECT_FLOAT_EQ(GameSpeed(), 1.0f);
-    EXPECT_FALSE(manager.IsCurrentlyBoostSpeed());
-    EXPECT_EQ(manager.SpeedBoosterCount(), 0u);
+    EXPECT_FALSE(manager.Boosts().IsCurrentlyBoostSpeed());
+    EXPECT_EQ(manager.Boosts().SpeedBoosterCount(), 0u);
     // The asset itself never counted down.
     EXPECT_FLOAT_EQ(boost.Duration(), 20.0f);
 }
@@ -163,14 +163,14 @@ TEST_F(GameManagerBoostsTest, TheSameSpeedBoostAgainExtendsByItsPlainDurationEve
     auto& manager = Start();
     const auto boost = SpeedBoost("Quick", 1.0f, 20.0f);
     manager.UseSpeedBoost(&boost, true);
-    EXPECT_FLOAT_EQ(manager.CurrentRunningSpeedBoost()->Duration(), 60.0f);
+    EXPECT_FLOAT_EQ(manager.Boosts().CurrentRunningSpeedBoost()->Duration(), 60.0f);
     manager.UseSpeedBoost(&boost, true);
-    EXPECT_FLOAT_EQ(manager.CurrentRunningSpeedBoost()->Duration(), 80.0f);
-    EXPECT_EQ(manager.SpeedBoosterCount(), 1u);
+    EXPECT_FLOAT_EQ(manager.Boosts().CurrentRunningSpeedBoost()->Duration(), 80.0f);
+    EXPECT_EQ(manager.Boosts().SpeedBoosterCount(), 1u);
     EXPECT_EQ(appliedBoosts.size(), 1u);
     EXPECT_EQ(durations, (std::vector<float>{80.0f}));
     manager.UseSpeedBoost(nullptr, false);
-    EXPECT_EQ(manager.SpeedBoosterCount(), 1u);
+    EXPECT_EQ(manager.Boosts().SpeedBoosterCount(), 1u);
 }
 
 TEST_F(GameManagerBoostsTest, AnotherSpeedBoostRunsAtOnceAndTheFirstResumesWhenItEnds) {
@@ -182,18 +182,18 @@ TEST_F(GameManagerBoostsTest, AnotherSpeedBoostRunsAtOnceAndTheFirstResumesWhenI
     EXPECT_FLOAT_EQ(GameSpeed(), 3.0f);
     manager.UseSpeedBoost(&quick, false);
     ASSERT_EQ(appliedBoosts.size(), 2u);
-    EXPECT_EQ(manager.CurrentRunningSpeedBoost()->Id(), "Double Speed");
+    EXPECT_EQ(manager.Boosts().CurrentRunningSpeedBoost()->Id(), "Double Speed");
     for (int second = 0; second < 3; ++second) {
         RealSecond();
         EXPECT_FLOAT_EQ(GameSpeed(), 2.0f);
     }
     // The first waited with its 9 seconds; it takes over, and the screen is told so.
     RealSecond();
-    EXPECT_EQ(manager.CurrentRunningSpeedBoost()->Id(), "Triple Speed");
+    EXPECT_EQ(manager.Boosts().CurrentRunningSpeedBoost()->Id(), "Triple Speed");
     EXPECT_FLOAT_EQ(GameSpeed(), 3.0f);
-    EXPECT_FLOAT_EQ(manager.CurrentRunningSpeedBoost()->Duration(), 8.0f);
+    EXPECT_FLOAT_EQ(manager.Boosts().CurrentRunningSpeedBoost()->Duration(), 8.0f);
     ASSERT_EQ(appliedBoosts.size(), 3u);
-    EXPECT_EQ(appliedBoosts.back(), manager.CurrentRunningSpeedBoost());
+    EXPECT_EQ(appliedBoosts.back(), manager.Boosts().CurrentRunningSpeedBoost());
 }
 
 TEST_F(GameManagerBoostsTest, TheSmallestWaitingModifierRunsNext) {
@@ -206,7 +206,7 @@ TEST_F(GameManagerBoostsTest, TheSmallestWaitingModifierRunsNext) {
     manager.UseSpeedBoost(&c, false);
     RealSecond();
     RealSecond();
-    EXPECT_EQ(manager.CurrentRunningSpeedBoost()->Id(), "B");
+    EXPECT_EQ(manager.Boosts().CurrentRunningSpeedBoost()->Id(), "B");
     EXPECT_FLOAT_EQ(GameSpeed(), 2.5f);
 }
 
@@ -220,15 +220,15 @@ TEST_F(GameManagerBoostsTest, ADamageBoostRaisesEveryTowerAndATripleOneWhileItRu
     EXPECT_FLOAT_EQ(player.damageBonusSeen, 2.5f);
     ASSERT_EQ(appliedBoosts.size(), 1u);
     manager.UseDamageBoost(&triple, true);
-    EXPECT_FLOAT_EQ(manager.CurrentRunningDamageBoost()->Duration(), 60.0f);
-    EXPECT_FLOAT_EQ(manager.CurrentRunningDamageBoost()->DamageModifier(), 1.0f);
+    EXPECT_FLOAT_EQ(manager.Boosts().CurrentRunningDamageBoost()->Duration(), 60.0f);
+    EXPECT_FLOAT_EQ(manager.Boosts().CurrentRunningDamageBoost()->DamageModifier(), 1.0f);
     EXPECT_FLOAT_EQ(manager.GlobalDamageBonus(), 2.5f);
     EXPECT_EQ(appliedBoosts.size(), 1u);
     for (int second = 0; second < 60; ++second) RealSecond();
     EXPECT_FLOAT_EQ(durations.back(), 0.0f);
-    EXPECT_TRUE(manager.IsCurrentlyBoostDamage());
+    EXPECT_TRUE(manager.Boosts().IsCurrentlyBoostDamage());
     RealSecond();
-    EXPECT_FALSE(manager.IsCurrentlyBoostDamage());
+    EXPECT_FALSE(manager.Boosts().IsCurrentlyBoostDamage());
     EXPECT_FLOAT_EQ(manager.GlobalDamageBonus(), 1.5f);
     EXPECT_FLOAT_EQ(player.damageBonusSeen, 1.5f);
 }
@@ -241,11 +241,11 @@ TEST_F(GameManagerBoostsTest, TheGoldBoostPaysItsModifierTimesTheWavesGoldAndSho
     EXPECT_EQ(gold.DisplayDescription(manager), "Receive 500 gold");
     gold.ApplyBoost(manager);
     EXPECT_EQ(player.gold, Big(500.0f));
-    manager.UseGoldBoost();
+    manager.Boosts().UseGoldBoost();
     EXPECT_EQ(appliedBoosts, (std::vector<const BaseBoostData*>{nullptr}));
     std::vector<float> goldDurations;
-    auto sub = manager.OnGoldBoostDurationChanged.Subscribe([&](float seconds) { goldDurations.push_back(seconds); });
-    manager.ChangeGoldBoostDuration(12.0f);
+    auto sub = manager.Boosts().OnGoldBoostDurationChanged.Subscribe([&](float seconds) { goldDurations.push_back(seconds); });
+    manager.Boosts().ChangeGoldBoostDuration(12.0f);
     EXPECT_EQ(goldDurations, (std::vector<float>{12.0f}));
 }
 
@@ -259,27 +259,27 @@ TEST_F(GameManagerBoostsTest, BoostAssetsStartTheirBoostAndDescribeThemselves) {
     damage.SetDescription("+{0}x damage for {1} minutes");
     EXPECT_EQ(damage.DisplayDescription(manager), "+0.5x damage for 0.5 minutes");
     damage.ApplyBoost(manager);
-    EXPECT_FLOAT_EQ(manager.CurrentRunningSpeedBoost()->Duration(), 90.0f);
-    EXPECT_FLOAT_EQ(manager.CurrentRunningDamageBoost()->Duration(), 30.0f);
+    EXPECT_FLOAT_EQ(manager.Boosts().CurrentRunningSpeedBoost()->Duration(), 90.0f);
+    EXPECT_FLOAT_EQ(manager.Boosts().CurrentRunningDamageBoost()->Duration(), 30.0f);
 }
 
 // Over several seeds: the damage crate drops on the tick its drawn time in the wave is reached.
 TEST_F(GameManagerBoostsTest, ADamageCrateDropsWithinItsWindowAndTheNextTimeIsDrawnWhenItFliesOff) {
     for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
         auto& manager = Start(true, seed);
-        const float drawn = manager.PreferedTimeInWave();
+        const float drawn = manager.AirDrops().PreferredTimeInWave();
         ASSERT_GE(drawn, 30.0f);
         ASSERT_LE(drawn, 60.0f);
         const int ticks = TicksUntil([this] { return damageCrate->IsShown(); }, 100);
         EXPECT_EQ(ticks, static_cast<int>(std::ceil(drawn))) << seed;
-        EXPECT_EQ(manager.PreferedTimeInWave(), std::numeric_limits<float>::max());
-        EXPECT_FLOAT_EQ(manager.CurrentTimeInWave(), 0.0f);
+        EXPECT_EQ(manager.AirDrops().PreferredTimeInWave(), std::numeric_limits<float>::max());
+        EXPECT_FLOAT_EQ(manager.AirDrops().CurrentTimeInWave(), 0.0f);
         EXPECT_FALSE(speedCrate->IsShown());
         // Unopened, it flies off at its path's end and the next drop time is drawn.
         TicksUntil([this] { return !damageCrate->IsShown(); }, 10);
         EXPECT_FALSE(damageCrate->IsShown());
-        EXPECT_GE(manager.PreferedTimeInWave(), 30.0f);
-        EXPECT_LE(manager.PreferedTimeInWave(), 60.0f);
+        EXPECT_GE(manager.AirDrops().PreferredTimeInWave(), 30.0f);
+        EXPECT_LE(manager.AirDrops().PreferredTimeInWave(), 60.0f);
         EXPECT_TRUE(dialogs.damage.empty());
     }
 }
@@ -287,10 +287,10 @@ TEST_F(GameManagerBoostsTest, ADamageCrateDropsWithinItsWindowAndTheNextTimeIsDr
 TEST_F(GameManagerBoostsTest, NoDamageCrateWhileADamageBoostRunsAndNoneBeforeTheRunStarts) {
     {
         auto& manager = Start(false);
-        EXPECT_EQ(manager.PreferedTimeInWave(), std::numeric_limits<float>::max());
+        EXPECT_EQ(manager.AirDrops().PreferredTimeInWave(), std::numeric_limits<float>::max());
         TicksUntil([] { return false; }, 70);
         EXPECT_FALSE(damageCrate->IsShown());
-        EXPECT_FLOAT_EQ(manager.CurrentTimeInWave(), 0.0f);
+        EXPECT_FLOAT_EQ(manager.AirDrops().CurrentTimeInWave(), 0.0f);
     }
     store = Engine::MemoryStore();
     auto& manager = Start();
@@ -298,14 +298,14 @@ TEST_F(GameManagerBoostsTest, NoDamageCrateWhileADamageBoostRunsAndNoneBeforeThe
     manager.UseDamageBoost(&boost, false);
     TicksUntil([] { return false; }, 70);
     EXPECT_FALSE(damageCrate->IsShown());
-    EXPECT_GE(manager.CurrentTimeInWave(), 70.0f);
+    EXPECT_GE(manager.AirDrops().CurrentTimeInWave(), 70.0f);
 }
 
 TEST_F(GameManagerBoostsTest, ANewWaveRestartsTheWaveClockAndDrawsAgain) {
     auto& manager = Start();
     TicksUntil([] { return false; }, 20);
     manager.GoToNextWave();
-    EXPECT_FLOAT_EQ(manager.CurrentTimeInWave(), 0.0f);
+    EXPECT_FLOAT_EQ(manager.AirDrops().CurrentTimeInWave(), 0.0f);
     const int ticks = TicksUntil([this] { return damageCrate->IsShown(); }, 100);
     EXPECT_GE(ticks, 30);
     EXPECT_LE(ticks, 60);
@@ -344,9 +344,9 @@ TEST_F(GameManagerBoostsTest, TappingACrateOpensItsDialogHidesItAndDrawsBothTime
     EXPECT_TRUE(dialogs.speed[0] == &config.doubleSpeedBoost || dialogs.speed[0] == &config.trippleSpeedBoost);
     EXPECT_FALSE(speedCrate->IsShown());
     EXPECT_FALSE(speedCrate->onClick);
-    EXPECT_FLOAT_EQ(manager.PreferedInactiveTime(), 2.0f);
-    EXPECT_GE(manager.PreferedTimeInWave(), 30.0f);
-    EXPECT_LE(manager.PreferedTimeInWave(), 60.0f);
+    EXPECT_FLOAT_EQ(manager.AirDrops().PreferredInactiveTime(), 2.0f);
+    EXPECT_GE(manager.AirDrops().PreferredTimeInWave(), 30.0f);
+    EXPECT_LE(manager.AirDrops().PreferredTimeInWave(), 60.0f);
     // A tap on a hidden crate does nothing.
     speedCrate->Tap();
     EXPECT_EQ(dialogs.speed.size(), 1u);
@@ -389,32 +389,32 @@ TEST_F(GameManagerBoostsTest, EndingTheBoostsZeroesTheRunningOnesAndDropsTheWait
     manager.UseDamageBoost(&damage, false);
     RealSecond();
     durations.clear();
-    manager.EndBoosts();
+    manager.Boosts().EndBoosts();
     EXPECT_EQ(durations, (std::vector<float>{0.0f, 0.0f}));
-    EXPECT_EQ(manager.SpeedBoosterCount(), 1u);
+    EXPECT_EQ(manager.Boosts().SpeedBoosterCount(), 1u);
     RealSecond();
-    EXPECT_FALSE(manager.IsCurrentlyBoostSpeed());
-    EXPECT_FALSE(manager.IsCurrentlyBoostDamage());
-    EXPECT_EQ(manager.SpeedBoosterCount(), 0u);
+    EXPECT_FALSE(manager.Boosts().IsCurrentlyBoostSpeed());
+    EXPECT_FALSE(manager.Boosts().IsCurrentlyBoostDamage());
+    EXPECT_EQ(manager.Boosts().SpeedBoosterCount(), 0u);
     EXPECT_FLOAT_EQ(GameSpeed(), 1.0f);
     EXPECT_FLOAT_EQ(manager.GlobalDamageBonus(), 1.5f);
     // Nothing runs: ending again raises nothing.
     durations.clear();
-    manager.EndBoosts();
+    manager.Boosts().EndBoosts();
     EXPECT_TRUE(durations.empty());
 }
 
 TEST_F(GameManagerBoostsTest, TheBaseSpeedIsWhatTheTicksComeBackTo) {
     auto& manager = Start();
-    manager.SetGlobalGameSpeedBonus(1.25f);
+    manager.Boosts().SetGlobalGameSpeedBonus(1.25f);
     RealSecond();
     EXPECT_FLOAT_EQ(GameSpeed(), 1.25f);
     const auto boost = SpeedBoost("Quick", 1.0f, 5.0f);
     manager.UseSpeedBoost(&boost, false);
     RealSecond();
     EXPECT_FLOAT_EQ(GameSpeed(), 2.25f);
-    manager.ResetGlobalGameSpeedBonus();
-    EXPECT_FLOAT_EQ(manager.GlobalGameSpeedBonus(), 1.0f);
+    manager.Boosts().ResetGlobalGameSpeedBonus();
+    EXPECT_FLOAT_EQ(manager.Boosts().GlobalGameSpeedBonus(), 1.0f);
     // A stopped game clock (a dialog that pauses) is left stopped.
     game->Time().SetGameSpeed(0.0f, true);
     RealSecond();

@@ -176,7 +176,7 @@ TEST_F(ResetTest, TwoResetsInARowLeaveThePlayerWideTermsAsAFreshStartHasThem) {
     ASSERT_GT(fresh.attackSpeed, 0.0f);
     ASSERT_GT(Player().MedalBonus(), 0.0f);
     const float medalBonus = Player().MedalBonus();
-    const float gameSpeedBonus = Manager().GlobalGameSpeedBonus();
+    const float gameSpeedBonus = Manager().Boosts().GlobalGameSpeedBonus();
     ASSERT_GT(gameSpeedBonus, 1.0f);
 
     PlayTo(25);
@@ -192,7 +192,7 @@ TEST_F(ResetTest, TwoResetsInARowLeaveThePlayerWideTermsAsAFreshStartHasThem) {
     EXPECT_EQ(after.globalDamage, fresh.globalDamage);
     EXPECT_EQ(after.gunDamage, fresh.gunDamage);
     EXPECT_EQ(Player().MedalBonus(), medalBonus);
-    EXPECT_EQ(Manager().GlobalGameSpeedBonus(), gameSpeedBonus);
+    EXPECT_EQ(Manager().Boosts().GlobalGameSpeedBonus(), gameSpeedBonus);
 }
 
 TEST_F(ResetTest, AResetEndsTheRunningBoostsAndTheNextRealSecondBringsBackTheBaseSpeedAndDamage) {
@@ -215,15 +215,15 @@ TEST_F(ResetTest, AResetEndsTheRunningBoostsAndTheNextRealSecondBringsBackTheBas
     ASSERT_FLOAT_EQ(manager.GlobalDamageBonus(), 2.0f);
 
     int told = 0;
-    const auto subscription = manager.OnBoostDurationChanged.Subscribe([&](const auto*) { ++told; });
+    const auto subscription = manager.Boosts().OnBoostDurationChanged.Subscribe([&](const auto*) { ++told; });
     ASSERT_TRUE(manager.ResetGame(false, false));
     // Both indicators are told at once that their boost is over.
     EXPECT_EQ(told, 2);
-    EXPECT_LE(manager.CurrentRunningSpeedBoost()->Duration(), 0.0f);
+    EXPECT_LE(manager.Boosts().CurrentRunningSpeedBoost()->Duration(), 0.0f);
     game->Frames(60);
     EXPECT_FLOAT_EQ(game->Time().GetGameSpeed(), 1.0f);
     EXPECT_FLOAT_EQ(manager.GlobalDamageBonus(), 1.0f);
-    EXPECT_EQ(manager.CurrentRunningSpeedBoost(), nullptr);
+    EXPECT_EQ(manager.Boosts().CurrentRunningSpeedBoost(), nullptr);
 }
 
 }  // namespace

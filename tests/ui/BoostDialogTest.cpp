@@ -47,7 +47,7 @@ protected:
         game->Frame();
         ASSERT_NE(game->Player(), nullptr);
         boostDialogs = std::make_unique<BoostDialogs>(game->Manager(), game->Player(), dialogs, &broker);
-        game->Manager().SetBoostDialogs(boostDialogs.get());
+        game->Manager().AirDrops().SetBoostDialogs(boostDialogs.get());
         speed.SetId("Test Speed");
         speed.SetSpeedModifier(1.0f);
         speed.SetDuration(20.0f);
@@ -95,10 +95,10 @@ TEST_F(BoostDialogTest, ADialogShowsItsBoostAndItsStartButtonAfterTwoTicks) {
     const Case cases[] = {
         {"Speed Boost Dialog", [&] { boostDialogs->OpenSpeedBoostDialog(speed); }, &boostDialogs->speed,
          "+1x speed for 0.3333333 minutes",
-         [&] { return manager.CurrentRunningSpeedBoost() ? manager.CurrentRunningSpeedBoost()->Duration() : -1.0f; }},
+         [&] { return manager.Boosts().CurrentRunningSpeedBoost() ? manager.Boosts().CurrentRunningSpeedBoost()->Duration() : -1.0f; }},
         {"Damage Boost Dialog", [&] { boostDialogs->OpenDamageBoostDialog(damage); }, &boostDialogs->damage,
          "+2x damage for 0.3333333 minutes",
-         [&] { return manager.CurrentRunningDamageBoost() ? manager.CurrentRunningDamageBoost()->Duration() : -1.0f; }},
+         [&] { return manager.Boosts().CurrentRunningDamageBoost() ? manager.Boosts().CurrentRunningDamageBoost()->Duration() : -1.0f; }},
     };
     for (const auto& c : cases) {
         c.open();
@@ -139,15 +139,15 @@ TEST_F(BoostDialogTest, TriplingWithTheLastGemSpendsItAndStartsThreeTimesTheDura
     ASSERT_TRUE(boostDialogs->damage.IsGemInteractable());
     boostDialogs->damage.TrippleByGem();
     EXPECT_EQ(game->Player()->PlayerGemDisplayValue(), "0");
-    ASSERT_TRUE(game->Manager().IsCurrentlyBoostDamage());
-    EXPECT_FLOAT_EQ(game->Manager().CurrentRunningDamageBoost()->Duration(), 60.0f);
+    ASSERT_TRUE(game->Manager().Boosts().IsCurrentlyBoostDamage());
+    EXPECT_FLOAT_EQ(game->Manager().Boosts().CurrentRunningDamageBoost()->Duration(), 60.0f);
     EXPECT_FALSE(dialogs.IsShown("Damage Boost Dialog"));
 
     // Without a gem the button is off, and a tap anyway buys nothing.
     boostDialogs->OpenSpeedBoostDialog(speed);
     EXPECT_FALSE(boostDialogs->speed.IsGemInteractable());
     boostDialogs->speed.TrippleByGem();
-    EXPECT_FALSE(game->Manager().IsCurrentlyBoostSpeed());
+    EXPECT_FALSE(game->Manager().Boosts().IsCurrentlyBoostSpeed());
     EXPECT_TRUE(dialogs.IsShown("Speed Boost Dialog"));
 }
 
@@ -158,13 +158,13 @@ TEST_F(BoostDialogTest, AVideoTriplesOnceAndItsButtonIsOffUntilThen) {
     EXPECT_FALSE(boostDialogs->damage.IsAdInteractable());
     boostDialogs->damage.TrippleByAd();
     EXPECT_EQ(broker.requests, 1);
-    EXPECT_FALSE(game->Manager().IsCurrentlyBoostDamage());
+    EXPECT_FALSE(game->Manager().Boosts().IsCurrentlyBoostDamage());
     ASSERT_TRUE(broker.reward);
     broker.reward();
     broker.reward();
-    ASSERT_TRUE(game->Manager().IsCurrentlyBoostDamage());
+    ASSERT_TRUE(game->Manager().Boosts().IsCurrentlyBoostDamage());
     // Paid twice, the second would have extended the boost.
-    EXPECT_FLOAT_EQ(game->Manager().CurrentRunningDamageBoost()->Duration(), 60.0f);
+    EXPECT_FLOAT_EQ(game->Manager().Boosts().CurrentRunningDamageBoost()->Duration(), 60.0f);
     EXPECT_FALSE(dialogs.IsShown("Damage Boost Dialog"));
     // The next crate's dialog takes videos again.
     boostDialogs->OpenDamageBoostDialog(damage);
@@ -182,33 +182,33 @@ TEST_F(BoostDialogTest, NoVideoReadyOrNoBrokerLeavesTheVideoButtonOff) {
     boostDialogs->OpenSpeedBoostDialog(speed);
     EXPECT_FALSE(boostDialogs->speed.IsAdInteractable());
     boostDialogs->speed.TrippleByAd();
-    EXPECT_FALSE(game->Manager().IsCurrentlyBoostSpeed());
+    EXPECT_FALSE(game->Manager().Boosts().IsCurrentlyBoostSpeed());
 }
 
 TEST_F(BoostDialogTest, AVideoWatchedAfterTheDialogsAreGoneChangesNothing) {
     boostDialogs->OpenSpeedBoostDialog(speed);
     boostDialogs->speed.TrippleByAd();
     ASSERT_TRUE(broker.reward);
-    game->Manager().SetBoostDialogs(nullptr);
+    game->Manager().AirDrops().SetBoostDialogs(nullptr);
     boostDialogs.reset();
     broker.reward();
-    EXPECT_FALSE(game->Manager().IsCurrentlyBoostSpeed());
+    EXPECT_FALSE(game->Manager().Boosts().IsCurrentlyBoostSpeed());
 }
 
 TEST_F(BoostDialogTest, ClosingADialogDrawsItsCratesNextTime) {
     auto& manager = game->Manager();
     // The run has not started: nothing has been drawn yet.
-    ASSERT_EQ(manager.PreferedInactiveTime(), std::numeric_limits<float>::max());
+    ASSERT_EQ(manager.AirDrops().PreferredInactiveTime(), std::numeric_limits<float>::max());
     boostDialogs->OpenSpeedBoostDialog(speed);
     dialogs.Hide("Speed Boost Dialog");
     const auto& air = assets->boosters.airDrop;
-    EXPECT_GE(manager.PreferedInactiveTime(), air.inactiveTime.x);
-    EXPECT_LE(manager.PreferedInactiveTime(), air.inactiveTime.y);
-    EXPECT_EQ(manager.PreferedTimeInWave(), std::numeric_limits<float>::max());
+    EXPECT_GE(manager.AirDrops().PreferredInactiveTime(), air.inactiveTime.x);
+    EXPECT_LE(manager.AirDrops().PreferredInactiveTime(), air.inactiveTime.y);
+    EXPECT_EQ(manager.AirDrops().PreferredTimeInWave(), std::numeric_limits<float>::max());
     boostDialogs->OpenDamageBoostDialog(damage);
     dialogs.Hide("Damage Boost Dialog");
-    EXPECT_GE(manager.PreferedTimeInWave(), air.loopTime.x);
-    EXPECT_LE(manager.PreferedTimeInWave(), air.loopTime.y);
+    EXPECT_GE(manager.AirDrops().PreferredTimeInWave(), air.loopTime.x);
+    EXPECT_LE(manager.AirDrops().PreferredTimeInWave(), air.loopTime.y);
 }
 
 TEST_F(BoostDialogTest, IndicatorTimesInDaysOrHoursMinutesAndSeconds) {
@@ -250,14 +250,14 @@ TEST_F(BoostDialogTest, TheMainScreenShowsTheIndicatorOfEachKindAndEachHidesAtZe
     EXPECT_EQ(menu.SpeedBoostIcon().TimeText(), "0:1:4");
     // The gold boost: shown with no boost, timed by its own event.
     EXPECT_FALSE(menu.GoldBoostIcon().IsShown());
-    manager.UseGoldBoost();
-    manager.ChangeGoldBoostDuration(30.0f);
+    manager.Boosts().UseGoldBoost();
+    manager.Boosts().ChangeGoldBoostDuration(30.0f);
     EXPECT_TRUE(menu.GoldBoostIcon().IsShown());
     EXPECT_EQ(menu.GoldBoostIcon().TimeText(), "0:0:30");
-    manager.ChangeGoldBoostDuration(0.0f);
+    manager.Boosts().ChangeGoldBoostDuration(0.0f);
     EXPECT_FALSE(menu.GoldBoostIcon().IsShown());
     // The reset's end of the boosts hides both at once.
-    manager.EndBoosts();
+    manager.Boosts().EndBoosts();
     EXPECT_FALSE(menu.SpeedBoostIcon().IsShown());
     EXPECT_FALSE(menu.DamageBoostIcon().IsShown());
     // Hidden, the screen no longer follows the boosts.
@@ -296,7 +296,7 @@ TEST_F(BoostDialogTest, ADroppedSpeedCrateTappedOpensItsDialogAndStartsTheBoost)
         break;
     }
     manager.StartGame();
-    auto* crate = manager.SpeedCrate();
+    auto* crate = manager.AirDrops().SpeedCrate();
     ASSERT_NE(crate, nullptr);
     const double begin = manager.GetScene().Clocks().Game().Time();
     for (int frame = 0; frame < 60 * 200 && !crate->IsShown(); ++frame) game->Frame();
@@ -308,7 +308,7 @@ TEST_F(BoostDialogTest, ADroppedSpeedCrateTappedOpensItsDialogAndStartsTheBoost)
     RealSecond();
     RealSecond();
     boostDialogs->speed.UseBoost();
-    ASSERT_TRUE(manager.IsCurrentlyBoostSpeed());
+    ASSERT_TRUE(manager.Boosts().IsCurrentlyBoostSpeed());
     EXPECT_TRUE(menu.SpeedBoostIcon().IsShown());
     RealSecond();
     EXPECT_GT(game->Time().GetGameSpeed(), 1.5f);
@@ -318,7 +318,7 @@ TEST_F(BoostDialogTest, ADroppedSpeedCrateTappedOpensItsDialogAndStartsTheBoost)
 TEST_F(BoostDialogTest, ATowersGameSpeedBonusRaisesTheBaseSpeed) {
     auto& manager = game->Manager();
     game->Player()->ApplyPlayerBonus(K590::Data::Tower::PlayerBonusType::GameSpeedBonus, 0.5f);
-    EXPECT_FLOAT_EQ(manager.GlobalGameSpeedBonus(), 1.5f);
+    EXPECT_FLOAT_EQ(manager.Boosts().GlobalGameSpeedBonus(), 1.5f);
     RealSecond();
     EXPECT_FLOAT_EQ(game->Time().GetGameSpeed(), 1.5f);
     manager.UseSpeedBoost(&speed, false);

@@ -23,7 +23,7 @@ void GameManager::Start() {
 }
 
 void GameManager::Update() {
-    if (inputHeld) currentInactiveTime = 0.0f;
+    if (inputHeld) airDrops.ResetInactiveTime();
 }
 
 // ---- settings ----
@@ -93,10 +93,7 @@ void GameManager::StartGame() {
     goldGrop = WaveGold(sessionData->CurrentWave());
     CalculateKillGold();
     if (mapController) mapController->StartWave(sessionData->CurrentWave());
-    currentTimeInWave = 0.0f;
-    currentInactiveTime = 0.0f;
-    ResetDamageBoostCounter();
-    ResetSpeedBoostCounter();
+    airDrops.StartRun();
 }
 
 void GameManager::UpdateMap(const std::vector<const Data::SessionPedestal*>& pedestals) {
@@ -216,8 +213,7 @@ void GameManager::GoToWave(std::int32_t waveIndex) {
     if (playerController) {
         playerController->UpdateAchievement(AchievementType::ClearWaves, Big(static_cast<float>(waveIndex - 1)));
     }
-    currentTimeInWave = 0.0f;
-    ResetDamageBoostCounter();
+    airDrops.StartWave();
 }
 
 void GameManager::GoToNextWave() {
@@ -234,7 +230,7 @@ void GameManager::GoToPreviousWave() {
 
 void GameManager::ComputeGlobalDamageBonus() {
     const float profileBonus = playerController ? playerController->DamageBonus() : 0.0f;
-    const float boostBonus = currentRunningDamageBoost ? currentRunningDamageBoost->DamageModifier() : 0.0f;
+    const float boostBonus = boosts.DamageBonus();
     globalTowerDamageBonus = profileBonus + boostBonus + 1.0f;
     if (playerController) playerController->ComputeDamage(globalTowerDamageBonus);
 }
@@ -258,14 +254,14 @@ bool GameManager::ResetGame(bool isDouble, bool isKeepWave) {
     }
     ToggleDeleteButton(false, nullptr);
     // The running boosts end at once; the next real-time tick brings back the base speed and damage.
-    EndBoosts();
+    boosts.EndBoosts();
     if (mapController) mapController->ResetMap();
     playerController->ResetData(waveIndex, isDouble, isKeepWave);
 
     sessionData = isKeepWave ? std::make_unique<Data::SessionData>(waveIndex) : std::make_unique<Data::SessionData>();
     SaveCurrentSession();
     // The profile is read back, so every tower's bonuses count once, as at start-up.
-    ResetGlobalGameSpeedBonus();
+    boosts.ResetGlobalGameSpeedBonus();
     playerController->Initialize(*sessionData);
     ComputeGlobalDamageBonus();
     if (mapController) mapController->Initialize(*sessionData);
@@ -304,6 +300,24 @@ void GameManager::OnApplicationQuit() {
 void GameManager::QuitGame() {
     SaveCurrentSession();
     quitRequested = true;
+}
+
+// ---- the heartbeats ----
+
+void GameManager::SubscribeClockTicks() {
+    if (!clockTicks.Empty()) return;
+    clockTicks += time.OnRealTimeClockTick.Subscribe([this] { boosts.OnRealTimeClockTick(); });
+    clockTicks += time.OnGameTimeClockTick.Subscribe([this] { OnGameTimeClockTick(); });
+}
+
+void GameManager::OnGameTimeClockTick() {
+    if (!sessionData || !sessionData->IsStarted()) return;
+    // Mana regenerates here once the player's skills are in.
+    airDrops.OnGameTimeClockTick();
+}
+
+void GameManager::ReceiveBoostGold(const Big& amount) {
+    if (playerController) playerController->ReceiveGold(amount);
 }
 
 }  // namespace Tavrel::K590::Managers

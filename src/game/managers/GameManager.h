@@ -17,6 +17,8 @@
 #include "game/data/boosters/SpeedBoostData.h"
 #include "game/data/common/SettingData.h"
 #include "game/data/ads/IAdvertisementBroker.h"
+#include "game/managers/AirDropManager.h"
+#include "game/managers/BoostManager.h"
 #include "game/managers/IBoostDialogs.h"
 #include "game/battle/map/IMapController.h"
 #include "game/battle/map/IMapHost.h"
@@ -39,9 +41,6 @@ class Pedestal;
 }
 namespace Tavrel::K590::Tower {
 class TowerController;
-}
-namespace Tavrel::K590::Rewards {
-class AirDropCrate;
 }
 
 namespace Tavrel::K590::Managers {
@@ -133,8 +132,6 @@ public:
     float GlobalDamageBonus() const { return globalTowerDamageBonus; }
     float GlobalGoldDropBonus() const { return playerController ? playerController->GoldDropBonus() : 0.0f; }
     float GlobalMedalBonus() const { return playerController ? playerController->MedalBonus() : 0.0f; }
-    float CurrentInactiveTime() const { return currentInactiveTime; }
-    float CurrentTimeInWave() const { return currentTimeInWave; }
 
     // Raised with the session's wave on every session save, changed or not.
     Tavrel::Engine::Event<std::int32_t> OnWaveIndexChanged;
@@ -191,10 +188,6 @@ private:
     ISettingOutputs* settingOutputs = nullptr;
     WaveGoldDrop waveGoldDrop;
 
-    float currentTimeInWave = 0.0f;
-    float preferedTimeInWave = std::numeric_limits<float>::max();
-    float currentInactiveTime = 0.0f;
-    float preferedInactiveTime = std::numeric_limits<float>::max();
     Data::Common::SettingData settingData;
     std::unique_ptr<Data::SessionData> sessionData;
     Tavrel::Common::Numerics::Big goldGrop = Tavrel::Common::Numerics::Big::Zero;
@@ -205,75 +198,30 @@ private:
     Map::Pedestal* deleteButtonPedestal = nullptr;
     Tower::TowerController* towerDetail = nullptr;
 
-    // ---- boosts and air drops (GameManagerBoosts.cpp) ----
+    // ---- boosts and air drops ----
 public:
-    // The drop configuration, the two crates and the dialogs their taps open; any may be missing.
-    void SetAirDropConfig(const Data::Boosters::AirDropConfig* config) { airDropConfig = config; }
-    void SetAirDropCrates(Rewards::AirDropCrate* speed, Rewards::AirDropCrate* damage);
-    void SetBoostDialogs(IBoostDialogs* dialogs) { boostDialogs = dialogs; }
+    BoostManager& Boosts() { return boosts; }
+    const BoostManager& Boosts() const { return boosts; }
+    AirDropManager& AirDrops() { return airDrops; }
+    const AirDropManager& AirDrops() const { return airDrops; }
 
-    // A speed boost of an id already started extends it by the plain duration; another id runs at
-    // once, and the one it displaced waits.
-    void UseSpeedBoost(const Data::Boosters::SpeedBoostData* boost, bool isTrippleDuration) override;
-    // One real second of the running speed boost; the game speed follows it.
-    void ApplySpeedBoost();
-    // Makes the waiting boost with the smallest modifier the running one; false when none waits.
-    bool GetHighestSpeedBoost();
-    void ChangeGameSpeed(float speed);
-    // A running damage boost is extended by the plain duration, whatever the id.
-    void UseDamageBoost(const Data::Boosters::DamageBoostData* boost, bool isTrippleDuration) override;
-    void ApplyDamageBoost();
-    // The gold boost indicator shows (raised with no boost).
-    void UseGoldBoost();
-    void ChangeGoldBoostDuration(float duration);
-    // What a gold boost pays.
+    // What a boost handed out by merchandise, a crate or a skill does: the boosts run it, a gold
+    // boost pays the player.
+    void UseSpeedBoost(const Data::Boosters::SpeedBoostData* boost, bool isTripleDuration) override {
+        boosts.UseSpeedBoost(boost, isTripleDuration);
+    }
+    void UseDamageBoost(const Data::Boosters::DamageBoostData* boost, bool isTripleDuration) override {
+        boosts.UseDamageBoost(boost, isTripleDuration);
+    }
     void ReceiveBoostGold(const Tavrel::Common::Numerics::Big& amount) override;
-
-    void OnRealTimeClockTick();
-    void OnGameTimeClockTick();
-    bool DropSpeedBoost();
-    bool DropDamageBoost();
-    void OpenSpeedCrate();
-    void OpenDamageCrate();
-    void ResetSpeedBoostCounter();
-    void ResetDamageBoostCounter();
-
-    // What a reset of the run does to the boosts: the running speed and damage boosts drop to 0
-    // seconds (they end on the next real-time tick) and every waiting speed boost goes.
-    void EndBoosts();
-    float GlobalGameSpeedBonus() const { return globalGameSpeedBonus; }
-    void SetGlobalGameSpeedBonus(float value) { globalGameSpeedBonus = value; }
-    void ResetGlobalGameSpeedBonus() { globalGameSpeedBonus = 1.0f; }
-
-    bool IsCurrentlyBoostSpeed() const { return currentRunningSpeedBoost != nullptr; }
-    bool IsCurrentlyBoostDamage() const { return currentRunningDamageBoost != nullptr; }
-    const Data::Boosters::SpeedBoostData* CurrentRunningSpeedBoost() const { return currentRunningSpeedBoost; }
-    const Data::Boosters::DamageBoostData* CurrentRunningDamageBoost() const { return currentRunningDamageBoost.get(); }
-    std::size_t SpeedBoosterCount() const { return speedBoosters.size(); }
-    float PreferedTimeInWave() const { return preferedTimeInWave; }
-    float PreferedInactiveTime() const { return preferedInactiveTime; }
-    Rewards::AirDropCrate* SpeedCrate() const { return speedCrate; }
-    Rewards::AirDropCrate* DamageCrate() const { return damageCrate; }
-
-    // A damage boost starts, a speed boost takes over the game speed, or the gold boost starts (null).
-    Tavrel::Engine::Event<const Data::Boosters::BaseBoostData*> OnApplyBoost;
-    // A running boost's duration changed; 0 or less means it is over.
-    Tavrel::Engine::Event<const Data::Boosters::BaseBoostData*> OnBoostDurationChanged;
-    Tavrel::Engine::Event<float> OnGoldBoostDurationChanged;
 
 private:
     // Listens to the time manager's two ticks (once, however often it is called).
     void SubscribeClockTicks();
+    void OnGameTimeClockTick();
 
-    const Data::Boosters::AirDropConfig* airDropConfig = nullptr;
-    Rewards::AirDropCrate* speedCrate = nullptr;
-    Rewards::AirDropCrate* damageCrate = nullptr;
-    IBoostDialogs* boostDialogs = nullptr;
-    // Every speed boost started and not yet over; the running one is among them.
-    std::vector<std::unique_ptr<Data::Boosters::SpeedBoostData>> speedBoosters;
-    Data::Boosters::SpeedBoostData* currentRunningSpeedBoost = nullptr;
-    std::unique_ptr<Data::Boosters::DamageBoostData> currentRunningDamageBoost;
-    float globalGameSpeedBonus = 1.0f;
+    BoostManager boosts{time, [this] { ComputeGlobalDamageBonus(); }};
+    AirDropManager airDrops{boosts, context.random.play};
     Tavrel::Engine::SubscriptionSet clockTicks;
 
     // The timed bonuses.

@@ -424,7 +424,7 @@ void PlayerController::ApplyPlayerBonus(PlayerBonusType type, float value) {
         case PlayerBonusType::GoldPurchaseModifier: SetGoldPurchaseModifier(GoldPurchaseModifier() + value); return;
         // The game manager's; the speed follows on its next real-time tick.
         case PlayerBonusType::GameSpeedBonus:
-            if (gameManager) gameManager->SetGlobalGameSpeedBonus(gameManager->GlobalGameSpeedBonus() + value);
+            if (gameManager) gameManager->Boosts().SetGlobalGameSpeedBonus(gameManager->Boosts().GlobalGameSpeedBonus() + value);
             return;
     }
     throw std::invalid_argument("Not supported player bonus type = " + std::to_string(static_cast<std::int32_t>(type)));

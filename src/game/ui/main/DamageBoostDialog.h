@@ -22,7 +22,7 @@ protected:
     void Use(const Data::Boosters::BaseBoostData& asset, bool isTrippleDuration) override {
         manager.UseDamageBoost(static_cast<const Data::Boosters::DamageBoostData*>(&asset), isTrippleDuration);
     }
-    void ResetCounter() override { manager.ResetDamageBoostCounter(); }
+    void ResetCounter() override { manager.AirDrops().ResetDamageBoostCounter(); }
 };
 
 }  // namespace Tavrel::K590::UI::Main

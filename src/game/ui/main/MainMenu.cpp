@@ -54,7 +54,7 @@ void MainMenu::Show() {
         startInteractable = false;
         SetResetable(false);
     }
-    subscriptions += manager.OnApplyBoost.Subscribe([this](const Data::Boosters::BaseBoostData* boost) { OnApplyBoost(boost); });
+    subscriptions += manager.Boosts().OnApplyBoost.Subscribe([this](const Data::Boosters::BaseBoostData* boost) { OnApplyBoost(boost); });
     FollowBonuses();
 }
 

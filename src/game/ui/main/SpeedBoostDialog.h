@@ -22,7 +22,7 @@ protected:
     void Use(const Data::Boosters::BaseBoostData& asset, bool isTrippleDuration) override {
         manager.UseSpeedBoost(static_cast<const Data::Boosters::SpeedBoostData*>(&asset), isTrippleDuration);
     }
-    void ResetCounter() override { manager.ResetSpeedBoostCounter(); }
+    void ResetCounter() override { manager.AirDrops().ResetSpeedBoostCounter(); }
 };
 
 }  // namespace Tavrel::K590::UI::Main

@@ -20,7 +20,7 @@ public:
 
 protected:
     void FollowDuration(Tavrel::Engine::SubscriptionSet& subscriptions) override {
-        subscriptions += manager.OnGoldBoostDurationChanged.Subscribe([this](float seconds) { OnBoostDurationChanged(seconds); });
+        subscriptions += manager.Boosts().OnGoldBoostDurationChanged.Subscribe([this](float seconds) { OnBoostDurationChanged(seconds); });
     }
 };
 

@@ -32,7 +32,7 @@ public:
 
 protected:
     void FollowDuration(Tavrel::Engine::SubscriptionSet& subscriptions) override {
-        subscriptions += manager.OnBoostDurationChanged.Subscribe([this](const Data::Boosters::BaseBoostData* boost) {
+        subscriptions += manager.Boosts().OnBoostDurationChanged.Subscribe([this](const Data::Boosters::BaseBoostData* boost) {
             OnBoostDurationChanged(boost);
         });
     }
