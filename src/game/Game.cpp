@@ -19,7 +19,7 @@ Game::Game(const Services& services)
     ads = &scene.CreateObject(Managers::AdvertisementManager::TypeName)
                .AddComponent<Managers::AdvertisementManager>(services.assets ? services.assets->ads : Data::Ads::AdvertisementSettings{});
     manager->SetAdvertisementBroker(ads);
-    if (services.assets != nullptr) manager->SetBonusSettings(services.assets->bonus);
+    if (services.assets != nullptr) manager->Bonuses().SetBonusSettings(services.assets->bonus);
     if (services.assets == nullptr) return;
 
     auto& playerObject = scene.CreateObject(Managers::PlayerController::TypeName);

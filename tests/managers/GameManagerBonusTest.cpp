@@ -41,9 +41,9 @@ protected:
         auto& manager = game->Manager();
         manager.SetPlayerController(&player);
         manager.SetAdvertisementBroker(&broker);
-        manager.SetBonusSettings(settings);
-        shown = manager.OnShowBonus.Subscribe([this](BonusKind kind) { events.push_back({"show", kind}); });
-        hidden = manager.OnHideBonus.Subscribe([this](BonusKind kind) { events.push_back({"hide", kind}); });
+        manager.Bonuses().SetBonusSettings(settings);
+        shown = manager.Bonuses().OnShowBonus.Subscribe([this](BonusKind kind) { events.push_back({"show", kind}); });
+        hidden = manager.Bonuses().OnHideBonus.Subscribe([this](BonusKind kind) { events.push_back({"hide", kind}); });
         // The first frame starts the game; the launch's resume routine goes on in the next.
         game->Frames(2);
         return manager;
@@ -104,8 +104,8 @@ TEST_F(GameManagerBonusTest, TheNextWavePlansTheGemIcon) {
 
 TEST_F(GameManagerBonusTest, TheThirdPushBackPlansTheMedalIconAndAReturnForgivesThem) {
     auto& manager = Start(true);
-    manager.GemBonus().Claim(player);
-    manager.GoldBonus().Claim(player, 40, 0);
+    manager.Bonuses().GemBonus().Claim(player);
+    manager.Bonuses().GoldBonus().Claim(player, 40, 0);
     Seconds(20.0f);
     events.clear();
     manager.GoToPreviousWave();
@@ -122,11 +122,11 @@ TEST_F(GameManagerBonusTest, TheThirdPushBackPlansTheMedalIconAndAReturnForgives
     game->Pause(true);
     game->Frame();
     EXPECT_EQ(Seen(), (std::vector<std::pair<std::string, BonusKind>>{{"hide", BonusKind::Gem}}));
-    EXPECT_EQ(manager.GemBonus().TotalReceivedInSession(), 2);
+    EXPECT_EQ(manager.Bonuses().GemBonus().TotalReceivedInSession(), 2);
     game->Pause(false);
     game->Frame();
-    EXPECT_EQ(manager.MedalBonus().TotalDecreasedInSession(), 0);
-    EXPECT_EQ(manager.GemBonus().TotalReceivedInSession(), 0);
+    EXPECT_EQ(manager.Bonuses().MedalBonus().TotalDecreasedInSession(), 0);
+    EXPECT_EQ(manager.Bonuses().GemBonus().TotalReceivedInSession(), 0);
 }
 
 TEST_F(GameManagerBonusTest, ClaimsPayThePlayer) {
@@ -136,20 +136,20 @@ TEST_F(GameManagerBonusTest, ClaimsPayThePlayer) {
     auto& manager = Start(true);
     player.resetTime = 3;
     player.gem = Big(5.0f);
-    EXPECT_EQ(manager.GoldBonusAmount(), Big(26000.0f));
-    manager.ClaimGoldBonus();
+    EXPECT_EQ(manager.Bonuses().GoldBonusAmount(), Big(26000.0f));
+    manager.Bonuses().ClaimGoldBonus();
     EXPECT_EQ(player.gold, Big(26000.0f));
-    manager.ClaimGemBonus();
+    manager.Bonuses().ClaimGemBonus();
     EXPECT_EQ(player.gem, Big(7.0f));
-    manager.ClaimMedalBonus();
+    manager.Bonuses().ClaimMedalBonus();
     EXPECT_EQ(player.medal, Big(2.0f));
-    manager.ClaimDoubleMedalBonus(true);
+    manager.Bonuses().ClaimDoubleMedalBonus(true);
     EXPECT_EQ(player.gem, Big(6.0f));
     EXPECT_EQ(player.medal, Big(6.0f));
-    manager.ClaimDoubleMedalBonus(false);
+    manager.Bonuses().ClaimDoubleMedalBonus(false);
     EXPECT_EQ(player.gem, Big(6.0f));
     EXPECT_EQ(player.medal, Big(10.0f));
-    EXPECT_EQ(manager.MedalBonus().Data()->Claimed(), 6);
+    EXPECT_EQ(manager.Bonuses().MedalBonus().Data()->Claimed(), 6);
     EXPECT_TRUE(store.HasKey(K590::Data::Bonus::GemBonus::DefaultKey));
     EXPECT_TRUE(store.HasKey(K590::Data::Bonus::GoldBonus::DefaultKey));
     EXPECT_TRUE(store.HasKey(K590::Data::Bonus::MedalBonus::DefaultKey));
@@ -158,7 +158,7 @@ TEST_F(GameManagerBonusTest, ClaimsPayThePlayer) {
 TEST_F(GameManagerBonusTest, AuthoredKeysNameTheRecords) {
     settings.gem.key = "Test.Gem";
     auto& manager = Start(true);
-    manager.ClaimGemBonus();
+    manager.Bonuses().ClaimGemBonus();
     EXPECT_TRUE(store.HasKey("Test.Gem"));
     EXPECT_FALSE(store.HasKey(K590::Data::Bonus::GemBonus::DefaultKey));
 }

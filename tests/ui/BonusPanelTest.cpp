@@ -66,14 +66,14 @@ protected:
 TEST_F(BonusPanelTest, IconsFollowTheManagerAndThePanelGoesWithTheLastOne) {
     auto& manager = game->Manager();
     EXPECT_FALSE(menu->IsBonusPanelShown());
-    manager.ShowGemBonus();
+    manager.Bonuses().ShowGemBonus();
     EXPECT_TRUE(menu->IsBonusPanelShown());
     EXPECT_TRUE(menu->IsGemBonusShown());
     // No medal icon while the gem icon shows; showing an icon twice changes nothing.
-    manager.ShowMedalBonus();
-    manager.ShowGemBonus();
+    manager.Bonuses().ShowMedalBonus();
+    manager.Bonuses().ShowGemBonus();
     EXPECT_FALSE(menu->IsMedalBonusShown());
-    manager.ShowGoldBonus();
+    manager.Bonuses().ShowGoldBonus();
     EXPECT_TRUE(menu->IsGoldBonusShown());
 
     // Going away hides the gem icon; the gold icon keeps the panel up.
@@ -81,7 +81,7 @@ TEST_F(BonusPanelTest, IconsFollowTheManagerAndThePanelGoesWithTheLastOne) {
     game->Frame();
     EXPECT_FALSE(menu->IsGemBonusShown());
     EXPECT_TRUE(menu->IsBonusPanelShown());
-    manager.ShowMedalBonus();
+    manager.Bonuses().ShowMedalBonus();
     EXPECT_TRUE(menu->IsMedalBonusShown());
     menu->HideGoldBonus();
     EXPECT_TRUE(menu->IsBonusPanelShown());
@@ -90,13 +90,13 @@ TEST_F(BonusPanelTest, IconsFollowTheManagerAndThePanelGoesWithTheLastOne) {
 
     // A hidden screen hears nothing.
     menu->Hide();
-    manager.ShowGoldBonus();
+    manager.Bonuses().ShowGoldBonus();
     EXPECT_FALSE(menu->IsGoldBonusShown());
     EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(BonusPanelTest, TheGemDialogPaysAfterAWatchedVideoAndWaitsMeanwhile) {
-    game->Manager().ShowGemBonus();
+    game->Manager().Bonuses().ShowGemBonus();
     broker.ready = false;
     menu->ClaimGemBonus();
     EXPECT_FALSE(menu->IsGemBonusShown());
@@ -120,13 +120,13 @@ TEST_F(BonusPanelTest, TheGemDialogPaysAfterAWatchedVideoAndWaitsMeanwhile) {
     broker.Watch();
     EXPECT_EQ(Gem(), before + Big(2.0f));
     EXPECT_FALSE(dialogs.IsShown(GemBonusDialog::DialogName));
-    EXPECT_EQ(game->Manager().GemBonus().TotalReceivedInSession(), 2);
+    EXPECT_EQ(game->Manager().Bonuses().GemBonus().TotalReceivedInSession(), 2);
 }
 
 TEST_F(BonusPanelTest, TheGoldDialogPaysTheAmountItShowsOnce) {
     auto& manager = game->Manager();
     manager.GoToWave(12);
-    manager.ShowGoldBonus();
+    manager.Bonuses().ShowGoldBonus();
     menu->ClaimGoldBonus();
     auto& dialog = menu->GoldDialog();
     ASSERT_TRUE(dialog.IsShown());
@@ -142,7 +142,7 @@ TEST_F(BonusPanelTest, TheGoldDialogPaysTheAmountItShowsOnce) {
 
 TEST_F(BonusPanelTest, TheMedalDialogShowsBothAmountsAndDoublesForAGemOrAVideo) {
     auto& manager = game->Manager();
-    manager.ShowMedalBonus();
+    manager.Bonuses().ShowMedalBonus();
     menu->ClaimMedalBonus();
     auto& dialog = menu->MedalDialog();
     ASSERT_TRUE(dialog.IsShown());
@@ -164,11 +164,11 @@ TEST_F(BonusPanelTest, TheMedalDialogShowsBothAmountsAndDoublesForAGemOrAVideo) 
     EXPECT_EQ(Gem(), Big::Zero);
     EXPECT_EQ(Medal(), before + Big(4.0f));
     EXPECT_FALSE(dialog.IsShown());
-    EXPECT_EQ(manager.MedalBonus().Data()->Claimed(), 2);
+    EXPECT_EQ(manager.Bonuses().MedalBonus().Data()->Claimed(), 2);
 
     // Without a gem the gem button takes no tap; a watched video doubles instead.
     ASSERT_TRUE(dialog.Show());
-    dialog.Initialize(manager.MedalBonus());
+    dialog.Initialize(manager.Bonuses().MedalBonus());
     dialog.ShowDouble();
     EXPECT_FALSE(dialog.IsGemInteractable());
     dialog.DoubleByGem();
@@ -184,11 +184,11 @@ TEST_F(BonusPanelTest, TheMedalDialogShowsBothAmountsAndDoublesForAGemOrAVideo) 
 
     // The single claim.
     ASSERT_TRUE(dialog.Show());
-    dialog.Initialize(manager.MedalBonus());
+    dialog.Initialize(manager.Bonuses().MedalBonus());
     dialog.ClaimBonus();
     // 4 + 4 + 2.
     EXPECT_EQ(Medal(), before + Big(10.0f));
-    EXPECT_EQ(manager.MedalBonus().Data()->Claimed(), 6);
+    EXPECT_EQ(manager.Bonuses().MedalBonus().Data()->Claimed(), 6);
 }
 
 }  // namespace

@@ -219,12 +219,11 @@ void GameManager::GoToWave(std::int32_t waveIndex) {
 void GameManager::GoToNextWave() {
     const bool skip = playerController != nullptr && playerController->CanSkipWave();
     GoToWave(CurrentWaveIndex() + (skip ? 2 : 1));
-    PlanGemBonus();
+    bonuses.OnNextWave();
 }
 
 void GameManager::GoToPreviousWave() {
-    medalBonus.DecreaseWave();
-    PlanMedalBonus();
+    bonuses.OnPreviousWave();
     GoToWave(CurrentWaveIndex() - 1);
 }
 
@@ -286,7 +285,7 @@ void GameManager::OnApplicationPause(bool pause) {
             sessionData->UpdateTime(context.deviceClock);
             SaveCurrentSession();
         }
-        if (sessionData) PauseBonuses(pause);
+        if (sessionData) bonuses.OnApplicationPause(pause, sessionData->IsStarted());
         return Wait::Finished();
     }, &GetScene().Clocks().Real());
 }
@@ -300,6 +299,11 @@ void GameManager::OnApplicationQuit() {
 void GameManager::QuitGame() {
     SaveCurrentSession();
     quitRequested = true;
+}
+
+Tavrel::Engine::Timeline& GameManager::OwnTimeline() {
+    if (auto* timeline = Object().GetComponent<Tavrel::Engine::Timeline>()) return *timeline;
+    return Object().AddComponent<Tavrel::Engine::Timeline>();
 }
 
 // ---- the heartbeats ----

@@ -9,8 +9,6 @@
 #include "game/common/time/TimeManager.h"
 #include "game/battle/SessionData.h"
 #include "game/common/numerics/Big.h"
-#include "game/data/bonus/BonusAssets.h"
-#include "game/data/bonus/BonusKind.h"
 #include "game/data/boosters/AirDropConfig.h"
 #include "game/data/boosters/DamageBoostData.h"
 #include "game/data/boosters/IBoostReceiver.h"
@@ -18,6 +16,7 @@
 #include "game/data/common/SettingData.h"
 #include "game/data/ads/IAdvertisementBroker.h"
 #include "game/managers/AirDropManager.h"
+#include "game/managers/BonusManager.h"
 #include "game/managers/BoostManager.h"
 #include "game/managers/IBoostDialogs.h"
 #include "game/battle/map/IMapController.h"
@@ -63,7 +62,10 @@ public:
     GameManager(GameContext& context, TimeManager& time);
 
     // Collaborators, set before the scene's first frame; any may be missing.
-    void SetPlayerController(IPlayerController* player) { playerController = player; }
+    void SetPlayerController(IPlayerController* player) {
+        playerController = player;
+        bonuses.SetPlayerController(player);
+    }
     void SetMapController(Map::IMapController* map) { mapController = map; }
     void SetSettingOutputs(ISettingOutputs* outputs) { settingOutputs = outputs; }
     void SetWaveGoldDrop(WaveGoldDrop goldDrop) { waveGoldDrop = std::move(goldDrop); }
@@ -142,34 +144,11 @@ public:
     // A reset replaced the run: the main screen is shown anew.
     Tavrel::Engine::Event<> OnGameReset;
 
-    // ---- the timed bonuses (GameManagerBonuses.cpp) ----
-    // The authored settings, before the scene's first frame; without them the defaults apply.
-    void SetBonusSettings(const Data::Bonus::BonusAssets& settings);
-    // The rewarded-video broker the gem bonus asks; may be missing (then no gem bonus is offered).
-    void SetAdvertisementBroker(Data::Ads::IAdvertisementBroker* broker) { advertisementBroker = broker; }
-    Data::Ads::IAdvertisementBroker* AdvertisementBroker() const { return advertisementBroker; }
-    Data::Bonus::GemBonus& GemBonus() { return gemBonus; }
-    Data::Bonus::GoldBonus& GoldBonus() { return goldBonus; }
-    Data::Bonus::MedalBonus& MedalBonus() { return medalBonus; }
-    // An eligible bonus is shown after its `minimumTimeBetweenClaim` seconds of the manager's timeline.
-    void PlanGemBonus();
-    void PlanGoldBonus();
-    void PlanMedalBonus();
-    // Ask the main screen for the icon (OnShowBonus).
-    void ShowGemBonus() { OnShowBonus.Raise(Data::Bonus::BonusKind::Gem); }
-    void ShowGoldBonus() { OnShowBonus.Raise(Data::Bonus::BonusKind::Gold); }
-    void ShowMedalBonus() { OnShowBonus.Raise(Data::Bonus::BonusKind::Medal); }
-    // The bonus dialogs' payments; nothing without a player.
-    void ClaimGemBonus();
-    void ClaimGoldBonus();
-    void ClaimMedalBonus();
-    // Twice the medals, for one gem (`useGem`) or after a watched video.
-    void ClaimDoubleMedalBonus(bool useGem);
-    // The gold bonus for the wave and resets of now, as its dialog shows it; the claim pays this.
-    Tavrel::Common::Numerics::Big GoldBonusAmount();
-    // The main screen shows the bonus's icon, or hides it (the gem icon when the game goes away).
-    Tavrel::Engine::Event<Data::Bonus::BonusKind> OnShowBonus;
-    Tavrel::Engine::Event<Data::Bonus::BonusKind> OnHideBonus;
+    // The timed bonuses: their icons, dialogs' payments and records.
+    BonusManager& Bonuses() { return bonuses; }
+    // The rewarded-video broker that the gem bonus and the video offers ask; may be missing.
+    void SetAdvertisementBroker(Data::Ads::IAdvertisementBroker* broker) { bonuses.SetAdvertisementBroker(broker); }
+    Data::Ads::IAdvertisementBroker* AdvertisementBroker() const { return bonuses.AdvertisementBroker(); }
 
 protected:
     void Start() override;
@@ -177,9 +156,8 @@ protected:
 
 private:
     Tavrel::Common::Numerics::Big WaveGold(std::int32_t waveIndex) const;
-    // The timed bonuses' share of going to the background (true) and coming back with a session.
-    void PauseBonuses(bool pause);
-    Tavrel::Engine::Timeline& BonusTimeline();
+    // The manager's own timeline, made on first use.
+    Tavrel::Engine::Timeline& OwnTimeline();
 
     GameContext& context;
     TimeManager& time;
@@ -224,11 +202,8 @@ private:
     AirDropManager airDrops{boosts, context.random.play};
     Tavrel::Engine::SubscriptionSet clockTicks;
 
-    // The timed bonuses.
-    Data::Ads::IAdvertisementBroker* advertisementBroker = nullptr;
-    Data::Bonus::GemBonus gemBonus{context};
-    Data::Bonus::GoldBonus goldBonus{context};
-    Data::Bonus::MedalBonus medalBonus{context};
+    BonusManager bonuses{context, [this]() -> Tavrel::Engine::Timeline& { return OwnTimeline(); },
+                         [this] { return CurrentWaveIndex(); }};
 };
 
 }  // namespace Tavrel::K590::Managers

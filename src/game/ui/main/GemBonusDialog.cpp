@@ -5,7 +5,7 @@ namespace Tavrel::K590::UI::Main {
 bool GemBonusDialog::Show() { return dialogs.Show(DialogName, {"Gem Bonus", "Watch a video for free gems", 0.0f, {}}); }
 
 void GemBonusDialog::Initialize() {
-    amountText = "<sprite name=gem> " + std::to_string(manager.GemBonus().Amount());
+    amountText = "<sprite name=gem> " + std::to_string(manager.Bonuses().GemBonus().Amount());
     waitingForVideo = false;
 }
 
@@ -25,7 +25,7 @@ void GemBonusDialog::ClaimBonus() {
 void GemBonusDialog::OnRewarded() {
     // The video was watched: the gems are the player's even when the dialog went meanwhile.
     waitingForVideo = false;
-    manager.ClaimGemBonus();
+    manager.Bonuses().ClaimGemBonus();
     Close();
 }
 

@@ -4,11 +4,11 @@ namespace Tavrel::K590::UI::Main {
 
 bool GoldBonusDialog::Show() { return dialogs.Show(DialogName, {"Gold Bonus", "A gift of gold for your battle", 0.0f, {}}); }
 
-void GoldBonusDialog::Initialize() { amountText = manager.GoldBonusAmount().ToString(); }
+void GoldBonusDialog::Initialize() { amountText = manager.Bonuses().GoldBonusAmount().ToString(); }
 
 void GoldBonusDialog::ClaimBonus() {
     if (!IsShown()) return;
-    manager.ClaimGoldBonus();
+    manager.Bonuses().ClaimGoldBonus();
     Close();
 }
 

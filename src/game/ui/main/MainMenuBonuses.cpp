@@ -7,7 +7,7 @@ namespace Tavrel::K590::UI::Main {
 using Data::Bonus::BonusKind;
 
 void MainMenu::FollowBonuses() {
-    subscriptions += manager.OnShowBonus.Subscribe([this](BonusKind kind) {
+    subscriptions += manager.Bonuses().OnShowBonus.Subscribe([this](BonusKind kind) {
         switch (kind) {
             case BonusKind::Gem:
                 ShowGemBonus();
@@ -20,7 +20,7 @@ void MainMenu::FollowBonuses() {
                 break;
         }
     });
-    subscriptions += manager.OnHideBonus.Subscribe([this](BonusKind kind) {
+    subscriptions += manager.Bonuses().OnHideBonus.Subscribe([this](BonusKind kind) {
         switch (kind) {
             case BonusKind::Gem:
                 HideGemBonus();
@@ -65,7 +65,7 @@ void MainMenu::ClaimGoldBonus() {
 
 void MainMenu::ClaimMedalBonus() {
     if (!medalBonusIcon) return;
-    if (medalBonusDialog.Show()) medalBonusDialog.Initialize(manager.MedalBonus());
+    if (medalBonusDialog.Show()) medalBonusDialog.Initialize(manager.Bonuses().MedalBonus());
     HideMedalBonus();
 }
 

@@ -24,7 +24,7 @@ void MedalBonusDialog::Initialize(const Data::Bonus::MedalBonus& bonus) {
 
 void MedalBonusDialog::ClaimBonus() {
     if (!IsClaimInteractable()) return;
-    manager.ClaimMedalBonus();
+    manager.Bonuses().ClaimMedalBonus();
     Close();
 }
 
@@ -43,7 +43,7 @@ bool MedalBonusDialog::IsGemInteractable() const {
 
 void MedalBonusDialog::DoubleByGem() {
     if (!IsGemInteractable()) return;
-    manager.ClaimDoubleMedalBonus(true);
+    manager.Bonuses().ClaimDoubleMedalBonus(true);
     Close();
 }
 
@@ -57,7 +57,7 @@ void MedalBonusDialog::DoubleByAd() {
 
 void MedalBonusDialog::OnRewarded() {
     waitingForVideo = false;
-    manager.ClaimDoubleMedalBonus(false);
+    manager.Bonuses().ClaimDoubleMedalBonus(false);
     Close();
 }
 
