@@ -1,22 +1,172 @@
+// The runners' command line on CLI11: CLI11 finds the options and their values and lays out the
+// help; the readers here turn each value into what the runner needs, or into a message naming the
+// option and what is wrong with the value.
 #include "app/CommandLine.h"
 
 #include "engine/assets/AssetSource.h"
+
+#include <CLI/CLI.hpp>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <stdexcept>
 
 namespace Tavrel::K590::App {
 
-bool OptionValue(int argc, const char* const* argv, int& i, std::string& value, std::string& error, const char* what) {
-    const std::string option = argv[i];
-    if (i + 1 >= argc || argv[i + 1][0] == '\0') {
-        error = option + " needs " + what;
-        return false;
+namespace {
+
+// Why the command line was not understood, thrown from a reader through CLI11's parse.
+struct OptionError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The help as the runners have always shown it: the usage line, one line (or a few) per option with
+// its long name only, --help last, then the footer.
+class HelpFormatter : public CLI::Formatter {
+public:
+    HelpFormatter(std::string usage, std::size_t column) : usage(std::move(usage)) { column_width(column); }
+
+    std::string make_help(const CLI::App* app, std::string, CLI::AppFormatMode) const override {
+        std::string text = usage + "\n";
+        const CLI::Option* help = app->get_help_ptr();
+        for (const CLI::Option* option : app->get_options()) {
+            if (option != help) text += make_option(option, false);
+        }
+        if (help != nullptr) text += make_option(help, false);
+        return text + make_footer(app);
     }
-    value = argv[++i];
-    return true;
+
+    std::string make_option_name(const CLI::Option* option, bool) const override { return option->get_name(); }
+
+private:
+    std::string usage;
+};
+
+// The one reading of a value for every option that takes one. The value is optional to CLI11 so
+// that a missing one ("--frames" last, or followed by another option) reaches `take` as empty, and
+// is refused here like an empty one; each value given is read, and the last one stays.
+void AddValue(CLI::App& app, const std::string& name, const std::string& valueName, const std::string& help,
+              const std::string& needs, std::function<void(const std::string&)> take) {
+    app.add_option(
+           name,
+           [name, needs, take = std::move(take)](const CLI::results_t& values) {
+               for (const auto& text : values) {
+                   if (text.empty()) throw OptionError(name + " needs " + needs);
+                   take(text);
+               }
+               return true;
+           },
+           help)
+        ->expected(0, 1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->option_text(valueName);
+}
+
+// A bound as the messages show it: 0.25, 100, 1000000000.
+std::string NumberText(double number) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", number);
+    return text;
+}
+
+}  // namespace
+
+CommandLine::CommandLine(const std::string& usage, const std::string& footer, std::size_t column)
+    : app(std::make_unique<CLI::App>()) {
+    app->formatter(std::make_shared<HelpFormatter>(usage, column));
+    app->footer(footer);
+    app->set_help_flag("-h,--help", "show this text");
+    // Whatever is left is reported in Parse, in the words of the other messages.
+    app->allow_extras();
+}
+
+CommandLine::~CommandLine() = default;
+
+void CommandLine::Flag(const std::string& name, const std::string& help, bool& target) {
+    // CLI11 gives "true" for the flag alone and the text after "=" for "--start=no".
+    app->add_option(
+           name,
+           [name, &target](const CLI::results_t& values) {
+               for (const auto& text : values) {
+                   if (text != "true") throw OptionError(name + " takes no value, not \"" + text + "\"");
+               }
+               target = true;
+               return true;
+           },
+           help)
+        ->expected(0)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+}
+
+void CommandLine::Text(const std::string& name, const std::string& valueName, const std::string& help, std::string& target,
+                       const std::string& needs) {
+    AddValue(*app, name, valueName, help, needs, [&target](const std::string& text) { target = text; });
+}
+
+void CommandLine::Value(const std::string& name, const std::string& valueName, const std::string& help, const std::string& takes,
+                        std::function<bool(const std::string&)> read) {
+    AddValue(*app, name, valueName, help, "a value", [name, takes, read = std::move(read)](const std::string& text) {
+        if (!read(text)) throw OptionError(name + " takes " + takes + ", not \"" + text + "\"");
+    });
+}
+
+void CommandLine::Whole(const std::string& name, const std::string& valueName, const std::string& help, const std::string& what,
+                        long long min, long long max, std::function<void(long long)> set) {
+    Value(name, valueName, help, what + " from " + std::to_string(min) + " to " + std::to_string(max),
+          [min, max, set = std::move(set)](const std::string& text) {
+              long long number = 0;
+              if (!ParseWhole(text, min, max, number)) return false;
+              set(number);
+              return true;
+          });
+}
+
+void CommandLine::Number(const std::string& name, const std::string& valueName, const std::string& help, const std::string& what,
+                         double min, double max, std::function<void(double)> set) {
+    Value(name, valueName, help, what + " from " + NumberText(min) + " to " + NumberText(max),
+          [min, max, set = std::move(set)](const std::string& text) {
+              double number = 0.0;
+              if (!ParseNumber(text, min, max, number)) return false;
+              set(number);
+              return true;
+          });
+}
+
+std::string CommandLine::Parse(int argc, const char* const* argv, bool& help) {
+    help = false;
+    try {
+        app->parse(argc, argv);
+    } catch (const OptionError& error) {
+        return error.what();
+    } catch (const CLI::CallForHelp&) {
+        help = true;
+        return {};
+    } catch (const CLI::ParseError& error) {
+        return error.what();
+    }
+    const auto left = app->remaining();
+    if (left.empty()) return {};
+    const std::string& first = left.front();
+    if (first.size() > 1 && first[0] == '-') return "unknown option \"" + first.substr(0, first.find('=')) + "\"";
+    return "unexpected argument \"" + first + "\"";
+}
+
+std::string CommandLine::Usage() const { return app->help(); }
+
+void DataDirOption(CommandLine& line, std::string& dataDir) {
+    line.Text("--data-dir", "DIR", "the folder of the store (default: $XDG_DATA_HOME/k590 or ~/.local/share/k590)", dataDir,
+              "a folder");
+}
+
+void SeedOption(CommandLine& line, std::uint64_t& seed) {
+    line.Value("--seed", "S", "the seed of the random draws (default 1)", "a whole number of 0 or more", [&seed](const std::string& text) {
+        long long number = 0;
+        if (!ParseWhole(text, 0, std::numeric_limits<long long>::max(), number)) return false;
+        seed = static_cast<std::uint64_t>(number);
+        return true;
+    });
 }
 
 bool ParseWhole(const std::string& text, long long min, long long max, long long& value) {
@@ -29,13 +179,14 @@ bool ParseWhole(const std::string& text, long long min, long long max, long long
     return true;
 }
 
-std::string ParseSeed(const std::string& text, std::uint64_t& seed) {
-    long long number = 0;
-    if (!ParseWhole(text, 0, std::numeric_limits<long long>::max(), number)) {
-        return "--seed takes a whole number of 0 or more, not \"" + text + "\"";
-    }
-    seed = static_cast<std::uint64_t>(number);
-    return {};
+bool ParseNumber(const std::string& text, double min, double max, double& value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    const double parsed = std::strtod(text.c_str(), &end);
+    // Written so that NaN fails too.
+    if (end == nullptr || *end != '\0' || !(parsed >= min && parsed <= max)) return false;
+    value = parsed;
+    return true;
 }
 
 bool LoadAssets(const std::string& folder, GameAssets& assets) {

@@ -1,25 +1,68 @@
-// What both runners need of their command line and their start: option values and whole numbers read
-// strictly, and the data folder loaded with every problem printed.
+// What both runners need of their command line and their start: the options declared on a CLI11 app
+// with their help, each value read strictly by one reader (an empty one refused alike), the options
+// the runners share, and the data folder loaded with every problem printed.
 #pragma once
 
 #include "game/GameAssets.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+
+namespace CLI {
+class App;
+}
 
 namespace Tavrel::K590::App {
 
-// The value that follows the option at argv[i], moving i onto it: false, with the message in
-// `error` ("--data-dir needs a folder" for `what` "a folder"), when there is none or it is empty.
-bool OptionValue(int argc, const char* const* argv, int& i, std::string& value, std::string& error,
-                 const char* what = "a value");
+// A runner's command line. The help lists the options in the order they are declared, `--help` last;
+// each value is read when the line is parsed, and the first one that does not read ends the parse
+// with a one-line message naming the option.
+class CommandLine {
+public:
+    // `usage` opens the help ("usage: k590 [options]"), `footer` (when not empty) closes it, and the
+    // option names with their values take the first `column` characters of each line.
+    CommandLine(const std::string& usage, const std::string& footer, std::size_t column);
+    ~CommandLine();
+    CommandLine(const CommandLine&) = delete;
+    CommandLine& operator=(const CommandLine&) = delete;
+
+    // An option without a value, as --start.
+    void Flag(const std::string& name, const std::string& help, bool& target);
+    // An option whose value is any text but an empty one ("--data-dir needs a folder" for `needs`
+    // "a folder").
+    void Text(const std::string& name, const std::string& valueName, const std::string& help, std::string& target,
+              const std::string& needs = "a value");
+    // An option whose value `read` takes in, giving false when the text is not one; the message then
+    // says what the option `takes` ("--size takes <takes>, not \"0x5\"").
+    void Value(const std::string& name, const std::string& valueName, const std::string& help, const std::string& takes,
+               std::function<bool(const std::string&)> read);
+    // A whole number from `min` to `max`; `what` opens the message ("a number of frames").
+    void Whole(const std::string& name, const std::string& valueName, const std::string& help, const std::string& what,
+               long long min, long long max, std::function<void(long long)> set);
+    // A number, fractions allowed, from `min` to `max`; `what` opens the message ("a game speed").
+    void Number(const std::string& name, const std::string& valueName, const std::string& help, const std::string& what,
+                double min, double max, std::function<void(double)> set);
+
+    // Reads the command line: empty when it was understood (`help` then tells whether --help or -h was
+    // given), else the message to show. An option given twice keeps its last value.
+    std::string Parse(int argc, const char* const* argv, bool& help);
+    std::string Usage() const;
+
+private:
+    std::unique_ptr<CLI::App> app;
+};
+
+// The options both runners declare alike.
+void DataDirOption(CommandLine& line, std::string& dataDir);
+void SeedOption(CommandLine& line, std::uint64_t& seed);
 
 // True, with `value` set, when `text` is a whole number from `min` to `max` and nothing else.
 bool ParseWhole(const std::string& text, long long min, long long max, long long& value);
 
-// The value of --seed: empty when `text` is a whole number of 0 or more (then in `seed`), else
-// the message to show.
-std::string ParseSeed(const std::string& text, std::uint64_t& seed);
+// True, with `value` set, when `text` is a number from `min` to `max` and nothing else.
+bool ParseNumber(const std::string& text, double min, double max, double& value);
 
 // Loads the data folder into `assets`; prints every problem to standard error and gives false when
 // there is any.

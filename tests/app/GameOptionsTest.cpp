@@ -1,9 +1,25 @@
-// The window's options parsed on their own.
+// The window's options parsed on their own, and the messages and exit code of a command line k590
+// does not understand.
 #include "app/GameOptions.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
 namespace {
+
+using Tavrel::K590::App::ParseGameOptions;
+
+// Parses `arguments` as they would follow "k590" on the command line.
+Tavrel::K590::App::ParsedGameOptions Parse(const std::vector<std::string>& arguments) {
+    std::vector<const char*> argv{"k590"};
+    for (const auto& argument : arguments) argv.push_back(argument.c_str());
+    return ParseGameOptions(static_cast<int>(argv.size()), argv.data());
+}
 
 TEST(GameOptions, ParsesEveryOption) {
     const char* argv[] = {"k590", "--data-dir", "/tmp/x", "--frames", "5", "--screenshot", "a.png",
@@ -21,9 +37,11 @@ TEST(GameOptions, ParsesEveryOption) {
     EXPECT_EQ(o.seed, 7u);
     EXPECT_EQ(o.width, 720);
     EXPECT_EQ(o.height, 1280);
+    EXPECT_FALSE(o.help);
     const char* none[] = {"k590"};
     EXPECT_FALSE(Tavrel::K590::App::ParseGameOptions(1, none).options.frames.has_value());
     EXPECT_FALSE(Tavrel::K590::App::ParseGameOptions(1, none).options.safeArea.has_value());
+    EXPECT_FALSE(Tavrel::K590::App::ParseGameOptions(1, none).options.software);
 }
 
 TEST(GameOptions, TheSafeAreaTakesFourInsets) {
@@ -41,5 +59,92 @@ TEST(GameOptions, TheSafeAreaTakesFourInsets) {
         EXPECT_NE(result.error.find("--safe-area takes four pixel counts"), std::string::npos) << bad << ": " << result.error;
     }
 }
+
+// How a value may be written: after "=", given twice (the last one counts), and --help or -h alone.
+TEST(GameOptions, ValuesAfterAnEqualsSignAndTheLastOfTwo) {
+    const auto parsed = Parse({"--frames=12", "--seed", "3", "--seed", "4", "--size=800x600", "--data-dir", "a", "--data-dir", "b"});
+    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+    EXPECT_EQ(parsed.options.frames, 12);
+    EXPECT_EQ(parsed.options.seed, 4u);
+    EXPECT_EQ(parsed.options.width, 800);
+    EXPECT_EQ(parsed.options.height, 600);
+    EXPECT_EQ(parsed.options.dataDir, "b");
+    for (const char* help : {"--help", "-h"}) {
+        const auto asked = Parse({"--frames", "3", help});
+        EXPECT_TRUE(asked.error.empty()) << help << ": " << asked.error;
+        EXPECT_TRUE(asked.options.help) << help;
+    }
+}
+
+// What k590 says of a command line it does not understand: the one option at fault and why.
+struct BadCommandLine {
+    std::vector<std::string> arguments;
+    const char* message;
+};
+
+const std::vector<BadCommandLine>& BadCommandLines() {
+    static const std::vector<BadCommandLine> cases = {
+        {{"--bogus"}, "unknown option \"--bogus\""},
+        {{"--bogus=3"}, "unknown option \"--bogus\""},
+        {{"-x"}, "unknown option \"-x\""},
+        {{"extra"}, "unexpected argument \"extra\""},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "--software"}, "--frames needs a value"},
+        {{"--frames", "abc"}, "--frames takes a number of frames from 1 to 2147483647, not \"abc\""},
+        {{"--frames", "0"}, "--frames takes a number of frames from 1 to 2147483647, not \"0\""},
+        {{"--frames", "2147483648"}, "--frames takes a number of frames from 1 to 2147483647, not \"2147483648\""},
+        {{"--frames=5x"}, "--frames takes a number of frames from 1 to 2147483647, not \"5x\""},
+        {{"--size", "0x5"}, "--size takes a width and a height from 160 to 8192, as 540x960, not \"0x5\""},
+        {{"--size", "540"}, "--size takes a width and a height from 160 to 8192, as 540x960, not \"540\""},
+        {{"--size", "540x960x2"}, "--size takes a width and a height from 160 to 8192, as 540x960, not \"540x960x2\""},
+        {{"--safe-area", "1,2,3"},
+         "--safe-area takes four pixel counts from 0 to 4096 for the top, right, bottom and left, as 88,0,68,0, not \"1,2,3\""},
+        {{"--seed", "-1"}, "--seed takes a whole number of 0 or more, not \"-1\""},
+        {{"--seed", "99999999999999999999"}, "--seed takes a whole number of 0 or more, not \"99999999999999999999\""},
+        {{"--software=yes"}, "--software takes no value, not \"yes\""},
+        {{"--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--assets", ""}, "--assets needs a folder"},
+        {{"--screenshot", ""}, "--screenshot needs a value"},
+        {{"--state", ""}, "--state needs a value"},
+        {{"--script", ""}, "--script needs a value"},
+        {{"--size", ""}, "--size needs a value"},
+        {{"--safe-area="}, "--safe-area needs a value"},
+    };
+    return cases;
+}
+
+std::string Shown(const std::vector<std::string>& arguments) {
+    std::string text;
+    for (const auto& argument : arguments) text += " '" + argument + "'";
+    return text;
+}
+
+TEST(GameOptions, ABadCommandLineNamesTheOptionAndWhatIsWrong) {
+    for (const auto& c : BadCommandLines()) {
+        const auto parsed = Parse(c.arguments);
+        EXPECT_EQ(parsed.error, c.message) << Shown(c.arguments);
+    }
+}
+
+#ifdef K590_GAME_PATH
+// The same command lines given to k590 itself: the message on standard error, then the usage, and
+// exit code 2, before any window opens.
+TEST(GameOptions, K590RefusesABadCommandLineWithExitCodeTwo) {
+    for (const auto& c : BadCommandLines()) {
+        const std::string command =
+            "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(K590_GAME_PATH) + Shown(c.arguments) + " 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string output;
+        std::array<char, 4096> buffer;
+        while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) output += buffer.data();
+        const int status = pclose(pipe);
+        ASSERT_TRUE(WIFEXITED(status)) << command;
+        EXPECT_EQ(WEXITSTATUS(status), 2) << command;
+        EXPECT_EQ(output.substr(0, output.find('\n')), std::string("k590: ") + c.message) << command;
+        EXPECT_NE(output.find("\nusage: k590 [options]\n"), std::string::npos) << output;
+    }
+}
+#endif
 
 }  // namespace

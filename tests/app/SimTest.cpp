@@ -39,19 +39,41 @@ protected:
 };
 
 TEST_F(SimTest, HelpAndBadOptions) {
-    const SimRun help = RunSim("--help");
-    EXPECT_EQ(help.exitCode, 0);
-    EXPECT_NE(help.output.find("--go-to-wave"), std::string::npos);
+    for (const char* asked : {"--help", "-h"}) {
+        const SimRun help = RunSim(asked);
+        EXPECT_EQ(help.exitCode, 0) << asked;
+        for (const char* option : {"--data-dir DIR", "--go-to-wave N", "--start", "--seed S", "--seconds N", "--speed X", "--script FILE",
+                                   "--auto", "--json", "--assets DIR", "--check-assets DIR", "--help"}) {
+            EXPECT_NE(help.output.find(std::string("\n  ") + option + " "), std::string::npos) << option << " in\n" << help.output;
+        }
+    }
     struct Case {
         const char* arguments;
         const char* message;
     };
-    for (const Case& c : {Case{"--bogus", "unknown option \"--bogus\""}, Case{"--go-to-wave", "--go-to-wave needs a value"},
-                          Case{"--go-to-wave 0", "from 1 to"}, Case{"--go-to-wave 3x", "not \"3x\""},
-                          Case{"--seed -1", "--seed takes"}, Case{"--data-dir ''", "--data-dir needs a folder"}}) {
+    const Case cases[] = {
+        {"--bogus", "unknown option \"--bogus\""},
+        {"extra", "unexpected argument \"extra\""},
+        {"--go-to-wave", "--go-to-wave needs a value"},
+        {"--go-to-wave --start", "--go-to-wave needs a value"},
+        {"--go-to-wave 0", "--go-to-wave takes a wave number from 1 to 2147483647, not \"0\""},
+        {"--go-to-wave 3x", "--go-to-wave takes a wave number from 1 to 2147483647, not \"3x\""},
+        {"--seed -1", "--seed takes a whole number of 0 or more, not \"-1\""},
+        {"--seconds abc", "--seconds takes a number of game seconds from 0 to 1000000000, not \"abc\""},
+        {"--seconds -1", "--seconds takes a number of game seconds from 0 to 1000000000, not \"-1\""},
+        {"--speed 0.1", "--speed takes a game speed from 0.25 to 100, not \"0.1\""},
+        {"--speed=nan", "--speed takes a game speed from 0.25 to 100, not \"nan\""},
+        {"--start=no", "--start takes no value, not \"no\""},
+        {"--data-dir ''", "--data-dir needs a folder"},
+        {"--check-assets", "--check-assets needs a folder"},
+        {"--script ''", "--script needs a file"},
+        {"--speed ''", "--speed needs a value"},
+    };
+    for (const Case& c : cases) {
         const SimRun run = RunSim(c.arguments);
         EXPECT_EQ(run.exitCode, 2) << c.arguments;
-        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.substr(0, run.output.find('\n')), std::string("k590-sim: ") + c.message) << run.output;
+        EXPECT_NE(run.output.find("\nusage: k590-sim [options]\n"), std::string::npos) << run.output;
     }
 }
 
@@ -71,13 +93,29 @@ TEST_F(SimTest, AWaveAndAStartPersistAcrossRuns) {
 }
 
 TEST(SimOptions, ParsesEveryOption) {
-    const char* argv[] = {"k590-sim", "--data-dir", "/tmp/x", "--go-to-wave", "7", "--start", "--seed", "99"};
-    const auto parsed = Tavrel::K590::App::ParseSimOptions(8, argv);
+    const char* argv[] = {"k590-sim", "--data-dir", "/tmp/x", "--go-to-wave", "7", "--start", "--seed", "99", "--seconds", "90.5",
+                          "--speed", "2.5", "--script", "s.json", "--auto", "--json", "--assets", "/tmp/a", "--check-assets", "/tmp/c"};
+    const auto parsed = Tavrel::K590::App::ParseSimOptions(20, argv);
     ASSERT_TRUE(parsed.error.empty()) << parsed.error;
-    EXPECT_EQ(parsed.options.dataDir, "/tmp/x");
-    EXPECT_EQ(parsed.options.goToWave, 7);
-    EXPECT_TRUE(parsed.options.start);
-    EXPECT_EQ(parsed.options.seed, 99u);
+    const auto& o = parsed.options;
+    EXPECT_EQ(o.dataDir, "/tmp/x");
+    EXPECT_EQ(o.goToWave, 7);
+    EXPECT_TRUE(o.start);
+    EXPECT_EQ(o.seed, 99u);
+    EXPECT_EQ(o.seconds, 90.5);
+    EXPECT_EQ(o.speed, 2.5f);
+    EXPECT_EQ(o.scriptFile, "s.json");
+    EXPECT_TRUE(o.automatic);
+    EXPECT_TRUE(o.json);
+    EXPECT_EQ(o.assetsDir, "/tmp/a");
+    EXPECT_EQ(o.checkAssetsDir, "/tmp/c");
+    EXPECT_FALSE(o.help);
+    const char* none[] = {"k590-sim"};
+    const auto defaults = Tavrel::K590::App::ParseSimOptions(1, none).options;
+    EXPECT_FALSE(defaults.goToWave.has_value());
+    EXPECT_FALSE(defaults.start || defaults.automatic || defaults.json);
+    EXPECT_EQ(defaults.seed, 1u);
+    EXPECT_EQ(defaults.speed, 1.0f);
 }
 
 }  // namespace
