@@ -160,6 +160,26 @@ TEST_F(EnemyTest, SetUpAgainLeavesNothingOfTheLastLife) {
     EXPECT_THROW(enemy.Initialize(nullptr), std::invalid_argument);
 }
 
+// Whoever hears of a death may hand the enemy straight out again (the map pools it, and a boss's
+// death starts the next wave from the pools); the death must not then take it off the field.
+TEST_F(EnemyTest, AnEnemyHandedOutAgainWhenItsDeathIsHeardStaysInPlay) {
+    auto& enemy = Make();
+    enemy.StartMoving(path);
+    bool activeWhenHeard = true;
+    auto reuse = enemy.OnDied.Subscribe([&](EnemyController& dead) {
+        activeWhenHeard = dead.Object().ActiveSelf();
+        dead.Object().SetActive(true);
+        dead.Setup(2, false);
+        dead.StartMoving(path);
+    });
+    enemy.ReceiveDamage(Big(100.0f));
+    for (int i = 0; i < 30; ++i) scene.Frame(1.0f / 60.0f);
+    EXPECT_FALSE(activeWhenHeard);
+    EXPECT_TRUE(enemy.Object().ActiveSelf());
+    EXPECT_FALSE(enemy.IsDead());
+    EXPECT_TRUE(enemy.IsMoving());
+}
+
 TEST_F(EnemyTest, EnemiesAreToldApartByName) {
     auto& a = Make();
     auto& b = Make();

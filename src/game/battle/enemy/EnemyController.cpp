@@ -138,8 +138,9 @@ void EnemyController::Die() {
             waited = true;
             return Wait::Until([this] { return IsDisappeared(); });
         }
-        OnDied.Raise(*this);
+        // Off the field before anyone hears of it: a listener may hand the enemy straight out again.
         Object().SetActive(false);
+        OnDied.Raise(*this);
         return Wait::Finished();
     });
 }
