@@ -483,16 +483,4 @@ TEST_F(PlayerControllerTest, TheTutorialIsDoneAfterItsSeventeenthStateAndNeverGo
     EXPECT_NE(Stored(kProfile).find(R"("tutorialState":18)"), std::string::npos);
 }
 
-TEST_F(PlayerControllerTest, DisplayValuesShowTheCurrencies) {
-    auto& p = Start();
-    p.PlayerData()->SetGold(Big(1234.0f));
-    p.PlayerData()->SetGem(Big(12.5f, Notation::K));
-    p.PlayerData()->SetMana(57.9f);
-    EXPECT_EQ(p.PlayerLevelDisplayValue(), "1");
-    EXPECT_EQ(p.PlayerGoldDisplayValue(), Big(1234.0f).ToString(true));
-    EXPECT_EQ(p.PlayerGemDisplayValue(), "12.5K");
-    EXPECT_EQ(p.PlayerManaDisplayValue(), "57");
-    EXPECT_EQ(p.PlayerMaxManaDisplayValue(), "100");
-}
-
 }  // namespace

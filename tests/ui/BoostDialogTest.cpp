@@ -5,6 +5,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/DialogService.h"
 #include "game/Game.h"
+#include "game/ui/common/PlayerDisplayValues.h"
 #include "game/rewards/AirDropCrate.h"
 #include "game/ui/main/BoostDialogs.h"
 #include "game/ui/main/MainMenu.h"
@@ -61,9 +62,9 @@ protected:
     // Leaves the player exactly `gems` gems.
     void SetGems(float gems) {
         auto* player = game->Player();
-        player->UseGem(std::stof(player->PlayerGemDisplayValue()));
+        player->UseGem(std::stof(K590::UI::PlayerGemDisplayValue(*player->PlayerData())));
         if (gems > 0.0f) player->ReceiveGem(Big(gems));
-        ASSERT_EQ(player->PlayerGemDisplayValue(), Big(gems).ToString());
+        ASSERT_EQ(K590::UI::PlayerGemDisplayValue(*player->PlayerData()), Big(gems).ToString());
     }
 
     static const K590::GameAssets* assets;
@@ -138,7 +139,7 @@ TEST_F(BoostDialogTest, TriplingWithTheLastGemSpendsItAndStartsThreeTimesTheDura
     boostDialogs->OpenDamageBoostDialog(damage);
     ASSERT_TRUE(boostDialogs->damage.IsGemInteractable());
     boostDialogs->damage.TrippleByGem();
-    EXPECT_EQ(game->Player()->PlayerGemDisplayValue(), "0");
+    EXPECT_EQ(K590::UI::PlayerGemDisplayValue(*game->Player()->PlayerData()), "0");
     ASSERT_TRUE(game->Manager().Boosts().IsCurrentlyBoostDamage());
     EXPECT_FLOAT_EQ(game->Manager().Boosts().CurrentRunningDamageBoost()->Duration(), 60.0f);
     EXPECT_FALSE(dialogs.IsShown("Damage Boost Dialog"));

@@ -6,6 +6,7 @@
 #include "support/TestClock.h"
 #include "engine/ui/DialogService.h"
 #include "game/Game.h"
+#include "game/ui/common/PlayerDisplayValues.h"
 #include "game/ui/common/TowerSkill.h"
 #include "game/ui/main/EnemyHPBar.h"
 #include "game/ui/main/MainMenu.h"
@@ -125,7 +126,7 @@ TEST_F(MainScreenTest, TheGoldCounterFollowsTheKillsAfterAShowAgainAndNotAfterHi
     EXPECT_EQ(gold.HandlerCount(), goldBefore);
     EXPECT_EQ(started.HandlerCount(), startedBefore);
     game->Manager().KillEnemy(true);
-    EXPECT_EQ(game->Player()->PlayerGoldDisplayValue(), "111");
+    EXPECT_EQ(K590::UI::PlayerGoldDisplayValue(*game->Player()->PlayerData()), "111");
     EXPECT_EQ(menu->GoldText(), "101");
 
     // Shown again, it catches up and follows the next kill.

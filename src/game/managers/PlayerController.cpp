@@ -453,38 +453,6 @@ bool PlayerController::CanSkipWave() {
     return chance > 0.0f && draw <= chance;
 }
 
-// --- Display values ---------------------------------------------------------------------------------
-
-std::string PlayerController::PlayerLevelDisplayValue() const {
-    return std::to_string(playerData ? playerData->Level() : 0);
-}
-
-std::string PlayerController::PlayerGoldDisplayValue() const {
-    return (playerData ? playerData->Gold() : Big::Zero).ToString(true);
-}
-
-std::string PlayerController::PlayerGemDisplayValue() const { return (playerData ? playerData->Gem() : Big::Zero).ToString(); }
-
-std::string PlayerController::PlayerMedalDisplayValue() const {
-    return (playerData ? playerData->Medal() : Big::Zero).ToString();
-}
-
-std::string PlayerController::PlayerEpicVoucherDisplayValue() const {
-    return (playerData ? playerData->EpicVoucher() : Big::Zero).ToString();
-}
-
-std::string PlayerController::PlayerLegendaryVoucherDisplayValue() const {
-    return (playerData ? playerData->LegendaryVoucher() : Big::Zero).ToString();
-}
-
-std::string PlayerController::PlayerManaDisplayValue() const {
-    return std::to_string(static_cast<long long>(std::floor(playerData ? playerData->Mana() : 0.0f)));
-}
-
-std::string PlayerController::PlayerMaxManaDisplayValue() const {
-    return std::to_string(static_cast<long long>(std::floor(playerData ? playerData->MaxMana() : 0.0f)));
-}
-
 // --- Tutorial and achievements -----------------------------------------------------------------------
 
 void PlayerController::SetTutorialState(std::int32_t value) {

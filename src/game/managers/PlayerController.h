@@ -171,16 +171,6 @@ public:
     // for a bonus of 0).
     bool CanSkipWave() override;
 
-    // --- Display values ------------------------------------------------------------------------
-    std::string PlayerLevelDisplayValue() const;
-    std::string PlayerGoldDisplayValue() const;
-    std::string PlayerGemDisplayValue() const;
-    std::string PlayerMedalDisplayValue() const;
-    std::string PlayerEpicVoucherDisplayValue() const;
-    std::string PlayerLegendaryVoucherDisplayValue() const;
-    std::string PlayerManaDisplayValue() const;
-    std::string PlayerMaxManaDisplayValue() const;
-
     // --- Tutorial and achievements ---------------------------------------------------------------
     std::int32_t TutorialState() const override { return playerData ? playerData->TutorialState() : 0; }
     // Stores the state, saves the profile and raises OnTutorialStateChanged; a lower state is ignored.

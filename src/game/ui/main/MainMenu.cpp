@@ -1,5 +1,7 @@
 #include "game/ui/main/MainMenu.h"
 
+#include "game/ui/common/PlayerDisplayValues.h"
+
 #include "game/common/numerics/Big.h"
 
 #include <cmath>
@@ -113,24 +115,24 @@ float MainMenu::ResetMarkAlpha() const {
 }
 
 void MainMenu::ShowGold() {
-    if (player != nullptr && player->PlayerData() != nullptr) goldText = player->PlayerGoldDisplayValue();
+    if (player != nullptr && player->PlayerData() != nullptr) goldText = PlayerGoldDisplayValue(*player->PlayerData());
 }
 void MainMenu::ShowGem() {
-    if (player != nullptr && player->PlayerData() != nullptr) gemText = player->PlayerGemDisplayValue();
+    if (player != nullptr && player->PlayerData() != nullptr) gemText = PlayerGemDisplayValue(*player->PlayerData());
 }
 void MainMenu::ShowMedal() {
-    if (player != nullptr && player->PlayerData() != nullptr) medalText = player->PlayerMedalDisplayValue();
+    if (player != nullptr && player->PlayerData() != nullptr) medalText = PlayerMedalDisplayValue(*player->PlayerData());
 }
 void MainMenu::ShowLevel() {
     if (player == nullptr || player->PlayerData() == nullptr) return;
     const auto at = levelFormat.find("{0}");
     levelText = levelFormat;
-    if (at != std::string::npos) levelText.replace(at, 3, player->PlayerLevelDisplayValue());
+    if (at != std::string::npos) levelText.replace(at, 3, PlayerLevelDisplayValue(*player->PlayerData()));
 }
 void MainMenu::ShowMana() {
     if (player == nullptr || player->PlayerData() == nullptr) return;
-    const std::string value = player->PlayerManaDisplayValue();
-    const std::string maximum = player->PlayerMaxManaDisplayValue();
+    const std::string value = PlayerManaDisplayValue(*player->PlayerData());
+    const std::string maximum = PlayerMaxManaDisplayValue(*player->PlayerData());
     manaText = value + "/" + maximum;
     const float current = ReadNumber(value);
     const float top = ReadNumber(maximum);
