@@ -22,7 +22,7 @@ void AutoPlayHour(benchmark::State& state) {
     constexpr double kGameSeconds = 3600.0;
     for (auto _ : state) {
         Engine::MemoryStore store;
-        K590::Game game({store, clock, log, 1, nullptr, &assets});
+        K590::Game game({store, clock, log, 1, assets});
         game.Frame();
         K590::App::SimPlayer player(game, {}, true);
         const auto& gameClock = game.GetScene().Clocks().Game();

@@ -27,10 +27,10 @@ void FullBattleFrame(benchmark::State& state) {
     Engine::MemoryStore store;
     const Engine::ManualDeviceClock clock;
     const Engine::Log log([](Engine::LogLevel, const std::string&) {});
-    K590::Game game({store, clock, log, 1, nullptr, &assets});
+    K590::Game game({store, clock, log, 1, assets});
     game.Frame();
     auto& manager = game.Manager();
-    auto* player = game.Player();
+    auto* player = &game.Player();
     std::vector<std::string> kinds;
     for (int rarity = 0; rarity <= 5; ++rarity) {
         for (const auto& kind : assets.tower.towersDataBank.Towers(static_cast<K590::Data::Tower::TowerRarity>(rarity))) {
@@ -39,7 +39,7 @@ void FullBattleFrame(benchmark::State& state) {
     }
     player->AddTowers(kinds);
     std::size_t next = 0;
-    for (auto* pedestal : game.MapController()->SessionPedestals()) {
+    for (auto* pedestal : game.MapController().SessionPedestals()) {
         manager.SelectPedestal(pedestal);
         manager.SpawnTower((*player)[kinds[next++ % kinds.size()]]);
     }
@@ -49,7 +49,7 @@ void FullBattleFrame(benchmark::State& state) {
 
     for (auto _ : state) game.Frame();
 
-    auto* map = game.MapController();
+    auto* map = &game.MapController();
     std::size_t flying = 0;
     for (auto* tower : map->GetTowersInRange()) {
         for (const auto* effect : tower->Effects()) flying += effect->IsActive() ? 1 : 0;

@@ -146,15 +146,15 @@ void BM_RunningBattleScreenFrame(benchmark::State& state) {
     K590::Frontend::GameWindow& window = Window();
     Engine::SilentAudioOutput audio;
     K590::Frontend::FrontendSettingOutputs outputs(audio, window.Backend());
-    K590::Game game({store, clock, log, 7, &outputs, &assets});
+    K590::Game game({store, clock, log, 7, assets, &outputs});
     game.Frame();
     K590::Frontend::HudScreen screen({game, game.GetScene().Clocks().Real(), audio, window.Fonts(), outputs, &window.Backend()});
 
     // Every tower the player has on the run's pedestals, a later wave, and a minute of fighting.
     auto& manager = game.Manager();
     manager.GoToWave(25);
-    for (auto* pedestal : game.MapController()->SessionPedestals()) {
-        const auto& waiting = game.Player()->DormantTowers();
+    for (auto* pedestal : game.MapController().SessionPedestals()) {
+        const auto& waiting = game.Player().DormantTowers();
         if (waiting.empty()) break;
         manager.SelectPedestal(pedestal);
         manager.SpawnTower(waiting.front());
@@ -167,14 +167,14 @@ void BM_RunningBattleScreenFrame(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         game.Frame();
-        enemies = game.MapController()->ActiveEnemies().size();
+        enemies = game.MapController().ActiveEnemies().size();
         state.ResumeTiming();
         window.BeginFrame();
         screen.Draw();
         window.EndFrame();
     }
     state.counters["enemies"] = static_cast<double>(enemies);
-    state.counters["towers"] = static_cast<double>(game.Player()->ActiveTowers().size());
+    state.counters["towers"] = static_cast<double>(game.Player().ActiveTowers().size());
 }
 BENCHMARK(BM_RunningBattleScreenFrame)->Unit(benchmark::kMillisecond);
 

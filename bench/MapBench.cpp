@@ -57,15 +57,15 @@ void MapFrameWith200Walkers(benchmark::State& state) {
     Engine::MemoryStore store;
     const Engine::ManualDeviceClock clock;
     const Engine::Log log([](Engine::LogLevel, const std::string&) {});
-    K590::Game game({store, clock, log, 1, nullptr, &assets});
+    K590::Game game({store, clock, log, 1, assets});
     game.Frame();
     game.Manager().StartGame();
     // Set-up of 200 enemies at 0.1 s each, then all of them released.
     for (int i = 0; i < 60 * 30; ++i) game.Frame();
-    if (game.MapController()->ActiveEnemies().size() != 200) state.SkipWithError("the wave did not put 200 enemies on the path");
+    if (game.MapController().ActiveEnemies().size() != 200) state.SkipWithError("the wave did not put 200 enemies on the path");
 
     for (auto _ : state) game.Frame();
-    state.counters["walking"] = static_cast<double>(game.MapController()->ActiveEnemies().size());
+    state.counters["walking"] = static_cast<double>(game.MapController().ActiveEnemies().size());
 }
 BENCHMARK(MapFrameWith200Walkers)->Unit(benchmark::kMicrosecond);
 

@@ -23,9 +23,24 @@
 
 namespace {
 
+
 using namespace Tavrel;
 using K590::Managers::PlayerController;
 using Common::Numerics::Big;
+
+// The kill path needs no battlefield.
+struct NoMap : K590::Map::IMapController {
+    void Initialize(K590::Data::SessionData&) override {}
+    void ReadyTowers() override {}
+    void StartWave(std::int32_t) override {}
+    void RandomizeEnemyColors() override {}
+    void SelectPedestal(K590::Map::Pedestal*) override {}
+    K590::Map::Pedestal* CurrentSelectedPedestal() const override { return nullptr; }
+    void SpawnTower(K590::Data::Tower::TowerData*, K590::Tower::TowerController*) override {}
+    void RemoveTower(K590::Tower::TowerController*) override {}
+    void ResetMap() override {}
+    std::vector<const K590::Data::SessionPedestal*> SessionPedestalRecords() const override { return {}; }
+};
 
 constexpr int kTowers = 60;
 
@@ -78,7 +93,7 @@ struct SixtyTowerPlayer {
         }
         player->SavePlayerData();
         manager = &scene.CreateObject(K590::Managers::GameManager::TypeName).AddComponent<K590::Managers::GameManager>(context, *K590::Managers::TimeManager::Instance(scene));
-        manager->SetPlayerController(player);
+        manager->Connect(*player, map);
         manager->SetWaveGoldDrop([](std::int32_t, bool) { return Big(1.5f, Common::Numerics::Notation::M); });
         manager->Initialize();
         manager->GoToWave(1);
@@ -101,6 +116,7 @@ struct SixtyTowerPlayer {
     Engine::Scene scene;
     std::unique_ptr<K590::Data::Tower::TowerAssets> assets;
     PlayerController* player = nullptr;
+    NoMap map;
     K590::Managers::GameManager* manager = nullptr;
 };
 

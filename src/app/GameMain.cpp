@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
         K590::Frontend::FrontendSettingOutputs outputs(*audio, window.Backend());
 
         const Engine::SystemDeviceClock clock;
-        K590::Game game({*store, clock, log, options.seed, &outputs, &assets});
+        K590::Game game({*store, clock, log, options.seed, assets, &outputs});
         auto& scene = game.GetScene();
         const auto& cycle = scene.CreateObject("DayNightCycle").AddComponent<K590::Map::DayNightCycle>(clock);
         std::optional<K590::Frontend::SafeInsets> safeArea;

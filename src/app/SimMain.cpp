@@ -25,14 +25,14 @@ using namespace Tavrel;
 
 namespace {
 
-Engine::Json EnemiesJson(K590::Map::MapController* map) {
+Engine::Json EnemiesJson(const K590::Map::MapController& map) {
     Engine::Json enemies = Engine::Json::object();
-    enemies["waiting"] = map ? map->WaitingEnemies().size() : 0;
-    enemies["walking"] = map ? map->ActiveEnemies().size() : 0;
-    const auto* boss = map ? map->ActiveBoss() : nullptr;
+    enemies["waiting"] = map.WaitingEnemies().size();
+    enemies["walking"] = map.ActiveEnemies().size();
+    const auto* boss = map.ActiveBoss();
     enemies["boss"] = boss ? Engine::Json(boss->Name()) : Engine::Json();
     enemies["bossWalking"] = boss != nullptr && boss->IsMoving();
-    enemies["bossWarning"] = map != nullptr && map->IsBossWarningShown();
+    enemies["bossWarning"] = map.IsBossWarningShown();
     return enemies;
 }
 
@@ -47,7 +47,7 @@ Engine::Json StateJson(K590::Game& game) {
     state["enemies"] = EnemiesJson(game.MapController());
     state["session"] = session ? session->ToJson() : Engine::Json();
     state["settings"] = manager.SettingData();
-    if (const auto* player = game.Player(); player && player->PlayerData()) {
+    if (const auto* player = &game.Player(); player->PlayerData()) {
         const auto& profile = *player->PlayerData();
         Engine::Json towers = Engine::Json::array();
         for (const auto* tower : profile.OwnedTowers()) {
@@ -74,11 +74,9 @@ std::string StateHash(K590::Game& game) {
         json.erase("lastActive");
         mix(Engine::DumpJson(json));
     }
-    if (const auto* player = game.Player(); player && player->PlayerData()) mix(player->PlayerData()->SavedText());
+    if (const auto* player = &game.Player(); player->PlayerData()) mix(player->PlayerData()->SavedText());
     mix(Engine::DumpJson(EnemiesJson(game.MapController())));
-    if (const auto* map = game.MapController()) {
-        for (const auto* enemy : map->ActiveEnemies()) mix(enemy->Object().Name() + enemy->CurrentHP().ToString());
-    }
+    for (const auto* enemy : game.MapController().ActiveEnemies()) mix(enemy->Object().Name() + enemy->CurrentHP().ToString());
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
     return text;
@@ -87,21 +85,19 @@ std::string StateHash(K590::Game& game) {
 Engine::Json SummaryJson(K590::Game& game) {
     Engine::Json summary = Engine::Json::object();
     summary["wave"] = game.Manager().CurrentWaveIndex();
-    const auto* player = game.Player();
-    const auto* profile = player ? player->PlayerData() : nullptr;
-    const auto* kills = player ? (*player)[K590::Data::Achievements::AchievementType::KillMonsters] : nullptr;
+    const auto& player = game.Player();
+    const auto* profile = player.PlayerData();
+    const auto* kills = player[K590::Data::Achievements::AchievementType::KillMonsters];
     summary["kills"] = kills ? std::llround(kills->Count().ToFloat()) : 0;
     summary["gold"] = profile ? profile->Gold().ToString() : "0";
     summary["enemies"] = EnemiesJson(game.MapController());
     Engine::Json towers = Engine::Json::array();
-    if (const auto* map = game.MapController()) {
-        for (const auto* pedestal : map->SessionPedestals()) {
-            const auto* tower = pedestal->Tower();
-            if (tower == nullptr || tower->TowerData() == nullptr) continue;
-            const auto* data = tower->TowerData();
-            towers.push_back({{"pedestal", pedestal->Index()}, {"name", data->Name()}, {"level", data->Level()},
-                              {"rank", data->Rank()}, {"grade", data->Grade()}});
-        }
+    for (const auto* pedestal : game.MapController().SessionPedestals()) {
+        const auto* tower = pedestal->Tower();
+        if (tower == nullptr || tower->TowerData() == nullptr) continue;
+        const auto* data = tower->TowerData();
+        towers.push_back({{"pedestal", pedestal->Index()}, {"name", data->Name()}, {"level", data->Level()},
+                          {"rank", data->Rank()}, {"grade", data->Grade()}});
     }
     summary["towers"] = std::move(towers);
     summary["stateHash"] = StateHash(game);
@@ -178,7 +174,7 @@ int main(int argc, char** argv) {
         auto store = K590::Persistence::OpenSaveStore(folder, log);
         const Engine::SystemDeviceClock clock;
         K590::Managers::RecordedSettingOutputs outputs;
-        K590::Game game({*store, clock, log, options.seed, &outputs, &assets});
+        K590::Game game({*store, clock, log, options.seed, assets, &outputs});
         game.Frame();
 
         auto& manager = game.Manager();

@@ -36,8 +36,8 @@ void SimPlayer::Refuse(const SimAction& action, const std::string& why) {
 }
 
 Map::Pedestal* SimPlayer::PedestalAt(std::int32_t index, std::string& why) {
-    auto* map = game.MapController();
-    if (map == nullptr || index < 0 || index >= static_cast<std::int32_t>(map->Pedestals().size())) {
+    auto* map = &game.MapController();
+    if (index < 0 || index >= static_cast<std::int32_t>(map->Pedestals().size())) {
         why = "no pedestal " + std::to_string(index);
         return nullptr;
     }
@@ -52,7 +52,7 @@ Map::Pedestal* SimPlayer::PedestalAt(std::int32_t index, std::string& why) {
 
 void SimPlayer::Do(const SimAction& action) {
     auto& manager = game.Manager();
-    auto* player = game.Player();
+    auto* player = &game.Player();
     std::string why;
     switch (action.kind) {
         case SimAction::Kind::Place: {
@@ -106,9 +106,9 @@ void SimPlayer::Do(const SimAction& action) {
 
 void SimPlayer::PlayOnce() {
     auto& manager = game.Manager();
-    auto* player = game.Player();
-    auto* map = game.MapController();
-    if (player == nullptr || map == nullptr || manager.SessionData() == nullptr) return;
+    auto* player = &game.Player();
+    auto* map = &game.MapController();
+    if (manager.SessionData() == nullptr) return;
 
     // The strongest towers waiting go onto the free pedestals.
     auto waiting = player->DormantTowers();

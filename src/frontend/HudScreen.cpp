@@ -31,7 +31,7 @@ HudScreen::HudScreen(const Services& services)
     : game(services.game), manager(services.game.Manager()), audio(services.audio), fonts(services.fonts), outputs(services.outputs),
       dialogs(services.realClock), notices(services.realClock), battlefield(services.fonts, services.textures), realClock(services.realClock),
       settingMenu(services.game.Manager()), exitDialog(services.game.Manager(), dialogs), sound(services.audio),
-      resetDialog(services.game.Manager(), services.game.Player(), &services.game.Time(), dialogs), insets(services.safeArea) {
+      resetDialog(services.game.Manager(), services.game.Player(), services.game.Time(), dialogs), insets(services.safeArea) {
     sound.BGM().push_back("music");
     sound.SetBossAlertSFX("boss_alert");
     overlay.readMemory = [] {
@@ -48,10 +48,10 @@ HudScreen::HudScreen(const Services& services)
         }
         return memory;
     };
-    if (auto* map = game.MapController()) bossAlert = map->OnBossAlert.Subscribe([this](bool play) { sound.PlayBossAlert(play); });
+    bossAlert = game.MapController().OnBossAlert.Subscribe([this](bool play) { sound.PlayBossAlert(play); });
     // A reset rebuilds the profile's towers: the list starts again on them and the screen follows the new run.
     gameReset = manager.OnGameReset.Subscribe([this] {
-        if (game.Player() != nullptr) towerList = std::make_unique<UI::Tower::TowerList>(manager, *game.Player(), dialogs);
+        towerList = std::make_unique<UI::Tower::TowerList>(manager, game.Player(), dialogs);
         hitPointBars.clear();
         followedSession = nullptr;
     });
@@ -99,9 +99,9 @@ void HudScreen::Follow() {
     const auto* session = manager.SessionData();
     if (session == nullptr) return;
     if (!mainMenu) {
-        mainMenu = std::make_unique<UI::Main::MainMenu>(manager, game.Player(), dialogs);
-        if (game.Player() != nullptr) towerList = std::make_unique<UI::Tower::TowerList>(manager, *game.Player(), dialogs);
-        boostDialogs = std::make_unique<UI::Main::BoostDialogs>(manager, game.Player(), dialogs);
+        mainMenu = std::make_unique<UI::Main::MainMenu>(manager, &game.Player(), dialogs);
+        towerList = std::make_unique<UI::Tower::TowerList>(manager, game.Player(), dialogs);
+        boostDialogs = std::make_unique<UI::Main::BoostDialogs>(manager, &game.Player(), dialogs);
         // Tripling a boost for a watched video goes through the same broker as the bonuses.
         boostDialogs->SetAdvertisementBroker(&game.Ads());
         manager.AirDrops().SetBoostDialogs(boostDialogs.get());
@@ -110,8 +110,8 @@ void HudScreen::Follow() {
     followedSession = session;
     mainMenu->Show();
     pedestalEvents.Clear();
-    if (auto* map = game.MapController(); map != nullptr && towerList) {
-        for (auto* pedestal : map->Pedestals()) {
+    if (towerList) {
+        for (auto* pedestal : game.MapController().Pedestals()) {
             pedestalEvents += pedestal->OnOpenTowerList.Subscribe([this](Map::Pedestal&) {
                 towerScroll.SetScrollOffset(0.0f);
                 towerList->Open();
@@ -121,8 +121,7 @@ void HudScreen::Follow() {
 }
 
 void HudScreen::FollowEnemies() {
-    auto* map = game.MapController();
-    if (map == nullptr) return;
+    auto* map = &game.MapController();
     std::vector<Enemy::EnemyController*> walking(map->ActiveEnemies().begin(), map->ActiveEnemies().end());
     if (auto* boss = map->ActiveBoss(); boss != nullptr && boss->IsMoving()) walking.push_back(boss);
     for (auto it = hitPointBars.begin(); it != hitPointBars.end();) {
@@ -286,8 +285,8 @@ void HudScreen::TapCrates(Widgets& ui, const BattlefieldSnapshot& field) {
 }
 
 void HudScreen::TapPedestals(Widgets& ui, ImDrawList& d, const BattlefieldSnapshot& field, const Layout& at) {
-    auto* map = game.MapController();
-    if (map == nullptr || field.pedestals.size() != map->SessionPedestals().size()) return;
+    auto* map = &game.MapController();
+    if (field.pedestals.size() != map->SessionPedestals().size()) return;
     const BattlefieldView view(field.world, field.screen, field.shakeX, field.shakeY);
     // A touch-sized area around each pedestal.
     const float reach = std::max(view.Scale() * 0.6f, ui.S(34.0f));
@@ -309,7 +308,7 @@ void HudScreen::TapPedestals(Widgets& ui, ImDrawList& d, const BattlefieldSnapsh
 void HudScreen::DrawDeleteButton(Widgets& ui, ImDrawList& d, const BattlefieldSnapshot& field, const BattlefieldView& view, float reach) {
     const auto* pedestal = mainMenu ? mainMenu->DeleteButton() : nullptr;
     if (pedestal == nullptr) return;
-    const auto& run = game.MapController()->SessionPedestals();
+    const auto& run = game.MapController().SessionPedestals();
     const auto at = std::find(run.begin(), run.end(), pedestal);
     if (at == run.end()) return;
     const ScreenPoint c = view.ToScreen(field.pedestals[static_cast<std::size_t>(at - run.begin())].position);

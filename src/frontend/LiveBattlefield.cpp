@@ -124,8 +124,7 @@ float AimFromYaw(float yawDegrees) { return kPi * 0.5f - yawDegrees * kPi / 180.
 
 BattlefieldSnapshot LiveBattlefield(Game& game, const LiveBattlefieldLook& look) {
     BattlefieldSnapshot snapshot;
-    auto* map = game.MapController();
-    if (map == nullptr) return snapshot;
+    auto* map = &game.MapController();
     bool empty = true;
     for (const auto& point : map->GroundPath().Waypoints()) {
         snapshot.groundPath.push_back(Ground(point));

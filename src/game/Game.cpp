@@ -15,29 +15,26 @@ Game::Game(const Services& services)
     auto& object = scene.CreateObject(Managers::GameManager::TypeName);
     manager = &object.AddComponent<Managers::GameManager>(context, *time);
     manager->SetSettingOutputs(services.settingOutputs);
-    // The rewarded-video broker and the timed bonuses, with their authored settings when there are some.
-    ads = &scene.CreateObject(Managers::AdvertisementManager::TypeName)
-               .AddComponent<Managers::AdvertisementManager>(services.assets ? services.assets->ads : Data::Ads::AdvertisementSettings{});
+    // The rewarded-video broker and the timed bonuses.
+    ads = &scene.CreateObject(Managers::AdvertisementManager::TypeName).AddComponent<Managers::AdvertisementManager>(services.assets.ads);
     manager->SetAdvertisementBroker(ads);
-    if (services.assets != nullptr) manager->Bonuses().SetBonusSettings(services.assets->bonus);
-    if (services.assets == nullptr) return;
+    manager->Bonuses().SetBonusSettings(services.assets.bonus);
 
     auto& playerObject = scene.CreateObject(Managers::PlayerController::TypeName);
     player = &playerObject.AddComponent<Managers::PlayerController>(Managers::PlayerController::Setup{
-        context, services.assets->player, services.assets->tower.Tables(), manager});
-    manager->SetPlayerController(player);
+        context, services.assets.player, services.assets.tower.Tables(), manager});
 
-    const auto& enemy = services.assets->enemy;
+    const auto& enemy = services.assets.enemy;
     auto& mapObject = scene.CreateObject("Map");
     map = &mapObject.AddComponent<Map::MapController>(
         Map::MapController::Setup{enemy.map, enemy.waves, enemy.enemies, *manager, *time, random.play,
-                                 services.assets->tower.enemyColors, random.cosmetic, services.log,
-                                 &services.assets->tower.towersDataBank, player, cameraShake});
-    manager->SetMapController(map);
+                                 services.assets.tower.enemyColors, random.cosmetic, services.log,
+                                 &services.assets.tower.towersDataBank, player, cameraShake});
+    manager->Connect(*player, *map);
     manager->SetWaveGoldDrop([&waves = enemy.waves](std::int32_t wave, bool isBoss) { return waves.Gold(wave, isBoss); });
 
     // The air drop: the configuration and its two crates, hidden until they drop.
-    const auto& airDrop = services.assets->boosters.airDrop;
+    const auto& airDrop = services.assets.boosters.airDrop;
     manager->AirDrops().SetAirDropConfig(&airDrop);
     auto makeCrate = [this](const char* name, const Data::Boosters::AirDropFlight& flight) {
         auto& crateObject = scene.CreateObject(name);

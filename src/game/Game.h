@@ -29,9 +29,9 @@ public:
         const Tavrel::Engine::DeviceClock& deviceClock;
         const Tavrel::Engine::Log& log;
         std::uint64_t seed = 1;
+        // The authored data: the map, the waves, the towers, the new player's settings, the boosts.
+        const GameAssets& assets;
         Managers::ISettingOutputs* settingOutputs = nullptr;
-        // The authored data; without it the game runs without a map.
-        const GameAssets* assets = nullptr;
     };
 
     explicit Game(const Services& services);
@@ -41,9 +41,8 @@ public:
     Tavrel::Engine::Scene& GetScene() { return scene; }
     Managers::GameManager& Manager() { return *manager; }
     Managers::TimeManager& Time() { return *time; }
-    // Null when the game runs without data.
-    Map::MapController* MapController() { return map; }
-    Managers::PlayerController* Player() { return player; }
+    Map::MapController& MapController() { return *map; }
+    Managers::PlayerController& Player() { return *player; }
     VisualEffect::CameraShake& Camera() { return *cameraShake; }
     // The rewarded-video broker; the window hands it its services and its notices' dialogs.
     Managers::AdvertisementManager& Ads() { return *ads; }

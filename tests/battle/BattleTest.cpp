@@ -19,12 +19,12 @@ TEST(Battle, ATowerOnAPedestalWinsTheFirstWaveAndThePayIsStored) {
     const Engine::ManualDeviceClock clock;
     std::vector<std::string> messages;
     const auto log = Engine::Log::Recording(messages);
-    K590::Game game({store, clock, log, 2, nullptr, &assets});
+    K590::Game game({store, clock, log, 2, assets});
     game.Frame();
 
     auto& manager = game.Manager();
-    auto* player = game.Player();
-    auto* map = game.MapController();
+    auto* player = &game.Player();
+    auto* map = &game.MapController();
     ASSERT_NE(player, nullptr);
     auto* gun = (*player)["Gattling Gun"];
     ASSERT_NE(gun, nullptr);

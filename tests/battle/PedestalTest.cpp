@@ -5,6 +5,7 @@
 #include "game/data/tower/BasicTowerContext.h"
 #include "game/managers/GameManager.h"
 #include "game/common/time/TimeManager.h"
+#include "support/FakePlayer.h"
 #include "support/FakeCollection.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ protected:
         map = &scene.CreateObject("Map").AddComponent<K590::Map::MapController>(K590::Map::MapController::Setup{
             enemy.map, enemy.waves, enemy.enemies, *manager, *K590::Managers::TimeManager::Instance(scene), random.play, assets.tower.enemyColors, random.cosmetic, log,
             &assets.tower.towersDataBank, &collection});
-        manager->SetMapController(map);
+        manager->Connect(player, *map);
         scene.Frame(0.0f);
         return *map;
     }
@@ -53,6 +54,7 @@ protected:
     K590::GameAssets assets;
     std::unique_ptr<K590::Data::Tower::BasicTowerContext> context;
     K590Test::FakeCollection collection;
+    K590Test::FakePlayer player;
     Engine::MemoryStore store;
     Engine::ManualDeviceClock clock;
     std::vector<std::string> messages;

@@ -4,7 +4,6 @@
 #include "game/Game.h"
 #include "game/skills/enemies/AuraSpeed.h"
 #include "support/FakeEnemySkill.h"
-#include "support/FakePlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +51,8 @@ protected:
         enemy.waves.SetMaxEnemy(kMaxEnemy);
         enemy.waves.SetInterval({2.0f, 2.0f});
         enemy.waves.SetHPConfigs({K590::Data::Enemy::HPConfiguration()});
+        // The purse starts empty, so it holds exactly what the kills paid.
+        assets.player.initialGold = Big::Zero;
         enemy.waves.SetWaveConfigs({K590::Data::Enemy::WaveConfig(
             std::numeric_limits<std::int32_t>::max(), {K590::Data::Enemy::EnemyConfig(&Orc(), 100.0f)},
             {K590::Data::Enemy::EnemyConfig(&enemy.enemies.BossEnemies()[0], 100.0f)})});
@@ -61,12 +62,11 @@ protected:
     const BaseEnemyData& Bat() { return assets.enemy.enemies.CommonEnemies()[1]; }
 
     void Start() {
-        game = std::make_unique<K590::Game>(K590::Game::Services{store, clock, log, 7, nullptr, &assets});
-        game->Manager().SetPlayerController(&player);
+        game = std::make_unique<K590::Game>(K590::Game::Services{store, clock, log, 7, assets});
         game->Frame();
         game->Manager().StartGame();
     }
-    K590::Map::MapController& Map() { return *game->MapController(); }
+    K590::Map::MapController& Map() { return game->MapController(); }
 
     // Runs the game for `seconds`, checking after every frame that each enemy is in one place.
     void Run(double seconds, float frame = K590::Game::kFrameSeconds) {
@@ -99,14 +99,19 @@ protected:
         for (auto* enemy : walking) enemy->ReceiveDamage(enemy->MaximumHP());
     }
 
-    int Walking() const { return static_cast<int>(game->MapController()->ActiveEnemies().size()); }
+    int Kills() {
+        const auto* kills = game->Player()[K590::Data::Achievements::AchievementType::KillMonsters];
+        return kills ? static_cast<int>(kills->Count().ToFloat()) : 0;
+    }
+    Big Gold() { return game->Player().PlayerData()->Gold(); }
+
+    int Walking() const { return static_cast<int>(game->MapController().ActiveEnemies().size()); }
 
     K590::GameAssets assets;
     Engine::MemoryStore store;
     Engine::ManualDeviceClock clock;
     std::vector<std::string> messages;
     Engine::Log log = Engine::Log::Recording(messages);
-    K590Test::FakePlayer player;
     std::unique_ptr<K590::Game> game;
 };
 
@@ -190,13 +195,13 @@ TEST_F(WaveRun, DeathsPayOnceAndTheBossComesAfterItsWarning) {
     EXPECT_EQ(died, 0);
     Run(0.1);
     EXPECT_EQ(died, 1);
-    EXPECT_EQ(player.Kills(), 1);
+    EXPECT_EQ(Kills(), 1);
     // Wave 1 of the default gold curve pays 1 a kill, and the player has no gold bonus.
-    EXPECT_EQ(player.gold, Big(1.0f));
+    EXPECT_EQ(Gold(), Big(1.0f));
 
     KillWalkers();
     Run(0.2);
-    EXPECT_EQ(player.Kills(), 3);
+    EXPECT_EQ(Kills(), 3);
     // The boss routine starts at the next spawn check, then the warning plays.
     Run(2.0);
     EXPECT_TRUE(Map().IsBossWarningShown());
@@ -205,12 +210,12 @@ TEST_F(WaveRun, DeathsPayOnceAndTheBossComesAfterItsWarning) {
     EXPECT_FALSE(Map().IsBossWarningShown());
     ASSERT_TRUE(Map().ActiveBoss()->IsMoving());
 
-    EXPECT_EQ(player.gold, Big(3.0f));
+    EXPECT_EQ(Gold(), Big(3.0f));
     EnemyController* boss = Map().ActiveBoss();
     boss->ReceiveDamage(boss->MaximumHP());
     Run(0.2);
     // The boss pays ten kills' gold: 3 + 10 × 1.
-    EXPECT_EQ(player.gold, Big(13.0f));
+    EXPECT_EQ(Gold(), Big(13.0f));
     EXPECT_EQ(game->Manager().CurrentWaveIndex(), 2);
     EXPECT_EQ(Map().CurrentWaveIndex(), 2);
     EXPECT_EQ(Map().ActiveBoss(), nullptr);

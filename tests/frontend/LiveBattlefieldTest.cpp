@@ -43,9 +43,9 @@ TEST(LiveBattlefield, ShowsTheRunsPedestalsTheTowerTheEnemiesAndTheShots) {
     const Engine::ManualDeviceClock clock{K590Test::kFixedNow};
     std::vector<std::string> messages;
     const auto log = Engine::Log::Recording(messages);
-    K590::Game game({store, clock, log, 3, nullptr, &assets});
+    K590::Game game({store, clock, log, 3, assets});
     game.Frame();
-    auto* map = game.MapController();
+    auto* map = &game.MapController();
     ASSERT_NE(map, nullptr);
 
     BattlefieldSnapshot before = LiveBattlefield(game);
@@ -64,7 +64,7 @@ TEST(LiveBattlefield, ShowsTheRunsPedestalsTheTowerTheEnemiesAndTheShots) {
     auto* pedestal = map->SessionPedestals().front();
     auto& manager = game.Manager();
     manager.SelectPedestal(pedestal);
-    manager.SpawnTower(game.Player()->DormantTowers().front());
+    manager.SpawnTower(game.Player().DormantTowers().front());
     K590::Frontend::LiveBattlefieldLook dusk;
     dusk.tintAlpha = 80;
     const BattlefieldSnapshot selected = LiveBattlefield(game, dusk);
@@ -125,7 +125,7 @@ TEST(LiveBattlefield, ShowsTheCratesInFlight) {
     const Engine::ManualDeviceClock clock{K590Test::kFixedNow};
     std::vector<std::string> messages;
     const auto log = Engine::Log::Recording(messages);
-    K590::Game game({store, clock, log, 3, nullptr, &assets});
+    K590::Game game({store, clock, log, 3, assets});
     game.Frame();
     auto* speed = game.Manager().AirDrops().SpeedCrate();
     auto* damage = game.Manager().AirDrops().DamageCrate();

@@ -3,6 +3,7 @@
 // forwards to the bonuses with the player's currencies.
 #include "game/Game.h"
 #include "support/FakePlayer.h"
+#include "support/ManagerStage.h"
 #include "support/TestClock.h"
 
 #include <gtest/gtest.h>
@@ -37,9 +38,8 @@ protected:
         if (started) {
             store.SetString(GameManager::SessionSaveKey, R"({"currentWave":40,"isStarted":true})");
         }
-        game = std::make_unique<K590::Game>(K590::Game::Services{store, clock, log, 1});
+        game = std::make_unique<K590Test::ManagerStage>(store, clock, log, 1, player, map);
         auto& manager = game->Manager();
-        manager.SetPlayerController(&player);
         manager.SetAdvertisementBroker(&broker);
         manager.Bonuses().SetBonusSettings(settings);
         shown = manager.Bonuses().OnShowBonus.Subscribe([this](BonusKind kind) { events.push_back({"show", kind}); });
@@ -63,7 +63,8 @@ protected:
     K590Test::FakePlayer player;
     ReadyBroker broker;
     K590::Data::Bonus::BonusAssets settings;
-    std::unique_ptr<K590::Game> game;
+    K590Test::IdleMap map;
+    std::unique_ptr<K590Test::ManagerStage> game;
     Engine::Subscription shown;
     Engine::Subscription hidden;
     std::vector<Raised> events;

@@ -5,6 +5,7 @@
 #include "game/data/boosters/GoldBoostData.h"
 #include "game/rewards/AirDropCrate.h"
 #include "support/FakePlayer.h"
+#include "support/ManagerStage.h"
 #include "support/TestClock.h"
 
 #include <gtest/gtest.h>
@@ -26,19 +27,6 @@ using K590::Data::Boosters::GoldBoostData;
 using K590::Data::Boosters::SpeedBoostData;
 using K590::Managers::GameManager;
 using K590::Rewards::AirDropCrate;
-
-struct StartedMap : K590::Map::IMapController {
-    void Initialize(K590::Data::SessionData&) override {}
-    void ReadyTowers() override {}
-    void StartWave(std::int32_t) override {}
-    void RandomizeEnemyColors() override {}
-    void SelectPedestal(K590::Map::Pedestal*) override {}
-    K590::Map::Pedestal* CurrentSelectedPedestal() const override { return nullptr; }
-    void SpawnTower(K590::Data::Tower::TowerData*, K590::Tower::TowerController*) override {}
-    void RemoveTower(K590::Tower::TowerController*) override {}
-    void ResetMap() override {}
-    std::vector<const K590::Data::SessionPedestal*> SessionPedestalRecords() const override { return {}; }
-};
 
 struct RecordingDialogs : K590::Managers::IBoostDialogs {
     void OpenSpeedBoostDialog(const SpeedBoostData& boost) override { speed.push_back(&boost); }
@@ -82,10 +70,8 @@ protected:
             store.SetString(GameManager::SessionSaveKey,
                             R"({"currentWave":3,"lastResetWave":0,"pedestalsData":[],"isStarted":true,"lastActive":-9223372036854775808})");
         }
-        game = std::make_unique<K590::Game>(K590::Game::Services{store, clock, log, seed, nullptr});
+        game = std::make_unique<K590Test::ManagerStage>(store, clock, log, seed, player, map);
         auto& manager = game->Manager();
-        manager.SetPlayerController(&player);
-        manager.SetMapController(&map);
         manager.SetWaveGoldDrop([](std::int32_t, bool) { return Big(5.0f); });
         manager.AirDrops().SetAirDropConfig(&config);
         manager.AirDrops().SetBoostDialogs(&dialogs);
@@ -123,10 +109,10 @@ protected:
     std::vector<std::string> messages;
     Engine::Log log = Engine::Log::Recording(messages);
     K590Test::FakePlayer player;
-    StartedMap map;
+    K590Test::IdleMap map;
     RecordingDialogs dialogs;
     AirDropConfig config;
-    std::unique_ptr<K590::Game> game;
+    std::unique_ptr<K590Test::ManagerStage> game;
     AirDropCrate* speedCrate = nullptr;
     AirDropCrate* damageCrate = nullptr;
     Engine::Subscription applied;

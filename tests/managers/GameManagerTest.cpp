@@ -2,6 +2,7 @@
 // saves that go with them.
 #include "game/Game.h"
 #include "support/FakePlayer.h"
+#include "support/ManagerStage.h"
 #include "support/TestClock.h"
 
 #include <gtest/gtest.h>
@@ -55,14 +56,10 @@ struct FakeMap : K590::Map::IMapController {
 class GameManagerTest : public testing::Test {
 protected:
     // Builds the game on the fixture's store and runs its first frame (the start-up).
-    GameManager& Start(bool withMap = true) {
-        game = std::make_unique<K590::Game>(K590::Game::Services{store, clock, log, 1, &outputs});
+    GameManager& Start() {
+        game = std::make_unique<K590Test::ManagerStage>(store, clock, log, 1, player, map, &outputs);
         auto& manager = game->Manager();
-        manager.SetPlayerController(&player);
-        if (withMap) {
-            map.manager = &manager;
-            manager.SetMapController(&map);
-        }
+        map.manager = &manager;
         manager.SetWaveGoldDrop([](std::int32_t wave, bool) { return Big(50.0f) * Big::Pow(2.0f, static_cast<float>(wave - 1)); });
         waveEvents = manager.OnWaveIndexChanged.Subscribe([this](std::int32_t wave) { savedWaves.push_back(wave); });
         game->Frame();
@@ -77,7 +74,7 @@ protected:
     K590::Managers::RecordedSettingOutputs outputs;
     FakePlayer player;
     FakeMap map;
-    std::unique_ptr<K590::Game> game;
+    std::unique_ptr<K590Test::ManagerStage> game;
     Engine::Subscription waveEvents;
     std::vector<int> savedWaves;
 };
@@ -113,12 +110,20 @@ TEST_F(GameManagerTest, AStartedSessionResumesItsWaveWithoutSavingTheStartAgain)
     EXPECT_NEAR(manager.CurrentWaveGoldDrop().Numeral(), 3.4359738f, 1e-5f);
 }
 
-TEST_F(GameManagerTest, WithoutAMapStartUpStopsAfterThePlayer) {
-    store.SetString(GameManager::SessionSaveKey, R"({"currentWave":4,"isStarted":true})");
-    auto& manager = Start(false);
-    EXPECT_TRUE(player.ready);
-    EXPECT_EQ(manager.CurrentWaveIndex(), 4);
-    EXPECT_EQ(manager.KillGold(), Big::Zero);
+// The player and the map are wired once, and the manager does not start without them.
+TEST_F(GameManagerTest, AManagerStartsOnlyWiredAndIsWiredOnce) {
+    Engine::Scene scene;
+    scene.SetErrorSink([this](const std::string& where, const std::exception& error) { messages.push_back(where + ": " + error.what()); });
+    Engine::RandomSources random(1);
+    K590::GameContext context{store, clock, random, log};
+    auto& manager = scene.CreateObject("GameManager").AddComponent<GameManager>(context, *K590::Managers::TimeManager::Instance(scene));
+    scene.Frame(K590::Game::kFrameSeconds);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("the game manager starts wired to a player and a map"), std::string::npos) << messages[0];
+    EXPECT_EQ(manager.SessionData(), nullptr);
+
+    manager.Connect(player, map);
+    EXPECT_THROW(manager.Connect(player, map), std::logic_error);
 }
 
 // Broken stored texts: the game starts with a fresh record, keeps the text aside and says so.

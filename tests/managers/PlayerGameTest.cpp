@@ -31,7 +31,7 @@ protected:
 
     // A new game on `store`, after its first frame (the start-up).
     static std::unique_ptr<K590::Game> Start(Engine::KeyValueStore& store, const Engine::DeviceClock& clock, const Engine::Log& log) {
-        auto game = std::make_unique<K590::Game>(K590::Game::Services{store, clock, log, 11, nullptr, assets});
+        auto game = std::make_unique<K590::Game>(K590::Game::Services{store, clock, log, 11, *assets});
         game->Frame();
         return game;
     }
@@ -49,7 +49,7 @@ const K590::GameAssets* PlayerGameTest::assets = nullptr;
 
 TEST_F(PlayerGameTest, TheStartUpMakesTheNewPlayerAndKillsPayItsPurse) {
     auto game = Start();
-    auto* player = game->Player();
+    auto* player = &game->Player();
     ASSERT_NE(player, nullptr);
     EXPECT_TRUE(player->IsReady());
     EXPECT_EQ(player->TotalTowers(), static_cast<std::int32_t>(assets->player.initialTowers.size()));
@@ -87,7 +87,7 @@ TEST_F(PlayerGameTest, TheStartUpMakesTheNewPlayerAndKillsPayItsPurse) {
 TEST_F(PlayerGameTest, TheArmoryPaysOncePerPurchaseAtTheSettingsStepAndSavesTheNewLevel) {
     auto game = Start();
     auto& manager = game->Manager();
-    auto* player = game->Player();
+    auto* player = &game->Player();
     auto* tower = player->OwnedTowers().front();
     player->ReceiveGold(Big(1.0f, Notation::T));
     player->ReceiveMedal(Big(1.0f, Notation::T));
@@ -141,7 +141,7 @@ TEST_F(PlayerGameTest, AGameKilledRightAfterAPurchaseKeepsBothThePaymentAndWhatI
         Engine::SqliteStore disk(file);
         const Engine::Log quiet([](Engine::LogLevel, const std::string&) {});
         auto game = Start(disk, clock, quiet);
-        auto* player = game->Player();
+        auto* player = &game->Player();
         player->ReceiveGold(Big(3.0f, Notation::B));
         player->ReceiveMedal(Big(3.0f, Notation::B));
         game->Manager().SettingData().SetUpgrade(Upgrade::x10);
@@ -180,7 +180,7 @@ TEST_F(PlayerGameTest, AGameKilledRightAfterAPurchaseKeepsBothThePaymentAndWhatI
 
     Engine::SqliteStore disk(file);
     auto game = Start(disk, clock, log);
-    auto* player = game->Player();
+    auto* player = &game->Player();
     const auto* tower = (*player)[fields[0]];
     ASSERT_NE(tower, nullptr);
     EXPECT_EQ(std::to_string(tower->Level()), fields[1]);

@@ -48,16 +48,16 @@ protected:
 
     void Start() {
         game.reset();
-        game = std::make_unique<K590::Game>(K590::Game::Services{store, clock, log, 5, nullptr, &K590Test::ShippedAssets()});
+        game = std::make_unique<K590::Game>(K590::Game::Services{store, clock, log, 5, K590Test::ShippedAssets()});
         game->Frame();
     }
     GameManager& Manager() { return game->Manager(); }
-    PlayerController& Player() { return *game->Player(); }
+    PlayerController& Player() { return game->Player(); }
     K590::Data::Tower::TowerData& Gun() { return *Player()["Gattling Gun"]; }
 
     // The gun on the first pedestal, the run started and moved on to `wave`.
     void PlayTo(std::int32_t wave) {
-        auto* pedestal = game->MapController()->SessionPedestals().front();
+        auto* pedestal = game->MapController().SessionPedestals().front();
         Manager().SelectPedestal(pedestal);
         Manager().SpawnTower(&Gun());
         Manager().StartGame();
@@ -98,7 +98,7 @@ TEST_F(ResetTest, APlainResetPaysTheRunAndStartsAFreshOneThatTheStoreKeeps) {
     EXPECT_EQ(session->LastResetWave(), 0);
     EXPECT_FALSE(session->IsStarted());
     EXPECT_FALSE(session->IsStartable());
-    for (const auto* pedestal : game->MapController()->SessionPedestals()) EXPECT_EQ(pedestal->Tower(), nullptr);
+    for (const auto* pedestal : game->MapController().SessionPedestals()) EXPECT_EQ(pedestal->Tower(), nullptr);
     EXPECT_FALSE(Player().IsTowerDeployed(&Gun()));
     EXPECT_EQ(Session().find("Gattling Gun"), std::string::npos);
     EXPECT_NE(Session().find(R"("currentWave":1)"), std::string::npos);

@@ -43,10 +43,10 @@ Outcome Play(std::uint64_t seed) {
     const Engine::Log log([&](Engine::LogLevel level, const std::string& line) {
         if (level == Engine::LogLevel::Error) outcome.errors.push_back(line);
     });
-    K590::Game game({store, clock, log, seed, nullptr, &assets});
+    K590::Game game({store, clock, log, seed, assets});
     game.Frame();
     auto& manager = game.Manager();
-    auto* player = game.Player();
+    auto* player = &game.Player();
     std::vector<std::string> kinds;
     for (int rarity = 0; rarity <= 5; ++rarity) {
         for (const auto& kind : assets.tower.towersDataBank.Towers(static_cast<K590::Data::Tower::TowerRarity>(rarity))) {
@@ -56,7 +56,7 @@ Outcome Play(std::uint64_t seed) {
     outcome.startGold = player->PlayerData()->Gold().ToString();
     player->AddTowers(kinds);
     std::size_t next = 0;
-    for (auto* pedestal : game.MapController()->SessionPedestals()) {
+    for (auto* pedestal : game.MapController().SessionPedestals()) {
         manager.SelectPedestal(pedestal);
         manager.SpawnTower((*player)[kinds[next++ % kinds.size()]]);
     }
@@ -64,13 +64,13 @@ Outcome Play(std::uint64_t seed) {
     manager.StartGame();
     for (int i = 0; i < 60 * 120; ++i) {
         game.Frame();
-        for (const auto* enemy : game.MapController()->ActiveEnemies()) {
+        for (const auto* enemy : game.MapController().ActiveEnemies()) {
             outcome.slowest = std::min(outcome.slowest, enemy->SpeedModifier());
             outcome.marked += enemy->Data() && !enemy->Data()->AffectedSkills().empty() ? 1 : 0;
         }
     }
     Common::Numerics::Big lost = Common::Numerics::Big::Zero;
-    for (const auto* enemy : game.MapController()->ActiveEnemies()) lost = lost + (enemy->MaximumHP() - enemy->CurrentHP());
+    for (const auto* enemy : game.MapController().ActiveEnemies()) lost = lost + (enemy->MaximumHP() - enemy->CurrentHP());
     outcome.lost = lost.ToString();
     outcome.wave = manager.CurrentWaveIndex();
     outcome.gold = player->PlayerData()->Gold().ToString();

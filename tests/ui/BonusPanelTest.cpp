@@ -40,14 +40,13 @@ struct TestBroker : K590::Data::Ads::IAdvertisementBroker {
 class BonusPanelTest : public testing::Test {
 protected:
     void SetUp() override {
-        game = std::make_unique<K590::Game>(K590::Game::Services{store, clock, log, 5, nullptr, &K590Test::ShippedAssets()});
+        game = std::make_unique<K590::Game>(K590::Game::Services{store, clock, log, 5, K590Test::ShippedAssets()});
         game->Manager().SetAdvertisementBroker(&broker);
         game->Frames(2);
-        ASSERT_NE(game->Player(), nullptr);
-        menu = std::make_unique<MainMenu>(game->Manager(), game->Player(), dialogs);
+        menu = std::make_unique<MainMenu>(game->Manager(), &game->Player(), dialogs);
         menu->Show();
     }
-    K590::Managers::PlayerController& Player() { return *game->Player(); }
+    K590::Managers::PlayerController& Player() { return game->Player(); }
     const Big& Gem() { return Player().PlayerData()->Gem(); }
     const Big& Medal() { return Player().PlayerData()->Medal(); }
     const Big& Gold() { return Player().PlayerData()->Gold(); }

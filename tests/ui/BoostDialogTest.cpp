@@ -44,10 +44,9 @@ class BoostDialogTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { assets = &K590Test::ShippedAssets(); }
     void SetUp() override {
-        game = std::make_unique<K590::Game>(K590::Game::Services{store, clock, log, 5, nullptr, assets});
+        game = std::make_unique<K590::Game>(K590::Game::Services{store, clock, log, 5, *assets});
         game->Frame();
-        ASSERT_NE(game->Player(), nullptr);
-        boostDialogs = std::make_unique<BoostDialogs>(game->Manager(), game->Player(), dialogs, &broker);
+        boostDialogs = std::make_unique<BoostDialogs>(game->Manager(), &game->Player(), dialogs, &broker);
         game->Manager().AirDrops().SetBoostDialogs(boostDialogs.get());
         speed.SetId("Test Speed");
         speed.SetSpeedModifier(1.0f);
@@ -61,7 +60,7 @@ protected:
     void RealSecond() { game->Frames(60); }
     // Leaves the player exactly `gems` gems.
     void SetGems(float gems) {
-        auto* player = game->Player();
+        auto* player = &game->Player();
         player->UseGem(std::stof(K590::UI::PlayerGemDisplayValue(*player->PlayerData())));
         if (gems > 0.0f) player->ReceiveGem(Big(gems));
         ASSERT_EQ(K590::UI::PlayerGemDisplayValue(*player->PlayerData()), Big(gems).ToString());
@@ -139,7 +138,7 @@ TEST_F(BoostDialogTest, TriplingWithTheLastGemSpendsItAndStartsThreeTimesTheDura
     boostDialogs->OpenDamageBoostDialog(damage);
     ASSERT_TRUE(boostDialogs->damage.IsGemInteractable());
     boostDialogs->damage.TrippleByGem();
-    EXPECT_EQ(K590::UI::PlayerGemDisplayValue(*game->Player()->PlayerData()), "0");
+    EXPECT_EQ(K590::UI::PlayerGemDisplayValue(*game->Player().PlayerData()), "0");
     ASSERT_TRUE(game->Manager().Boosts().IsCurrentlyBoostDamage());
     EXPECT_FLOAT_EQ(game->Manager().Boosts().CurrentRunningDamageBoost()->Duration(), 60.0f);
     EXPECT_FALSE(dialogs.IsShown("Damage Boost Dialog"));
@@ -233,7 +232,7 @@ TEST_F(BoostDialogTest, IndicatorTimesInDaysOrHoursMinutesAndSeconds) {
 
 TEST_F(BoostDialogTest, TheMainScreenShowsTheIndicatorOfEachKindAndEachHidesAtZero) {
     auto& manager = game->Manager();
-    MainMenu menu(manager, game->Player(), dialogs);
+    MainMenu menu(manager, &game->Player(), dialogs);
     menu.Show();
     speed.SetDuration(66.0f);
     manager.UseSpeedBoost(&speed, false);
@@ -270,7 +269,7 @@ TEST_F(BoostDialogTest, TheMainScreenShowsTheIndicatorOfEachKindAndEachHidesAtZe
 
 TEST_F(BoostDialogTest, AShownIndicatorPulsesOnEveryRealTimeTick) {
     auto& manager = game->Manager();
-    MainMenu menu(manager, game->Player(), dialogs);
+    MainMenu menu(manager, &game->Player(), dialogs);
     menu.Show();
     manager.UseDamageBoost(&damage, false);
     EXPECT_FLOAT_EQ(menu.DamageBoostIcon().HighlightAmount(), 0.0f);
@@ -286,14 +285,14 @@ TEST_F(BoostDialogTest, AShownIndicatorPulsesOnEveryRealTimeTick) {
 // The whole way from a dropped crate to a running boost on the shipped data.
 TEST_F(BoostDialogTest, ADroppedSpeedCrateTappedOpensItsDialogAndStartsTheBoost) {
     auto& manager = game->Manager();
-    MainMenu menu(manager, game->Player(), dialogs);
+    MainMenu menu(manager, &game->Player(), dialogs);
     menu.Show();
     manager.GoToWave(1);
-    auto* map = game->MapController();
+    auto* map = &game->MapController();
     for (auto* pedestal : map->SessionPedestals()) {
         if (!pedestal->IsAvailable()) continue;
         manager.SelectPedestal(pedestal);
-        manager.SpawnTower(game->Player()->PlayerData()->Towers().front());
+        manager.SpawnTower(game->Player().PlayerData()->Towers().front());
         break;
     }
     manager.StartGame();
@@ -318,7 +317,7 @@ TEST_F(BoostDialogTest, ADroppedSpeedCrateTappedOpensItsDialogAndStartsTheBoost)
 // A tower's game speed enhancement raises the speed the boosts' ticks come back to.
 TEST_F(BoostDialogTest, ATowersGameSpeedBonusRaisesTheBaseSpeed) {
     auto& manager = game->Manager();
-    game->Player()->ApplyPlayerBonus(K590::Data::Tower::PlayerBonusType::GameSpeedBonus, 0.5f);
+    game->Player().ApplyPlayerBonus(K590::Data::Tower::PlayerBonusType::GameSpeedBonus, 0.5f);
     EXPECT_FLOAT_EQ(manager.Boosts().GlobalGameSpeedBonus(), 1.5f);
     RealSecond();
     EXPECT_FLOAT_EQ(game->Time().GetGameSpeed(), 1.5f);

@@ -33,16 +33,14 @@ class MainScreenTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { assets = &K590Test::ShippedAssets(); }
     void SetUp() override {
-        game = std::make_unique<K590::Game>(K590::Game::Services{store, clock, log, 5, nullptr, assets});
+        game = std::make_unique<K590::Game>(K590::Game::Services{store, clock, log, 5, *assets});
         game->Frame();
-        ASSERT_NE(game->Player(), nullptr);
-        ASSERT_NE(game->MapController(), nullptr);
-        menu = std::make_unique<MainMenu>(game->Manager(), game->Player(), dialogs);
-        list = std::make_unique<TowerList>(game->Manager(), *game->Player(), dialogs);
+        menu = std::make_unique<MainMenu>(game->Manager(), &game->Player(), dialogs);
+        list = std::make_unique<TowerList>(game->Manager(), game->Player(), dialogs);
     }
     // Selects the first free pedestal of the run and opens the list, as a tap on it does.
     K590::Map::Pedestal* OpenListOnFreePedestal() {
-        for (auto* pedestal : game->MapController()->SessionPedestals()) {
+        for (auto* pedestal : game->MapController().SessionPedestals()) {
             if (!pedestal->IsAvailable()) continue;
             game->Manager().SelectPedestal(pedestal);
             list->Open();
@@ -109,7 +107,7 @@ TEST_F(MainScreenTest, TheDeleteButtonFloatsOverAPlacedTowerAndTakesItBack) {
 }
 
 TEST_F(MainScreenTest, TheGoldCounterFollowsTheKillsAfterAShowAgainAndNotAfterHide) {
-    auto& gold = game->Player()->OnPlayerGoldChanged;
+    auto& gold = game->Player().OnPlayerGoldChanged;
     auto& started = game->Manager().SessionData()->OnStarted;
     const auto goldBefore = gold.HandlerCount();
     const auto startedBefore = started.HandlerCount();
@@ -126,7 +124,7 @@ TEST_F(MainScreenTest, TheGoldCounterFollowsTheKillsAfterAShowAgainAndNotAfterHi
     EXPECT_EQ(gold.HandlerCount(), goldBefore);
     EXPECT_EQ(started.HandlerCount(), startedBefore);
     game->Manager().KillEnemy(true);
-    EXPECT_EQ(K590::UI::PlayerGoldDisplayValue(*game->Player()->PlayerData()), "111");
+    EXPECT_EQ(K590::UI::PlayerGoldDisplayValue(*game->Player().PlayerData()), "111");
     EXPECT_EQ(menu->GoldText(), "101");
 
     // Shown again, it catches up and follows the next kill.
@@ -156,7 +154,7 @@ TEST_F(MainScreenTest, AHiddenScreensStartButtonStartsNoRunAndShownAgainItDoes) 
 
 TEST_F(MainScreenTest, AnEnemysBarShowsOnceHurtStaysWhenHealedAndGoesAtThePathsEnd) {
     game->Manager().StartGame();
-    auto* map = game->MapController();
+    auto* map = &game->MapController();
     for (int frame = 0; frame < 60 * 30 && map->ActiveEnemies().empty(); ++frame) game->Frame();
     ASSERT_FALSE(map->ActiveEnemies().empty());
     auto& enemy = *map->ActiveEnemies().front();
@@ -238,7 +236,7 @@ TEST_F(MainScreenTest, TheListHoldsTheWaitingTowersAndEquippingPlacesOneAndClose
 }
 
 TEST_F(MainScreenTest, GradeStarsAndAMissingTower) {
-    auto* tower = game->Player()->OwnedTowers().front();
+    auto* tower = game->Player().OwnedTowers().front();
     TowerListItem cell;
     EXPECT_THROW(cell.Initialize(nullptr, list.get()), std::invalid_argument);
     cell.starSpriteName = "*";

@@ -24,21 +24,21 @@ using K590::UI::Reset::ResetDialog;
 class ResetDialogTest : public testing::Test {
 protected:
     void SetUp() override {
-        game = std::make_unique<K590::Game>(K590::Game::Services{store, clock, log, 5, nullptr, &K590Test::ShippedAssets()});
+        game = std::make_unique<K590::Game>(K590::Game::Services{store, clock, log, 5, K590Test::ShippedAssets()});
         game->Frame();
-        menu = std::make_unique<MainMenu>(game->Manager(), game->Player(), dialogs);
-        dialog = std::make_unique<ResetDialog>(game->Manager(), game->Player(), &game->Time(), dialogs);
+        menu = std::make_unique<MainMenu>(game->Manager(), &game->Player(), dialogs);
+        dialog = std::make_unique<ResetDialog>(game->Manager(), game->Player(), game->Time(), dialogs);
         menu->Show();
     }
     // The gun on a pedestal, the run started and at `wave`.
     void PlayTo(std::int32_t wave) {
         auto& manager = game->Manager();
-        manager.SelectPedestal(game->MapController()->SessionPedestals().front());
-        manager.SpawnTower((*game->Player())["Gattling Gun"]);
+        manager.SelectPedestal(game->MapController().SessionPedestals().front());
+        manager.SpawnTower((game->Player())["Gattling Gun"]);
         manager.StartGame();
         manager.GoToWave(wave);
     }
-    void SetGems(float gems) { game->Player()->PlayerData()->SetGem(Big(gems)); }
+    void SetGems(float gems) { game->Player().PlayerData()->SetGem(Big(gems)); }
 
     Engine::MemoryStore store;
     Engine::ManualDeviceClock clock{K590Test::kFixedNow};
@@ -115,7 +115,7 @@ TEST_F(ResetDialogTest, ThePlainButtonResetsTheRunAndTheScreenFollowsTheNewOne) 
     EXPECT_FALSE(dialogs.IsShown(ResetDialog::DialogName));
     EXPECT_EQ(game->Time().GetGameSpeed(), 1.0f);
     EXPECT_EQ(game->Manager().CurrentWaveIndex(), 1);
-    EXPECT_EQ(game->Player()->ResetTime(), 1);
+    EXPECT_EQ(game->Player().ResetTime(), 1);
     // The screen shows the new run: the start button is back, the reset button and its mark are gone.
     EXPECT_TRUE(menu->IsStartVisible());
     EXPECT_FALSE(menu->IsStartInteractable());
@@ -127,8 +127,8 @@ TEST_F(ResetDialogTest, ThePlainButtonResetsTheRunAndTheScreenFollowsTheNewOne) 
     // The wave label tells of the fall back to wave 1.
     EXPECT_EQ(menu->Wave().Text().rfind("WAVE 1 ", 0), 0u) << menu->Wave().Text();
     // A tower placed on the new run wakes the start button again.
-    game->Manager().SelectPedestal(game->MapController()->SessionPedestals().front());
-    game->Manager().SpawnTower((*game->Player())["Gattling Gun"]);
+    game->Manager().SelectPedestal(game->MapController().SessionPedestals().front());
+    game->Manager().SpawnTower((game->Player())["Gattling Gun"]);
     EXPECT_TRUE(menu->IsStartInteractable());
 }
 
@@ -152,7 +152,7 @@ TEST_F(ResetDialogTest, TheGemButtonPaysForTheOptionsAndRefusesWhenTheGemsRanOut
     EXPECT_FALSE(dialog->IsShown());
     EXPECT_EQ(game->Manager().CurrentWaveIndex(), 30);
     EXPECT_FALSE(game->Manager().SessionData()->IsStarted());
-    EXPECT_EQ(game->Player()->PlayerData()->Gem(), Big(25.0f + 30.0f - 25.0f));
+    EXPECT_EQ(game->Player().PlayerData()->Gem(), Big(25.0f + 30.0f - 25.0f));
 }
 
 }  // namespace

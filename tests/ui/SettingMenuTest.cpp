@@ -9,6 +9,7 @@
 #include "game/ui/exit/ExitDialog.h"
 #include "game/ui/setting/SettingMenu.h"
 #include "game/ui/setting/SoundManager.h"
+#include "support/ShippedAssets.h"
 #include "support/TestClock.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ protected:
     std::vector<std::string> messages;
     Engine::Log log = Engine::Log::Recording(messages);
     K590::Managers::RecordedSettingOutputs outputs;
-    K590::Game game{{store, clock, log, 1, &outputs, nullptr}};
+    K590::Game game{{store, clock, log, 1, K590Test::ShippedAssets(), &outputs}};
     SettingMenu menu{game.Manager()};
 };
 

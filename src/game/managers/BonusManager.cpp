@@ -32,24 +32,22 @@ void BonusManager::PlanMedalBonus() {
 }
 
 void BonusManager::ClaimGemBonus() {
-    if (playerController != nullptr) gemBonus.Claim(*playerController);
+    gemBonus.Claim(*playerController);
 }
 
 Big BonusManager::GoldBonusAmount() {
-    return goldBonus.GoldAmount(currentWave(), playerController ? playerController->ResetTime() : 0);
+    return goldBonus.GoldAmount(currentWave(), playerController->ResetTime());
 }
 
 void BonusManager::ClaimGoldBonus() {
-    if (playerController == nullptr) return;
     goldBonus.Claim(*playerController, currentWave(), playerController->ResetTime());
 }
 
 void BonusManager::ClaimMedalBonus() {
-    if (playerController != nullptr) medalBonus.Claim(*playerController);
+    medalBonus.Claim(*playerController);
 }
 
 void BonusManager::ClaimDoubleMedalBonus(bool useGem) {
-    if (playerController == nullptr) return;
     if (useGem) playerController->UseGem(1.0f);
     medalBonus.ClaimDouble(*playerController);
 }

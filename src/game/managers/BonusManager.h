@@ -29,8 +29,8 @@ public:
 
     // The authored settings, before the scene's first frame; without them the defaults apply.
     void SetBonusSettings(const Data::Bonus::BonusAssets& settings);
-    // Who is paid; may be missing (then the claims pay nothing).
-    void SetPlayerController(IPlayerController* player) { playerController = player; }
+    // Who is paid: wired once, before the first claim.
+    void Connect(IPlayerController& player) { playerController = &player; }
     // The rewarded-video broker the gem bonus asks; may be missing (then no gem bonus is offered).
     void SetAdvertisementBroker(Data::Ads::IAdvertisementBroker* broker) { advertisementBroker = broker; }
     Data::Ads::IAdvertisementBroker* AdvertisementBroker() const { return advertisementBroker; }
@@ -46,7 +46,7 @@ public:
     void ShowGemBonus() { OnShowBonus.Raise(Data::Bonus::BonusKind::Gem); }
     void ShowGoldBonus() { OnShowBonus.Raise(Data::Bonus::BonusKind::Gold); }
     void ShowMedalBonus() { OnShowBonus.Raise(Data::Bonus::BonusKind::Medal); }
-    // The bonus dialogs' payments; nothing without a player.
+    // The bonus dialogs' payments.
     void ClaimGemBonus();
     void ClaimGoldBonus();
     void ClaimMedalBonus();

@@ -15,7 +15,15 @@ using Data::Achievements::AchievementType;
 
 GameManager::GameManager(GameContext& context_, TimeManager& time_) : context(context_), time(time_) {}
 
+void GameManager::Connect(IPlayerController& player, Map::IMapController& map) {
+    if (playerController != nullptr) throw std::logic_error("the game manager is wired once");
+    playerController = &player;
+    mapController = &map;
+    bonuses.Connect(player);
+}
+
 void GameManager::Start() {
+    if (playerController == nullptr) throw std::logic_error("the game manager starts wired to a player and a map");
     LoadSetting();
     ApplySetting(&settingData);
     Initialize();
@@ -75,24 +83,23 @@ bool GameManager::SaveCurrentSession() {
 
 void GameManager::Initialize() {
     if (!LoadPreviousSession()) sessionData = std::make_unique<Data::SessionData>();
-    if (playerController) playerController->Initialize(*sessionData);
+    playerController->Initialize(*sessionData);
     ComputeGlobalDamageBonus();
-    if (mapController == nullptr) return;
     mapController->Initialize(*sessionData);
     if (sessionData->IsStarted()) StartGame();
     SubscribeClockTicks();
 }
 
 void GameManager::StartGame() {
-    if (mapController) mapController->RandomizeEnemyColors();
+    mapController->RandomizeEnemyColors();
     if (!sessionData->IsStarted()) {
         sessionData->StartSession();
         SaveCurrentSession();
     }
-    if (mapController) mapController->ReadyTowers();
+    mapController->ReadyTowers();
     goldGrop = WaveGold(sessionData->CurrentWave());
     CalculateKillGold();
-    if (mapController) mapController->StartWave(sessionData->CurrentWave());
+    mapController->StartWave(sessionData->CurrentWave());
     airDrops.StartRun();
 }
 
@@ -104,7 +111,6 @@ void GameManager::UpdateMap(const std::vector<const Data::SessionPedestal*>& ped
 }
 
 void GameManager::SelectPedestal(Map::Pedestal* pedestal) {
-    if (mapController == nullptr) return;
     const bool started = sessionData && sessionData->IsStarted();
     Map::Pedestal* selected = mapController->CurrentSelectedPedestal();
     if (started && selected != nullptr && selected->Tower() != nullptr && !selected->IsReady()) selected->ReadyTower();
@@ -132,19 +138,19 @@ void GameManager::ToggleDeleteButton(bool show, Map::Pedestal* pedestal) {
 }
 
 void GameManager::SpawnTower(Data::Tower::TowerData* towerData, Tower::TowerController* towerController) {
-    if (towerData == nullptr || mapController == nullptr || !sessionData) return;
-    if (playerController) playerController->EquipTower(towerData);
+    if (towerData == nullptr || !sessionData) return;
+    playerController->EquipTower(towerData);
     mapController->SpawnTower(towerData, towerController);
     sessionData->Update(mapController->SessionPedestalRecords());
     SaveCurrentSession();
 }
 
 void GameManager::RemoveTower() {
-    if (mapController == nullptr || !sessionData) return;
+    if (!sessionData) return;
     Map::Pedestal* selected = mapController->CurrentSelectedPedestal();
     if (selected == nullptr || selected->Tower() == nullptr) return;
     Tower::TowerController* tower = selected->Tower();
-    if (playerController) playerController->UnEquipTower(tower->TowerData());
+    playerController->UnEquipTower(tower->TowerData());
     mapController->RemoveTower(tower);
     ToggleDeleteButton(false, selected);
     sessionData->Update(mapController->SessionPedestalRecords());
@@ -166,7 +172,6 @@ Big GameManager::WaveGold(std::int32_t waveIndex) const {
 void GameManager::CalculateKillGold() { killGold = goldGrop * (GlobalGoldDropBonus() + 1.0f); }
 
 void GameManager::KillEnemy(bool isBoss) {
-    if (playerController == nullptr) return;
     // The kill's count and its gold are one write.
     const auto batch = context.store.BatchFlushes();
     playerController->UpdateAchievement(AchievementType::KillMonsters, Big::One);
@@ -174,7 +179,7 @@ void GameManager::KillEnemy(bool isBoss) {
 }
 
 void GameManager::LevelUpTower(Data::Tower::TowerData* towerData) {
-    if (towerData == nullptr || playerController == nullptr) return;
+    if (towerData == nullptr) return;
     const auto upgrade = settingData.Upgrade();
     const std::int32_t steps = Data::Common::StepSize(upgrade);
     if (steps == 0) return;
@@ -189,7 +194,7 @@ void GameManager::LevelUpTower(Data::Tower::TowerData* towerData) {
 }
 
 void GameManager::RankUpTower(Data::Tower::TowerData* towerData) {
-    if (towerData == nullptr || playerController == nullptr) return;
+    if (towerData == nullptr) return;
     const auto upgrade = settingData.Upgrade();
     const std::int32_t steps = Data::Common::StepSize(upgrade);
     if (steps == 0) return;
@@ -204,20 +209,18 @@ void GameManager::RankUpTower(Data::Tower::TowerData* towerData) {
 
 void GameManager::GoToWave(std::int32_t waveIndex) {
     if (!sessionData) return;
-    if (mapController) mapController->RandomizeEnemyColors();
+    mapController->RandomizeEnemyColors();
     sessionData->SetWaveIndex(waveIndex);
     goldGrop = WaveGold(sessionData->CurrentWave());
     CalculateKillGold();
     SaveCurrentSession();
-    if (mapController) mapController->StartWave(sessionData->CurrentWave());
-    if (playerController) {
-        playerController->UpdateAchievement(AchievementType::ClearWaves, Big(static_cast<float>(waveIndex - 1)));
-    }
+    mapController->StartWave(sessionData->CurrentWave());
+    playerController->UpdateAchievement(AchievementType::ClearWaves, Big(static_cast<float>(waveIndex - 1)));
     airDrops.StartWave();
 }
 
 void GameManager::GoToNextWave() {
-    const bool skip = playerController != nullptr && playerController->CanSkipWave();
+    const bool skip = playerController->CanSkipWave();
     GoToWave(CurrentWaveIndex() + (skip ? 2 : 1));
     bonuses.OnNextWave();
 }
@@ -228,10 +231,10 @@ void GameManager::GoToPreviousWave() {
 }
 
 void GameManager::ComputeGlobalDamageBonus() {
-    const float profileBonus = playerController ? playerController->DamageBonus() : 0.0f;
+    const float profileBonus = playerController->DamageBonus();
     const float boostBonus = boosts.DamageBonus();
     globalTowerDamageBonus = profileBonus + boostBonus + 1.0f;
-    if (playerController) playerController->ComputeDamage(globalTowerDamageBonus);
+    playerController->ComputeDamage(globalTowerDamageBonus);
 }
 
 // ---- reset ----
@@ -241,7 +244,7 @@ std::int32_t GameManager::CurrentResetGem() const {
 }
 
 bool GameManager::ResetGame(bool isDouble, bool isKeepWave) {
-    if (!sessionData || playerController == nullptr) return false;
+    if (!sessionData) return false;
     const std::int32_t waveIndex = sessionData->CurrentWave();
     const std::int32_t price = Player::ResetReward::GemPrice(waveIndex, isDouble, isKeepWave);
     // The dialog only offers what the purse covers; a call from elsewhere is held to the same rule.
@@ -254,7 +257,7 @@ bool GameManager::ResetGame(bool isDouble, bool isKeepWave) {
     ToggleDeleteButton(false, nullptr);
     // The running boosts end at once; the next real-time tick brings back the base speed and damage.
     boosts.EndBoosts();
-    if (mapController) mapController->ResetMap();
+    mapController->ResetMap();
     playerController->ResetData(waveIndex, isDouble, isKeepWave);
 
     sessionData = isKeepWave ? std::make_unique<Data::SessionData>(waveIndex) : std::make_unique<Data::SessionData>();
@@ -263,7 +266,7 @@ bool GameManager::ResetGame(bool isDouble, bool isKeepWave) {
     boosts.ResetGlobalGameSpeedBonus();
     playerController->Initialize(*sessionData);
     ComputeGlobalDamageBonus();
-    if (mapController) mapController->Initialize(*sessionData);
+    mapController->Initialize(*sessionData);
     goldGrop = Big::Zero;
     killGold = Big::Zero;
     OnGameReset.Raise();
@@ -279,7 +282,7 @@ void GameManager::OnApplicationPause(bool pause) {
     GetScene().StartRoutine(*this, [this, pause, waited = false]() mutable -> Wait {
         if (!waited) {
             waited = true;
-            return Wait::Until([this] { return playerController != nullptr && playerController->IsReady(); });
+            return Wait::Until([this] { return playerController->IsReady(); });
         }
         if (pause && sessionData) {
             sessionData->UpdateTime(context.deviceClock);
@@ -321,7 +324,7 @@ void GameManager::OnGameTimeClockTick() {
 }
 
 void GameManager::ReceiveBoostGold(const Big& amount) {
-    if (playerController) playerController->ReceiveGold(amount);
+    playerController->ReceiveGold(amount);
 }
 
 }  // namespace Tavrel::K590::Managers

@@ -61,12 +61,9 @@ public:
 
     GameManager(GameContext& context, TimeManager& time);
 
-    // Collaborators, set before the scene's first frame; any may be missing.
-    void SetPlayerController(IPlayerController* player) {
-        playerController = player;
-        bonuses.SetPlayerController(player);
-    }
-    void SetMapController(Map::IMapController* map) { mapController = map; }
+    // The player and the map, wired once before the scene's first frame (a test hands in fakes).
+    void Connect(IPlayerController& player, Map::IMapController& map);
+    // What applying the settings drives, and the base gold of a kill; either may be missing.
     void SetSettingOutputs(ISettingOutputs* outputs) { settingOutputs = outputs; }
     void SetWaveGoldDrop(WaveGoldDrop goldDrop) { waveGoldDrop = std::move(goldDrop); }
 
@@ -132,8 +129,8 @@ public:
     Tavrel::Common::Numerics::Big CurrentWaveGoldDrop() const override { return goldGrop; }
     Tavrel::Common::Numerics::Big KillGold() const { return killGold; }
     float GlobalDamageBonus() const { return globalTowerDamageBonus; }
-    float GlobalGoldDropBonus() const { return playerController ? playerController->GoldDropBonus() : 0.0f; }
-    float GlobalMedalBonus() const { return playerController ? playerController->MedalBonus() : 0.0f; }
+    float GlobalGoldDropBonus() const { return playerController->GoldDropBonus(); }
+    float GlobalMedalBonus() const { return playerController->MedalBonus(); }
 
     // Raised with the session's wave on every session save, changed or not.
     Tavrel::Engine::Event<std::int32_t> OnWaveIndexChanged;
@@ -161,6 +158,7 @@ private:
 
     GameContext& context;
     TimeManager& time;
+    // Set once by Connect; the manager does not start without them.
     IPlayerController* playerController = nullptr;
     Map::IMapController* mapController = nullptr;
     ISettingOutputs* settingOutputs = nullptr;

@@ -14,7 +14,7 @@ std::string Fill(const char* format, const std::string& value) {
 
 }  // namespace
 
-ResetDialog::ResetDialog(Managers::GameManager& manager_, Managers::PlayerController* player_, Managers::TimeManager* time_,
+ResetDialog::ResetDialog(Managers::GameManager& manager_, Managers::PlayerController& player_, Managers::TimeManager& time_,
                          Tavrel::Engine::DialogService& dialogs_)
     : manager(manager_), player(player_), time(time_), dialogs(dialogs_) {
     followed += dialogs.OnShown.Subscribe([this](const std::string& name) {
@@ -27,10 +27,8 @@ ResetDialog::ResetDialog(Managers::GameManager& manager_, Managers::PlayerContro
 
 void ResetDialog::OnShow() {
     manager.SelectPedestal(nullptr);
-    if (time != nullptr) {
-        gameSpeed = time->GetGameSpeed();
-        time->SetGameSpeed(0.0f, true);
-    }
+    gameSpeed = time.GetGameSpeed();
+    time.SetGameSpeed(0.0f, true);
     waveIndex = manager.CurrentWaveIndex();
     useX2 = false;
     useKeepWave = false;
@@ -46,7 +44,7 @@ void ResetDialog::OnHide() {
     if (waveIndex < 0) return;
     waveIndex = -1;
     // The clock is stopped, so only a forced change restarts it.
-    if (time != nullptr) time->SetGameSpeed(gameSpeed, true);
+    time.SetGameSpeed(gameSpeed, true);
 }
 
 std::int32_t ResetDialog::Price() const { return Player::ResetReward::GemPrice(waveIndex, useX2, useKeepWave); }
@@ -61,7 +59,7 @@ void ResetDialog::ShowButton() {
     resetButtonShown = false;
     gemButtonShown = true;
     priceText = Fill(PriceFormat, std::to_string(Price()));
-    gemButtonInteractable = player != nullptr && player->IsEnoughGem(static_cast<float>(Price()));
+    gemButtonInteractable = player.IsEnoughGem(static_cast<float>(Price()));
 }
 
 void ResetDialog::SetWave() { waveText = Fill(WaveFormat, std::to_string(waveIndex)); }

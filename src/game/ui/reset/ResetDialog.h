@@ -23,8 +23,7 @@ public:
     static constexpr const char* GemFormat = "<sprite name=icon_gem> +{0}";
     static constexpr const char* PriceFormat = "<sprite name=icon_gem> {0}";
 
-    // `time` may be missing (no pause then); `player` too (the gem button stays disabled).
-    ResetDialog(Managers::GameManager& manager, Managers::PlayerController* player, Managers::TimeManager* time,
+    ResetDialog(Managers::GameManager& manager, Managers::PlayerController& player, Managers::TimeManager& time,
                 Tavrel::Engine::DialogService& dialogs);
     ResetDialog(const ResetDialog&) = delete;
     ResetDialog& operator=(const ResetDialog&) = delete;
@@ -63,8 +62,8 @@ private:
     void Close();
 
     Managers::GameManager& manager;
-    Managers::PlayerController* player;
-    Managers::TimeManager* time;
+    Managers::PlayerController& player;
+    Managers::TimeManager& time;
     Tavrel::Engine::DialogService& dialogs;
     Tavrel::Engine::SubscriptionSet followed;
 
