@@ -74,7 +74,7 @@ std::string StateHash(K590::Game& game) {
         json.erase("lastActive");
         mix(Engine::DumpJson(json));
     }
-    if (const auto* player = game.Player(); player && player->PlayerData()) mix(player->PlayerData()->SavedText());
+    if (const auto* player = game.Player(); player && player->PlayerData()) mix(Engine::DumpJson(Engine::Json(*player->PlayerData())));
     mix(Engine::DumpJson(EnemiesJson(game.MapController())));
     if (const auto* map = game.MapController()) {
         for (const auto* enemy : map->ActiveEnemies()) mix(enemy->Object().Name() + enemy->CurrentHP().ToString());

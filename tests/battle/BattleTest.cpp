@@ -43,7 +43,9 @@ TEST(Battle, ATowerOnAPedestalWinsTheFirstWaveAndThePayIsStored) {
     const auto kills = (*player)[K590::Data::Achievements::AchievementType::KillMonsters]->Count();
     EXPECT_EQ(kills, Common::Numerics::Big(21.0f));
     EXPECT_GT(player->PlayerData()->Gold(), goldBefore);
-    // The gold is stored as it comes, and the session with the new wave.
+    // The session is stored with the new wave at once; the gold within a real second, and at once
+    // when the game goes away.
+    game.Pause(true);
     EXPECT_EQ(Engine::ParseJson(store.GetString(PlayerController::PlayerDataGoldKey).value()).get<Common::Numerics::Big>(),
               player->PlayerData()->Gold());
     EXPECT_NE(store.GetString(GameManager::SessionSaveKey).value().find(R"("currentWave":2)"), std::string::npos);

@@ -53,6 +53,8 @@ void GameManager::ClaimMedalBonus() {
 
 void GameManager::ClaimDoubleMedalBonus(bool useGem) {
     if (playerController == nullptr) return;
+    // The gem and the medals it bought are one commit.
+    const auto batch = context.store.BatchFlushes();
     if (useGem) playerController->UseGem(1.0f);
     medalBonus.ClaimDouble(*playerController);
 }

@@ -115,7 +115,10 @@ void GameManager::UseGoldBoost() { OnApplyBoost.Raise(nullptr); }
 void GameManager::ChangeGoldBoostDuration(float duration) { OnGoldBoostDurationChanged.Raise(duration); }
 
 void GameManager::ReceiveBoostGold(const Tavrel::Common::Numerics::Big& amount) {
-    if (playerController) playerController->ReceiveGold(amount);
+    if (playerController == nullptr) return;
+    playerController->ReceiveGold(amount);
+    // A boost is claimed: its gold is written now, not with the kills.
+    playerController->SaveChanges();
 }
 
 void GameManager::EndBoosts() {

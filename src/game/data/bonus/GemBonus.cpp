@@ -40,6 +40,8 @@ bool GemBonus::IsEligible(const Managers::IAdvertisementBroker* broker) {
 }
 
 void GemBonus::Claim(Managers::IPlayerController& player) {
+    // The gems and the claim's record are one commit.
+    const auto batch = context.store.BatchFlushes();
     LoadData();
     totalReceivedInSession += settings.amount;
     data->SetLastClaim(BinaryTimeStamp::Encode(context.deviceClock.UtcNowTicks()));

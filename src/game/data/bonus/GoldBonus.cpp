@@ -41,10 +41,13 @@ Big GoldBonus::GoldAmount(std::int32_t wave, std::int32_t resetTime) {
 }
 
 void GoldBonus::Claim(Managers::IPlayerController& player, std::int32_t wave, std::int32_t resetTime) {
+    // The gold and the moment of the claim are one commit.
+    const auto batch = context.store.BatchFlushes();
     LoadData();
     const Big paid = goldAmount ? *goldAmount : GoldAmount(wave, resetTime);
     data->SetLastClaim(BinaryTimeStamp::Encode(context.deviceClock.UtcNowTicks()));
     player.ReceiveGold(paid);
+    player.SaveChanges();
     SaveData();
 }
 
