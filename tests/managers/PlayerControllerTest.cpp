@@ -28,6 +28,7 @@ using Common::Numerics::Notation;
 constexpr const char* kProfile = PlayerController::PlayerDataKey;
 constexpr const char* kGold = PlayerController::PlayerDataGoldKey;
 constexpr const char* kMana = PlayerController::PlayerDataManaKey;
+constexpr const char* kCounters = PlayerController::PlayerDataAchievementsKey;
 
 class PlayerControllerTest : public testing::Test {
 protected:
@@ -242,6 +243,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "lots of gold", "gold"},
         BrokenEntry{"GoldMissing", [](auto& s) { s.DeleteKey(kGold); }, true, "", "", "0 gold"},
         BrokenEntry{"ManaAsText", [](auto& s) { s.SetString(kMana, "full"); }, true, std::string(kMana) + ".bad", "full", "mana"},
+        BrokenEntry{"CountersCutShort", [](auto& s) { s.SetString(kCounters, R"([{"achievementType":1,"count":{"num)"); }, true,
+                    std::string(kCounters) + ".bad", R"([{"achievementType":1,"count":{"num)", "achievement counters"},
+        BrokenEntry{"CounterOfTheWrongShape", [](auto& s) { s.SetString(kCounters, R"([{"achievementType":1,"count":7}])"); },
+                    true, std::string(kCounters) + ".bad", R"([{"achievementType":1,"count":7}])", "achievement counters"},
         BrokenEntry{"UnknownTowerKind",
                     [](auto& s) {
                         auto text = *s.GetString(kProfile);
@@ -258,6 +263,36 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     true, std::string(kProfile) + ".bad", "<profile>", "SkillId is null"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Kills between saves of the whole profile write only the counters' record and the gold; a start
+// takes the counters from that record, or from the profile itself for a save made before the record.
+TEST_F(PlayerControllerTest, AStartTakesTheCountersFromTheirRecordOrElseFromTheProfile) {
+    Start();
+    Play();
+    const int kills = Count(AchievementType::KillMonsters);
+    const int earned = Count(AchievementType::GoldEarned);
+    for (int kill = 0; kill < 5; ++kill) player->UpdateAchievement(AchievementType::KillMonsters);
+    player->ReceiveGold(Big(7.0f));
+    const std::string profile = Stored(kProfile);
+    ASSERT_TRUE(player->SaveChanges());
+    EXPECT_EQ(Stored(kProfile), profile);
+
+    Start();
+    EXPECT_EQ(Count(AchievementType::KillMonsters), kills + 5);
+    EXPECT_EQ(Count(AchievementType::GoldEarned), earned + 7);
+    // A save of the whole profile brings its own counters up to the record's.
+    player->SavePlayerData();
+    EXPECT_EQ(Engine::DumpJson(Engine::ParseJson(Stored(kProfile))["achievementData"]), Stored(kCounters));
+
+    store.DeleteKey(kCounters);
+    Start();
+    EXPECT_EQ(Count(AchievementType::KillMonsters), kills + 5);
+    store.SetString(kProfile, profile);
+    store.DeleteKey(kCounters);
+    Start();
+    EXPECT_EQ(Count(AchievementType::KillMonsters), kills);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
 
 TEST_F(PlayerControllerTest, AMissingGoldEntryKeepsTheProfileWithNoGoldAndNoBonusCountedTwice) {
     Start();
