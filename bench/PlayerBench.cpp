@@ -1,7 +1,6 @@
-// What one kill costs the save: the kill counted (profile written and flushed), then its gold paid
-// (gold entry written and flushed, gold earned counted, profile written and flushed), for a profile
-// of 60 towers, from new towers to far-levelled ones, in the on-disk store and in memory; and the
-// profile's text alone.
+// What kills cost the save for a profile of 60 towers, from new towers to far-levelled ones, in the
+// on-disk store and in memory: a kill in a game killing one enemy a frame (the once-a-second write
+// of its changes lands on one kill in 60), that write on its own, and the profile's text alone.
 #include "engine/assets/AssetSource.h"
 #include "engine/core/Log.h"
 #include "engine/device/DeviceClock.h"
@@ -16,10 +15,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -50,7 +52,7 @@ K590::Data::Tower::TowerAssets SixtyKinds(std::vector<std::string>& names) {
     Engine::MemoryAssetSource source;
     using Files = K590::Data::Tower::TowerAssets;
     for (const char* file : {Files::TraitsFile, Files::DamageFile, Files::LevelUpCostFile, Files::EnhanceCostFile,
-                             Files::RarityColorFile, Files::TypeColorFile, Files::EnemyColorFile}) {
+                             Files::RarityColorFile, Files::TypeColorFile, Files::EnemyColorFile, Files::SkillsFile}) {
         source.Put(file, shipped.ReadText(file).value_or(""));
     }
     auto catalogue = Engine::ParseJson(shipped.ReadText(Files::CatalogueFile).value_or("{}"));
@@ -120,10 +122,26 @@ struct SixtyTowerPlayer {
     K590::Managers::GameManager* manager = nullptr;
 };
 
-// The kill as the game manager pays it: the kill counted, then the gold received, in one write.
+// The kill as the game manager pays it, the kill counted and its gold received, then the frame it
+// falls in (1/60 of a real second): the frame that ends a real second writes the changes. The time
+// is the mean; the counters give the median kill and the slowest (the one that wrote).
 void KillPersistenceSixtyTowers(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
     SixtyTowerPlayer owner(static_cast<std::int32_t>(state.range(0)), state.range(1) != 0);
-    for (auto _ : state) owner.manager->KillEnemy(false);
+    std::vector<double> kills;
+    kills.reserve(1 << 16);
+    const auto writesBefore = owner.store.FlushCount();
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        owner.manager->KillEnemy(false);
+        owner.scene.Frame(1.0f / 60.0f);
+        if (kills.size() < kills.capacity()) kills.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+    std::sort(kills.begin(), kills.end());
+    state.counters["medianKillUs"] = kills.empty() ? 0.0 : kills[kills.size() / 2];
+    state.counters["slowestKillUs"] = kills.empty() ? 0.0 : kills.back();
+    state.counters["writesPerKill"] =
+        static_cast<double>(owner.store.FlushCount() - writesBefore) / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
     state.counters["profileBytes"] = owner.ProfileBytes();
 }
 // The second argument: 1 for the on-disk store, 0 for the memory store (the game's own share).
@@ -132,10 +150,26 @@ BENCHMARK(KillPersistenceSixtyTowers)
     ->ArgsProduct({{1, 100, 500, 2'000}, {1, 0}})
     ->Unit(benchmark::kMicrosecond);
 
-// The profile's text alone, with no tower changed since the last save (what a kill writes twice).
+// The once-a-second write of what kills changed: a kill, then the profile and the gold entry
+// written in one commit.
+void ChangesWriteSixtyTowers(benchmark::State& state) {
+    SixtyTowerPlayer owner(static_cast<std::int32_t>(state.range(0)), state.range(1) != 0);
+    for (auto _ : state) {
+        owner.manager->KillEnemy(false);
+        if (!owner.player->SaveChanges()) state.SkipWithError("the kill left nothing to write");
+    }
+    state.counters["profileBytes"] = owner.ProfileBytes();
+}
+BENCHMARK(ChangesWriteSixtyTowers)
+    ->ArgNames({"level", "disk"})
+    ->ArgsProduct({{100, 2'000}, {1, 0}})
+    ->Unit(benchmark::kMicrosecond);
+
+// The profile's text alone, as the one writer makes it.
 void ProfileTextSixtyTowers(benchmark::State& state) {
     SixtyTowerPlayer owner(static_cast<std::int32_t>(state.range(0)), false);
-    for (auto _ : state) benchmark::DoNotOptimize(owner.player->PlayerData()->SavedText());
+    const auto& profile = *owner.player->PlayerData();
+    for (auto _ : state) benchmark::DoNotOptimize(Engine::DumpJson(Engine::Json(profile)));
     state.counters["profileBytes"] = owner.ProfileBytes();
 }
 BENCHMARK(ProfileTextSixtyTowers)->Arg(100)->Arg(2'000)->Unit(benchmark::kMicrosecond);

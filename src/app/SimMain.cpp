@@ -74,7 +74,7 @@ std::string StateHash(K590::Game& game) {
         json.erase("lastActive");
         mix(Engine::DumpJson(json));
     }
-    if (const auto* player = &game.Player(); player->PlayerData()) mix(player->PlayerData()->SavedText());
+    if (const auto* profile = game.Player().PlayerData()) mix(Engine::DumpJson(Engine::Json(*profile)));
     mix(Engine::DumpJson(EnemiesJson(game.MapController())));
     for (const auto* enemy : game.MapController().ActiveEnemies()) mix(enemy->Object().Name() + enemy->CurrentHP().ToString());
     char text[17];

@@ -44,7 +44,9 @@ TEST(Battle, ATowerOnAPedestalWinsTheFirstWaveAndThePayIsStored) {
     EXPECT_EQ(kills, Common::Numerics::Big(21.0f));
     // The new player's 100, wave 1's 1 gold for each of the 20, and ten times that for the boss.
     EXPECT_EQ(player->PlayerData()->Gold(), Common::Numerics::Big(130.0f));
-    // The gold is stored as it comes, and the session with the new wave.
+    // The session is stored with the new wave at once; the gold within a real second, and at once
+    // when the game goes away.
+    game.Pause(true);
     EXPECT_EQ(Engine::ParseJson(store.GetString(PlayerController::PlayerDataGoldKey).value()).get<Common::Numerics::Big>(),
               player->PlayerData()->Gold());
     EXPECT_NE(store.GetString(GameManager::SessionSaveKey).value().find(R"("currentWave":2)"), std::string::npos);

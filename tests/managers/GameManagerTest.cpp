@@ -189,9 +189,12 @@ TEST_F(GameManagerTest, StartGameSavesTheStartOnceAndPricesTheKills) {
     EXPECT_TRUE(manager.SessionData()->IsStarted());
     EXPECT_EQ(map.startedWaves, (std::vector<int>{1}));
     EXPECT_EQ(manager.KillGold(), Big(75.0f));
+    const int saves = player.saves + player.changeSaves;
     manager.KillEnemy(false);
     manager.KillEnemy(true);
     EXPECT_EQ(player.gold, Big(75.0f) + Big(750.0f));
+    // A kill asks for no save: the player writes its changes on its own.
+    EXPECT_EQ(player.saves + player.changeSaves, saves);
     ASSERT_EQ(player.counted.size(), 2u);
     EXPECT_EQ(player.counted[0].first, AchievementType::KillMonsters);
     EXPECT_NE(Stored(GameManager::SessionSaveKey).find(R"("isStarted":true)"), std::string::npos);
@@ -228,14 +231,18 @@ TEST_F(GameManagerTest, UpdateMapWithoutASessionFails) {
     EXPECT_THROW(manager.UpdateMap({&pedestal}), std::logic_error);
 }
 
-TEST_F(GameManagerTest, PausingAndQuittingRecordTheMoment) {
+TEST_F(GameManagerTest, PausingAndQuittingRecordTheMomentAndWriteThePlayersChanges) {
     auto& manager = Start();
+    const int changeSaves = player.changeSaves;
     game->Pause(true);
+    // At once, before the frame that saves the session.
+    EXPECT_EQ(player.changeSaves, changeSaves + 1);
     game->Frame();
     // The fixed clock's moment in its stored form.
     EXPECT_EQ(manager.SessionData()->LastActive(), -8584975396854775808LL);
     clock.AdvanceSeconds(3600);
     game->Quit();
+    EXPECT_EQ(player.changeSaves, changeSaves + 2);
     EXPECT_NEAR(manager.SessionData()->OfflineTime(clock), 0.0f, 1e-6f);
     clock.AdvanceSeconds(600);
     EXPECT_NEAR(manager.SessionData()->OfflineTime(clock), 10.0f, 1e-3f);
@@ -245,7 +252,9 @@ TEST_F(GameManagerTest, PausingAndQuittingRecordTheMoment) {
 TEST_F(GameManagerTest, QuitGameSavesAndAsksToQuit) {
     auto& manager = Start();
     store.DeleteKey(GameManager::SessionSaveKey);
+    const int changeSaves = player.changeSaves;
     manager.QuitGame();
+    EXPECT_EQ(player.changeSaves, changeSaves + 1);
     EXPECT_TRUE(manager.QuitRequested());
     EXPECT_TRUE(store.HasKey(GameManager::SessionSaveKey));
 }

@@ -29,6 +29,7 @@ using Common::Numerics::Notation;
 constexpr const char* kProfile = PlayerController::PlayerDataKey;
 constexpr const char* kGold = PlayerController::PlayerDataGoldKey;
 constexpr const char* kMana = PlayerController::PlayerDataManaKey;
+constexpr const char* kCounters = PlayerController::PlayerDataAchievementsKey;
 
 class PlayerControllerTest : public testing::Test {
 protected:
@@ -88,7 +89,15 @@ TEST_F(PlayerControllerTest, AFirstStartMakesTheAuthoredPlayerAndWritesAllThreeE
     for (auto* tower : p.OwnedTowers()) EXPECT_EQ(p[tower], 1) << tower->Name();
     EXPECT_EQ(p.DormantTowers().size(), 2u);
     EXPECT_EQ(Count(AchievementType::CollectTowers), 2);
-    EXPECT_EQ(Stored(kProfile), p.PlayerData()->SavedText());
+    // The stored profile holds the two towers, their first points and the count of towers collected.
+    const auto stored = Engine::ParseJson(Stored(kProfile));
+    ASSERT_EQ(stored["ownedTowers"].size(), 2u);
+    EXPECT_EQ(stored["ownedTowers"][0]["name"], "Gattling Gun");
+    EXPECT_EQ(stored["ownedTowers"][1]["name"], "Cannon");
+    EXPECT_EQ(Engine::DumpJson(stored["ownedEvolutionPoints"]),
+              R"([{"towerName":"Gattling Gun","point":1},{"towerName":"Cannon","point":1}])");
+    EXPECT_EQ(Engine::DumpJson(stored["achievementData"][6]),
+              R"({"achievementType":6,"count":{"numeral":2.0,"notation":0},"claimed":{"numeral":0.0,"notation":0}})");
     EXPECT_EQ(Stored(kGold), R"({"numeral":100.0,"notation":0})");
     EXPECT_EQ(store.GetFloat(kMana), settings.initialMana);
     EXPECT_TRUE(messages.empty());
@@ -235,6 +244,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "lots of gold", "gold"},
         BrokenEntry{"GoldMissing", [](auto& s) { s.DeleteKey(kGold); }, true, "", "", "0 gold"},
         BrokenEntry{"ManaAsText", [](auto& s) { s.SetString(kMana, "full"); }, true, std::string(kMana) + ".bad", "full", "mana"},
+        BrokenEntry{"CountersCutShort", [](auto& s) { s.SetString(kCounters, R"([{"achievementType":1,"count":{"num)"); }, true,
+                    std::string(kCounters) + ".bad", R"([{"achievementType":1,"count":{"num)", "achievement counters"},
+        BrokenEntry{"CounterOfTheWrongShape", [](auto& s) { s.SetString(kCounters, R"([{"achievementType":1,"count":7}])"); },
+                    true, std::string(kCounters) + ".bad", R"([{"achievementType":1,"count":7}])", "achievement counters"},
         BrokenEntry{"UnknownTowerKind",
                     [](auto& s) {
                         auto text = *s.GetString(kProfile);
@@ -251,6 +264,36 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     true, std::string(kProfile) + ".bad", "<profile>", "SkillId is null"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Kills between saves of the whole profile write only the counters' record and the gold; a start
+// takes the counters from that record, or from the profile itself for a save made before the record.
+TEST_F(PlayerControllerTest, AStartTakesTheCountersFromTheirRecordOrElseFromTheProfile) {
+    Start();
+    Play();
+    const int kills = Count(AchievementType::KillMonsters);
+    const int earned = Count(AchievementType::GoldEarned);
+    for (int kill = 0; kill < 5; ++kill) player->UpdateAchievement(AchievementType::KillMonsters);
+    player->ReceiveGold(Big(7.0f));
+    const std::string profile = Stored(kProfile);
+    ASSERT_TRUE(player->SaveChanges());
+    EXPECT_EQ(Stored(kProfile), profile);
+
+    Start();
+    EXPECT_EQ(Count(AchievementType::KillMonsters), kills + 5);
+    EXPECT_EQ(Count(AchievementType::GoldEarned), earned + 7);
+    // A save of the whole profile brings its own counters up to the record's.
+    player->SavePlayerData();
+    EXPECT_EQ(Engine::DumpJson(Engine::ParseJson(Stored(kProfile))["achievementData"]), Stored(kCounters));
+
+    store.DeleteKey(kCounters);
+    Start();
+    EXPECT_EQ(Count(AchievementType::KillMonsters), kills + 5);
+    store.SetString(kProfile, profile);
+    store.DeleteKey(kCounters);
+    Start();
+    EXPECT_EQ(Count(AchievementType::KillMonsters), kills);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
 
 TEST_F(PlayerControllerTest, AMissingGoldEntryKeepsTheProfileWithNoGoldAndNoBonusCountedTwice) {
     Start();
@@ -309,15 +352,20 @@ TEST_F(PlayerControllerTest, CurrenciesFollowTheirRulesAndNeverGoBelowZero) {
     p.PlayerData()->SetGold(Big::Zero);
 
     p.SetGamblePercentage(2.0f);
+    const std::string goldBefore = Stored(kGold);
     p.ReceiveGold(Big(100.0f));
     EXPECT_EQ(p.PlayerData()->Gold(), Big(200.0f));
     EXPECT_EQ(Count(AchievementType::GoldEarned), 100);
+    // Received gold waits for the next write of changes.
+    EXPECT_EQ(Stored(kGold), goldBefore);
+    EXPECT_TRUE(p.HasUnsavedChanges());
+    EXPECT_TRUE(p.SaveChanges());
     EXPECT_EQ(Stored(kGold), R"({"numeral":200.0,"notation":0})");
+    EXPECT_FALSE(p.SaveChanges());
     p.SetGamblePercentage(0.0f);
-    const auto flushes = store.FlushCount();
     p.ReceiveGold(Big::Zero);
     EXPECT_EQ(gold, 2);
-    EXPECT_GT(store.FlushCount(), flushes);
+    EXPECT_TRUE(p.HasUnsavedChanges());
 
     p.ReceiveGem(Big::Zero);
     EXPECT_EQ(gems, 0);
@@ -343,8 +391,15 @@ TEST_F(PlayerControllerTest, CurrenciesFollowTheirRulesAndNeverGoBelowZero) {
     // A price of nothing buys nothing and counts nothing.
     p.UpgradeTower(Big::Zero, 5);
     EXPECT_EQ(Count(AchievementType::UpgradeTowers), 10);
-    // Everything above was saved.
-    EXPECT_EQ(Stored(kProfile), p.PlayerData()->SavedText());
+    // Everything above was saved: the payments wrote what waited with them.
+    EXPECT_FALSE(p.HasUnsavedChanges());
+    Start();
+    EXPECT_EQ(player->PlayerData()->Gold(), Big::Zero);
+    EXPECT_EQ(player->PlayerData()->Gem(), Big::Zero);
+    EXPECT_EQ(player->PlayerData()->Medal(), Big::Zero);
+    EXPECT_EQ(Count(AchievementType::GoldEarned), 100);
+    EXPECT_EQ(Count(AchievementType::EnhanceTowers), 2);
+    EXPECT_EQ(Count(AchievementType::UpgradeTowers), 10);
 }
 
 TEST_F(PlayerControllerTest, ASecondCopyOfAKindIsAnEvolutionPointAndAnUnknownNameAddsNothing) {

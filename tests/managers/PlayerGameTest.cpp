@@ -1,6 +1,7 @@
 // The player controller inside the game: the start-up makes or restores the player, kills pay the
-// profile, and the armory's level-ups and rank-ups pay by the step of the settings and are saved
-// with their payment, even when the game is killed right after.
+// profile and are written once a real second (at once on going away and quitting), purchases write
+// what waited with their payment, and a game killed at any moment keeps every purchase and all but
+// the last second of kill gold.
 #include "engine/store/SqliteStore.h"
 #include "support/ShippedAssets.h"
 #include "support/TestClock.h"
@@ -8,9 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,9 +25,56 @@ namespace {
 using namespace Tavrel;
 using K590::Data::Achievements::AchievementType;
 using K590::Data::Common::Upgrade;
+using K590::Managers::GameManager;
 using K590::Managers::PlayerController;
 using Common::Numerics::Big;
 using Common::Numerics::Notation;
+
+constexpr const char* kProfile = PlayerController::PlayerDataKey;
+constexpr const char* kGold = PlayerController::PlayerDataGoldKey;
+constexpr const char* kCounters = PlayerController::PlayerDataAchievementsKey;
+
+// Keeps everything in memory, as the memory store does, and records the keys of each commit.
+class CommitLog final : public Engine::KeyValueStore {
+public:
+    // The commits that wrote `key`.
+    int Writes(const std::string& key) const {
+        return static_cast<int>(std::count_if(commits.begin(), commits.end(), [&](const auto& keys) { return Has(keys, key); }));
+    }
+    static bool Has(const std::vector<std::string>& keys, const std::string& key) {
+        return std::find(keys.begin(), keys.end(), key) != keys.end();
+    }
+
+    std::vector<std::vector<std::string>> commits;
+
+protected:
+    void Commit(const Changes& changes) override {
+        std::vector<std::string> keys;
+        for (const auto& change : changes) keys.push_back(change.first);
+        commits.push_back(std::move(keys));
+    }
+};
+
+Big ReadGold(const std::string& text) { return Common::Numerics::ReadBig(Engine::JsonReader(Engine::ParseJson(text))); }
+
+// The count of `type` in the stored counters' text.
+Big StoredCount(const std::string& counters, AchievementType type) {
+    const auto json = Engine::ParseJson(counters);
+    for (const auto& counter : json) {
+        if (counter["achievementType"] == static_cast<int>(type)) return Common::Numerics::ReadBig(Engine::JsonReader(counter["count"]));
+    }
+    ADD_FAILURE() << "no counter of type " << static_cast<int>(type);
+    return Big::Zero;
+}
+
+// The stored tower of that name, or null.
+Engine::Json StoredTower(const std::string& profile, const std::string& name) {
+    const auto json = Engine::ParseJson(profile);
+    for (const auto& tower : json["ownedTowers"]) {
+        if (tower["name"] == name) return tower;
+    }
+    return nullptr;
+}
 
 class PlayerGameTest : public testing::Test {
 protected:
@@ -39,7 +90,7 @@ protected:
     std::string Stored(const char* key) const { return store.GetString(key).value_or("<none>"); }
 
     static const K590::GameAssets* assets;
-    Engine::MemoryStore store;
+    CommitLog store;
     Engine::ManualDeviceClock clock{K590Test::kFixedNow};
     std::vector<std::string> messages;
     Engine::Log log = Engine::Log::Recording(messages);
@@ -61,13 +112,18 @@ TEST_F(PlayerGameTest, TheStartUpMakesTheNewPlayerAndKillsPayItsPurse) {
     auto& manager = game->Manager();
     manager.StartGame();
     const Big before = player->PlayerData()->Gold();
+    const std::string storedGold = Stored(kGold);
     manager.KillEnemy(false);
     manager.KillEnemy(true);
     const Big paid = manager.KillGold() * 11.0f;
     EXPECT_EQ(player->PlayerData()->Gold(), before + paid);
-    EXPECT_EQ(Stored(PlayerController::PlayerDataGoldKey), Engine::DumpJson(Engine::Json(before + paid)));
     EXPECT_EQ((*player)[AchievementType::KillMonsters]->Count(), Big(2.0f));
     EXPECT_EQ((*player)[AchievementType::GoldEarned]->Count(), paid);
+    // The purse pays at once; the store has the kills within a real second.
+    EXPECT_EQ(Stored(kGold), storedGold);
+    game->Frames(60);
+    EXPECT_EQ(Stored(kGold), Engine::DumpJson(Engine::Json(before + paid)));
+    EXPECT_EQ(StoredCount(Stored(kCounters), AchievementType::KillMonsters), Big(2.0f));
 
     // A damage bonus from the towers raises the game's global damage bonus, which every tower uses.
     auto* tower = player->OwnedTowers().front();
@@ -109,11 +165,153 @@ TEST_F(PlayerGameTest, TheArmoryPaysOncePerPurchaseAtTheSettingsStepAndSavesTheN
         EXPECT_EQ(tower->Rank(), rank + c.levels);
         EXPECT_EQ(player->PlayerData()->Gold(), gold - price) << c.levels;
         EXPECT_EQ(player->PlayerData()->Medal(), medals - enhancePrice) << c.levels;
-        EXPECT_EQ(Stored(PlayerController::PlayerDataKey), player->PlayerData()->SavedText());
+        // Saved with the new level and rank, and with the purse and medals they left.
+        const auto stored = StoredTower(Stored(kProfile), tower->Name());
+        EXPECT_EQ(stored["level"], tower->Level()) << c.levels;
+        EXPECT_EQ(stored["rank"], tower->Rank()) << c.levels;
+        EXPECT_EQ(Engine::DumpJson(Engine::ParseJson(Stored(kProfile))["medal"]), Engine::DumpJson(Engine::Json(medals - enhancePrice)));
+        EXPECT_EQ(ReadGold(Stored(kGold)), gold - price) << c.levels;
+        EXPECT_FALSE(player->HasUnsavedChanges());
     }
     manager.LevelUpTower(static_cast<Tavrel::K590::Data::Tower::TowerData*>(nullptr));
     EXPECT_EQ((*player)[AchievementType::UpgradeTowers]->Count(), Big(111.0f));
     EXPECT_EQ((*player)[AchievementType::EnhanceTowers]->Count(), Big(111.0f));
+}
+
+// Plays frames until a commit writes the counters; false when none does within two real seconds.
+bool PlayUntilTheCountersAreWritten(K590::Game& game, const CommitLog& store) {
+    const int writes = store.Writes(kCounters);
+    for (int frame = 0; frame < 120; ++frame) {
+        game.Frame();
+        if (store.Writes(kCounters) > writes) return true;
+    }
+    return false;
+}
+
+// The changes of kills are written once a real second while they go on, the gold and the counts in
+// one commit, whatever the game speed, and never the whole profile; when nothing changes nothing is
+// written.
+TEST_F(PlayerGameTest, KillsAreWrittenOnceARealSecondWithTheirGoldAndAnUnchangedProfileIsNotWritten) {
+    auto game = Start();
+    auto& manager = game->Manager();
+    auto* player = &game->Player();
+    manager.StartGame();
+    // A boosted game runs four game seconds a real second; the writes keep to real time.
+    manager.Boosts().SetGlobalGameSpeedBonus(4.0f);
+    game->Time().SetGameSpeed(4.0f, true);
+    const int profileWrites = store.Writes(kProfile);
+    manager.KillEnemy(false);
+    ASSERT_TRUE(PlayUntilTheCountersAreWritten(*game, store));
+    const int counterWrites = store.Writes(kCounters);
+    const int goldWrites = store.Writes(kGold);
+
+    // Three kills a frame through the next real second: nothing is written until it is over...
+    for (int frame = 1; frame < 60; ++frame) {
+        for (int kill = 0; kill < 3; ++kill) manager.KillEnemy(false);
+        game->Frame();
+    }
+    EXPECT_TRUE(player->HasUnsavedChanges());
+    EXPECT_EQ(store.Writes(kCounters), counterWrites);
+    EXPECT_EQ(store.Writes(kGold), goldWrites);
+    // ...then all 177 at once, their gold and their counts in one commit.
+    game->Frame();
+    EXPECT_EQ(store.Writes(kCounters), counterWrites + 1);
+    EXPECT_TRUE(CommitLog::Has(store.commits.back(), kCounters));
+    EXPECT_TRUE(CommitLog::Has(store.commits.back(), kGold));
+    EXPECT_EQ(ReadGold(Stored(kGold)), player->PlayerData()->Gold());
+    EXPECT_EQ(StoredCount(Stored(kCounters), AchievementType::KillMonsters), Big(178.0f));
+    EXPECT_EQ(StoredCount(Stored(kCounters), AchievementType::GoldEarned), (*player)[AchievementType::GoldEarned]->Count());
+    EXPECT_FALSE(player->HasUnsavedChanges());
+
+    // Three real seconds without a kill write neither entry.
+    game->Frames(180);
+    EXPECT_EQ(store.Writes(kCounters), counterWrites + 1);
+    EXPECT_EQ(store.Writes(kGold), goldWrites + 1);
+    // The profile itself waits for something that changes it.
+    EXPECT_EQ(store.Writes(kProfile), profileWrites);
+    EXPECT_FALSE(player->SaveChanges());
+    EXPECT_TRUE(messages.empty());
+}
+
+// Going away and quitting do not wait for the second to be over: the kills are written at once,
+// on quitting in the commit of the session.
+TEST_F(PlayerGameTest, GoingAwayAndQuittingWriteTheWaitingKillsAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(K590::Game&)> leave;
+        bool withTheSession;
+    };
+    for (const auto& c : {Case{"going away", [](K590::Game& g) { g.Pause(true); }, false},
+                          Case{"quitting", [](K590::Game& g) { g.Quit(); }, true},
+                          Case{"the exit dialog", [](K590::Game& g) { g.Manager().QuitGame(); }, true}}) {
+        CommitLog local;
+        auto game = Start(local, clock, log);
+        game->Manager().StartGame();
+        game->Manager().KillEnemy(false);
+        game->Manager().KillEnemy(false);
+        game->Frame();
+        ASSERT_TRUE(game->Player().HasUnsavedChanges()) << c.name;
+        const auto commits = local.commits.size();
+        c.leave(*game);
+        ASSERT_GT(local.commits.size(), commits) << c.name;
+        const auto& keys = local.commits[commits];
+        EXPECT_TRUE(CommitLog::Has(keys, kCounters)) << c.name;
+        EXPECT_TRUE(CommitLog::Has(keys, kGold)) << c.name;
+        EXPECT_EQ(CommitLog::Has(keys, GameManager::SessionSaveKey), c.withTheSession) << c.name;
+        EXPECT_EQ(ReadGold(local.GetString(kGold).value_or("")), game->Player().PlayerData()->Gold()) << c.name;
+        EXPECT_EQ(StoredCount(local.GetString(kCounters).value_or(""), AchievementType::KillMonsters), Big(2.0f)) << c.name;
+        EXPECT_FALSE(game->Player().HasUnsavedChanges()) << c.name;
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+// Each purchase, reset and claim writes, in its one commit, the kill gold and counts that waited,
+// whether or not it pays with gold itself.
+TEST_F(PlayerGameTest, APurchaseWritesTheWaitingKillGoldWithItsPaymentInOneCommit) {
+    struct Case {
+        const char* name;
+        std::function<void(K590::Game&)> buy;
+        // Whether it changes the profile itself (the gold bonus pays only gold).
+        bool writesProfile;
+    };
+    const auto towerOf = [](K590::Game& g) { return g.Player().OwnedTowers().front(); };
+    for (const auto& c : {Case{"a level-up", [&](K590::Game& g) { g.Manager().LevelUpTower(towerOf(g)); }, true},
+                          Case{"a rank-up", [&](K590::Game& g) { g.Manager().RankUpTower(towerOf(g)); }, true},
+                          Case{"an evolution",
+                               [&](K590::Game& g) {
+                                   g.Player().PlayerData()->AddEvolutionPoint(towerOf(g)->Name(), towerOf(g)->RequiredEvolutionPoints());
+                                   g.Player().EvolveTower(towerOf(g));
+                               },
+                               true},
+                          Case{"a reset", [](K590::Game& g) { ASSERT_TRUE(g.Manager().ResetGame(false, false)); }, true},
+                          Case{"the gold bonus", [](K590::Game& g) { g.Manager().Bonuses().ClaimGoldBonus(); }, false},
+                          Case{"double medals for a gem", [](K590::Game& g) { g.Manager().Bonuses().ClaimDoubleMedalBonus(true); }, true}}) {
+        CommitLog local;
+        auto game = Start(local, clock, log);
+        auto* player = &game->Player();
+        game->Manager().StartGame();
+        player->ReceiveGold(Big(1.0f, Notation::T));
+        player->ReceiveMedal(Big(1.0f, Notation::T));
+        player->ReceiveGem(Big(10.0f));
+        ASSERT_FALSE(player->HasUnsavedChanges()) << c.name;
+        for (int kill = 0; kill < 3; ++kill) game->Manager().KillEnemy(false);
+        ASSERT_TRUE(player->HasUnsavedChanges()) << c.name;
+        const Big kills = (*player)[AchievementType::KillMonsters]->Count();
+        const auto commits = local.commits.size();
+        c.buy(*game);
+        ASSERT_EQ(local.commits.size(), commits + 1) << c.name;
+        EXPECT_EQ(CommitLog::Has(local.commits.back(), kProfile), c.writesProfile) << c.name;
+        EXPECT_TRUE(CommitLog::Has(local.commits.back(), kCounters)) << c.name;
+        EXPECT_TRUE(CommitLog::Has(local.commits.back(), kGold)) << c.name;
+        EXPECT_EQ(ReadGold(local.GetString(kGold).value_or("")), player->PlayerData()->Gold()) << c.name;
+        EXPECT_EQ(StoredCount(local.GetString(kCounters).value_or(""), AchievementType::KillMonsters), kills) << c.name;
+        EXPECT_FALSE(player->HasUnsavedChanges()) << c.name;
+        // Nothing waited after it, so the next seconds write nothing of the player's.
+        const int writes = local.Writes(kCounters);
+        game->Frames(120);
+        EXPECT_EQ(local.Writes(kCounters), writes) << c.name;
+    }
+    EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
 class TempFolder {
@@ -127,8 +325,28 @@ public:
     std::string path;
 };
 
-// A child plays on the on-disk store, buys ten levels and ten ranks, reports what it holds and is
-// killed at once; the next start must hold the same.
+// Splits a report line ("a|b|c\n") at its bars.
+std::vector<std::string> Fields(std::string line) {
+    if (!line.empty() && line.back() == '\n') line.pop_back();
+    std::vector<std::string> fields;
+    for (std::size_t start = 0;;) {
+        const auto bar = line.find('|', start);
+        fields.push_back(line.substr(start, bar - start));
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    return fields;
+}
+
+std::string Whole(const Big& count) { return std::to_string(std::llround(count.ToFloat())); }
+
+void Report(int pipeEnd, const std::string& line) {
+    if (write(pipeEnd, line.data(), line.size()) != static_cast<ssize_t>(line.size())) _exit(3);
+}
+
+// A child plays on the on-disk store: kills for half a real second (written by no write of changes
+// yet), then ten levels and ten ranks bought, what it holds reported, and it is killed at once. The
+// next start must hold the same, the waiting kill gold included.
 TEST_F(PlayerGameTest, AGameKilledRightAfterAPurchaseKeepsBothThePaymentAndWhatItBought) {
     TempFolder folder;
     const auto file = folder.File("store.sqlite");
@@ -138,20 +356,28 @@ TEST_F(PlayerGameTest, AGameKilledRightAfterAPurchaseKeepsBothThePaymentAndWhatI
     ASSERT_GE(child, 0);
     if (child == 0) {
         close(pipeEnds[0]);
+        // Never outlives a parent that failed to end it.
+        alarm(60);
         Engine::SqliteStore disk(file);
         const Engine::Log quiet([](Engine::LogLevel, const std::string&) {});
         auto game = Start(disk, clock, quiet);
         auto* player = &game->Player();
+        game->Manager().StartGame();
         player->ReceiveGold(Big(3.0f, Notation::B));
         player->ReceiveMedal(Big(3.0f, Notation::B));
+        for (int frame = 0; frame < 30; ++frame) {
+            game->Manager().KillEnemy(false);
+            game->Frame();
+        }
+        if (!player->HasUnsavedChanges()) _exit(4);
         game->Manager().SettingData().SetUpgrade(Upgrade::x10);
         auto* tower = player->OwnedTowers().front();
         game->Manager().LevelUpTower(tower);
         game->Manager().RankUpTower(tower);
-        const std::string report = tower->Name() + "|" + std::to_string(tower->Level()) + "|" + std::to_string(tower->Rank()) +
-                                   "|" + Engine::DumpJson(Engine::Json(player->PlayerData()->Gold())) + "|" +
-                                   Engine::DumpJson(Engine::Json(player->PlayerData()->Medal())) + "\n";
-        if (write(pipeEnds[1], report.data(), report.size()) != static_cast<ssize_t>(report.size())) _exit(3);
+        Report(pipeEnds[1], tower->Name() + "|" + std::to_string(tower->Level()) + "|" + std::to_string(tower->Rank()) + "|" +
+                                Engine::DumpJson(Engine::Json(player->PlayerData()->Gold())) + "|" +
+                                Engine::DumpJson(Engine::Json(player->PlayerData()->Medal())) + "|" +
+                                Whole((*player)[AchievementType::KillMonsters]->Count()) + "\n");
         for (;;) pause();
     }
     close(pipeEnds[1]);
@@ -162,21 +388,14 @@ TEST_F(PlayerGameTest, AGameKilledRightAfterAPurchaseKeepsBothThePaymentAndWhatI
     int status = 0;
     waitpid(child, &status, 0);
     fclose(output);
-    ASSERT_TRUE(reported);
+    ASSERT_TRUE(reported) << "the child ended with " << status;
     ASSERT_TRUE(WIFSIGNALED(status));
 
-    std::vector<std::string> fields;
-    std::string text(line);
-    text.pop_back();
-    for (std::size_t start = 0;;) {
-        const auto bar = text.find('|', start);
-        fields.push_back(text.substr(start, bar - start));
-        if (bar == std::string::npos) break;
-        start = bar + 1;
-    }
-    ASSERT_EQ(fields.size(), 5u);
+    const auto fields = Fields(line);
+    ASSERT_EQ(fields.size(), 6u);
     EXPECT_EQ(fields[1], "11");
     EXPECT_EQ(fields[2], "10");
+    EXPECT_EQ(fields[5], "30");
 
     Engine::SqliteStore disk(file);
     auto game = Start(disk, clock, log);
@@ -187,7 +406,87 @@ TEST_F(PlayerGameTest, AGameKilledRightAfterAPurchaseKeepsBothThePaymentAndWhatI
     EXPECT_EQ(std::to_string(tower->Rank()), fields[2]);
     EXPECT_EQ(Engine::DumpJson(Engine::Json(player->PlayerData()->Gold())), fields[3]);
     EXPECT_EQ(Engine::DumpJson(Engine::Json(player->PlayerData()->Medal())), fields[4]);
+    EXPECT_EQ(Whole((*player)[AchievementType::KillMonsters]->Count()), fields[5]);
     EXPECT_TRUE(messages.empty());
+}
+
+// A child plays on the on-disk store with a kill every frame and reports each write of its changes
+// as it finds it in the store after the frame (the moment of the real clock, the kills and the gold
+// written). It is killed while it plays, after a few writes and a pause of the table. The next start
+// holds the last reported write or the one after it, never less: what the kill lost is at most what
+// was killed since the last write, and the writes came once a real second.
+TEST_F(PlayerGameTest, AGameKilledWhilePlayingLosesAtMostTheLastSecondOfKillGold) {
+    struct Case {
+        std::size_t writes;
+        useconds_t pause;
+    };
+    for (const auto& c : {Case{1, 0}, Case{4, 700}, Case{9, 2500}}) {
+        SCOPED_TRACE("killed after " + std::to_string(c.writes) + " writes and " + std::to_string(c.pause) + " µs");
+        TempFolder folder;
+        const auto file = folder.File("store.sqlite");
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeEnds[0]);
+            alarm(60);
+            Engine::SqliteStore disk(file);
+            const Engine::Log quiet([](Engine::LogLevel, const std::string&) {});
+            auto game = Start(disk, clock, quiet);
+            game->Manager().StartGame();
+            std::string written = disk.GetString(kGold).value_or("");
+            for (;;) {
+                game->Manager().KillEnemy(false);
+                game->Frame();
+                // A frame's writes are flushed within it, so what the store holds now is committed.
+                const std::string gold = disk.GetString(kGold).value_or("");
+                if (gold == written) continue;
+                written = gold;
+                const Big kills = StoredCount(disk.GetString(kCounters).value_or(""), AchievementType::KillMonsters);
+                Report(pipeEnds[1], std::to_string(game->GetScene().Clocks().Real().Time()) + "|" + Whole(kills) + "|" + gold + "\n");
+            }
+        }
+        close(pipeEnds[1]);
+        FILE* output = fdopen(pipeEnds[0], "r");
+        std::vector<std::vector<std::string>> reports;
+        char line[512] = {};
+        while (reports.size() < c.writes && std::fgets(line, sizeof line, output) != nullptr) reports.push_back(Fields(line));
+        if (c.pause > 0) usleep(c.pause);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        // What the child reported before it died is still in the pipe.
+        while (std::fgets(line, sizeof line, output) != nullptr) reports.push_back(Fields(line));
+        fclose(output);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        ASSERT_GE(reports.size(), c.writes);
+        // A killed child may leave its last line half written.
+        if (reports.back().size() != 3) reports.pop_back();
+        for (std::size_t i = 1; i < reports.size(); ++i) {
+            const double gap = std::stod(reports[i][0]) - std::stod(reports[i - 1][0]);
+            EXPECT_GE(gap, 1.0 - 1e-3) << i;
+            EXPECT_LE(gap, 1.0 + K590::Game::kFrameSeconds + 1e-3) << i;
+        }
+
+        Engine::SqliteStore disk(file);
+        auto game = Start(disk, clock, log);
+        const auto* player = &game->Player();
+        const long long kills = std::llround((*player)[AchievementType::KillMonsters]->Count().ToFloat());
+        const Big gold = player->PlayerData()->Gold();
+        const auto& last = reports.back();
+        const long long lastKills = std::stoll(last[1]);
+        const Big lastGold = ReadGold(last[2]);
+        EXPECT_GE(kills, lastKills);
+        if (kills == lastKills) {
+            EXPECT_EQ(gold, lastGold);
+        } else {
+            // A write the child did not live to report: the next second's kills, with their gold.
+            EXPECT_LE(kills, lastKills + 61);
+            EXPECT_GT(gold, lastGold);
+        }
+        EXPECT_TRUE(messages.empty()) << messages.front();
+    }
 }
 
 }  // namespace

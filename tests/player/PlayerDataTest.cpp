@@ -1,6 +1,6 @@
 // The player profile on its own, with the shipped tower data: the new profile's saved form, the
 // clamping setters, evolution points and grade-ups, counters, deployment, the reading of broken or
-// old stored profiles, and the fast saved text against the plain JSON writer.
+// old stored profiles, and played profiles read back from their saved text.
 #include "engine/random/Random.h"
 #include "game/GameAssets.h"
 #include "game/battle/SessionData.h"
@@ -36,7 +36,7 @@ protected:
         assets = nullptr;
     }
 
-    PlayerData NewPlayer() { return PlayerData(Big(100.0f), Big(50.0f), Big(3.0f), 1, 100.0f, 0.2f, "AirStrike", 7); }
+    PlayerData NewPlayer() { return PlayerData(Big(100.0f), Big(50.0f), Big(3.0f), 1, 100.0f, 0.2f, "AirStrike"); }
     PlayerData::TowerData* Give(PlayerData& player, const char* name) {
         auto* tower = player.AddTower(std::make_unique<PlayerData::TowerData>(assets->towersDataBank[name]->CreateTower(context)));
         player.AddEvolutionPoint(name);
@@ -68,7 +68,7 @@ TEST_F(PlayerDataTest, ANewProfileSavesItsTwentyThreeMembersInOrderWithoutGoldOr
                                               "skipWaveBonus", "skillCoolDownBonus", "skillDurationBonus",
                                               "skillEffectBonus", "offlineGoldBonus", "damageBoostBonus",
                                               "goldBoostBonus", "resetWaveBonus"}));
-    // The tutorial starts at 1 whatever the caller asked.
+    // A new profile starts the tutorial at its first state.
     EXPECT_EQ(json["tutorialState"], 1);
     EXPECT_EQ(Tavrel::Engine::DumpJson(json["skills"]), R"([{"skillId":"AirStrike","level":1}])");
     EXPECT_EQ(Tavrel::Engine::DumpJson(json["skillSlots"]),
@@ -205,38 +205,56 @@ TEST_F(PlayerDataTest, AnOldOrDamagedProfileKeepsWhatItCanAndNamesWhatItLeftOut)
     EXPECT_EQ(problems.size(), 1u);
 }
 
-// The text a save writes reuses what it wrote for unchanged towers; after any change it must still
-// be exactly what the JSON writer makes of the whole profile.
-TEST_F(PlayerDataTest, TheSavedTextFollowsEveryChangeExactlyAsTheJsonWriterWritesIt) {
+// Every kind of change a profile goes through is written and read back: the text read back and
+// written again is the same text, and the towers come back with their levels, ranks and grades.
+TEST_F(PlayerDataTest, APlayedProfileReadsBackAsItWasWrittenAfterEveryKindOfChange) {
     auto player = NewPlayer();
-    const auto expectSame = [&](const char* after) {
+    const auto expectReadBack = [&](const char* after) {
         Json json;
         to_json(json, player);
-        EXPECT_EQ(player.SavedText(), Tavrel::Engine::DumpJson(json)) << after;
+        const std::string text = Tavrel::Engine::DumpJson(json);
+        const auto reread = Read(text);
+        EXPECT_TRUE(problems.empty()) << after;
+        reread->InitializeTowers(context, problems);
+        reread->InitializeSlots();
+        reread->InitializeAchievements(problems);
+        EXPECT_TRUE(problems.empty()) << after;
+        Json again;
+        to_json(again, *reread);
+        EXPECT_EQ(Tavrel::Engine::DumpJson(again), text) << after;
+        ASSERT_EQ(reread->TotalTowers(), player.TotalTowers()) << after;
+        for (std::size_t i = 0; i < player.OwnedTowers().size(); ++i) {
+            const auto* written = player.OwnedTowers()[i];
+            const auto* read = reread->OwnedTowers()[i];
+            EXPECT_EQ(read->Name(), written->Name()) << after;
+            EXPECT_EQ(read->Level(), written->Level()) << after;
+            EXPECT_EQ(read->Rank(), written->Rank()) << after;
+            EXPECT_EQ(read->Grade(), written->Grade()) << after;
+            EXPECT_EQ(read->Pieces(), written->Pieces()) << after;
+            EXPECT_EQ((*reread)[read], player[written]) << after;
+        }
+        EXPECT_EQ(reread->Gem(), player.Gem()) << after;
+        EXPECT_EQ(reread->Achievement(AchievementType::GoldEarned)->Count(),
+                  player.Achievement(AchievementType::GoldEarned)->Count())
+            << after;
     };
-    expectSame("nothing");
+    expectReadBack("nothing");
     auto* gun = Give(player, "Gattling Gun");
     auto* lance = Give(player, "Inferno Lance");
-    expectSame("two towers");
+    expectReadBack("two towers");
     gun->LevelUp(random, 24);
-    expectSame("a level-up to the first trait");
+    expectReadBack("a level-up to the first trait");
     gun->LevelUp(random, 100);
     lance->RankUp(250);
-    expectSame("traits counted again and a rank-up past a tier enhancement");
+    expectReadBack("traits counted again and a rank-up past a tier enhancement");
     player.AddEvolutionPoint("Inferno Lance", 3);
     gun->SetPieces(2);
     gun->GradeUp();
-    expectSame("points, pieces and a grade");
+    expectReadBack("points, pieces and a grade");
     Give(player, "Cannon");
     player.CountAchievement(AchievementType::GoldEarned, Big(7.0f, Tavrel::Common::Numerics::Notation::B));
     player.SetGem(Big(1.25f));
-    expectSame("a third tower, a counter and gems");
-    const auto reread = Read(player.SavedText());
-    EXPECT_TRUE(problems.empty());
-    reread->InitializeTowers(context, problems);
-    Json json;
-    to_json(json, *reread);
-    EXPECT_EQ(Tavrel::Engine::DumpJson(json), player.SavedText());
+    expectReadBack("a third tower, a counter and gems");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A player controller double: it is ready at once, keeps the gold it is paid and the counters it is
-// told, records what it is paid for towers, and answers the skip-wave draw as the test says. Gems
-// and medals from the bonuses are kept as they are paid, without the medal bonus.
+// told, records what it is paid for towers and how often it is told to save, and answers the
+// skip-wave draw as the test says. Gems and medals from the bonuses are kept as they are paid,
+// without the medal bonus.
 #pragma once
 
 #include "game/battle/SessionData.h"
@@ -22,6 +23,10 @@ struct FakePlayer : Tavrel::K590::Managers::IPlayerController {
     void EnhanceTower(const Big& cost, std::int32_t times) override { payments.push_back({"medal", cost, times}); }
     bool SavePlayerData() override {
         ++saves;
+        return true;
+    }
+    bool SaveChanges() override {
+        ++changeSaves;
         return true;
     }
     void UpdateAchievement(AchievementType type, const Big& amount) override { counted.push_back({type, amount}); }
@@ -64,6 +69,7 @@ struct FakePlayer : Tavrel::K590::Managers::IPlayerController {
     std::vector<Reset> resets;
     std::vector<Payment> payments;
     int saves = 0;
+    int changeSaves = 0;
     Big gold;
     std::vector<std::pair<AchievementType, Big>> counted;
     bool skipWave = false;

@@ -137,7 +137,14 @@ TEST_F(BoostDialogTest, TriplingWithTheLastGemSpendsItAndStartsThreeTimesTheDura
     SetGems(1.0f);
     boostDialogs->OpenDamageBoostDialog(damage);
     ASSERT_TRUE(boostDialogs->damage.IsGemInteractable());
+    // Gold that came in since the last write goes with the gem, in one commit.
+    game->Player().ReceiveGold(Big(50.0f));
+    const auto flushes = store.FlushCount();
     boostDialogs->damage.TrippleByGem();
+    EXPECT_EQ(store.FlushCount(), flushes + 1);
+    EXPECT_FALSE(game->Player().HasUnsavedChanges());
+    EXPECT_EQ(store.GetString(K590::Managers::PlayerController::PlayerDataGoldKey),
+              Engine::DumpJson(Engine::Json(game->Player().PlayerData()->Gold())));
     EXPECT_EQ(K590::UI::PlayerGemDisplayValue(*game->Player().PlayerData()), "0");
     ASSERT_TRUE(game->Manager().Boosts().IsCurrentlyBoostDamage());
     EXPECT_FLOAT_EQ(game->Manager().Boosts().CurrentRunningDamageBoost()->Duration(), 60.0f);

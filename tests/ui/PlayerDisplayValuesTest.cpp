@@ -12,7 +12,7 @@ using Tavrel::K590::Player::PlayerData;
 namespace UI = Tavrel::K590::UI;
 
 TEST(PlayerDisplayValues, ShowTheCountersAsTheScreenPrintsThem) {
-    PlayerData player(Big(1234.5f), Big(12.5f, Notation::K), Big(3.0f, Notation::M), 7, 57.9f, 0.2f, "AirStrike", 1);
+    PlayerData player(Big(1234.5f), Big(12.5f, Notation::K), Big(3.0f, Notation::M), 7, 57.9f, 0.2f, "AirStrike");
     EXPECT_EQ(UI::PlayerLevelDisplayValue(player), "7");
     EXPECT_EQ(UI::PlayerGoldDisplayValue(player), "1.23K");
     EXPECT_EQ(UI::PlayerGemDisplayValue(player), "12.5K");

@@ -40,7 +40,10 @@ Big BonusManager::GoldBonusAmount() {
 }
 
 void BonusManager::ClaimGoldBonus() {
+    // The gold and the moment of the claim are one commit.
+    const auto batch = context.store.BatchFlushes();
     goldBonus.Claim(*playerController, currentWave(), playerController->ResetTime());
+    playerController->SaveChanges();
 }
 
 void BonusManager::ClaimMedalBonus() {
@@ -48,6 +51,8 @@ void BonusManager::ClaimMedalBonus() {
 }
 
 void BonusManager::ClaimDoubleMedalBonus(bool useGem) {
+    // The gem and the medals it bought are one commit.
+    const auto batch = context.store.BatchFlushes();
     if (useGem) playerController->UseGem(1.0f);
     medalBonus.ClaimDouble(*playerController);
 }

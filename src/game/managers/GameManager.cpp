@@ -172,8 +172,7 @@ Big GameManager::WaveGold(std::int32_t waveIndex) const {
 void GameManager::CalculateKillGold() { killGold = goldGrop * (GlobalGoldDropBonus() + 1.0f); }
 
 void GameManager::KillEnemy(bool isBoss) {
-    // The kill's count and its gold are one write.
-    const auto batch = context.store.BatchFlushes();
+    // Nothing is written here: the count and the gold wait for the player's next write of changes.
     playerController->UpdateAchievement(AchievementType::KillMonsters, Big::One);
     playerController->ReceiveGold(isBoss ? killGold * kBossKillGoldFactor : killGold);
 }
@@ -249,6 +248,8 @@ bool GameManager::ResetGame(bool isDouble, bool isKeepWave) {
     const std::int32_t price = Player::ResetReward::GemPrice(waveIndex, isDouble, isKeepWave);
     // The dialog only offers what the purse covers; a call from elsewhere is held to the same rule.
     if (price > 0 && !playerController->IsEnoughGem(static_cast<float>(price))) return false;
+    // The reward, the new run and the reset's count land in one commit.
+    const auto batch = context.store.BatchFlushes();
 
     if (towerDetail != nullptr) {
         towerDetail = nullptr;
@@ -271,6 +272,7 @@ bool GameManager::ResetGame(bool isDouble, bool isKeepWave) {
     killGold = Big::Zero;
     OnGameReset.Raise();
     playerController->UpdateAchievement(AchievementType::ResetWaves, Big::One);
+    playerController->SaveChanges();
     return true;
 }
 
@@ -278,6 +280,8 @@ bool GameManager::ResetGame(bool isDouble, bool isKeepWave) {
 
 void GameManager::OnApplicationPause(bool pause) {
     if (!IsActiveAndEnabled()) return;
+    // At once: a game in the background may be ended without another frame.
+    if (pause) playerController->SaveChanges();
     // Waits for the player's profile, then records the moment of going away.
     GetScene().StartRoutine(*this, [this, pause, waited = false]() mutable -> Wait {
         if (!waited) {
@@ -294,12 +298,16 @@ void GameManager::OnApplicationPause(bool pause) {
 }
 
 void GameManager::OnApplicationQuit() {
+    const auto batch = context.store.BatchFlushes();
+    playerController->SaveChanges();
     if (!sessionData) return;
     sessionData->UpdateTime(context.deviceClock);
     SaveCurrentSession();
 }
 
 void GameManager::QuitGame() {
+    const auto batch = context.store.BatchFlushes();
+    playerController->SaveChanges();
     SaveCurrentSession();
     quitRequested = true;
 }
@@ -325,6 +333,8 @@ void GameManager::OnGameTimeClockTick() {
 
 void GameManager::ReceiveBoostGold(const Big& amount) {
     playerController->ReceiveGold(amount);
+    // A boost is claimed: its gold is written now, not with the kills.
+    playerController->SaveChanges();
 }
 
 }  // namespace Tavrel::K590::Managers

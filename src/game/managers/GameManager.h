@@ -112,10 +112,17 @@ public:
     std::int32_t CurrentResetGem() const;
 
     // The application goes to the background (true) or comes back (false); also run once at launch.
+    // Going away writes the player's waiting changes at once.
     void OnApplicationPause(bool pause);
+    // The player's waiting changes and the session with the moment, in one commit.
     void OnApplicationQuit();
-    // The exit dialog's confirmation: save the session, then ask the application to quit.
+    // The exit dialog's confirmation: save the player's waiting changes and the session, then ask
+    // the application to quit.
     void QuitGame();
+
+    // Holds the saves of one player action back and makes them one commit, e.g. a boost bought with
+    // gems: the gems paid and what the boost pays land together.
+    [[nodiscard]] Tavrel::Engine::KeyValueStore::Batch BatchSaves() { return context.store.BatchFlushes(); }
     bool QuitRequested() const { return quitRequested; }
 
     // The per-frame input state: while anything is held the player is not idle.

@@ -1,5 +1,6 @@
-// The player controller: loading, creating and storing the profile, the currencies, the towers,
-// the player-wide modifiers, display values, tutorial progress and achievement counts.
+// The player controller: loading, creating and storing the profile (kill gold and counters once a
+// real second, purchases at once), the currencies, the towers, the player-wide modifiers, display
+// values, tutorial progress and achievement counts.
 #include "game/managers/PlayerController.h"
 
 #include "game/battle/SessionData.h"
@@ -48,6 +49,8 @@ void PlayerController::ResetModifiers() {
 }
 
 void PlayerController::Initialize(Data::SessionData& session) {
+    // The profile is read back from the store: what waits must be there first.
+    SaveChanges();
     isReady = false;
     ResetModifiers();
     if (!LoadPlayerData()) {
@@ -65,9 +68,16 @@ bool PlayerController::LoadPlayerData() {
         context.store, context.log, PlayerDataKey, "player profile",
         [&](const JsonReader& reader) { loaded = Player::ReadPlayerData(reader, problems); });
     if (result.outcome != RecordLoad::Loaded) return false;
+    // The counters written since the profile was. The record is read whole or not at all: kept
+    // aside when broken, the profile's own counters go on and are written to it again.
+    const auto counters = Persistence::LoadStoredRecord(context.store, context.log, PlayerDataAchievementsKey,
+                                                        "achievement counters",
+                                                        [&](const JsonReader& reader) { loaded->ReadAchievements(reader); });
 
     // Current before its towers are bound: their bonuses reach the profile through this controller.
     playerData = std::move(loaded);
+    countersChanged = counters.outcome == RecordLoad::Recovered;
+    goldChanged = false;
     try {
         playerData->InitializeTowers(*this, problems);
         playerData->InitializeSkills();
@@ -105,6 +115,7 @@ bool PlayerController::LoadPlayerData() {
         context.log.Warning("the player profile has no readable gold entry; went on with 0 gold");
         SavePlayerGold();
     }
+    SaveChanges();
     return true;
 }
 
@@ -126,7 +137,7 @@ float PlayerController::LoadPlayerMana() {
 }
 
 void PlayerController::KeepEntriesAside() {
-    for (const char* key : {PlayerDataGoldKey, PlayerDataManaKey}) {
+    for (const char* key : {PlayerDataGoldKey, PlayerDataManaKey, PlayerDataAchievementsKey}) {
         if (!context.store.HasKey(key)) continue;
         const auto text = context.store.GetString(key);
         const auto number = context.store.GetFloat(key);
@@ -138,28 +149,43 @@ void PlayerController::KeepEntriesAside() {
 }
 
 void PlayerController::CreateNewPlayer() {
+    // The new player lands in one commit, towers and entries together.
+    const auto batch = context.store.BatchFlushes();
     playerData = std::make_unique<Player::PlayerData>(settings.initialGold, settings.initialGem, settings.initialMedal,
                                                       settings.initialLevel, settings.initialMana,
-                                                      settings.initialManaRegen, settings.initialSkill,
-                                                      Player::PlayerData::kFirstTutorialState);
+                                                      settings.initialManaRegen, settings.initialSkill);
+    countersChanged = goldChanged = false;
     for (const auto& name : settings.initialTowers) AddTower(name);
-    SavePlayerData();
-    SavePlayerGold();
+    Save(true, true);
     SavePlayerMana();
 }
 
-bool PlayerController::SavePlayerData() {
+bool PlayerController::Save(bool profile, bool gold) {
     if (!playerData) return false;
-    context.store.SetString(PlayerDataKey, playerData->SavedText());
+    // The record goes with every profile, so that it is never older than the profile's own counters.
+    const bool counters = profile || countersChanged;
+    gold = gold || goldChanged;
+    if (!counters && !gold) return false;
+    if (profile) context.store.SetString(PlayerDataKey, Tavrel::Engine::DumpJson(Json(*playerData)));
+    if (counters) context.store.SetString(PlayerDataAchievementsKey, Tavrel::Engine::DumpJson(playerData->AchievementsJson()));
+    if (gold) context.store.SetString(PlayerDataGoldKey, Tavrel::Engine::DumpJson(Json(playerData->Gold())));
+    // Written: should the flush fail, the store keeps them for its next one.
+    countersChanged = goldChanged = false;
+    nextChangesWrite = RealTime() + kChangesWriteInterval;
     context.store.Flush();
     return true;
 }
 
-bool PlayerController::SavePlayerGold() {
-    if (!playerData) return false;
-    context.store.SetString(PlayerDataGoldKey, Tavrel::Engine::DumpJson(Json(playerData->Gold())));
-    context.store.Flush();
-    return true;
+bool PlayerController::SavePlayerData() { return Save(true, false); }
+
+bool PlayerController::SavePlayerGold() { return Save(false, true); }
+
+bool PlayerController::SaveChanges() { return Save(false, false); }
+
+void PlayerController::Update() {
+    // Within this of the due moment counts as reached, so float frame steps land on it.
+    constexpr double kTolerance = 1e-6;
+    if (HasUnsavedChanges() && RealTime() + kTolerance >= nextChangesWrite) SaveChanges();
 }
 
 bool PlayerController::SavePlayerMana() {
@@ -175,8 +201,8 @@ void PlayerController::ReceiveGold(const Big& value) {
     if (!playerData) return;
     const Big amount = gamblePercentage > 0.0f ? value * gamblePercentage : value;
     playerData->SetGold(playerData->Gold() + amount);
+    goldChanged = true;
     OnPlayerGoldChanged.Raise();
-    SavePlayerGold();
     UpdateAchievement(AchievementType::GoldEarned, value);
 }
 
@@ -219,11 +245,10 @@ void PlayerController::ResetData(std::int32_t waveIndex, bool isDouble, bool isK
     playerData->SetGem(gems);
     playerData->SetGold(Big::Zero);
     playerData->SetResetTime(playerData->ResetTime() + 1);
-    SavePlayerGold();
     playerData->SetMana(playerData->MaxMana());
     // The profile is read back right after a reset, mana entry included, so the full bar is stored.
     SavePlayerMana();
-    SavePlayerData();
+    Save(true, true);
 }
 
 bool PlayerController::IsEnoughMedal(const Big& value) const { return playerData && playerData->Medal() >= value; }
@@ -232,24 +257,26 @@ void PlayerController::UpgradeTower(const Big& cost, std::int32_t times) {
     if (!playerData || cost <= Big::Zero) return;
     playerData->SetGold(playerData->Gold() - cost);
     OnPlayerGoldChanged.Raise();
-    SavePlayerGold();
-    SavePlayerData();
     UpdateAchievement(AchievementType::UpgradeTowers, Big(static_cast<float>(times)));
+    Save(true, true);
 }
 
 void PlayerController::EnhanceTower(const Big& cost, std::int32_t times) {
     if (!playerData || cost <= Big::Zero) return;
     playerData->SetMedal(playerData->Medal() - cost);
     OnPlayerMedalChanged.Raise();
-    SavePlayerData();
     UpdateAchievement(AchievementType::EnhanceTowers, Big(static_cast<float>(times)));
+    SavePlayerData();
 }
 
 // --- Towers -----------------------------------------------------------------------------------------
 
 void PlayerController::AddTower(const std::string& towerName, std::int32_t amount) {
     if (!playerData || towerName.empty() || amount <= 0) return;
-    if (playerData->AddEvolutionPoint(towerName, amount)) return;
+    if (playerData->AddEvolutionPoint(towerName, amount)) {
+        SavePlayerData();
+        return;
+    }
     const auto* kind = tables.towersDataBank ? (*tables.towersDataBank)[towerName] : nullptr;
     if (!kind) {
         context.log.Warning("no tower kind is named \"" + towerName + "\"; nothing was added");
@@ -260,6 +287,7 @@ void PlayerController::AddTower(const std::string& towerName, std::int32_t amoun
     tower->InitializeBonus();
     OnPlayerReceiveAdditionalTower.Raise();
     UpdateAchievement(AchievementType::CollectTowers, Big::One);
+    SavePlayerData();
 }
 
 void PlayerController::AddTowers(const std::vector<std::string>& towerNames) {
@@ -304,7 +332,9 @@ bool PlayerController::CanEvolve(const TowerData* tower) const {
 
 void PlayerController::EvolveTower(TowerData* tower) {
     if (!tower || !playerData) return;
-    if (playerData->TryGradeUp(tower)) UpdateAchievement(AchievementType::EvolutionTowers, Big::One);
+    if (!playerData->TryGradeUp(tower)) return;
+    UpdateAchievement(AchievementType::EvolutionTowers, Big::One);
+    SavePlayerData();
 }
 
 PlayerController::TowerData* PlayerController::operator[](std::string_view towerName) const {
@@ -466,7 +496,7 @@ void PlayerController::SetTutorialState(std::int32_t value) {
 void PlayerController::UpdateAchievement(AchievementType type, const Big& amount) {
     if (!playerData) return;
     playerData->CountAchievement(type, amount);
-    SavePlayerData();
+    countersChanged = true;
 }
 
 }  // namespace Tavrel::K590::Managers

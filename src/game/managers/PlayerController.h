@@ -1,7 +1,8 @@
 // The one way the rest of the game reads and changes the player profile: it loads the profile (or
 // makes a new one from the new player's settings), stores it with the gold and mana entries, pays
 // and charges the currencies, adds and deploys towers, prices level-ups, rank-ups and evolutions
-// against the purse, and holds the player-wide terms that every owned tower computes with.
+// against the purse, and holds the player-wide terms that every owned tower computes with. Kill gold
+// and counters are written once a real second while they change; what is paid for, at once.
 #pragma once
 
 #include "engine/core/Event.h"
@@ -38,6 +39,11 @@ public:
     static constexpr const char* PlayerDataKey = "Tavrel.K590.PlayerData";
     static constexpr const char* PlayerDataGoldKey = "Tavrel.K590.PlayerData.Gold";
     static constexpr const char* PlayerDataManaKey = "Tavrel.K590.PlayerData.Mana";
+    // The achievement counters, written here between saves of the whole profile (which writes them
+    // here too), so that the kills of a second cost a small write; newer than the profile's own.
+    static constexpr const char* PlayerDataAchievementsKey = "Tavrel.K590.PlayerData.Achievements";
+    // Real seconds from one write of the changes of kills and counters to the next.
+    static constexpr double kChangesWriteInterval = 1.0;
 
     struct Setup {
         GameContext& context;
@@ -53,15 +59,22 @@ public:
     // --- Lifecycle and persistence ---------------------------------------------------------------
     // Loads the profile or makes a new one, deploys the towers standing on the session's pedestals
     // and becomes ready. The player-wide terms start again from their initial values first, so a
-    // second call (a reset) counts no tower bonus twice.
+    // second call (a reset) counts no tower bonus twice; changes not yet written are written first.
     void Initialize(Data::SessionData& session) override;
     bool IsReady() const override { return isReady; }
     // False when there is no readable profile (an unreadable one is kept aside under its key + ".bad").
     bool LoadPlayerData();
     void CreateNewPlayer();
+    // Each writes its entry (the profile with its counters record) and flushes, together with the
+    // counters and gold that changed since their last write; false when there is no profile.
     bool SavePlayerData() override;
     bool SavePlayerGold();
     bool SavePlayerMana();
+    // Writes the counters record and the gold entry, in one commit, if they changed since their last
+    // write; false when nothing was waiting. Update does it once a real second.
+    bool SaveChanges() override;
+    // Kills or counters changed the counters or the purse since their last write.
+    bool HasUnsavedChanges() const { return countersChanged || goldChanged; }
     // The stored gold, or none when the entry is missing or unreadable (then kept aside).
     std::optional<Big> LoadPlayerGold();
     // The stored mana, 0 when missing or unreadable (then kept aside).
@@ -78,8 +91,8 @@ public:
     const std::vector<std::string>& InitialTowers() const { return settings.initialTowers; }
 
     // --- Currencies (never below zero) -------------------------------------------------------
-    // Adds the gold (multiplied while Gamble runs), stores it, and counts the amount before the
-    // gamble as gold earned. A zero amount still goes through every step.
+    // Adds the gold (multiplied while Gamble runs) and counts the amount before the gamble as gold
+    // earned; both wait for the next write of changes. A zero amount still goes through every step.
     void ReceiveGold(const Big& value) override;
     // Nothing for zero.
     void ReceiveGem(const Big& value) override;
@@ -176,6 +189,7 @@ public:
     // Stores the state, saves the profile and raises OnTutorialStateChanged; a lower state is ignored.
     void SetTutorialState(std::int32_t value);
     bool IsFinishedTutorial() const { return TutorialState() > Player::PlayerData::kLastTutorialState; }
+    // Counts; the count waits for the next write of changes.
     void UpdateAchievement(AchievementType type, const Big& amount) override;
     void UpdateAchievement(AchievementType type) { UpdateAchievement(type, Big::One); }
 
@@ -200,10 +214,16 @@ public:
     Tavrel::Engine::Event<>& OnReceiveAdditionalTower() override { return OnPlayerReceiveAdditionalTower; }
     Tavrel::Engine::Event<std::int32_t> OnTutorialStateChanged;
 
+protected:
+    void Update() override;
+
 private:
+    // Writes the profile and the gold entry as asked, and whatever waits, then flushes.
+    bool Save(bool profile, bool gold);
+    double RealTime() const { return GetScene().Clocks().Real().Time(); }
     void ResetModifiers();
-    // Before a new profile replaces a missing or unreadable one: gold and mana entries still in the
-    // store belong to the lost profile and are kept aside rather than overwritten.
+    // Before a new profile replaces a missing or unreadable one: gold, mana and counter entries still
+    // in the store belong to the lost profile and are kept aside rather than overwritten.
     void KeepEntriesAside();
     void RecomputeGlobalDamageBonus();
 
@@ -218,6 +238,11 @@ private:
     float gamblePercentage = 0.0f;
     float regenPercentage = 1.0f;
     float globalDamageBonus = 1.0f;
+    // Changed by kills and counters since their last write.
+    bool countersChanged = false;
+    bool goldChanged = false;
+    // The real clock's moment from which the waiting changes may be written again.
+    double nextChangesWrite = 0.0;
 };
 
 }  // namespace Tavrel::K590::Managers

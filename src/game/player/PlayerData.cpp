@@ -36,7 +36,7 @@ bool Contains(const std::vector<T*>& list, const T* item) {
 PlayerData::PlayerData() : skillSlots(LockedSlots()) {}
 
 PlayerData::PlayerData(const Big& gold_, const Big& gem_, const Big& medal_, std::int32_t level_, float mana_,
-                       float manaRegen_, const std::string& initialSkill, std::int32_t /*tutorialState*/)
+                       float manaRegen_, const std::string& initialSkill)
     : level(level_), gem(gem_), medal(medal_), manaRegen(manaRegen_), gold(gold_), mana(mana_) {
     skills.push_back(std::make_unique<SkillData>(initialSkill));
     skillSlots.emplace_back(false, skills.front().get(), 0);
@@ -265,6 +265,21 @@ void PlayerData::CountAchievement(AchievementType type, const Big& amount) {
 
 // --- Saved form ---------------------------------------------------------------------------------
 
+Json PlayerData::AchievementsJson() const {
+    Json list = Json::array();
+    for (const auto& achievement : achievementData) list.push_back(achievement);
+    return list;
+}
+
+void PlayerData::ReadAchievements(const JsonReader& record) {
+    record.ExpectArray();
+    std::deque<PlayerAchievementData> read;
+    for (const auto& element : record.Elements()) read.push_back(ReadPlayerAchievementData(element));
+    achievementData = std::move(read);
+    // Pointed into the list just replaced; InitializeAchievements builds it again.
+    achievements.clear();
+}
+
 void to_json(Json& json, const PlayerData& player) {
     json = Json::object();
     json["tutorialState"] = player.tutorialState;
@@ -284,8 +299,7 @@ void to_json(Json& json, const PlayerData& player) {
     auto& slots = json["skillSlots"] = Json::array();
     for (const auto& slot : player.skillSlots) slots.push_back(slot);
     json["resetTime"] = player.resetTime;
-    auto& achievements = json["achievementData"] = Json::array();
-    for (const auto& achievement : player.achievementData) achievements.push_back(achievement);
+    json["achievementData"] = player.AchievementsJson();
     json["medalBonus"] = player.medalBonus;
     json["skipWaveBonus"] = player.skipWaveBonus;
     json["skillCoolDownBonus"] = player.skillCoolDownBonus;
@@ -295,89 +309,6 @@ void to_json(Json& json, const PlayerData& player) {
     json["damageBoostBonus"] = player.damageBoostBonus;
     json["goldBoostBonus"] = player.goldBoostBonus;
     json["resetWaveBonus"] = player.resetWaveBonus;
-}
-
-namespace {
-
-// Appends "key":value, with the comma before every member but the first.
-void AppendMember(std::string& text, const char* key, const Json& value) {
-    if (text.size() > 1) text += ',';
-    text += '"';
-    text += key;
-    text += "\":";
-    text += Tavrel::Engine::DumpJson(value);
-}
-
-// Appends "key":[...] from the kept text of each element, bringing `saved` to the list's length.
-template <typename List, typename Saved, typename TextOf>
-void AppendList(std::string& text, const char* key, const List& list, std::vector<Saved>& saved, TextOf&& textOf) {
-    saved.resize(list.size());
-    text += ",\"";
-    text += key;
-    text += "\":[";
-    std::size_t i = 0;
-    for (const auto& element : list) {
-        if (i) text += ',';
-        text += textOf(element, saved[i++]);
-    }
-    text += ']';
-}
-
-// The element's text, written again only when the fields it is saved with changed.
-// `key` refers to the element's fields (std::forward_as_tuple), so nothing is copied unless it changed.
-template <typename Element, typename KeyView, typename Key>
-const std::string& CachedText(const Element& element, const KeyView& key, Key& savedKey, std::string& savedText) {
-    if (savedText.empty() || !(savedKey == key)) {
-        savedKey = key;
-        savedText = Tavrel::Engine::DumpJson(Json(element));
-    }
-    return savedText;
-}
-
-}  // namespace
-
-std::string PlayerData::SavedText() const {
-    std::string text;
-    text.reserve(1024 + 512 * ownedTowerRecords.size());
-    text += '{';
-    AppendMember(text, "tutorialState", Json(tutorialState));
-    AppendMember(text, "level", Json(level));
-    AppendMember(text, "gem", Json(gem));
-    AppendMember(text, "medal", Json(medal));
-    AppendMember(text, "maxMana", Json(maxMana));
-    AppendMember(text, "manaRegen", Json(manaRegen));
-    AppendMember(text, "epicVoucher", Json(epicVoucher));
-    AppendMember(text, "legendaryVoucher", Json(legendaryVoucher));
-    AppendList(text, "ownedTowers", ownedTowerRecords, savedTowers, [](const std::unique_ptr<TowerData>& tower, SavedTower& saved) -> const std::string& {
-        return CachedText(*tower, std::forward_as_tuple(tower->Name(), tower->Pieces(), tower->Level(), tower->Grade(), tower->Rank(), tower->Traits(),
-                                                  tower->BaseDamage()),
-                          saved.key, saved.text);
-    });
-    AppendList(text, "ownedEvolutionPoints", ownedEvolutionPoints, savedPoints, [](const EvolutionPoint& point, SavedPoint& saved) -> const std::string& {
-        return CachedText(point, std::forward_as_tuple(point.TowerName(), point.Point()), saved.key, saved.text);
-    });
-    AppendList(text, "skills", skills, savedSkills, [](const std::unique_ptr<SkillData>& skill, SavedSkill& saved) -> const std::string& {
-        return CachedText(*skill, std::forward_as_tuple(skill->SkillId(), skill->Level()), saved.key, saved.text);
-    });
-    AppendList(text, "skillSlots", skillSlots, savedSlots, [](const SkillSlot& slot, SavedSlot& saved) -> const std::string& {
-        return CachedText(slot, std::forward_as_tuple(slot.IsLocked(), slot.RerollCost(), slot.UnlockCost(), slot.SkillId()), saved.key,
-                          saved.text);
-    });
-    AppendMember(text, "resetTime", Json(resetTime));
-    AppendList(text, "achievementData", achievementData, savedCounters, [](const PlayerAchievementData& counter, SavedCounter& saved) -> const std::string& {
-        return CachedText(counter, std::forward_as_tuple(counter.GetAchievementType(), counter.Count(), counter.Claimed()), saved.key, saved.text);
-    });
-    AppendMember(text, "medalBonus", Json(medalBonus));
-    AppendMember(text, "skipWaveBonus", Json(skipWaveBonus));
-    AppendMember(text, "skillCoolDownBonus", Json(skillCoolDownBonus));
-    AppendMember(text, "skillDurationBonus", Json(skillDurationBonus));
-    AppendMember(text, "skillEffectBonus", Json(skillEffectBonus));
-    AppendMember(text, "offlineGoldBonus", Json(offlineGoldBonus));
-    AppendMember(text, "damageBoostBonus", Json(damageBoostBonus));
-    AppendMember(text, "goldBoostBonus", Json(goldBoostBonus));
-    AppendMember(text, "resetWaveBonus", Json(resetWaveBonus));
-    text += '}';
-    return text;
 }
 
 namespace {

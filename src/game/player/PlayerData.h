@@ -21,7 +21,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -46,10 +45,10 @@ public:
     static constexpr float kDefaultManaRegen = 0.2f;
     static constexpr std::size_t kSkillSlotCount = 3;
 
-    // A new profile. The tutorial always starts at its first state, whatever `tutorialState` says;
-    // the mana is kept as given, even above the maximum, until the next change clamps it.
+    // A new profile, at the tutorial's first state. The mana is kept as given, even above the maximum,
+    // until the next change clamps it.
     PlayerData(const Big& gold, const Big& gem, const Big& medal, std::int32_t level, float mana, float manaRegen,
-               const std::string& initialSkill, std::int32_t tutorialState);
+               const std::string& initialSkill);
     PlayerData(const PlayerData&) = delete;
     PlayerData& operator=(const PlayerData&) = delete;
 
@@ -186,27 +185,15 @@ public:
     // ClearWaves takes `amount` as its new count; every other type adds it. Nothing for a type
     // without a counter.
     void CountAchievement(AchievementType type, const Big& amount = Big::One);
-
-    // The saved form as text, exactly DumpJson of to_json. The text of each element of the lists is
-    // kept and written again only when its saved fields changed, so saving after a kill does not
-    // rewrite 60 unchanged towers.
-    std::string SavedText() const;
+    // The counters as saved: the profile's "achievementData", and the record of its own that the
+    // counters are written to between saves of the whole profile.
+    Tavrel::Engine::Json AchievementsJson() const;
+    // Takes the counters of such a record (newer than the profile's own), before
+    // InitializeAchievements. A broken record is a JsonError and changes nothing.
+    void ReadAchievements(const Tavrel::Engine::JsonReader& record);
 
 private:
     friend void to_json(Tavrel::Engine::Json& json, const PlayerData& player);
-
-    // An element's saved fields as last written (its key), with the text written for them.
-    template <typename Key>
-    struct SavedElement {
-        Key key;
-        std::string text;
-    };
-    using SavedTower = SavedElement<std::tuple<std::string, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                                               std::vector<Data::Tower::TowerTrait>, Big>>;
-    using SavedPoint = SavedElement<std::tuple<std::string, std::int32_t>>;
-    using SavedCounter = SavedElement<std::tuple<AchievementType, Big, Big>>;
-    using SavedSkill = SavedElement<std::tuple<std::string, std::int32_t>>;
-    using SavedSlot = SavedElement<std::tuple<bool, float, float, std::string>>;
     friend std::unique_ptr<PlayerData> ReadPlayerData(const Tavrel::Engine::JsonReader& reader,
                                                       std::vector<std::string>& problems);
 
@@ -263,12 +250,6 @@ private:
     TowerList dormantTowers;
     std::array<TowerList, Data::Tower::kTowerRarityCount> rarityTowers;
     std::map<AchievementType, PlayerAchievementData*> achievements;
-    // By position in the saved lists.
-    mutable std::vector<SavedTower> savedTowers;
-    mutable std::vector<SavedPoint> savedPoints;
-    mutable std::vector<SavedCounter> savedCounters;
-    mutable std::vector<SavedSkill> savedSkills;
-    mutable std::vector<SavedSlot> savedSlots;
 };
 
 // The 23 saved members in their order; gold and mana are not among them.

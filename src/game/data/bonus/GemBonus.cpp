@@ -40,6 +40,8 @@ bool GemBonus::IsEligible(const Data::Ads::IAdvertisementBroker* broker) {
 }
 
 void GemBonus::Claim(IWallet& player) {
+    // The gems and the claim's record are one commit.
+    const auto batch = context.store.BatchFlushes();
     LoadData();
     totalReceivedInSession += settings.amount;
     data->SetLastClaim(BinaryTimeStamp::Encode(context.deviceClock.UtcNowTicks()));

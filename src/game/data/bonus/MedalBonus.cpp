@@ -39,6 +39,8 @@ void MedalBonus::Claim(IWallet& player) { Pay(player, settings.amount); }
 void MedalBonus::ClaimDouble(IWallet& player) { Pay(player, settings.amount * 2); }
 
 void MedalBonus::Pay(IWallet& player, std::int32_t medals) {
+    // The medals and the claim's record are one commit.
+    const auto batch = context.store.BatchFlushes();
     LoadData();
     data->SetLastClaimed(BinaryTimeStamp::Encode(context.deviceClock.UtcNowTicks()));
     player.ReceiveMedal(Big(static_cast<float>(medals)));

@@ -10,7 +10,8 @@ class IWallet {
 public:
     virtual ~IWallet() = default;
 
-    // Adds the gold; a zero amount still counts as gold earned.
+    // Adds the gold; a zero amount still counts as gold earned. It waits, with the gold earned it
+    // counts, for the player's next write of changes.
     virtual void ReceiveGold(const Tavrel::Common::Numerics::Big& amount) = 0;
     // Nothing for zero.
     virtual void ReceiveGem(const Tavrel::Common::Numerics::Big& amount) = 0;

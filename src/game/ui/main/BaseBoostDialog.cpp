@@ -52,6 +52,7 @@ void BaseBoostDialog::UseBoost() {
 void BaseBoostDialog::TrippleByGem() {
     // Asked again at the tap: the gems may have gone since the dialog opened.
     if (boost == nullptr || player == nullptr || !player->IsEnoughGem(kTrippleGemPrice)) return;
+    const auto batch = manager.BatchSaves();
     player->UseGem(kTrippleGemPrice);
     Use(*boost, true);
     Close();
