@@ -37,11 +37,11 @@ void FullBattleFrame(benchmark::State& state) {
             kinds.push_back(kind.Name());
         }
     }
-    player->AddTowers(kinds);
+    player->Towers().AddTowers(kinds);
     std::size_t next = 0;
     for (auto* pedestal : game.MapController().SessionPedestals()) {
         manager.SelectPedestal(pedestal);
-        manager.SpawnTower((*player)[kinds[next++ % kinds.size()]]);
+        manager.SpawnTower(player->Towers()[kinds[next++ % kinds.size()]]);
     }
     manager.SelectPedestal(nullptr);
     manager.StartGame();

@@ -154,7 +154,7 @@ void BM_RunningBattleScreenFrame(benchmark::State& state) {
     auto& manager = game.Manager();
     manager.GoToWave(25);
     for (auto* pedestal : game.MapController().SessionPedestals()) {
-        const auto& waiting = game.Player().DormantTowers();
+        const auto& waiting = game.Player().Towers().DormantTowers();
         if (waiting.empty()) break;
         manager.SelectPedestal(pedestal);
         manager.SpawnTower(waiting.front());
@@ -174,7 +174,7 @@ void BM_RunningBattleScreenFrame(benchmark::State& state) {
         window.EndFrame();
     }
     state.counters["enemies"] = static_cast<double>(enemies);
-    state.counters["towers"] = static_cast<double>(game.Player().ActiveTowers().size());
+    state.counters["towers"] = static_cast<double>(game.Player().Towers().ActiveTowers().size());
 }
 BENCHMARK(BM_RunningBattleScreenFrame)->Unit(benchmark::kMillisecond);
 

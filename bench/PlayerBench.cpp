@@ -85,11 +85,11 @@ struct SixtyTowerPlayer {
         settings.initialTowers = names;
         settings.initialSkill = "AirStrike";
         player = &scene.CreateObject(PlayerController::TypeName)
-                      .AddComponent<PlayerController>(PlayerController::Setup{context, settings, assets->Tables(), nullptr});
+                      .AddComponent<PlayerController>(PlayerController::Setup{context, settings, assets->Tables()});
         K590::Data::SessionData session;
         player->Initialize(session);
         int i = 0;
-        for (auto* tower : player->OwnedTowers()) {
+        for (auto* tower : player->Towers().OwnedTowers()) {
             tower->LevelUp(random.play, level - 1 + 7 * i);
             tower->RankUp(level / 20 + i++);
         }

@@ -58,9 +58,9 @@ void SimPlayer::Do(const SimAction& action) {
         case SimAction::Kind::Place: {
             Map::Pedestal* pedestal = PedestalAt(action.pedestal, why);
             if (pedestal == nullptr) return Refuse(action, why);
-            auto* tower = player ? (*player)[action.tower] : nullptr;
+            auto* tower = player->Towers()[action.tower];
             if (tower == nullptr) return Refuse(action, "the player owns no \"" + action.tower + "\"");
-            if (player->IsTowerDeployed(tower)) return Refuse(action, "\"" + action.tower + "\" already stands on a pedestal");
+            if (player->Towers().IsTowerDeployed(tower)) return Refuse(action, "\"" + action.tower + "\" already stands on a pedestal");
             if (!pedestal->IsAvailable()) return Refuse(action, "pedestal " + std::to_string(action.pedestal) + " is taken");
             manager.SelectPedestal(pedestal);
             manager.SpawnTower(tower);
@@ -76,10 +76,10 @@ void SimPlayer::Do(const SimAction& action) {
             if (tower == nullptr) return Refuse(action, "no tower on pedestal " + std::to_string(action.pedestal));
             const auto step = manager.SettingData().Upgrade();
             if (action.kind == SimAction::Kind::LevelUp) {
-                if (!player->CanUpgrade(tower->TowerData(), step)) return Refuse(action, "not enough gold");
+                if (!player->Towers().CanUpgrade(tower->TowerData(), step)) return Refuse(action, "not enough gold");
                 manager.LevelUpTower(tower);
             } else {
-                if (!player->CanEnhance(tower->TowerData(), step)) return Refuse(action, "not enough medals");
+                if (!player->Towers().CanEnhance(tower->TowerData(), step)) return Refuse(action, "not enough medals");
                 manager.RankUpTower(tower);
             }
             return;
@@ -111,7 +111,7 @@ void SimPlayer::PlayOnce() {
     if (manager.SessionData() == nullptr) return;
 
     // The strongest towers waiting go onto the free pedestals.
-    auto waiting = player->DormantTowers();
+    auto waiting = player->Towers().DormantTowers();
     std::sort(waiting.begin(), waiting.end(), [](const auto* a, const auto* b) { return a->DPS() > b->DPS(); });
     std::size_t placed = 0;
     for (Map::Pedestal* pedestal : map->SessionPedestals()) {
@@ -130,7 +130,7 @@ void SimPlayer::PlayOnce() {
         Tower::TowerController* cheapest = nullptr;
         for (Map::Pedestal* pedestal : map->SessionPedestals()) {
             auto* tower = pedestal->Tower();
-            if (tower == nullptr || !player->CanUpgrade(tower->TowerData(), Data::Common::Upgrade::x1)) continue;
+            if (tower == nullptr || !player->Towers().CanUpgrade(tower->TowerData(), Data::Common::Upgrade::x1)) continue;
             if (cheapest == nullptr || tower->TowerData()->UpgradeCostX1() < cheapest->TowerData()->UpgradeCostX1()) cheapest = tower;
         }
         if (cheapest == nullptr) break;

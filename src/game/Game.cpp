@@ -22,14 +22,14 @@ Game::Game(const Services& services)
 
     auto& playerObject = scene.CreateObject(Managers::PlayerController::TypeName);
     player = &playerObject.AddComponent<Managers::PlayerController>(Managers::PlayerController::Setup{
-        context, services.assets.player, services.assets.tower.Tables(), manager});
+        context, services.assets.player, services.assets.tower.Tables()});
 
     const auto& enemy = services.assets.enemy;
     auto& mapObject = scene.CreateObject("Map");
     map = &mapObject.AddComponent<Map::MapController>(
         Map::MapController::Setup{enemy.map, enemy.waves, enemy.enemies, *manager, *time, random.play,
                                  services.assets.tower.enemyColors, random.cosmetic, services.log,
-                                 &services.assets.tower.towersDataBank, player, cameraShake});
+                                 &services.assets.tower.towersDataBank, &player->Towers(), cameraShake});
     manager->Connect(*player, *map);
     manager->SetWaveGoldDrop([&waves = enemy.waves](std::int32_t wave, bool isBoss) { return waves.Gold(wave, isBoss); });
 

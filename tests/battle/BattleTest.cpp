@@ -26,7 +26,7 @@ TEST(Battle, ATowerOnAPedestalWinsTheFirstWaveAndThePayIsStored) {
     auto* player = &game.Player();
     auto* map = &game.MapController();
     ASSERT_NE(player, nullptr);
-    auto* gun = (*player)["Gattling Gun"];
+    auto* gun = player->Towers()["Gattling Gun"];
     ASSERT_NE(gun, nullptr);
     auto* pedestal = map->SessionPedestals().front();
     manager.SelectPedestal(pedestal);

@@ -64,7 +64,7 @@ TEST(LiveBattlefield, ShowsTheRunsPedestalsTheTowerTheEnemiesAndTheShots) {
     auto* pedestal = map->SessionPedestals().front();
     auto& manager = game.Manager();
     manager.SelectPedestal(pedestal);
-    manager.SpawnTower(game.Player().DormantTowers().front());
+    manager.SpawnTower(game.Player().Towers().DormantTowers().front());
     K590::Frontend::LiveBattlefieldLook dusk;
     dusk.tintAlpha = 80;
     const BattlefieldSnapshot selected = LiveBattlefield(game, dusk);

@@ -203,7 +203,7 @@ TEST_F(GameManagerBoostsTest, ADamageBoostRaisesEveryTowerAndATripleOneWhileItRu
     const auto triple = DamageBoost("Triple Damage", 2.0f, 30.0f);
     manager.UseDamageBoost(&plain, false);
     EXPECT_FLOAT_EQ(manager.GlobalDamageBonus(), 2.5f);
-    EXPECT_FLOAT_EQ(player.damageBonusSeen, 2.5f);
+    EXPECT_FLOAT_EQ(player.GlobalDamageBonus(), 2.5f);
     ASSERT_EQ(appliedBoosts.size(), 1u);
     manager.UseDamageBoost(&triple, true);
     EXPECT_FLOAT_EQ(manager.Boosts().CurrentRunningDamageBoost()->Duration(), 60.0f);
@@ -216,7 +216,7 @@ TEST_F(GameManagerBoostsTest, ADamageBoostRaisesEveryTowerAndATripleOneWhileItRu
     RealSecond();
     EXPECT_FALSE(manager.Boosts().IsCurrentlyBoostDamage());
     EXPECT_FLOAT_EQ(manager.GlobalDamageBonus(), 1.5f);
-    EXPECT_FLOAT_EQ(player.damageBonusSeen, 1.5f);
+    EXPECT_FLOAT_EQ(player.GlobalDamageBonus(), 1.5f);
 }
 
 TEST_F(GameManagerBoostsTest, TheGoldBoostPaysItsModifierTimesTheWavesGoldAndShowsItsIndicator) {

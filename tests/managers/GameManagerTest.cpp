@@ -94,7 +94,7 @@ TEST_F(GameManagerTest, FirstLaunchMakesANewSessionThatTheMapSavesButDoesNotStar
     EXPECT_FALSE(store.HasKey(GameManager::SettingKey));
     EXPECT_TRUE(messages.empty());
     EXPECT_FLOAT_EQ(manager.GlobalDamageBonus(), 1.5f);
-    EXPECT_FLOAT_EQ(player.damageBonusSeen, 1.5f);
+    EXPECT_FLOAT_EQ(player.GlobalDamageBonus(), 1.5f);
 }
 
 TEST_F(GameManagerTest, AStartedSessionResumesItsWaveWithoutSavingTheStartAgain) {

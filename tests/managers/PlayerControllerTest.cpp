@@ -40,7 +40,7 @@ protected:
         player = nullptr;
         scene = std::make_unique<Engine::Scene>();
         player = &scene->CreateObject(PlayerController::TypeName)
-                      .AddComponent<PlayerController>(PlayerController::Setup{context, settings, assets->tower.Tables(), nullptr});
+                      .AddComponent<PlayerController>(PlayerController::Setup{context, settings, assets->tower.Tables()});
         player->Initialize(session);
         return *player;
     }
@@ -50,11 +50,11 @@ protected:
     void Play() {
         for (std::int32_t r = 0; r < K590::Data::Tower::kTowerRarityCount; ++r) {
             for (const auto& kind : assets->tower.towersDataBank.Towers(static_cast<K590::Data::Tower::TowerRarity>(r))) {
-                player->AddTower(kind.Name(), 3);
+                player->Towers().AddTower(kind.Name(), 3);
             }
         }
         int i = 0;
-        for (auto* tower : player->OwnedTowers()) {
+        for (auto* tower : player->Towers().OwnedTowers()) {
             tower->LevelUp(random.play, 60 + 45 * i);
             tower->RankUp(180 + 40 * i++);
         }
@@ -85,9 +85,9 @@ TEST_F(PlayerControllerTest, AFirstStartMakesTheAuthoredPlayerAndWritesAllThreeE
     EXPECT_EQ(p.PlayerData()->Gold(), settings.initialGold);
     EXPECT_EQ(p.PlayerData()->Gem(), settings.initialGem);
     EXPECT_FLOAT_EQ(p.PlayerData()->Mana(), settings.initialMana);
-    ASSERT_EQ(p.TotalTowers(), 2);
-    for (auto* tower : p.OwnedTowers()) EXPECT_EQ(p[tower], 1) << tower->Name();
-    EXPECT_EQ(p.DormantTowers().size(), 2u);
+    ASSERT_EQ(p.Towers().TotalTowers(), 2);
+    for (auto* tower : p.Towers().OwnedTowers()) EXPECT_EQ(p.Towers()[tower], 1) << tower->Name();
+    EXPECT_EQ(p.Towers().DormantTowers().size(), 2u);
     EXPECT_EQ(Count(AchievementType::CollectTowers), 2);
     // The stored profile holds the two towers, their first points and the count of towers collected.
     const auto stored = Engine::ParseJson(Stored(kProfile));
@@ -129,13 +129,13 @@ struct PlayerState {
 
 PlayerState Capture(const PlayerController& p, const Engine::KeyValueStore& store) {
     PlayerState state{store.GetString(kGold).value_or(""), p.PlayerData()->Mana(), {}, {}};
-    for (const auto* t : p.OwnedTowers()) {
+    for (const auto* t : p.Towers().OwnedTowers()) {
         state.towers.push_back({t->Name(), t->Level(), t->Rank(), t->Tier(), t->Damage(), t->CriticalDamage(), t->DPS(),
                                 t->UpgradeCostX1(), t->EnhanceCostX1(), t->AttackSpeed(), t->Range(), t->CriticalChance()});
     }
-    state.modifiers = {p.AttackSpeedModifier(), p.RangeModifier(),     p.CriticalChanceModifier(), p.CriticalDamageModifier(),
-                       p.DamageModifier(),      p.GoldDropModifier(),  p.MaxManaModifier(),        p.MaxManaPercentageModifier(),
-                       p.ManaRegenModifier(),   p.MedalModifier(),     p.GoldPurchaseModifier(),   p.GlobalDamageBonus()};
+    state.modifiers = {p.Modifiers().AttackSpeedModifier(), p.Modifiers().RangeModifier(),     p.Modifiers().CriticalChanceModifier(), p.Modifiers().CriticalDamageModifier(),
+                       p.Modifiers().DamageModifier(),      p.Modifiers().GoldDropModifier(),  p.Modifiers().MaxManaModifier(),        p.Modifiers().MaxManaPercentageModifier(),
+                       p.Modifiers().ManaRegenModifier(),   p.Modifiers().MedalModifier(),     p.Modifiers().GoldPurchaseModifier(),   p.GlobalDamageBonus()};
     return state;
 }
 
@@ -168,11 +168,11 @@ TEST_F(PlayerControllerTest, ARestartGivesBackExactlyWhatWasSavedTowersAndModifi
     Start();
     Play();
     player->PlayerData()->SetMana(42.5f);
-    player->SavePlayerMana();
+    player->Profile().SaveMana();
     const auto before = Capture(*player, store);
     // The played towers reach bonuses that act on every tower.
-    ASSERT_GT(player->DamageModifier(), 0.0f);
-    ASSERT_GT(player->AttackSpeedModifier(), 0.0f);
+    ASSERT_GT(player->Modifiers().DamageModifier(), 0.0f);
+    ASSERT_GT(player->Modifiers().AttackSpeedModifier(), 0.0f);
     const std::string text = Stored(kProfile);
 
     Start();
@@ -217,9 +217,9 @@ TEST_P(BrokenEntryTest, NeverStopsTheStartNorLosesWhatWasStored) {
         EXPECT_EQ(Stored(broken.keptKey), broken.keptText == "<profile>" ? damagedProfile : broken.keptText);
     }
     if (broken.profileKept) {
-        EXPECT_GE(player->TotalTowers(), static_cast<std::int32_t>(played.towers.size()) - 1);
+        EXPECT_GE(player->Towers().TotalTowers(), static_cast<std::int32_t>(played.towers.size()) - 1);
     } else {
-        EXPECT_EQ(player->TotalTowers(), static_cast<std::int32_t>(settings.initialTowers.size()));
+        EXPECT_EQ(player->Towers().TotalTowers(), static_cast<std::int32_t>(settings.initialTowers.size()));
         // The lost profile's gold is kept aside too.
         EXPECT_EQ(Stored(std::string(kGold) + ".bad"), goldText);
     }
@@ -331,12 +331,12 @@ TEST_F(PlayerControllerTest, AProfileWhoseTowersCannotBeRebuiltIsKeptAsideAndLea
     TowerTables tables;
     tables.towersDataBank = &broken;
     auto& p = scene->CreateObject(PlayerController::TypeName)
-                  .AddComponent<PlayerController>(PlayerController::Setup{context, settings, tables, nullptr});
+                  .AddComponent<PlayerController>(PlayerController::Setup{context, settings, tables});
     p.Initialize(session);
     ASSERT_TRUE(p.IsReady());
-    EXPECT_EQ(p.OwnedTowers().size(), 1u);
-    EXPECT_EQ(p.OwnedTowers()[0]->Name(), "Fresh");
-    EXPECT_FLOAT_EQ(p.AttackSpeedModifier(), 0.0f);
+    EXPECT_EQ(p.Towers().OwnedTowers().size(), 1u);
+    EXPECT_EQ(p.Towers().OwnedTowers()[0]->Name(), "Fresh");
+    EXPECT_FLOAT_EQ(p.Modifiers().AttackSpeedModifier(), 0.0f);
     EXPECT_EQ(Stored(std::string(kProfile) + ".bad"), R"({"ownedTowers":[{"name":"Old","rank":40}]})");
     EXPECT_EQ(Stored(std::string(kGold) + ".bad"), R"({"numeral":5.0,"notation":1})");
     ASSERT_FALSE(messages.empty());
@@ -346,12 +346,12 @@ TEST_F(PlayerControllerTest, AProfileWhoseTowersCannotBeRebuiltIsKeptAsideAndLea
 TEST_F(PlayerControllerTest, CurrenciesFollowTheirRulesAndNeverGoBelowZero) {
     auto& p = Start();
     int gold = 0, gems = 0, medals = 0;
-    const auto goldEvents = p.OnPlayerGoldChanged.Subscribe([&] { ++gold; });
-    const auto gemEvents = p.OnPlayerGemChanged.Subscribe([&] { ++gems; });
-    const auto medalEvents = p.OnPlayerMedalChanged.Subscribe([&] { ++medals; });
+    const auto goldEvents = p.Wallet().OnPlayerGoldChanged.Subscribe([&] { ++gold; });
+    const auto gemEvents = p.Wallet().OnPlayerGemChanged.Subscribe([&] { ++gems; });
+    const auto medalEvents = p.Wallet().OnPlayerMedalChanged.Subscribe([&] { ++medals; });
     p.PlayerData()->SetGold(Big::Zero);
 
-    p.SetGamblePercentage(2.0f);
+    p.Modifiers().SetGamblePercentage(2.0f);
     const std::string goldBefore = Stored(kGold);
     p.ReceiveGold(Big(100.0f));
     EXPECT_EQ(p.PlayerData()->Gold(), Big(200.0f));
@@ -362,7 +362,7 @@ TEST_F(PlayerControllerTest, CurrenciesFollowTheirRulesAndNeverGoBelowZero) {
     EXPECT_TRUE(p.SaveChanges());
     EXPECT_EQ(Stored(kGold), R"({"numeral":200.0,"notation":0})");
     EXPECT_FALSE(p.SaveChanges());
-    p.SetGamblePercentage(0.0f);
+    p.Modifiers().SetGamblePercentage(0.0f);
     p.ReceiveGold(Big::Zero);
     EXPECT_EQ(gold, 2);
     EXPECT_TRUE(p.HasUnsavedChanges());
@@ -378,7 +378,7 @@ TEST_F(PlayerControllerTest, CurrenciesFollowTheirRulesAndNeverGoBelowZero) {
     EXPECT_TRUE(p.IsEnoughGem(0.0f));
 
     p.PlayerData()->SetMedalBonus(0.2f);
-    p.SetMedalModifier(0.05f);
+    p.Modifiers().SetMedalModifier(0.05f);
     p.ReceiveMedal(Big(10.0f));
     EXPECT_EQ(p.PlayerData()->Medal(), Big(12.5f));
     EXPECT_EQ(medals, 1);
@@ -406,27 +406,27 @@ TEST_F(PlayerControllerTest, ASecondCopyOfAKindIsAnEvolutionPointAndAnUnknownNam
     settings.initialTowers = {};
     auto& p = Start();
     int received = 0;
-    const auto events = p.OnPlayerReceiveAdditionalTower.Subscribe([&] { ++received; });
-    p.AddTower("Cannon");
+    const auto events = p.Towers().OnPlayerReceiveAdditionalTower.Subscribe([&] { ++received; });
+    p.Towers().AddTower("Cannon");
     EXPECT_EQ(received, 1);
-    p.AddTowers({"Cannon", "Cannon"});
-    p.AddTower("Cannon", 0);
-    p.AddTower("", 3);
+    p.Towers().AddTowers({"Cannon", "Cannon"});
+    p.Towers().AddTower("Cannon", 0);
+    p.Towers().AddTower("", 3);
     EXPECT_EQ(received, 1);
-    EXPECT_EQ(p.TotalTowers(), 1);
-    EXPECT_EQ(p[p["Cannon"]], 3);
+    EXPECT_EQ(p.Towers().TotalTowers(), 1);
+    EXPECT_EQ(p.Towers()[p.Towers()["Cannon"]], 3);
     EXPECT_EQ(Count(AchievementType::CollectTowers), 1);
-    p.AddTower("Frost Spire", 4);
-    EXPECT_EQ(p[p["Frost Spire"]], 4);
-    EXPECT_EQ(p.UncommonTowers().size(), 1u);
-    p.AddTower("Paper Tower");
-    EXPECT_EQ(p.TotalTowers(), 2);
+    p.Towers().AddTower("Frost Spire", 4);
+    EXPECT_EQ(p.Towers()[p.Towers()["Frost Spire"]], 4);
+    EXPECT_EQ(p.Towers().UncommonTowers().size(), 1u);
+    p.Towers().AddTower("Paper Tower");
+    EXPECT_EQ(p.Towers().TotalTowers(), 2);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("Paper Tower"), std::string::npos);
-    EXPECT_FALSE(p.IsFullTowers());
-    p.AddTowers({"Gattling Gun", "Twin Rifle", "Venom Sprayer", "Rail Sniper", "Storm Coil", "Rocket Battery",
+    EXPECT_FALSE(p.Towers().IsFullTowers());
+    p.Towers().AddTowers({"Gattling Gun", "Twin Rifle", "Venom Sprayer", "Rail Sniper", "Storm Coil", "Rocket Battery",
                  "Whirlwind Launcher", "Inferno Lance", "Void Obelisk", "Celestial Array"});
-    EXPECT_TRUE(p.IsFullTowers());
+    EXPECT_TRUE(p.Towers().IsFullTowers());
 }
 
 TEST_F(PlayerControllerTest, TheTowersOfTheSessionsPedestalsStartDeployed) {
@@ -436,18 +436,18 @@ TEST_F(PlayerControllerTest, TheTowersOfTheSessionsPedestalsStartDeployed) {
         Engine::JsonReader(Engine::ParseJson(R"({"pedestalsData":[{"index":0,"towerId":"Frost Spire"},{"index":1,"towerId":""}]})")),
         session);
     auto& p = Start();
-    EXPECT_TRUE(p.IsTowerDeployed(p["Frost Spire"]));
-    EXPECT_EQ(p.DormantTowers().size(), 2u);
-    p.EquipTower(p["Cannon"]);
-    p.UnEquipTower(p["Frost Spire"]);
-    EXPECT_EQ(p.ActiveTowers(), (PlayerController::TowerList{p["Cannon"]}));
-    EXPECT_FALSE(p.IsTowerDeployed(nullptr));
+    EXPECT_TRUE(p.Towers().IsTowerDeployed(p.Towers()["Frost Spire"]));
+    EXPECT_EQ(p.Towers().DormantTowers().size(), 2u);
+    p.EquipTower(p.Towers()["Cannon"]);
+    p.UnEquipTower(p.Towers()["Frost Spire"]);
+    EXPECT_EQ(p.Towers().ActiveTowers(), (PlayerController::TowerList{p.Towers()["Cannon"]}));
+    EXPECT_FALSE(p.Towers().IsTowerDeployed(nullptr));
 }
 
 // Affordability at each step, with the purse just at one price.
 TEST_F(PlayerControllerTest, EachStepComparesItsOwnPrice) {
     auto& p = Start();
-    auto* tower = p.OwnedTowers().front();
+    auto* tower = p.Towers().OwnedTowers().front();
     tower->RankUp(3);
     struct Case {
         Upgrade purse;
@@ -467,40 +467,40 @@ TEST_F(PlayerControllerTest, EachStepComparesItsOwnPrice) {
                           Case{Upgrade::x100, Upgrade::x100, true}, Case{Upgrade::x100, static_cast<Upgrade>(7), false}}) {
         p.PlayerData()->SetGold(price(true, c.purse));
         p.PlayerData()->SetMedal(price(false, c.purse));
-        EXPECT_EQ(p.CanUpgrade(tower, c.asked), c.affordable) << static_cast<int>(c.purse) << " " << static_cast<int>(c.asked);
-        EXPECT_EQ(p.CanEnhance(tower, c.asked), c.affordable) << static_cast<int>(c.purse) << " " << static_cast<int>(c.asked);
+        EXPECT_EQ(p.Towers().CanUpgrade(tower, c.asked), c.affordable) << static_cast<int>(c.purse) << " " << static_cast<int>(c.asked);
+        EXPECT_EQ(p.Towers().CanEnhance(tower, c.asked), c.affordable) << static_cast<int>(c.purse) << " " << static_cast<int>(c.asked);
     }
-    EXPECT_FALSE(p.CanUpgrade(nullptr));
-    EXPECT_FALSE(p.CanEvolve(nullptr));
-    EXPECT_FALSE(p.CanEvolve(tower));
-    p.AddTower(tower->Name(), tower->RequiredEvolutionPoints() - 1);
-    EXPECT_TRUE(p.CanEvolve(tower));
-    p.EvolveTower(tower);
+    EXPECT_FALSE(p.Towers().CanUpgrade(nullptr));
+    EXPECT_FALSE(p.Towers().CanEvolve(nullptr));
+    EXPECT_FALSE(p.Towers().CanEvolve(tower));
+    p.Towers().AddTower(tower->Name(), tower->RequiredEvolutionPoints() - 1);
+    EXPECT_TRUE(p.Towers().CanEvolve(tower));
+    p.Towers().EvolveTower(tower);
     EXPECT_EQ(tower->Grade(), 2);
     EXPECT_EQ(Count(AchievementType::EvolutionTowers), 1);
 }
 
 TEST_F(PlayerControllerTest, ModifiersRecomputeTheTowersOnlyOnARealChange) {
     auto& p = Start();
-    auto* tower = p.OwnedTowers().front();
+    auto* tower = p.Towers().OwnedTowers().front();
     int ranges = 0, speeds = 0;
     const auto rangeEvents = tower->OnRangeChanged.Subscribe([&] { ++ranges; });
     const auto speedEvents = tower->OnAttackSpeedChanged.Subscribe([&] { ++speeds; });
     const float range = tower->Range();
-    p.SetRangeModifier(1.5f);
-    p.SetRangeModifier(1.5f);
+    p.Modifiers().SetRangeModifier(1.5f);
+    p.Modifiers().SetRangeModifier(1.5f);
     EXPECT_FLOAT_EQ(tower->Range(), range * 1.5f);
     EXPECT_EQ(ranges, 1);
     const float interval = tower->AttackSpeed();
-    p.SetAttackSpeedModifier(0.5f);
+    p.Modifiers().SetAttackSpeedModifier(0.5f);
     EXPECT_LT(tower->AttackSpeed(), interval);
     EXPECT_EQ(speeds, 1);
     const Big damage = tower->Damage();
-    p.SetDamageModifier(1.0f);
+    p.Modifiers().SetDamageModifier(1.0f);
     EXPECT_FLOAT_EQ(p.GlobalDamageBonus(), 2.0f);
     ExpectNear(tower->Damage(), damage * 2.0f, "damage");
     const float chance = tower->CriticalChance();
-    p.SetCriticalChanceModifier(0.25f);
+    p.Modifiers().SetCriticalChanceModifier(0.25f);
     EXPECT_FLOAT_EQ(tower->CriticalChance(), chance + 0.25f);
 }
 

@@ -103,7 +103,7 @@ TEST_F(PlayerGameTest, TheStartUpMakesTheNewPlayerAndKillsPayItsPurse) {
     auto* player = &game->Player();
     ASSERT_NE(player, nullptr);
     EXPECT_TRUE(player->IsReady());
-    EXPECT_EQ(player->TotalTowers(), static_cast<std::int32_t>(assets->player.initialTowers.size()));
+    EXPECT_EQ(player->Towers().TotalTowers(), static_cast<std::int32_t>(assets->player.initialTowers.size()));
     EXPECT_TRUE(store.HasKey(PlayerController::PlayerDataKey));
     EXPECT_TRUE(store.HasKey(PlayerController::PlayerDataManaKey));
     // The towers compute with the game's global damage bonus.
@@ -126,16 +126,16 @@ TEST_F(PlayerGameTest, TheStartUpMakesTheNewPlayerAndKillsPayItsPurse) {
     EXPECT_EQ(StoredCount(Stored(kCounters), AchievementType::KillMonsters), Big(2.0f));
 
     // A damage bonus from the towers raises the game's global damage bonus, which every tower uses.
-    auto* tower = player->OwnedTowers().front();
+    auto* tower = player->Towers().OwnedTowers().front();
     const Big damage = tower->Damage();
-    player->ApplyPlayerBonus(K590::Data::Tower::PlayerBonusType::DamageModifier, 0.5f);
+    player->Modifiers().ApplyPlayerBonus(K590::Data::Tower::PlayerBonusType::DamageModifier, 0.5f);
     EXPECT_FLOAT_EQ(manager.GlobalDamageBonus(), 1.5f);
     EXPECT_FLOAT_EQ(player->GlobalDamageBonus(), 1.5f);
     EXPECT_EQ(tower->Damage(), damage * 1.5f);
 
     // A gold drop bonus from the towers reprices the kills at once.
     const Big killGold = manager.KillGold();
-    player->SetGoldDropModifier(player->GoldDropModifier() + 1.0f);
+    player->Modifiers().SetGoldDropModifier(player->Modifiers().GoldDropModifier() + 1.0f);
     EXPECT_EQ(manager.KillGold(), killGold * 2.0f);
     EXPECT_TRUE(messages.empty());
 }
@@ -144,7 +144,7 @@ TEST_F(PlayerGameTest, TheArmoryPaysOncePerPurchaseAtTheSettingsStepAndSavesTheN
     auto game = Start();
     auto& manager = game->Manager();
     auto* player = &game->Player();
-    auto* tower = player->OwnedTowers().front();
+    auto* tower = player->Towers().OwnedTowers().front();
     player->ReceiveGold(Big(1.0f, Notation::T));
     player->ReceiveMedal(Big(1.0f, Notation::T));
     struct Case {
@@ -274,13 +274,13 @@ TEST_F(PlayerGameTest, APurchaseWritesTheWaitingKillGoldWithItsPaymentInOneCommi
         // Whether it changes the profile itself (the gold bonus pays only gold).
         bool writesProfile;
     };
-    const auto towerOf = [](K590::Game& g) { return g.Player().OwnedTowers().front(); };
+    const auto towerOf = [](K590::Game& g) { return g.Player().Towers().OwnedTowers().front(); };
     for (const auto& c : {Case{"a level-up", [&](K590::Game& g) { g.Manager().LevelUpTower(towerOf(g)); }, true},
                           Case{"a rank-up", [&](K590::Game& g) { g.Manager().RankUpTower(towerOf(g)); }, true},
                           Case{"an evolution",
                                [&](K590::Game& g) {
                                    g.Player().PlayerData()->AddEvolutionPoint(towerOf(g)->Name(), towerOf(g)->RequiredEvolutionPoints());
-                                   g.Player().EvolveTower(towerOf(g));
+                                   g.Player().Towers().EvolveTower(towerOf(g));
                                },
                                true},
                           Case{"a reset", [](K590::Game& g) { ASSERT_TRUE(g.Manager().ResetGame(false, false)); }, true},
@@ -371,7 +371,7 @@ TEST_F(PlayerGameTest, AGameKilledRightAfterAPurchaseKeepsBothThePaymentAndWhatI
         }
         if (!player->HasUnsavedChanges()) _exit(4);
         game->Manager().SettingData().SetUpgrade(Upgrade::x10);
-        auto* tower = player->OwnedTowers().front();
+        auto* tower = player->Towers().OwnedTowers().front();
         game->Manager().LevelUpTower(tower);
         game->Manager().RankUpTower(tower);
         Report(pipeEnds[1], tower->Name() + "|" + std::to_string(tower->Level()) + "|" + std::to_string(tower->Rank()) + "|" +
@@ -400,7 +400,7 @@ TEST_F(PlayerGameTest, AGameKilledRightAfterAPurchaseKeepsBothThePaymentAndWhatI
     Engine::SqliteStore disk(file);
     auto game = Start(disk, clock, log);
     auto* player = &game->Player();
-    const auto* tower = (*player)[fields[0]];
+    const auto* tower = player->Towers()[fields[0]];
     ASSERT_NE(tower, nullptr);
     EXPECT_EQ(std::to_string(tower->Level()), fields[1]);
     EXPECT_EQ(std::to_string(tower->Rank()), fields[2]);

@@ -53,7 +53,7 @@ protected:
     }
     GameManager& Manager() { return game->Manager(); }
     PlayerController& Player() { return game->Player(); }
-    K590::Data::Tower::TowerData& Gun() { return *Player()["Gattling Gun"]; }
+    K590::Data::Tower::TowerData& Gun() { return *Player().Towers()["Gattling Gun"]; }
 
     // The gun on the first pedestal, the run started and moved on to `wave`.
     void PlayTo(std::int32_t wave) {
@@ -99,7 +99,7 @@ TEST_F(ResetTest, APlainResetPaysTheRunAndStartsAFreshOneThatTheStoreKeeps) {
     EXPECT_FALSE(session->IsStarted());
     EXPECT_FALSE(session->IsStartable());
     for (const auto* pedestal : game->MapController().SessionPedestals()) EXPECT_EQ(pedestal->Tower(), nullptr);
-    EXPECT_FALSE(Player().IsTowerDeployed(&Gun()));
+    EXPECT_FALSE(Player().Towers().IsTowerDeployed(&Gun()));
     EXPECT_EQ(Session().find("Gattling Gun"), std::string::npos);
     EXPECT_NE(Session().find(R"("currentWave":1)"), std::string::npos);
 
@@ -149,7 +149,7 @@ TEST_F(ResetTest, AnOptionThePurseDoesNotCoverChangesNothing) {
     EXPECT_EQ(Session(), session);
     EXPECT_EQ(Player().PlayerData()->Medal(), medals);
     EXPECT_TRUE(Manager().SessionData()->IsStarted());
-    EXPECT_TRUE(Player().IsTowerDeployed(&Gun()));
+    EXPECT_TRUE(Player().Towers().IsTowerDeployed(&Gun()));
 }
 
 TEST_F(ResetTest, TwoResetsInARowLeaveThePlayerWideTermsAsAFreshStartHasThem) {
@@ -159,14 +159,14 @@ TEST_F(ResetTest, TwoResetsInARowLeaveThePlayerWideTermsAsAFreshStartHasThem) {
         bool operator==(const Terms&) const = default;
     };
     const auto terms = [this] {
-        return Terms{Player().CriticalChanceModifier(), Player().CriticalDamageModifier(), Player().RangeModifier(),
-                     Player().AttackSpeedModifier(), Player().DamageModifier(), Manager().GlobalDamageBonus(),
+        return Terms{Player().Modifiers().CriticalChanceModifier(), Player().Modifiers().CriticalDamageModifier(), Player().Modifiers().RangeModifier(),
+                     Player().Modifiers().AttackSpeedModifier(), Player().Modifiers().DamageModifier(), Manager().GlobalDamageBonus(),
                      Gun().Damage()};
     };
     // Towers whose ranks add to the player-wide terms.
     for (const char* name : {"Rocket Battery", "Storm Coil", "Whirlwind Launcher", "Celestial Array"}) {
-        Player().AddTower(name);
-        Player()[name]->RankUp(250);
+        Player().Towers().AddTower(name);
+        Player().Towers()[name]->RankUp(250);
     }
     Player().SavePlayerData();
     Start();

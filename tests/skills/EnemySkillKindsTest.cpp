@@ -303,12 +303,12 @@ protected:
         settings.initialTowers = {};
         player = &scene.CreateObject(PlayerController::TypeName)
                       .AddComponent<PlayerController>(
-                          PlayerController::Setup{context, settings, K590Test::ShippedAssets().tower.Tables(), nullptr});
+                          PlayerController::Setup{context, settings, K590Test::ShippedAssets().tower.Tables()});
         player->Initialize(session);
     }
     TowerController& Tower(const std::string& name, Vector3 position, bool engaged) {
-        player->AddTower(name);
-        auto* data = (*player)[name];
+        player->Towers().AddTower(name);
+        auto* data = player->Towers()[name];
         const auto* model = K590Test::ShippedAssets().tower.towersDataBank[name]->Model(1);
         auto& object = scene.CreateObject(name);
         object.SetPosition(position);

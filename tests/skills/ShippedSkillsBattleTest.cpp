@@ -54,11 +54,11 @@ Outcome Play(std::uint64_t seed) {
         }
     }
     outcome.startGold = player->PlayerData()->Gold().ToString();
-    player->AddTowers(kinds);
+    player->Towers().AddTowers(kinds);
     std::size_t next = 0;
     for (auto* pedestal : game.MapController().SessionPedestals()) {
         manager.SelectPedestal(pedestal);
-        manager.SpawnTower((*player)[kinds[next++ % kinds.size()]]);
+        manager.SpawnTower(player->Towers()[kinds[next++ % kinds.size()]]);
     }
     manager.SelectPedestal(nullptr);
     manager.StartGame();

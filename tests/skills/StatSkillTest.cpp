@@ -70,15 +70,15 @@ protected:
         settings.initialTowers = {};
         player = &scene.CreateObject(PlayerController::TypeName)
                       .AddComponent<PlayerController>(
-                          PlayerController::Setup{context, settings, K590Test::ShippedAssets().tower.Tables(), nullptr});
+                          PlayerController::Setup{context, settings, K590Test::ShippedAssets().tower.Tables()});
         player->Initialize(session);
     }
 
     // The player's tower of that kind on the battlefield at `position`, acting through its own
     // instance of `authored`, engaged.
     TowerController& Tower(const std::string& kind, const TowerSkill& authored, Vector3 position = {}) {
-        player->AddTower(kind);
-        TowerData* data = (*player)[kind];
+        player->Towers().AddTower(kind);
+        TowerData* data = player->Towers()[kind];
         data->SetSkill(K590::Data::Skills::Base::CreateInstance(authored));
         const auto* model = K590Test::ShippedAssets().tower.towersDataBank[kind]->Model(1);
         auto& object = scene.CreateObject(kind);
@@ -167,19 +167,19 @@ INSTANTIATE_TEST_SUITE_P(
         RaiseCase{"HighRange", Raiser<HighRange>(5.0f, 1.0f), [](const TowerData& t, const PlayerController&) { return t.Range(); },
                   5.0f, 1.0f},
         RaiseCase{"EMPShell", Raiser<EMPShell>(0.1f, 0.02f),
-                  [](const TowerData&, const PlayerController& p) { return p.RangeModifier(); }, 0.1f, 0.02f},
+                  [](const TowerData&, const PlayerController& p) { return p.Modifiers().RangeModifier(); }, 0.1f, 0.02f},
         RaiseCase{"GoldDropUp", Raiser<GoldDropUp>(0.25f, 0.5f),
-                  [](const TowerData&, const PlayerController& p) { return p.GoldDropModifier(); }, 0.25f, 0.5f}),
+                  [](const TowerData&, const PlayerController& p) { return p.Modifiers().GoldDropModifier(); }, 0.25f, 0.5f}),
     [](const testing::TestParamInfo<RaiseCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StatSkillTest, ARangeRaisedPlayerWideReachesEveryOwnedTower) {
     auto emp = Authored<EMPShell>("emp", 0.0f);
     emp->SetPercentage(0.5f);
     auto& tower = Tower("Gattling Gun", *emp);
-    player->AddTower("Cannon");
-    const float cannonRange = (*player)["Cannon"]->Range();
+    player->Towers().AddTower("Cannon");
+    const float cannonRange = player->Towers()["Cannon"]->Range();
     Trigger(tower);
-    EXPECT_GT((*player)["Cannon"]->Range(), cannonRange);
+    EXPECT_GT(player->Towers()["Cannon"]->Range(), cannonRange);
 }
 
 TEST_F(StatSkillTest, DestroyerRaisesBothPlayerCriticalTermsEachWithItsOwnStep) {
@@ -189,16 +189,16 @@ TEST_F(StatSkillTest, DestroyerRaisesBothPlayerCriticalTermsEachWithItsOwnStep) 
     destroyer->SetCritDamage(0.5f);
     destroyer->SetCritDamageIncrease(0.25f);
     auto& tower = Tower("Gattling Gun", *destroyer);
-    const float chance = player->CriticalChanceModifier();
-    const float damage = player->CriticalDamageModifier();
+    const float chance = player->Modifiers().CriticalChanceModifier();
+    const float damage = player->Modifiers().CriticalDamageModifier();
     const float towerChance = tower.TowerData()->CriticalChance();
     EXPECT_TRUE(Trigger(tower));
-    EXPECT_NEAR(player->CriticalChanceModifier(), chance + 0.1f, 1e-5f);
-    EXPECT_NEAR(player->CriticalDamageModifier(), damage + 0.5f, 1e-5f);
+    EXPECT_NEAR(player->Modifiers().CriticalChanceModifier(), chance + 0.1f, 1e-5f);
+    EXPECT_NEAR(player->Modifiers().CriticalDamageModifier(), damage + 0.5f, 1e-5f);
     EXPECT_NEAR(tower.TowerData()->CriticalChance(), towerChance + 0.1f, 1e-5f);
     tower.TowerData()->GradeUp();
-    EXPECT_NEAR(player->CriticalChanceModifier(), chance + 0.12f, 1e-5f);
-    EXPECT_NEAR(player->CriticalDamageModifier(), damage + 0.75f, 1e-5f);
+    EXPECT_NEAR(player->Modifiers().CriticalChanceModifier(), chance + 0.12f, 1e-5f);
+    EXPECT_NEAR(player->Modifiers().CriticalDamageModifier(), damage + 0.75f, 1e-5f);
     EXPECT_EQ(destroyer->CritChance(), 0.1f);
 }
 
@@ -252,13 +252,13 @@ TEST_P(BlizDuration, GivesBackTheCriticalTermsCurrentAtItsEndAndAZeroDurationNev
     bliz->SetCritDamage(1.0f);
     bliz->SetDuration(duration);
     auto& tower = Tower("Gattling Gun", *bliz);
-    const float chance = player->CriticalChanceModifier();
+    const float chance = player->Modifiers().CriticalChanceModifier();
     EXPECT_TRUE(Trigger(tower));
     // A grade-up while in force: the end gives back the grown numbers too.
     tower.TowerData()->GradeUp();
-    EXPECT_NEAR(player->CriticalChanceModifier(), chance + 0.3f, 1e-5f);
+    EXPECT_NEAR(player->Modifiers().CriticalChanceModifier(), chance + 0.3f, 1e-5f);
     Run(2.1);
-    EXPECT_NEAR(player->CriticalChanceModifier(), duration > 0.0f ? chance : chance + 0.3f, 1e-5f);
+    EXPECT_NEAR(player->Modifiers().CriticalChanceModifier(), duration > 0.0f ? chance : chance + 0.3f, 1e-5f);
     EXPECT_EQ(tower.IsUnderSkillEffect("bliz"), duration <= 0.0f);
 }
 

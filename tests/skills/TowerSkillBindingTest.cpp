@@ -26,7 +26,7 @@ protected:
         scene = std::make_unique<Engine::Scene>();
         player = &scene->CreateObject(PlayerController::TypeName)
                       .AddComponent<PlayerController>(
-                          PlayerController::Setup{context, settings, K590Test::ShippedAssets().tower.Tables(), nullptr});
+                          PlayerController::Setup{context, settings, K590Test::ShippedAssets().tower.Tables()});
         player->Initialize(session);
         return *player;
     }
@@ -46,8 +46,8 @@ protected:
 TEST_F(TowerSkillBindingTest, AReceivedTowerShowsItsSkillWithTheNumbersOfItsGrade) {
     settings.initialTowers = {};
     auto& p = Start();
-    p.AddTower("Gattling Gun");
-    auto* tower = p["Gattling Gun"];
+    p.Towers().AddTower("Gattling Gun");
+    auto* tower = p.Towers()["Gattling Gun"];
     ASSERT_NE(tower, nullptr);
     K590::UI::Common::TowerSkill widget;
     widget.Initialize(tower->SkillInstance());
@@ -60,7 +60,7 @@ TEST_F(TowerSkillBindingTest, AReceivedTowerShowsItsSkillWithTheNumbersOfItsGrad
 TEST_F(TowerSkillBindingTest, EveryLoadedTowerGetsItsOwnInstanceAndAReloadGivesTheSameNumbers) {
     settings.initialTowers = {"Gattling Gun", "Rail Sniper"};
     Start();
-    auto* gun = (*player)["Gattling Gun"];
+    auto* gun = player->Towers()["Gattling Gun"];
     gun->GradeUp();
     gun->GradeUp();
     player->SavePlayerData();
@@ -71,12 +71,12 @@ TEST_F(TowerSkillBindingTest, EveryLoadedTowerGetsItsOwnInstanceAndAReloadGivesT
     for (int start = 0; start < 2; ++start) {
         SCOPED_TRACE(start);
         Start();
-        for (auto* tower : player->OwnedTowers()) {
+        for (auto* tower : player->Towers().OwnedTowers()) {
             ASSERT_NE(tower->SkillInstance(), nullptr) << tower->Name();
             EXPECT_NE(tower->SkillInstance(), static_cast<const K590::Data::Tower::ITowerSkill*>(
                                                   K590Test::ShippedAssets().towerSkills->Find(tower->Skill())));
         }
-        const auto& skill = dynamic_cast<const MultiAttack&>(*(*player)["Gattling Gun"]->SkillInstance());
+        const auto& skill = dynamic_cast<const MultiAttack&>(*player->Towers()["Gattling Gun"]->SkillInstance());
         // Grade 3: three steps of one shot on the authored number, on every start alike.
         EXPECT_EQ(skill.Times(), authoredTimes + 3);
     }

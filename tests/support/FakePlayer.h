@@ -31,13 +31,17 @@ struct FakePlayer : Tavrel::K590::Managers::IPlayerController {
     }
     void UpdateAchievement(AchievementType type, const Big& amount) override { counted.push_back({type, amount}); }
     bool CanSkipWave() override { return skipWave; }
-    void ResetData(std::int32_t waveIndex, bool isDouble, bool isKeepWave) override { resets.push_back({waveIndex, isDouble, isKeepWave}); }
+    void ResetData(std::int32_t waveIndex, std::int32_t resetGem, bool isDouble, bool isKeepWave) override {
+        resets.push_back({waveIndex, resetGem, isDouble, isKeepWave});
+    }
     void EquipTower(Tavrel::K590::Data::Tower::TowerData*) override { ++equipped; }
     void UnEquipTower(Tavrel::K590::Data::Tower::TowerData*) override { --equipped; }
     float GoldDropBonus() const override { return goldDropBonus; }
     float MedalBonus() const override { return 0.0f; }
     float DamageBonus() const override { return 0.5f; }
-    void ComputeDamage(float bonus) override { damageBonusSeen = bonus; }
+    void SetBoostDamageBonus(float bonus) override { boostDamageBonusSeen = bonus; }
+    float GlobalDamageBonus() const override { return DamageBonus() + boostDamageBonusSeen + 1.0f; }
+    Tavrel::Engine::Event<float>& OnGameSpeedBonus() override { return gameSpeedBonus; }
     std::int32_t TutorialState() const override { return 18; }
     void ReceiveGem(const Big& amount) override { gem += amount; }
     void ReceiveMedal(const Big& amount) override { medal += amount; }
@@ -61,6 +65,7 @@ struct FakePlayer : Tavrel::K590::Managers::IPlayerController {
 
     struct Reset {
         std::int32_t waveIndex;
+        std::int32_t resetGem;
         bool isDouble;
         bool isKeepWave;
     };
@@ -75,7 +80,8 @@ struct FakePlayer : Tavrel::K590::Managers::IPlayerController {
     bool skipWave = false;
     int equipped = 0;
     float goldDropBonus = 0.0f;
-    float damageBonusSeen = 0.0f;
+    float boostDamageBonusSeen = 0.0f;
+    Tavrel::Engine::Event<float> gameSpeedBonus;
     Big gem;
     Big medal;
     std::int32_t resetTime = 0;

@@ -324,7 +324,7 @@ TEST_F(BoostDialogTest, ADroppedSpeedCrateTappedOpensItsDialogAndStartsTheBoost)
 // A tower's game speed enhancement raises the speed the boosts' ticks come back to.
 TEST_F(BoostDialogTest, ATowersGameSpeedBonusRaisesTheBaseSpeed) {
     auto& manager = game->Manager();
-    game->Player().ApplyPlayerBonus(K590::Data::Tower::PlayerBonusType::GameSpeedBonus, 0.5f);
+    game->Player().Modifiers().ApplyPlayerBonus(K590::Data::Tower::PlayerBonusType::GameSpeedBonus, 0.5f);
     EXPECT_FLOAT_EQ(manager.Boosts().GlobalGameSpeedBonus(), 1.5f);
     RealSecond();
     EXPECT_FLOAT_EQ(game->Time().GetGameSpeed(), 1.5f);

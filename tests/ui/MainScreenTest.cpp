@@ -107,7 +107,7 @@ TEST_F(MainScreenTest, TheDeleteButtonFloatsOverAPlacedTowerAndTakesItBack) {
 }
 
 TEST_F(MainScreenTest, TheGoldCounterFollowsTheKillsAfterAShowAgainAndNotAfterHide) {
-    auto& gold = game->Player().OnPlayerGoldChanged;
+    auto& gold = game->Player().Wallet().OnPlayerGoldChanged;
     auto& started = game->Manager().SessionData()->OnStarted;
     const auto goldBefore = gold.HandlerCount();
     const auto startedBefore = started.HandlerCount();
@@ -236,7 +236,7 @@ TEST_F(MainScreenTest, TheListHoldsTheWaitingTowersAndEquippingPlacesOneAndClose
 }
 
 TEST_F(MainScreenTest, GradeStarsAndAMissingTower) {
-    auto* tower = game->Player().OwnedTowers().front();
+    auto* tower = game->Player().Towers().OwnedTowers().front();
     TowerListItem cell;
     EXPECT_THROW(cell.Initialize(nullptr, list.get()), std::invalid_argument);
     cell.starSpriteName = "*";

@@ -34,7 +34,7 @@ protected:
     void PlayTo(std::int32_t wave) {
         auto& manager = game->Manager();
         manager.SelectPedestal(game->MapController().SessionPedestals().front());
-        manager.SpawnTower((game->Player())["Gattling Gun"]);
+        manager.SpawnTower(game->Player().Towers()["Gattling Gun"]);
         manager.StartGame();
         manager.GoToWave(wave);
     }
@@ -128,7 +128,7 @@ TEST_F(ResetDialogTest, ThePlainButtonResetsTheRunAndTheScreenFollowsTheNewOne) 
     EXPECT_EQ(menu->Wave().Text().rfind("WAVE 1 ", 0), 0u) << menu->Wave().Text();
     // A tower placed on the new run wakes the start button again.
     game->Manager().SelectPedestal(game->MapController().SessionPedestals().front());
-    game->Manager().SpawnTower((game->Player())["Gattling Gun"]);
+    game->Manager().SpawnTower(game->Player().Towers()["Gattling Gun"]);
     EXPECT_TRUE(menu->IsStartInteractable());
 }
 

@@ -20,6 +20,9 @@ void GameManager::Connect(IPlayerController& player, Map::IMapController& map) {
     playerController = &player;
     mapController = &map;
     bonuses.Connect(player);
+    // The towers' game speed bonus joins the base speed the boosts return to.
+    gameSpeedBonus = player.OnGameSpeedBonus().Subscribe(
+        [this](float change) { boosts.SetGlobalGameSpeedBonus(boosts.GlobalGameSpeedBonus() + change); });
 }
 
 void GameManager::Start() {
@@ -98,7 +101,6 @@ void GameManager::StartGame() {
     }
     mapController->ReadyTowers();
     goldGrop = WaveGold(sessionData->CurrentWave());
-    CalculateKillGold();
     mapController->StartWave(sessionData->CurrentWave());
     airDrops.StartRun();
 }
@@ -169,12 +171,11 @@ Big GameManager::WaveGold(std::int32_t waveIndex) const {
     return waveGoldDrop ? waveGoldDrop(waveIndex, false) : Big::Zero;
 }
 
-void GameManager::CalculateKillGold() { killGold = goldGrop * (GlobalGoldDropBonus() + 1.0f); }
-
 void GameManager::KillEnemy(bool isBoss) {
     // Nothing is written here: the count and the gold wait for the player's next write of changes.
     playerController->UpdateAchievement(AchievementType::KillMonsters, Big::One);
-    playerController->ReceiveGold(isBoss ? killGold * kBossKillGoldFactor : killGold);
+    const Big gold = KillGold();
+    playerController->ReceiveGold(isBoss ? gold * kBossKillGoldFactor : gold);
 }
 
 void GameManager::LevelUpTower(Data::Tower::TowerData* towerData) {
@@ -211,7 +212,6 @@ void GameManager::GoToWave(std::int32_t waveIndex) {
     mapController->RandomizeEnemyColors();
     sessionData->SetWaveIndex(waveIndex);
     goldGrop = WaveGold(sessionData->CurrentWave());
-    CalculateKillGold();
     SaveCurrentSession();
     mapController->StartWave(sessionData->CurrentWave());
     playerController->UpdateAchievement(AchievementType::ClearWaves, Big(static_cast<float>(waveIndex - 1)));
@@ -230,10 +230,7 @@ void GameManager::GoToPreviousWave() {
 }
 
 void GameManager::ComputeGlobalDamageBonus() {
-    const float profileBonus = playerController->DamageBonus();
-    const float boostBonus = boosts.DamageBonus();
-    globalTowerDamageBonus = profileBonus + boostBonus + 1.0f;
-    playerController->ComputeDamage(globalTowerDamageBonus);
+    playerController->SetBoostDamageBonus(boosts.DamageBonus());
 }
 
 // ---- reset ----
@@ -259,7 +256,7 @@ bool GameManager::ResetGame(bool isDouble, bool isKeepWave) {
     // The running boosts end at once; the next real-time tick brings back the base speed and damage.
     boosts.EndBoosts();
     mapController->ResetMap();
-    playerController->ResetData(waveIndex, isDouble, isKeepWave);
+    playerController->ResetData(waveIndex, CurrentResetGem(), isDouble, isKeepWave);
 
     sessionData = isKeepWave ? std::make_unique<Data::SessionData>(waveIndex) : std::make_unique<Data::SessionData>();
     SaveCurrentSession();
@@ -269,7 +266,6 @@ bool GameManager::ResetGame(bool isDouble, bool isKeepWave) {
     ComputeGlobalDamageBonus();
     mapController->Initialize(*sessionData);
     goldGrop = Big::Zero;
-    killGold = Big::Zero;
     OnGameReset.Raise();
     playerController->UpdateAchievement(AchievementType::ResetWaves, Big::One);
     playerController->SaveChanges();

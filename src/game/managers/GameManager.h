@@ -98,7 +98,6 @@ public:
     // or ranks, then the profile is saved with them. Nothing without a tower or a player.
     void LevelUpTower(Data::Tower::TowerData* towerData);
     void RankUpTower(Data::Tower::TowerData* towerData);
-    void CalculateKillGold();
     void GoToWave(std::int32_t waveIndex);
     void GoToNextWave() override;
     void GoToPreviousWave() override;
@@ -134,8 +133,9 @@ public:
     Data::SessionData* SessionData() { return sessionData.get(); }
     std::int32_t CurrentWaveIndex() const { return sessionData ? sessionData->CurrentWave() : 1; }
     Tavrel::Common::Numerics::Big CurrentWaveGoldDrop() const override { return goldGrop; }
-    Tavrel::Common::Numerics::Big KillGold() const { return killGold; }
-    float GlobalDamageBonus() const { return globalTowerDamageBonus; }
+    // What a regular kill pays now: the wave's gold with the player's gold drop bonus.
+    Tavrel::Common::Numerics::Big KillGold() const { return goldGrop * (GlobalGoldDropBonus() + 1.0f); }
+    float GlobalDamageBonus() const { return playerController->GlobalDamageBonus(); }
     float GlobalGoldDropBonus() const { return playerController->GoldDropBonus(); }
     float GlobalMedalBonus() const { return playerController->MedalBonus(); }
 
@@ -174,8 +174,6 @@ private:
     Data::Common::SettingData settingData;
     std::unique_ptr<Data::SessionData> sessionData;
     Tavrel::Common::Numerics::Big goldGrop = Tavrel::Common::Numerics::Big::Zero;
-    Tavrel::Common::Numerics::Big killGold = Tavrel::Common::Numerics::Big::Zero;
-    float globalTowerDamageBonus = 1.0f;
     bool inputHeld = false;
     bool quitRequested = false;
     Map::Pedestal* deleteButtonPedestal = nullptr;
@@ -206,6 +204,7 @@ private:
     BoostManager boosts{time, [this] { ComputeGlobalDamageBonus(); }};
     AirDropManager airDrops{boosts, context.random.play};
     Tavrel::Engine::SubscriptionSet clockTicks;
+    Tavrel::Engine::Subscription gameSpeedBonus;
 
     BonusManager bonuses{context, [this]() -> Tavrel::Engine::Timeline& { return OwnTimeline(); },
                          [this] { return CurrentWaveIndex(); }};

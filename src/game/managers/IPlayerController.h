@@ -2,6 +2,7 @@
 // the counters it keeps and the bonuses it grants.
 #pragma once
 
+#include "engine/core/Event.h"
 #include "game/common/numerics/Big.h"
 #include "game/data/achievements/AchievementType.h"
 #include "game/data/common/IWallet.h"
@@ -42,9 +43,9 @@ public:
                                    const Tavrel::Common::Numerics::Big& amount) = 0;
     // A fresh draw on every call.
     virtual bool CanSkipWave() = 0;
-    // The end of a run reached `waveIndex`: pays the medals and gems, charges the options' gem
-    // price, empties the purse, refills the mana and stores the profile.
-    virtual void ResetData(std::int32_t waveIndex, bool isDouble, bool isKeepWave) = 0;
+    // The end of a run reached `waveIndex` and gained `resetGem` gems: pays the medals and gems,
+    // charges the options' gem price, empties the purse, refills the mana and stores the profile.
+    virtual void ResetData(std::int32_t waveIndex, std::int32_t resetGem, bool isDouble, bool isKeepWave) = 0;
 
     // The profile's gold drop bonus plus the gold drop modifier.
     virtual float GoldDropBonus() const = 0;
@@ -52,8 +53,12 @@ public:
     virtual float MedalBonus() const = 0;
     // The profile's damage boost bonus plus the damage modifier.
     virtual float DamageBonus() const = 0;
-    // Recomputes every owned tower's damage with the global damage factor.
-    virtual void ComputeDamage(float globalDamageBonus) = 0;
+    // The running damage boost's share of the global damage bonus; every owned tower recomputes.
+    virtual void SetBoostDamageBonus(float value) = 0;
+    // 1 + the damage bonus + the running damage boost's share: what every owned tower's damage uses.
+    virtual float GlobalDamageBonus() const = 0;
+    // A trait or enhancement changed the game speed bonus by the amount raised.
+    virtual Tavrel::Engine::Event<float>& OnGameSpeedBonus() = 0;
 
     virtual std::int32_t TutorialState() const = 0;
 

@@ -26,9 +26,9 @@ void MainMenu::Show() {
     subscriptions.Clear();
     shown = true;
     if (player != nullptr) {
-        subscriptions += player->OnPlayerGoldChanged.Subscribe([this] { ShowGold(); });
-        subscriptions += player->OnPlayerGemChanged.Subscribe([this] { ShowGem(); });
-        subscriptions += player->OnPlayerMedalChanged.Subscribe([this] { ShowMedal(); });
+        subscriptions += player->Wallet().OnPlayerGoldChanged.Subscribe([this] { ShowGold(); });
+        subscriptions += player->Wallet().OnPlayerGemChanged.Subscribe([this] { ShowGem(); });
+        subscriptions += player->Wallet().OnPlayerMedalChanged.Subscribe([this] { ShowMedal(); });
         subscriptions += player->OnPlayerLevelChanged.Subscribe([this] { ShowLevel(); });
         subscriptions += player->OnPlayerManaChanged.Subscribe([this] { ShowMana(); });
     }

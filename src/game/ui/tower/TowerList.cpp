@@ -16,7 +16,7 @@ void TowerList::Open() {
 
 void TowerList::OnShow() {
     shown = true;
-    const auto& dormant = player.DormantTowers();
+    const auto& dormant = player.Towers().DormantTowers();
     towers.assign(dormant.begin(), dormant.end());
     std::stable_sort(towers.begin(), towers.end(), TowerComparison::Ascending);
 }

@@ -1,0 +1,85 @@
+// The profile's storage: it reads the player profile with its gold, mana and counter entries from
+// the store (keeping aside what cannot be read), makes a new one, and writes it. Kill gold and
+// counters only mark the profile changed; the marks are written at most once a real second.
+#pragma once
+
+#include "game/common/GameContext.h"
+#include "game/common/numerics/Big.h"
+#include "game/data/achievements/AchievementType.h"
+#include "game/data/tower/ITowerContext.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerSettings.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace Tavrel::K590::Player {
+
+class ProfileStore {
+public:
+    using Big = Tavrel::Common::Numerics::Big;
+
+    static constexpr const char* PlayerDataKey = "Tavrel.K590.PlayerData";
+    static constexpr const char* PlayerDataGoldKey = "Tavrel.K590.PlayerData.Gold";
+    static constexpr const char* PlayerDataManaKey = "Tavrel.K590.PlayerData.Mana";
+    // The achievement counters, written here between saves of the whole profile (which writes them
+    // here too), so that the kills of a second cost a small write; newer than the profile's own.
+    static constexpr const char* PlayerDataAchievementsKey = "Tavrel.K590.PlayerData.Achievements";
+    // Real seconds from one write of the changes of kills and counters to the next.
+    static constexpr double kChangesWriteInterval = 1.0;
+
+    // `realTime` tells the real clock's seconds, which pace the writes of changes.
+    ProfileStore(GameContext& context, std::function<double()> realTime);
+
+    // The profile, or null before one was loaded or made.
+    PlayerData* Profile() const { return profile.get(); }
+
+    // Reads the stored profile and binds its towers to `towers`; false when there is no readable
+    // one (an unreadable one is kept aside under its key + ".bad", and so are the entries of a
+    // profile whose towers cannot be rebuilt).
+    bool Load(Data::Tower::ITowerContext& towers);
+    // A new profile from the new player's settings, without towers; the entries of a lost profile
+    // still in the store are kept aside first.
+    PlayerData& Create(const PlayerSettings& settings);
+    // The stored gold, or none when the entry is missing or unreadable (then kept aside).
+    std::optional<Big> LoadGold();
+    // The stored mana, 0 when missing or unreadable (then kept aside).
+    float LoadMana();
+
+    // Each writes its entry (the profile with its counters record) and flushes, together with the
+    // counters and gold that changed since their last write; false when there is no profile.
+    bool SaveProfile() { return Save(true, false); }
+    bool SaveGold() { return Save(false, true); }
+    bool SaveProfileAndGold() { return Save(true, true); }
+    bool SaveMana();
+    // Writes the counters record and the gold entry, in one commit, if they changed since their last
+    // write; false when nothing was waiting.
+    bool SaveChanges() { return Save(false, false); }
+    // Writes what waits once the real second since the last write is over.
+    void SaveChangesWhenDue();
+
+    // Holds the writes of one player action back and makes them one commit.
+    [[nodiscard]] Tavrel::Engine::KeyValueStore::Batch BatchWrites() { return context.store.BatchFlushes(); }
+
+    // Kills and counters mark what they changed; the next write of changes takes it.
+    void MarkGoldChanged() { goldChanged = true; }
+    void CountAchievement(Data::Achievements::AchievementType type, const Big& amount);
+    bool HasUnsavedChanges() const { return countersChanged || goldChanged; }
+
+private:
+    // Writes the profile and the gold entry as asked, and whatever waits, then flushes.
+    bool Save(bool withProfile, bool withGold);
+    void KeepEntriesAside();
+
+    GameContext& context;
+    std::function<double()> realTime;
+    std::unique_ptr<PlayerData> profile;
+    // Changed by kills and counters since their last write.
+    bool countersChanged = false;
+    bool goldChanged = false;
+    // The real clock's moment from which the waiting changes may be written again.
+    double nextChangesWrite = 0.0;
+};
+
+}  // namespace Tavrel::K590::Player
