@@ -291,6 +291,7 @@ void PlayerController::AddTower(const std::string& towerName, std::int32_t amoun
 }
 
 void PlayerController::AddTowers(const std::vector<std::string>& towerNames) {
+    const auto batch = context.store.BatchFlushes();
     for (const auto& name : towerNames) AddTower(name);
 }
 

@@ -110,8 +110,10 @@ public:
 
     // --- Towers --------------------------------------------------------------------------------
     void AddTower(const std::string& towerName) { AddTower(towerName, 1); }
-    // `amount` copies: an owned kind gains that many evolution points, a new kind is created with them.
+    // `amount` copies: an owned kind gains that many evolution points, a new kind is created with them;
+    // the profile is saved at once.
     void AddTower(const std::string& towerName, std::int32_t amount);
+    // In one commit.
     void AddTowers(const std::vector<std::string>& towerNames);
     void EquipTower(TowerData* tower) override;
     void UnEquipTower(TowerData* tower) override;
