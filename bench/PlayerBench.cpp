@@ -134,8 +134,8 @@ BENCHMARK(KillPersistenceSixtyTowers)
     ->ArgsProduct({{1, 100, 500, 2'000}, {1, 0}})
     ->Unit(benchmark::kMicrosecond);
 
-// The once-a-second write of what kills changed: a kill, then the profile and the gold entry
-// written in one commit.
+// The once-a-second write of what kills changed: a kill, then the counters' record and the gold
+// entry written in one commit (the profile itself is not rewritten).
 void ChangesWriteSixtyTowers(benchmark::State& state) {
     SixtyTowerPlayer owner(static_cast<std::int32_t>(state.range(0)), state.range(1) != 0);
     for (auto _ : state) {
