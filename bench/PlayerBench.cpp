@@ -1,6 +1,7 @@
 // What kills cost the save for a profile of 60 towers, from new towers to far-levelled ones, in the
 // on-disk store and in memory: a kill in a game killing one enemy a frame (the once-a-second write
-// of its changes lands on one kill in 60), that write on its own, and the profile's text alone.
+// of its changes lands on one kill in 60), that write on its own, the whole profile as a purchase
+// writes it, and the profile's text alone.
 #include "engine/assets/AssetSource.h"
 #include "engine/core/Log.h"
 #include "engine/device/DeviceClock.h"
@@ -150,8 +151,8 @@ BENCHMARK(KillPersistenceSixtyTowers)
     ->ArgsProduct({{1, 100, 500, 2'000}, {1, 0}})
     ->Unit(benchmark::kMicrosecond);
 
-// The once-a-second write of what kills changed: a kill, then the profile and the gold entry
-// written in one commit.
+// The once-a-second write of what kills changed: a kill, then the counters' record and the gold
+// entry written in one commit (the profile itself is not rewritten).
 void ChangesWriteSixtyTowers(benchmark::State& state) {
     SixtyTowerPlayer owner(static_cast<std::int32_t>(state.range(0)), state.range(1) != 0);
     for (auto _ : state) {
@@ -161,6 +162,17 @@ void ChangesWriteSixtyTowers(benchmark::State& state) {
     state.counters["profileBytes"] = owner.ProfileBytes();
 }
 BENCHMARK(ChangesWriteSixtyTowers)
+    ->ArgNames({"level", "disk"})
+    ->ArgsProduct({{100, 2'000}, {1, 0}})
+    ->Unit(benchmark::kMicrosecond);
+
+// What a purchase writes besides its payment: the whole profile with its counters, in one commit.
+void PurchaseWriteSixtyTowers(benchmark::State& state) {
+    SixtyTowerPlayer owner(static_cast<std::int32_t>(state.range(0)), state.range(1) != 0);
+    for (auto _ : state) owner.player->SavePlayerData();
+    state.counters["profileBytes"] = owner.ProfileBytes();
+}
+BENCHMARK(PurchaseWriteSixtyTowers)
     ->ArgNames({"level", "disk"})
     ->ArgsProduct({{100, 2'000}, {1, 0}})
     ->Unit(benchmark::kMicrosecond);

@@ -118,11 +118,11 @@ public:
     // The exit dialog's confirmation: save the player's waiting changes and the session, then ask
     // the application to quit.
     void QuitGame();
+    bool QuitRequested() const { return quitRequested; }
 
     // Holds the saves of one player action back and makes them one commit, e.g. a boost bought with
     // gems: the gems paid and what the boost pays land together.
     [[nodiscard]] Tavrel::Engine::KeyValueStore::Batch BatchSaves() { return context.store.BatchFlushes(); }
-    bool QuitRequested() const { return quitRequested; }
 
     // The per-frame input state: while anything is held the player is not idle.
     void SetInputHeld(bool held) { inputHeld = held; }

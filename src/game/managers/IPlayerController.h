@@ -29,8 +29,8 @@ public:
     // raises the level or rank afterwards and saves the profile again.
     virtual void UpgradeTower(const Tavrel::Common::Numerics::Big& cost, std::int32_t times) = 0;
     virtual void EnhanceTower(const Tavrel::Common::Numerics::Big& cost, std::int32_t times) = 0;
-    // Writes the profile, with the gold entry when gold came in since its last write, and flushes;
-    // false when there is none.
+    // Writes the profile with its counters, and the gold entry when gold came in since its last
+    // write, and flushes; false when there is none.
     virtual bool SavePlayerData() = 0;
     // Writes what kills and counters changed since the last write, if anything: once a real second
     // while they change, on pause and quit, and to close a claim. False when nothing was waiting.

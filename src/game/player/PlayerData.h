@@ -2,7 +2,8 @@
 // kinds with their evolution points, skills and skill slots, achievement counters, permanent
 // upgrade bonuses, resets, tutorial progress) and the look-ups rebuilt from it after loading (towers
 // by name, rarity and deployment, achievements by type, the modifiers the towers' bonuses add up).
-// Gold and mana are kept here but stored under their own keys; see PlayerController.
+// Gold and mana are kept here but stored under their own keys, and the counters in a record of their
+// own as well; see PlayerController.
 #pragma once
 
 #include "engine/json/Json.h"
