@@ -209,8 +209,9 @@ public:
     void UseSpeedBoost(const Data::Boosters::SpeedBoostData* boost, bool isTrippleDuration);
     // One real second of the running speed boost; the game speed follows it.
     void ApplySpeedBoost();
-    // Makes the waiting boost with the smallest modifier the running one; false when none waits.
-    bool GetHighestSpeedBoost();
+    // Sorts the started speed boosts by modifier and makes the one with the smallest the running one;
+    // false (and nothing changed) when none is left.
+    bool RunSmallestWaitingSpeedBoost();
     void ChangeGameSpeed(float speed);
     // A running damage boost is extended by the plain duration, whatever the id.
     void UseDamageBoost(const Data::Boosters::DamageBoostData* boost, bool isTrippleDuration);

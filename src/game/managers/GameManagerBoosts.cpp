@@ -50,7 +50,7 @@ void GameManager::UseSpeedBoost(const SpeedBoostData* boost, bool isTrippleDurat
 }
 
 void GameManager::ApplySpeedBoost() {
-    if (currentRunningSpeedBoost == nullptr && !GetHighestSpeedBoost()) {
+    if (currentRunningSpeedBoost == nullptr && !RunSmallestWaitingSpeedBoost()) {
         ChangeGameSpeed(globalGameSpeedBonus);
         return;
     }
@@ -60,7 +60,7 @@ void GameManager::ApplySpeedBoost() {
                                            [over](const auto& boost) { return boost.get() == over; }),
                             speedBoosters.end());
         currentRunningSpeedBoost = nullptr;
-        if (!GetHighestSpeedBoost()) {
+        if (!RunSmallestWaitingSpeedBoost()) {
             ChangeGameSpeed(globalGameSpeedBonus);
             return;
         }
@@ -72,7 +72,7 @@ void GameManager::ApplySpeedBoost() {
     OnBoostDurationChanged.Raise(currentRunningSpeedBoost);
 }
 
-bool GameManager::GetHighestSpeedBoost() {
+bool GameManager::RunSmallestWaitingSpeedBoost() {
     if (speedBoosters.empty()) return false;
     std::stable_sort(speedBoosters.begin(), speedBoosters.end(),
                      [](const auto& a, const auto& b) { return SpeedBoostData::Comparison(*a, *b); });
