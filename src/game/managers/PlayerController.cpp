@@ -360,7 +360,7 @@ void PlayerController::SetDamageModifier(float value) {
 void PlayerController::SetAttackSpeedModifier(float value) {
     if (value == modifiers.attackSpeedModifier) return;
     modifiers.attackSpeedModifier = value;
-    if (playerData) playerData->ComputeAttackSpeed();
+    if (playerData) playerData->ComputeAttackInterval();
 }
 
 void PlayerController::SetRangeModifier(float value) {

@@ -32,7 +32,7 @@ BaseTowerData Kind(const std::string& name, TowerRarity rarity, std::vector<Base
     fields.damage = Big(100.0f);
     fields.upgradeCost = Big(10.0f);
     fields.range = 50;
-    fields.attackSpeed = 1.0f;
+    fields.attackInterval = 1.0f;
     fields.criticalChance = criticalChance;
     fields.skill = name == "Skilled" ? "overdrive" : "";
     fields.enhancements = std::move(enhancements);
@@ -181,7 +181,7 @@ TEST_F(TowerDataTest, RankMilestonesGrantEnhancementsFrom25To1500) {
     tower.RankUp(24);
     EXPECT_EQ(tower.BaseDamageModifier(), 1.0f);
     tower.RankUp();
-    EXPECT_NEAR(tower.AttackSpeed(), 0.9f, 1e-6f);
+    EXPECT_NEAR(tower.AttackInterval(), 0.9f, 1e-6f);
     EXPECT_NEAR(tower.DPS().ToFloat(), tower.Damage().ToFloat() / 0.9f, 1e-2f);
     tower.RankUp(1501 - 25);
     EXPECT_EQ(tower.RangeIncrease(), 0.0f);
@@ -189,7 +189,7 @@ TEST_F(TowerDataTest, RankMilestonesGrantEnhancementsFrom25To1500) {
     const auto loaded = Load(R"({"name":"Ladder","rank":1501})");
     EXPECT_EQ(loaded.BaseDamageModifier(), 1.0f);
     EXPECT_EQ(loaded.RangeIncrease(), 0.0f);
-    EXPECT_NEAR(loaded.AttackSpeed(), 0.9f, 1e-6f);
+    EXPECT_NEAR(loaded.AttackInterval(), 0.9f, 1e-6f);
 }
 
 TEST_F(TowerDataTest, ReloadWalksEnhancementsUpToTheFirstRankAbove) {
@@ -209,12 +209,12 @@ TEST_F(TowerDataTest, ReloadWalksEnhancementsUpToTheFirstRankAbove) {
 TEST_F(TowerDataTest, BonusesBeyondTheTowerGoToThePlayerAndEqualRanksAllApply) {
     auto tower = Fresh("Banner");
     context.Track(tower);
-    const float before = tower.AttackSpeed();
+    const float before = tower.AttackInterval();
     const auto damageBefore = tower.Damage();
     tower.RankUp(30);
     EXPECT_NEAR(context.Total(PlayerBonusType::DamageModifier), 0.05f, 1e-7f);
     EXPECT_NEAR(context.Total(PlayerBonusType::GameSpeedBonus), 0.1f, 1e-7f);
-    EXPECT_NEAR(tower.AttackSpeed(), before * 0.95f, 1e-6f);
+    EXPECT_NEAR(tower.AttackInterval(), before * 0.95f, 1e-6f);
     EXPECT_EQ(tower.Tier(), 4);
     // Rank 30 (× 1.3), the tier-up (tier 3 to 4 doubles on this curve) and the global bonus (× 1.05).
     EXPECT_NEAR(tower.Damage().ToFloat(), damageBefore.ToFloat() * 1.3f * 2.0f * 1.05f, 1e-2f);
@@ -235,13 +235,13 @@ TEST_F(TowerDataTest, PricesOfManyStepsAreMultiplesOfTheNextOne) {
 TEST_F(TowerDataTest, TheAttackIntervalHasAFloor) {
     auto tower = Fresh("Cannon");
     tower.SetAttackSpeedModifier(-10.0f);
-    EXPECT_EQ(tower.AttackSpeed(), TowerData::kMinimumAttackSpeed);
+    EXPECT_EQ(tower.AttackInterval(), TowerData::kMinimumAttackInterval);
     EXPECT_NEAR(tower.DPS().ToFloat(), tower.Damage().ToFloat() * 20.0f, 1e-2f);
     context.Modifiers().quickenPercentage = 0.0f;
     tower.SetAttackSpeedModifier(2.0f);
     EXPECT_FALSE(tower.DPS().IsInfinite());
-    tower.SetAttackSpeed(-1.0f);
-    EXPECT_EQ(tower.AttackSpeed(), TowerData::kMinimumAttackSpeed);
+    tower.SetAttackInterval(-1.0f);
+    EXPECT_EQ(tower.AttackInterval(), TowerData::kMinimumAttackInterval);
 }
 
 TEST_F(TowerDataTest, EventsFireOnRealChangesOnly) {

@@ -157,7 +157,7 @@ void TowerController::Dismiss() {
 }
 
 void TowerController::WaitForAttack() {
-    const float interval = towerData ? towerData->AttackSpeed() : 1.0f;
+    const float interval = towerData ? towerData->AttackInterval() : 1.0f;
     attackPlan = timeline->Plan(interval, [this] { Attack(); });
 }
 
