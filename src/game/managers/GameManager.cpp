@@ -90,7 +90,7 @@ void GameManager::StartGame() {
         SaveCurrentSession();
     }
     if (mapController) mapController->ReadyTowers();
-    goldGrop = WaveGold(sessionData->CurrentWave());
+    goldDrop = WaveGold(sessionData->CurrentWave());
     CalculateKillGold();
     if (mapController) mapController->StartWave(sessionData->CurrentWave());
     currentTimeInWave = 0.0f;
@@ -166,7 +166,7 @@ Big GameManager::WaveGold(std::int32_t waveIndex) const {
     return waveGoldDrop ? waveGoldDrop(waveIndex, false) : Big::Zero;
 }
 
-void GameManager::CalculateKillGold() { killGold = goldGrop * (GlobalGoldDropBonus() + 1.0f); }
+void GameManager::CalculateKillGold() { killGold = goldDrop * (GlobalGoldDropBonus() + 1.0f); }
 
 void GameManager::KillEnemy(bool isBoss) {
     if (playerController == nullptr) return;
@@ -209,7 +209,7 @@ void GameManager::GoToWave(std::int32_t waveIndex) {
     if (!sessionData) return;
     if (mapController) mapController->RandomizeEnemyColors();
     sessionData->SetWaveIndex(waveIndex);
-    goldGrop = WaveGold(sessionData->CurrentWave());
+    goldDrop = WaveGold(sessionData->CurrentWave());
     CalculateKillGold();
     SaveCurrentSession();
     if (mapController) mapController->StartWave(sessionData->CurrentWave());
@@ -269,7 +269,7 @@ bool GameManager::ResetGame(bool isDouble, bool isKeepWave) {
     playerController->Initialize(*sessionData);
     ComputeGlobalDamageBonus();
     if (mapController) mapController->Initialize(*sessionData);
-    goldGrop = Big::Zero;
+    goldDrop = Big::Zero;
     killGold = Big::Zero;
     OnGameReset.Raise();
     playerController->UpdateAchievement(AchievementType::ResetWaves, Big::One);

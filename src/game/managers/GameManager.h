@@ -62,7 +62,7 @@ public:
     void SetPlayerController(IPlayerController* player) { playerController = player; }
     void SetMapController(IMapController* map) { mapController = map; }
     void SetSettingOutputs(ISettingOutputs* outputs) { settingOutputs = outputs; }
-    void SetWaveGoldDrop(WaveGoldDrop goldDrop) { waveGoldDrop = std::move(goldDrop); }
+    void SetWaveGoldDrop(WaveGoldDrop drop) { waveGoldDrop = std::move(drop); }
 
     void LoadSetting();
     void ApplySetting(const Data::Common::SettingData* setting);
@@ -121,7 +121,7 @@ public:
     Data::Common::SettingData& SettingData() { return settingData; }
     Data::SessionData* SessionData() { return sessionData.get(); }
     std::int32_t CurrentWaveIndex() const { return sessionData ? sessionData->CurrentWave() : 1; }
-    Tavrel::Common::Numerics::Big CurrentWaveGoldDrop() const { return goldGrop; }
+    Tavrel::Common::Numerics::Big CurrentWaveGoldDrop() const { return goldDrop; }
     Tavrel::Common::Numerics::Big KillGold() const { return killGold; }
     float GlobalDamageBonus() const { return globalTowerDamageBonus; }
     float GlobalGoldDropBonus() const { return playerController ? playerController->GoldDropBonus() : 0.0f; }
@@ -189,7 +189,7 @@ private:
     float preferedInactiveTime = std::numeric_limits<float>::max();
     Data::Common::SettingData settingData;
     std::unique_ptr<Data::SessionData> sessionData;
-    Tavrel::Common::Numerics::Big goldGrop = Tavrel::Common::Numerics::Big::Zero;
+    Tavrel::Common::Numerics::Big goldDrop = Tavrel::Common::Numerics::Big::Zero;
     Tavrel::Common::Numerics::Big killGold = Tavrel::Common::Numerics::Big::Zero;
     float globalTowerDamageBonus = 1.0f;
     bool inputHeld = false;
