@@ -242,6 +242,14 @@ std::vector<std::string> KindIntervals(const TowerAssets& assets) {
     return seen;
 }
 
+std::vector<std::string> TraitTypes(const TowerAssets& assets) {
+    std::vector<std::string> seen;
+    for (const auto* pool : {&assets.towersDataBank.CommonTraits(), &assets.towersDataBank.SpecialTraits()}) {
+        for (const auto& trait : *pool) seen.push_back(trait.Name() + " " + TowerTraitBonusTypeName(trait.Type()));
+    }
+    return seen;
+}
+
 class OlderSpellingCase : public BrokenTowerAssets, public testing::WithParamInterface<OlderSpelling> {};
 
 TEST_P(OlderSpellingCase, ReadsAsTheShippedSpelling) {
@@ -268,8 +276,43 @@ INSTANTIATE_TEST_SUITE_P(
                           }
                           return changed;
                       },
-                      KindIntervals}),
+                      KindIntervals},
+        OlderSpelling{"CiritcalDamageTraitType", TowerAssets::TraitsFile,
+                      [](Json& j) {
+                          int changed = 0;
+                          for (const char* pool : {"commonTraits", "specialTraits"}) {
+                              for (auto& trait : j[pool]) {
+                                  if (trait["type"] != "CriticalDamage") continue;
+                                  trait["type"] = "CiritcalDamage";
+                                  ++changed;
+                              }
+                          }
+                          return changed;
+                      },
+                      TraitTypes}),
     [](const testing::TestParamInfo<OlderSpelling>& info) { return std::string(info.param.name); });
+
+// A saved tower holds its traits by name, so a critical damage trait drawn before the kind's name
+// was put right comes back as that kind.
+TEST(ShippedTowerAssets, ASavedCriticalDamageTraitStillResolves) {
+    const Tavrel::Engine::DirectoryAssetSource source(K590_DEFAULT_ASSETS_DIR);
+    AssetReport report;
+    const auto assets = LoadTowerAssets(source, report);
+    ASSERT_TRUE(report.Ok()) << report.ToString();
+    const auto& bank = assets.towersDataBank;
+    const BaseTowerTraitData* authored = nullptr;
+    for (const auto* pool : {&bank.CommonTraits(), &bank.SpecialTraits()}) {
+        for (const auto& trait : *pool) {
+            if (trait.Type() == TowerTraitBonusType::CriticalDamage) authored = &trait;
+        }
+    }
+    ASSERT_NE(authored, nullptr) << "no critical damage trait in the shipped pools";
+    const auto saved = Tavrel::Engine::ParseJson(R"({"traitName":")" + authored->Name() + R"(","times":2.0})");
+    const auto restored = ReadTowerTrait(Tavrel::Engine::JsonReader(saved));
+    ASSERT_NE(restored.BaseData(&bank), nullptr);
+    EXPECT_EQ(restored.BaseData(&bank)->Type(), TowerTraitBonusType::CriticalDamage);
+    EXPECT_FLOAT_EQ(restored.Bonus(&bank), authored->Value() * 2.0f);
+}
 
 // --- The tower skills: their file, and the skill ids the kinds name ------------------------------
 

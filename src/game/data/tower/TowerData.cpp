@@ -335,7 +335,7 @@ void TowerData::ApplyTraitEffect(TowerTraitBonusType type, float bonus) {
         case TowerTraitBonusType::BaseRange: SetRangeModifier(rangeModifier + bonus); return;
         case TowerTraitBonusType::BonusDamage: SetOutputDamageModifier(outputDamageModifier + bonus); return;
         case TowerTraitBonusType::CriticalChance: SetCriticalChanceModifier(criticalChanceModifier + bonus); return;
-        case TowerTraitBonusType::CiritcalDamage: SetCriticalMultiplierModifier(criticalMultiplierModifier + bonus); return;
+        case TowerTraitBonusType::CriticalDamage: SetCriticalMultiplierModifier(criticalMultiplierModifier + bonus); return;
         case TowerTraitBonusType::BaseDamageForAll: ApplyPlayerBonus(PlayerBonusType::DamageModifier, bonus); return;
         case TowerTraitBonusType::MaxMana: ApplyPlayerBonus(PlayerBonusType::MaxManaModifier, bonus); return;
         case TowerTraitBonusType::ManaRegen: ApplyPlayerBonus(PlayerBonusType::ManaRegenModifier, bonus); return;
