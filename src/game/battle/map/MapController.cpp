@@ -106,7 +106,7 @@ void MapController::InitializePedestals(const std::vector<Data::PedestalData>& r
 }
 
 void MapController::RefreshMarkers() {
-    for (Pedestal* pedestal : sessionPedestals) pedestal->OnAvailabitityChanged();
+    for (Pedestal* pedestal : sessionPedestals) pedestal->RefreshMarker();
 }
 
 void MapController::SelectPedestal(Pedestal* pedestal) {
