@@ -266,19 +266,19 @@ TEST_F(GameManagerBoostsTest, BoostAssetsStartTheirBoostAndDescribeThemselves) {
 TEST_F(GameManagerBoostsTest, ADamageCrateDropsWithinItsWindowAndTheNextTimeIsDrawnWhenItFliesOff) {
     for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
         auto& manager = Start(true, seed);
-        const float drawn = manager.PreferedTimeInWave();
+        const float drawn = manager.PreferredTimeInWave();
         ASSERT_GE(drawn, 30.0f);
         ASSERT_LE(drawn, 60.0f);
         const int ticks = TicksUntil([this] { return damageCrate->IsShown(); }, 100);
         EXPECT_EQ(ticks, static_cast<int>(std::ceil(drawn))) << seed;
-        EXPECT_EQ(manager.PreferedTimeInWave(), std::numeric_limits<float>::max());
+        EXPECT_EQ(manager.PreferredTimeInWave(), std::numeric_limits<float>::max());
         EXPECT_FLOAT_EQ(manager.CurrentTimeInWave(), 0.0f);
         EXPECT_FALSE(speedCrate->IsShown());
         // Unopened, it flies off at its path's end and the next drop time is drawn.
         TicksUntil([this] { return !damageCrate->IsShown(); }, 10);
         EXPECT_FALSE(damageCrate->IsShown());
-        EXPECT_GE(manager.PreferedTimeInWave(), 30.0f);
-        EXPECT_LE(manager.PreferedTimeInWave(), 60.0f);
+        EXPECT_GE(manager.PreferredTimeInWave(), 30.0f);
+        EXPECT_LE(manager.PreferredTimeInWave(), 60.0f);
         EXPECT_TRUE(dialogs.damage.empty());
     }
 }
@@ -286,7 +286,7 @@ TEST_F(GameManagerBoostsTest, ADamageCrateDropsWithinItsWindowAndTheNextTimeIsDr
 TEST_F(GameManagerBoostsTest, NoDamageCrateWhileADamageBoostRunsAndNoneBeforeTheRunStarts) {
     {
         auto& manager = Start(false);
-        EXPECT_EQ(manager.PreferedTimeInWave(), std::numeric_limits<float>::max());
+        EXPECT_EQ(manager.PreferredTimeInWave(), std::numeric_limits<float>::max());
         TicksUntil([] { return false; }, 70);
         EXPECT_FALSE(damageCrate->IsShown());
         EXPECT_FLOAT_EQ(manager.CurrentTimeInWave(), 0.0f);
@@ -343,9 +343,9 @@ TEST_F(GameManagerBoostsTest, TappingACrateOpensItsDialogHidesItAndDrawsBothTime
     EXPECT_TRUE(dialogs.speed[0] == &config.doubleSpeedBoost || dialogs.speed[0] == &config.trippleSpeedBoost);
     EXPECT_FALSE(speedCrate->IsShown());
     EXPECT_FALSE(speedCrate->onClick);
-    EXPECT_FLOAT_EQ(manager.PreferedInactiveTime(), 2.0f);
-    EXPECT_GE(manager.PreferedTimeInWave(), 30.0f);
-    EXPECT_LE(manager.PreferedTimeInWave(), 60.0f);
+    EXPECT_FLOAT_EQ(manager.PreferredInactiveTime(), 2.0f);
+    EXPECT_GE(manager.PreferredTimeInWave(), 30.0f);
+    EXPECT_LE(manager.PreferredTimeInWave(), 60.0f);
     // A tap on a hidden crate does nothing.
     speedCrate->Tap();
     EXPECT_EQ(dialogs.speed.size(), 1u);

@@ -197,17 +197,17 @@ TEST_F(BoostDialogTest, AVideoWatchedAfterTheDialogsAreGoneChangesNothing) {
 TEST_F(BoostDialogTest, ClosingADialogDrawsItsCratesNextTime) {
     auto& manager = game->Manager();
     // The run has not started: nothing has been drawn yet.
-    ASSERT_EQ(manager.PreferedInactiveTime(), std::numeric_limits<float>::max());
+    ASSERT_EQ(manager.PreferredInactiveTime(), std::numeric_limits<float>::max());
     boostDialogs->OpenSpeedBoostDialog(speed);
     dialogs.Hide("Speed Boost Dialog");
     const auto& air = assets->boosters.airDrop;
-    EXPECT_GE(manager.PreferedInactiveTime(), air.inactiveTime.x);
-    EXPECT_LE(manager.PreferedInactiveTime(), air.inactiveTime.y);
-    EXPECT_EQ(manager.PreferedTimeInWave(), std::numeric_limits<float>::max());
+    EXPECT_GE(manager.PreferredInactiveTime(), air.inactiveTime.x);
+    EXPECT_LE(manager.PreferredInactiveTime(), air.inactiveTime.y);
+    EXPECT_EQ(manager.PreferredTimeInWave(), std::numeric_limits<float>::max());
     boostDialogs->OpenDamageBoostDialog(damage);
     dialogs.Hide("Damage Boost Dialog");
-    EXPECT_GE(manager.PreferedTimeInWave(), air.loopTime.x);
-    EXPECT_LE(manager.PreferedTimeInWave(), air.loopTime.y);
+    EXPECT_GE(manager.PreferredTimeInWave(), air.loopTime.x);
+    EXPECT_LE(manager.PreferredTimeInWave(), air.loopTime.y);
 }
 
 TEST_F(BoostDialogTest, IndicatorTimesInDaysOrHoursMinutesAndSeconds) {

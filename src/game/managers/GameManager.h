@@ -184,9 +184,9 @@ private:
     WaveGoldDrop waveGoldDrop;
 
     float currentTimeInWave = 0.0f;
-    float preferedTimeInWave = std::numeric_limits<float>::max();
+    float preferredTimeInWave = std::numeric_limits<float>::max();
     float currentInactiveTime = 0.0f;
-    float preferedInactiveTime = std::numeric_limits<float>::max();
+    float preferredInactiveTime = std::numeric_limits<float>::max();
     Data::Common::SettingData settingData;
     std::unique_ptr<Data::SessionData> sessionData;
     Tavrel::Common::Numerics::Big goldDrop = Tavrel::Common::Numerics::Big::Zero;
@@ -243,8 +243,8 @@ public:
     const Data::Boosters::SpeedBoostData* CurrentRunningSpeedBoost() const { return currentRunningSpeedBoost; }
     const Data::Boosters::DamageBoostData* CurrentRunningDamageBoost() const { return currentRunningDamageBoost.get(); }
     std::size_t SpeedBoosterCount() const { return speedBoosters.size(); }
-    float PreferedTimeInWave() const { return preferedTimeInWave; }
-    float PreferedInactiveTime() const { return preferedInactiveTime; }
+    float PreferredTimeInWave() const { return preferredTimeInWave; }
+    float PreferredInactiveTime() const { return preferredInactiveTime; }
     Rewards::AirDropCrate* SpeedCrate() const { return speedCrate; }
     Rewards::AirDropCrate* DamageCrate() const { return damageCrate; }
 

@@ -151,18 +151,18 @@ void GameManager::OnGameTimeClockTick() {
 bool GameManager::DropSpeedBoost() {
     // A crate still flying is not dropped again.
     if (speedCrate == nullptr || speedCrate->IsShown()) return false;
-    if (currentInactiveTime < preferedInactiveTime || IsCurrentlyBoostSpeed()) return false;
+    if (currentInactiveTime < preferredInactiveTime || IsCurrentlyBoostSpeed()) return false;
     currentInactiveTime = 0.0f;
-    preferedInactiveTime = std::numeric_limits<float>::max();
+    preferredInactiveTime = std::numeric_limits<float>::max();
     speedCrate->Show([this] { OpenSpeedCrate(); });
     return true;
 }
 
 bool GameManager::DropDamageBoost() {
     if (damageCrate == nullptr || damageCrate->IsShown()) return false;
-    if (currentTimeInWave < preferedTimeInWave || IsCurrentlyBoostDamage()) return false;
+    if (currentTimeInWave < preferredTimeInWave || IsCurrentlyBoostDamage()) return false;
     currentTimeInWave = 0.0f;
-    preferedTimeInWave = std::numeric_limits<float>::max();
+    preferredTimeInWave = std::numeric_limits<float>::max();
     damageCrate->Show([this] { OpenDamageCrate(); });
     return true;
 }
@@ -180,11 +180,11 @@ void GameManager::OpenDamageCrate() {
 }
 
 void GameManager::ResetSpeedBoostCounter() {
-    if (airDropConfig) preferedInactiveTime = airDropConfig->PreferedInactiveTime(context.random.play);
+    if (airDropConfig) preferredInactiveTime = airDropConfig->PreferredInactiveTime(context.random.play);
 }
 
 void GameManager::ResetDamageBoostCounter() {
-    if (airDropConfig) preferedTimeInWave = airDropConfig->PreferedTimeInWave(context.random.play);
+    if (airDropConfig) preferredTimeInWave = airDropConfig->PreferredTimeInWave(context.random.play);
 }
 
 }  // namespace Tavrel::K590::Managers

@@ -27,8 +27,8 @@ struct AirDropConfig {
     AirDropFlight speedCrate;
     AirDropFlight damageCrate;
 
-    float PreferedTimeInWave(Tavrel::Engine::Random& random) const { return random.Range(loopTime.x, loopTime.y); }
-    float PreferedInactiveTime(Tavrel::Engine::Random& random) const { return random.Range(inactiveTime.x, inactiveTime.y); }
+    float PreferredTimeInWave(Tavrel::Engine::Random& random) const { return random.Range(loopTime.x, loopTime.y); }
+    float PreferredInactiveTime(Tavrel::Engine::Random& random) const { return random.Range(inactiveTime.x, inactiveTime.y); }
     // The triple boost when a draw in [0, 100] comes out at or below its chance (so a draw of exactly
     // 0 gives it even at 0 %).
     const SpeedBoostData& SpeedBoost(Tavrel::Engine::Random& random) const {
