@@ -136,7 +136,7 @@ TEST_F(BoostDialogTest, TriplingWithTheLastGemSpendsItAndStartsThreeTimesTheDura
     SetGems(1.0f);
     boostDialogs->OpenDamageBoostDialog(damage);
     ASSERT_TRUE(boostDialogs->damage.IsGemInteractable());
-    boostDialogs->damage.TrippleByGem();
+    boostDialogs->damage.TripleByGem();
     EXPECT_EQ(game->Player()->PlayerGemDisplayValue(), Big::Zero.ToString());
     ASSERT_TRUE(game->Manager().IsCurrentlyBoostDamage());
     EXPECT_FLOAT_EQ(game->Manager().CurrentRunningDamageBoost()->Duration(), 60.0f);
@@ -145,17 +145,17 @@ TEST_F(BoostDialogTest, TriplingWithTheLastGemSpendsItAndStartsThreeTimesTheDura
     // Without a gem the button is off, and a tap anyway buys nothing.
     boostDialogs->OpenSpeedBoostDialog(speed);
     EXPECT_FALSE(boostDialogs->speed.IsGemInteractable());
-    boostDialogs->speed.TrippleByGem();
+    boostDialogs->speed.TripleByGem();
     EXPECT_FALSE(game->Manager().IsCurrentlyBoostSpeed());
     EXPECT_TRUE(dialogs.IsShown("Speed Boost Dialog"));
 }
 
 TEST_F(BoostDialogTest, AVideoTriplesOnceAndItsButtonIsOffUntilThen) {
     boostDialogs->OpenDamageBoostDialog(damage);
-    boostDialogs->damage.TrippleByAd();
+    boostDialogs->damage.TripleByAd();
     EXPECT_EQ(broker.requests, 1);
     EXPECT_FALSE(boostDialogs->damage.IsAdInteractable());
-    boostDialogs->damage.TrippleByAd();
+    boostDialogs->damage.TripleByAd();
     EXPECT_EQ(broker.requests, 1);
     EXPECT_FALSE(game->Manager().IsCurrentlyBoostDamage());
     ASSERT_TRUE(broker.reward);
@@ -174,19 +174,19 @@ TEST_F(BoostDialogTest, NoVideoReadyOrNoBrokerLeavesTheVideoButtonOff) {
     broker.ready = false;
     boostDialogs->OpenSpeedBoostDialog(speed);
     EXPECT_FALSE(boostDialogs->speed.IsAdInteractable());
-    boostDialogs->speed.TrippleByAd();
+    boostDialogs->speed.TripleByAd();
     EXPECT_EQ(broker.requests, 0);
     dialogs.HideAll();
     boostDialogs->SetAdvertisementBroker(nullptr);
     boostDialogs->OpenSpeedBoostDialog(speed);
     EXPECT_FALSE(boostDialogs->speed.IsAdInteractable());
-    boostDialogs->speed.TrippleByAd();
+    boostDialogs->speed.TripleByAd();
     EXPECT_FALSE(game->Manager().IsCurrentlyBoostSpeed());
 }
 
 TEST_F(BoostDialogTest, AVideoWatchedAfterTheDialogsAreGoneChangesNothing) {
     boostDialogs->OpenSpeedBoostDialog(speed);
-    boostDialogs->speed.TrippleByAd();
+    boostDialogs->speed.TripleByAd();
     ASSERT_TRUE(broker.reward);
     game->Manager().SetBoostDialogs(nullptr);
     boostDialogs.reset();

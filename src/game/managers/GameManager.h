@@ -206,7 +206,7 @@ public:
 
     // A speed boost of an id already started extends it by the plain duration; another id runs at
     // once, and the one it displaced waits.
-    void UseSpeedBoost(const Data::Boosters::SpeedBoostData* boost, bool isTrippleDuration);
+    void UseSpeedBoost(const Data::Boosters::SpeedBoostData* boost, bool isTripleDuration);
     // One real second of the running speed boost; the game speed follows it.
     void ApplySpeedBoost();
     // Sorts the started speed boosts by modifier and makes the one with the smallest the running one;
@@ -214,7 +214,7 @@ public:
     bool RunSmallestWaitingSpeedBoost();
     void ChangeGameSpeed(float speed);
     // A running damage boost is extended by the plain duration, whatever the id.
-    void UseDamageBoost(const Data::Boosters::DamageBoostData* boost, bool isTrippleDuration);
+    void UseDamageBoost(const Data::Boosters::DamageBoostData* boost, bool isTripleDuration);
     void ApplyDamageBoost();
     // The gold boost indicator shows (raised with no boost).
     void UseGoldBoost();

@@ -36,7 +36,7 @@ void GameManager::SubscribeClockTicks() {
 
 // ---- speed ----
 
-void GameManager::UseSpeedBoost(const SpeedBoostData* boost, bool isTrippleDuration) {
+void GameManager::UseSpeedBoost(const SpeedBoostData* boost, bool isTripleDuration) {
     if (boost == nullptr) return;
     for (auto& started : speedBoosters) {
         if (started->Id() != boost->Id()) continue;
@@ -44,7 +44,7 @@ void GameManager::UseSpeedBoost(const SpeedBoostData* boost, bool isTrippleDurat
         OnBoostDurationChanged.Raise(currentRunningSpeedBoost);
         return;
     }
-    speedBoosters.push_back(std::make_unique<SpeedBoostData>(*boost, isTrippleDuration));
+    speedBoosters.push_back(std::make_unique<SpeedBoostData>(*boost, isTripleDuration));
     currentRunningSpeedBoost = speedBoosters.back().get();
     OnApplyBoost.Raise(currentRunningSpeedBoost);
 }
@@ -86,14 +86,14 @@ void GameManager::ChangeGameSpeed(float speed) {
 
 // ---- damage and gold ----
 
-void GameManager::UseDamageBoost(const DamageBoostData* boost, bool isTrippleDuration) {
+void GameManager::UseDamageBoost(const DamageBoostData* boost, bool isTripleDuration) {
     if (boost == nullptr) return;
     if (currentRunningDamageBoost) {
         currentRunningDamageBoost->ExtendDuration(boost->Duration());
         OnBoostDurationChanged.Raise(currentRunningDamageBoost.get());
         return;
     }
-    currentRunningDamageBoost = std::make_unique<DamageBoostData>(*boost, isTrippleDuration);
+    currentRunningDamageBoost = std::make_unique<DamageBoostData>(*boost, isTripleDuration);
     ComputeGlobalDamageBonus();
     OnApplyBoost.Raise(currentRunningDamageBoost.get());
 }
