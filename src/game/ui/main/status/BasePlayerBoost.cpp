@@ -29,7 +29,7 @@ void BasePlayerBoost::Show() {
     shown = true;
     FollowDuration(subscriptions);
     if (auto* time = Managers::TimeManager::Instance(manager.GetScene())) {
-        subscriptions += time->OnRealTimeClockTick.Subscribe([this] { Hightlight(); });
+        subscriptions += time->OnRealTimeClockTick.Subscribe([this] { Highlight(); });
     }
 }
 
@@ -54,7 +54,7 @@ void BasePlayerBoost::SetRemainDuration(double seconds) {
     timeText = Fill(timeFormat, {std::to_string(total / 3600), std::to_string(total / 60 % 60), std::to_string(total % 60)});
 }
 
-void BasePlayerBoost::Hightlight() {
+void BasePlayerBoost::Highlight() {
     if (highlighting) return;
     highlighting = true;
     highlightElapsed = 0.0f;
