@@ -214,7 +214,7 @@ bool TowerController::RemoveSkillEffect(Trigger, EnemyController* enemy) {
 // ---- damage ----
 
 bool TowerController::DamageTarget(EnemyController* enemy) {
-    if (enemy == nullptr || !enemy->Damagable() || !towerData) return false;
+    if (enemy == nullptr || !enemy->Damageable() || !towerData) return false;
     if (TriggerSkillEffect(Trigger::OnDamage, enemy)) return true;
     using Big = Tavrel::Common::Numerics::Big;
     Big damage = towerData->RollDamage(services.random) *
