@@ -43,7 +43,7 @@ TEST(EnhancementDescriptionFailure, AnUnknownKindIsNotSupported) {
         (void)BaseEnhancementData(25, 1.0f, static_cast<EnhancementType>(99)).Description();
         FAIL();
     } catch (const std::invalid_argument& error) {
-        EXPECT_STREQ(error.what(), "99 is not supproted.");
+        EXPECT_STREQ(error.what(), "99 is not supported.");
     }
 }
 
