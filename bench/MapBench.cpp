@@ -35,7 +35,7 @@ void MapFrameWith200Walkers(benchmark::State& state) {
     K590::Data::Enemy::BaseEnemyData walker;
     walker.SetName("Walker");
     walker.SetSpeed(2.0f);
-    walker.SetHeathPoint(Big(1000.0f));
+    walker.SetHitPoints(Big(1000.0f));
     K590::Data::Enemy::BaseEnemyData boss = walker;
     boss.SetName("Boss");
     enemy.enemies = K590::Enemy::EnemiesDataBank({walker}, {boss});

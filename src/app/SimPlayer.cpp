@@ -94,7 +94,7 @@ void SimPlayer::Do(const SimAction& action) {
         case SimAction::Kind::GoToWave: manager.GoToWave(action.wave); return;
         case SimAction::Kind::Reset: {
             const auto* session = manager.SessionData();
-            if (session == nullptr || !session->IsStarted() || !session->IsResetable()) {
+            if (session == nullptr || !session->IsStarted() || !session->IsResettable()) {
                 return Refuse(action, "a run can be reset once it has started and reached wave " +
                                           std::to_string(Data::SessionData::ResetCap));
             }

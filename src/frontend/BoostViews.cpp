@@ -74,13 +74,13 @@ void DrawBoostDialog(Widgets& ui, ImDrawList& d, UI::Main::BaseBoostDialog& dial
     if (ui.Button(d, "boost-gem", gemMin, ImVec2(gemMin.x + half, gemMin.y + buttonHeight), "x3  <sprite name=gem> 1",
                   {Theme::kAction, Theme::kActionDark}, dialog.IsGemInteractable(), 22.0f)) {
         tapped();
-        dialog.TrippleByGem();
+        dialog.TripleByGem();
         return;
     }
     if (ui.Button(d, "boost-ad", adMin, ImVec2(adMin.x + half, adMin.y + buttonHeight), "x3  VIDEO", {Theme::kGold, Theme::kGoldDark},
                   dialog.IsAdInteractable(), 22.0f)) {
         tapped();
-        dialog.TrippleByAd();
+        dialog.TripleByAd();
         return;
     }
     // The plain start shows after two seconds, so the better offers are seen first.

@@ -134,7 +134,7 @@ void HudScreen::DrawSettingsMenu(Widgets& ui, ImDrawList& d, const std::string& 
         {"shadow", "Shadows", settingMenu.Shadow(), &Menu::ToggleShadow},
         {"postprocessing", "Post-processing", settingMenu.PostProcessing(), &Menu::TogglePostProcessing},
         {"screenawake", "Keep screen awake", settingMenu.ScreenAwake(), &Menu::ToggleScreenAwake},
-        {"framerate", "Lock frame rate", settingMenu.Framerate(), &Menu::ToogleLockFrameRate},
+        {"framerate", "Lock frame rate", settingMenu.Framerate(), &Menu::ToggleLockFrameRate},
     };
     float y = min.y + ui.S(88.0f);
     for (const Row& row : rows) {

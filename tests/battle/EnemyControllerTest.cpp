@@ -20,7 +20,7 @@ protected:
     EnemyTest() {
         kind.SetName("Orc");
         kind.SetSpeed(8.0f);
-        kind.SetHeathPoint(Big(100.0f));
+        kind.SetHitPoints(Big(100.0f));
         waves.SetHPConfigs({K590::Data::Enemy::HPConfiguration()});
         K590::Managers::TimeManager::Instance(scene);
     }

@@ -90,7 +90,7 @@ TEST_F(PedestalTest, TheMarkerShowsOnlyWhenThereIsATowerToPlace) {
     EXPECT_TRUE(free.IsMarkerShown());
     EXPECT_TRUE(free.IsButtonInteractable());
     collection.dormant = false;
-    free.OnAvailabitityChanged();
+    free.RefreshMarker();
     EXPECT_FALSE(free.IsMarkerShown());
     EXPECT_FALSE(free.IsButtonInteractable());
     int opened = 0;

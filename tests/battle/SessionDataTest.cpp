@@ -101,9 +101,9 @@ TEST(SessionData, WaveIndexBelowOneBecomesOneAndAlwaysRaises) {
     }
     EXPECT_EQ(raised, 2);
     session.SetWaveIndex(19);
-    EXPECT_FALSE(session.IsResetable());
+    EXPECT_FALSE(session.IsResettable());
     session.SetWaveIndex(20);
-    EXPECT_TRUE(session.IsResetable());
+    EXPECT_TRUE(session.IsResettable());
 }
 
 TEST(SessionData, StartedAndStartableRaiseOnlyOnChange) {

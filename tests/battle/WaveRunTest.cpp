@@ -23,7 +23,7 @@ BaseEnemyData Kind(const std::string& name, float speed, float hp, bool flying =
     BaseEnemyData kind;
     kind.SetName(name);
     kind.SetSpeed(speed);
-    kind.SetHeathPoint(Big(hp));
+    kind.SetHitPoints(Big(hp));
     kind.SetIsFlying(flying);
     return kind;
 }

@@ -120,14 +120,14 @@ TEST_F(ShippedEnemyAssets, CoverEveryWaveWithHitPointsThatNeverDrop) {
     EXPECT_GE(waves.WaveConfigs().back().MaxIndex(), 10000);
     for (const auto* list : {&assets->enemies.CommonEnemies(), &assets->enemies.BossEnemies()}) {
         for (const auto& kind : *list) {
-            Big previous = waves.HitPoints(kind.HeathPoint(), 1);
+            Big previous = waves.HitPoints(kind.HitPoints(), 1);
             for (int wave = 2; wave <= 3000; ++wave) {
-                const Big hp = waves.HitPoints(kind.HeathPoint(), wave);
+                const Big hp = waves.HitPoints(kind.HitPoints(), wave);
                 ASSERT_GE(hp, previous) << kind.Name() << " on wave " << wave;
                 previous = hp;
             }
             for (const int wave : {10000, 100000, std::numeric_limits<std::int32_t>::max()}) {
-                EXPECT_FALSE(waves.HitPoints(kind.HeathPoint(), wave).IsInfinite()) << kind.Name() << " on wave " << wave;
+                EXPECT_FALSE(waves.HitPoints(kind.HitPoints(), wave).IsInfinite()) << kind.Name() << " on wave " << wave;
             }
         }
     }

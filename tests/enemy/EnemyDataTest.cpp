@@ -24,7 +24,7 @@ BaseEnemyData Kind(const std::string& name, float speed, float hp) {
     BaseEnemyData kind;
     kind.SetName(name);
     kind.SetSpeed(speed);
-    kind.SetHeathPoint(Big(hp));
+    kind.SetHitPoints(Big(hp));
     return kind;
 }
 

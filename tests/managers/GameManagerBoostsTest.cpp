@@ -57,9 +57,9 @@ protected:
         config.loopTime = {30.0f, 60.0f};
         config.inactiveTime = {1.0e6f, 1.0e6f};
         config.doubleDamageBoost = DamageBoost("Double Damage", 1.0f, 30.0f);
-        config.trippleDamageBoost = DamageBoost("Triple Damage", 2.0f, 30.0f);
+        config.tripleDamageBoost = DamageBoost("Triple Damage", 2.0f, 30.0f);
         config.doubleSpeedBoost = SpeedBoost("Double Speed", 1.0f, 60.0f);
-        config.trippleSpeedBoost = SpeedBoost("Triple Speed", 2.0f, 60.0f);
+        config.tripleSpeedBoost = SpeedBoost("Triple Speed", 2.0f, 60.0f);
         config.speedCrate = {{-10.0f, 6.0f, 0.0f}, {{10.0f, 6.0f, 0.0f}}, 5.0f};
         config.damageCrate = {{0.0f, 6.0f, -10.0f}, {{0.0f, 6.0f, 10.0f}}, 5.0f};
     }
@@ -327,7 +327,7 @@ TEST_F(GameManagerBoostsTest, TappingACrateOpensItsDialogHidesItAndDrawsBothTime
     EXPECT_GT(speedCrate->Spin(), 0.0f);
     speedCrate->Tap();
     ASSERT_EQ(dialogs.speed.size(), 1u);
-    EXPECT_TRUE(dialogs.speed[0] == &config.doubleSpeedBoost || dialogs.speed[0] == &config.trippleSpeedBoost);
+    EXPECT_TRUE(dialogs.speed[0] == &config.doubleSpeedBoost || dialogs.speed[0] == &config.tripleSpeedBoost);
     EXPECT_FALSE(speedCrate->IsShown());
     EXPECT_FALSE(speedCrate->onClick);
     EXPECT_FLOAT_EQ(manager.AirDrops().PreferredInactiveTime(), 2.0f);
@@ -350,17 +350,17 @@ TEST_F(GameManagerBoostsTest, TheTripleDrawIncludesItsChance) {
         bool triple;
     };
     for (const Case c : {Case{draw, true}, Case{std::nextafter(draw, 0.0f), false}, Case{100.0f, true}}) {
-        config.trippleSpeedPercentage = c.chance;
-        config.trippleDamagePercentage = c.chance;
+        config.tripleSpeedPercentage = c.chance;
+        config.tripleDamagePercentage = c.chance;
         random.SetState(state);
-        EXPECT_EQ(&config.SpeedBoost(random) == &config.trippleSpeedBoost, c.triple) << c.chance;
+        EXPECT_EQ(&config.SpeedBoost(random) == &config.tripleSpeedBoost, c.triple) << c.chance;
         random.SetState(state);
-        EXPECT_EQ(&config.DamageBoost(random) == &config.trippleDamageBoost, c.triple) << c.chance;
+        EXPECT_EQ(&config.DamageBoost(random) == &config.tripleDamageBoost, c.triple) << c.chance;
     }
     // A stream at state 0 draws exactly 0 next: at a chance of 0 the crate still holds the triple boost.
-    config.trippleSpeedPercentage = 0.0f;
+    config.tripleSpeedPercentage = 0.0f;
     random.SetState({0, state.increment});
-    EXPECT_EQ(&config.SpeedBoost(random), &config.trippleSpeedBoost);
+    EXPECT_EQ(&config.SpeedBoost(random), &config.tripleSpeedBoost);
     random.SetState({0, state.increment});
     EXPECT_EQ(random.Range(0.0f, 100.0f), 0.0f);
 }

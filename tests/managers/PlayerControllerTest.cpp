@@ -117,7 +117,7 @@ struct TowerStatistics {
     std::string name;
     std::int32_t level, rank, tier;
     Big damage, critical, dps, upgradeCost, enhanceCost;
-    float attackSpeed, range, criticalChance;
+    float attackInterval, range, criticalChance;
 };
 
 struct PlayerState {
@@ -131,7 +131,7 @@ PlayerState Capture(const PlayerController& p, const Engine::KeyValueStore& stor
     PlayerState state{store.GetString(kGold).value_or(""), p.PlayerData()->Mana(), {}, {}};
     for (const auto* t : p.Towers().OwnedTowers()) {
         state.towers.push_back({t->Name(), t->Level(), t->Rank(), t->Tier(), t->Damage(), t->CriticalDamage(), t->DPS(),
-                                t->UpgradeCostX1(), t->EnhanceCostX1(), t->AttackSpeed(), t->Range(), t->CriticalChance()});
+                                t->UpgradeCostX1(), t->EnhanceCostX1(), t->AttackInterval(), t->Range(), t->CriticalChance()});
     }
     state.modifiers = {p.Modifiers().AttackSpeedModifier(), p.Modifiers().RangeModifier(),     p.Modifiers().CriticalChanceModifier(), p.Modifiers().CriticalDamageModifier(),
                        p.Modifiers().DamageModifier(),      p.Modifiers().GoldDropModifier(),  p.Modifiers().MaxManaModifier(),        p.Modifiers().MaxManaPercentageModifier(),
@@ -154,7 +154,7 @@ void ExpectSameState(const PlayerState& before, const PlayerState& after) {
         ExpectNear(a.damage, b.damage, a.name + " damage");
         ExpectNear(a.critical, b.critical, a.name + " critical damage");
         ExpectNear(a.dps, b.dps, a.name + " damage per second");
-        ExpectNear(a.attackSpeed, b.attackSpeed, a.name + " attack interval");
+        ExpectNear(a.attackInterval, b.attackInterval, a.name + " attack interval");
         ExpectNear(a.range, b.range, a.name + " range");
         ExpectNear(a.criticalChance, b.criticalChance, a.name + " critical chance");
     }
@@ -483,18 +483,18 @@ TEST_F(PlayerControllerTest, EachStepComparesItsOwnPrice) {
 TEST_F(PlayerControllerTest, ModifiersRecomputeTheTowersOnlyOnARealChange) {
     auto& p = Start();
     auto* tower = p.Towers().OwnedTowers().front();
-    int ranges = 0, speeds = 0;
+    int ranges = 0, intervals = 0;
     const auto rangeEvents = tower->OnRangeChanged.Subscribe([&] { ++ranges; });
-    const auto speedEvents = tower->OnAttackSpeedChanged.Subscribe([&] { ++speeds; });
+    const auto intervalEvents = tower->OnAttackIntervalChanged.Subscribe([&] { ++intervals; });
     const float range = tower->Range();
     p.Modifiers().SetRangeModifier(1.5f);
     p.Modifiers().SetRangeModifier(1.5f);
     EXPECT_FLOAT_EQ(tower->Range(), range * 1.5f);
     EXPECT_EQ(ranges, 1);
-    const float interval = tower->AttackSpeed();
+    const float interval = tower->AttackInterval();
     p.Modifiers().SetAttackSpeedModifier(0.5f);
-    EXPECT_LT(tower->AttackSpeed(), interval);
-    EXPECT_EQ(speeds, 1);
+    EXPECT_LT(tower->AttackInterval(), interval);
+    EXPECT_EQ(intervals, 1);
     const Big damage = tower->Damage();
     p.Modifiers().SetDamageModifier(1.0f);
     EXPECT_FLOAT_EQ(p.GlobalDamageBonus(), 2.0f);

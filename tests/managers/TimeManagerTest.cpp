@@ -54,12 +54,12 @@ TEST(TimeManager, AStoppedGameIsOnlyRestartedByForce) {
     EXPECT_EQ(time->GameTimeScale(), 2.0f);
 }
 
-TEST(TimeManager, SetOccurencePlansOnceOnTheTimeline) {
+TEST(TimeManager, SetOccurrencePlansOnceOnTheTimeline) {
     Engine::Scene scene;
     auto& timeline = scene.CreateObject("crate").AddComponent<Engine::Timeline>();
     int fired = 0;
-    TimeManager::SetOccurence(&timeline, [&] { ++fired; });
-    TimeManager::SetOccurence(nullptr, [&] { ++fired; });
+    TimeManager::SetOccurrence(&timeline, [&] { ++fired; });
+    TimeManager::SetOccurrence(nullptr, [&] { ++fired; });
     for (int i = 0; i < 180; ++i) scene.Frame(1.0f / 60.0f);
     EXPECT_EQ(fired, 1);
 }

@@ -75,7 +75,7 @@ protected:
         K590::Managers::TimeManager::Instance(scene);
         kind.SetName("Orc");
         kind.SetSpeed(8.0f);
-        kind.SetHeathPoint(Big(100.0f));
+        kind.SetHitPoints(Big(100.0f));
         waves.SetHPConfigs({K590::Data::Enemy::HPConfiguration()});
     }
 

@@ -14,7 +14,7 @@ public:
     explicit TestEnemies(Tavrel::Engine::Scene& scene, float hitPoints = 100.0f) : scene(scene) {
         kind.SetName("Orc");
         kind.SetSpeed(8.0f);
-        kind.SetHeathPoint(Tavrel::Common::Numerics::Big(hitPoints));
+        kind.SetHitPoints(Tavrel::Common::Numerics::Big(hitPoints));
         waves.SetHPConfigs({Tavrel::K590::Data::Enemy::HPConfiguration()});
     }
 

@@ -1,5 +1,5 @@
 // Tower kinds and an enemy finder for tests that put towers in a scene by hand: a common kind of the
-// given types and attack speed with a model for each grade, and a finder that answers the towers'
+// given types and attack interval with a model for each grade, and a finder that answers the towers'
 // range queries from the enemies the test made, as the map would.
 #pragma once
 
@@ -15,7 +15,7 @@
 namespace K590Test {
 
 inline Tavrel::K590::Data::Tower::BaseTowerData TestTowerKind(
-    const std::string& name, Tavrel::K590::Data::Tower::TowerTypes types, float attackSpeed,
+    const std::string& name, Tavrel::K590::Data::Tower::TowerTypes types, float attackInterval,
     std::vector<Tavrel::K590::Data::Tower::BaseEnhancementData> enhancements = {}) {
     using namespace Tavrel::K590::Data::Tower;
     BaseTowerData::Fields fields;
@@ -25,7 +25,7 @@ inline Tavrel::K590::Data::Tower::BaseTowerData TestTowerKind(
     fields.damage = Tavrel::Common::Numerics::Big(10.0f);
     fields.upgradeCost = Tavrel::Common::Numerics::Big(10.0f);
     fields.range = 50;
-    fields.attackSpeed = attackSpeed;
+    fields.attackInterval = attackInterval;
     fields.splashRange = 20.0f;
     fields.enhancements = std::move(enhancements);
     for (int grade = 1; grade <= 5; ++grade) fields.models.push_back({name + std::to_string(grade)});

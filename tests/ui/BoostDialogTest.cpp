@@ -140,7 +140,7 @@ TEST_F(BoostDialogTest, TriplingWithTheLastGemSpendsItAndStartsThreeTimesTheDura
     // Gold that came in since the last write goes with the gem, in one commit.
     game->Player().ReceiveGold(Big(50.0f));
     const auto flushes = store.FlushCount();
-    boostDialogs->damage.TrippleByGem();
+    boostDialogs->damage.TripleByGem();
     EXPECT_EQ(store.FlushCount(), flushes + 1);
     EXPECT_FALSE(game->Player().HasUnsavedChanges());
     EXPECT_EQ(store.GetString(K590::Managers::PlayerController::PlayerDataGoldKey),
@@ -153,17 +153,17 @@ TEST_F(BoostDialogTest, TriplingWithTheLastGemSpendsItAndStartsThreeTimesTheDura
     // Without a gem the button is off, and a tap anyway buys nothing.
     boostDialogs->OpenSpeedBoostDialog(speed);
     EXPECT_FALSE(boostDialogs->speed.IsGemInteractable());
-    boostDialogs->speed.TrippleByGem();
+    boostDialogs->speed.TripleByGem();
     EXPECT_FALSE(game->Manager().Boosts().IsCurrentlyBoostSpeed());
     EXPECT_TRUE(dialogs.IsShown("Speed Boost Dialog"));
 }
 
 TEST_F(BoostDialogTest, AVideoTriplesOnceAndItsButtonIsOffUntilThen) {
     boostDialogs->OpenDamageBoostDialog(damage);
-    boostDialogs->damage.TrippleByAd();
+    boostDialogs->damage.TripleByAd();
     EXPECT_EQ(broker.requests, 1);
     EXPECT_FALSE(boostDialogs->damage.IsAdInteractable());
-    boostDialogs->damage.TrippleByAd();
+    boostDialogs->damage.TripleByAd();
     EXPECT_EQ(broker.requests, 1);
     EXPECT_FALSE(game->Manager().Boosts().IsCurrentlyBoostDamage());
     ASSERT_TRUE(broker.reward);
@@ -182,19 +182,19 @@ TEST_F(BoostDialogTest, NoVideoReadyOrNoBrokerLeavesTheVideoButtonOff) {
     broker.ready = false;
     boostDialogs->OpenSpeedBoostDialog(speed);
     EXPECT_FALSE(boostDialogs->speed.IsAdInteractable());
-    boostDialogs->speed.TrippleByAd();
+    boostDialogs->speed.TripleByAd();
     EXPECT_EQ(broker.requests, 0);
     dialogs.HideAll();
     boostDialogs->SetAdvertisementBroker(nullptr);
     boostDialogs->OpenSpeedBoostDialog(speed);
     EXPECT_FALSE(boostDialogs->speed.IsAdInteractable());
-    boostDialogs->speed.TrippleByAd();
+    boostDialogs->speed.TripleByAd();
     EXPECT_FALSE(game->Manager().Boosts().IsCurrentlyBoostSpeed());
 }
 
 TEST_F(BoostDialogTest, AVideoWatchedAfterTheDialogsAreGoneChangesNothing) {
     boostDialogs->OpenSpeedBoostDialog(speed);
-    boostDialogs->speed.TrippleByAd();
+    boostDialogs->speed.TripleByAd();
     ASSERT_TRUE(broker.reward);
     game->Manager().AirDrops().SetBoostDialogs(nullptr);
     boostDialogs.reset();

@@ -81,7 +81,7 @@ TEST(HardwareInfo, FrameRateMemoryAndDeviceLabels) {
     ASSERT_EQ(labels.size(), 2u);
     EXPECT_EQ(labels[0].rect.y, 10) << "memory moves up without the frame rate";
     EXPECT_EQ(labels[1].rect.y, 10 + 2 * 20 + 20);
-    EXPECT_NE(labels[1].text.find("Shader Level: Unknow shaderLevel of 0"), std::string::npos);
+    EXPECT_NE(labels[1].text.find("Shader Level: Unknown shaderLevel of 0"), std::string::npos);
 
     EXPECT_EQ(Debugging::HardwareInfo::ShaderLevelText(50), "Shader Model 5.0 (DX11.0)");
     info.Disable();

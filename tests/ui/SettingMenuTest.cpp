@@ -51,7 +51,7 @@ TEST_F(SettingMenuTest, EverySwitchWritesLabelsAppliesAndStoresAtOnce) {
         {"shadow", &Menu::ToggleShadow, &Menu::Shadow, &Data::IsEnableShadow, "isEnableShadow"},
         {"post", &Menu::TogglePostProcessing, &Menu::PostProcessing, &Data::IsEnablePostProcessing, "isEnablePostProcessing"},
         {"awake", &Menu::ToggleScreenAwake, &Menu::ScreenAwake, &Data::IsEnableKeepAwake, "isEnableKeepAwake"},
-        {"framerate", &Menu::ToogleLockFrameRate, &Menu::Framerate, &Data::IsEnableLockFramerate, "isEnableLockFramerate"},
+        {"framerate", &Menu::ToggleLockFrameRate, &Menu::Framerate, &Data::IsEnableLockFramerate, "isEnableLockFramerate"},
     };
     // Nothing is shown yet: a switch does nothing.
     menu.ToggleMusic(false);

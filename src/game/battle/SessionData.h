@@ -49,7 +49,7 @@ public:
     void SetIsStarted(bool value);
     bool IsStartable() const { return isStartable; }
     void SetIsStartable(bool value);
-    bool IsResetable() const { return currentWave >= ResetCap; }
+    bool IsResettable() const { return currentWave >= ResetCap; }
 
     // Minutes since the game was last active, 0 when that was under six minutes ago, never, or in
     // the future (a clock set back).

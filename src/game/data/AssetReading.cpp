@@ -30,4 +30,13 @@ void ReportUnknownMembers(const Tavrel::Engine::JsonReader& reader, std::initial
     }
 }
 
+std::string_view RenamedMember(const Tavrel::Engine::JsonReader& reader, std::string_view key, std::string_view olderKey) {
+    if (!reader.Has(olderKey)) return key;
+    if (reader.Has(key)) {
+        reader[olderKey].Fail("is the older spelling of \"" + std::string(key) + "\", which is given too: keep only \"" +
+                              std::string(key) + "\"");
+    }
+    return olderKey;
+}
+
 }  // namespace Tavrel::K590::Data

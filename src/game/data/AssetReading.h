@@ -27,6 +27,11 @@ Tavrel::Common::Numerics::Big ReadAuthoredBig(const Tavrel::Engine::JsonReader& 
 void ReportUnknownMembers(const Tavrel::Engine::JsonReader& reader, std::initializer_list<std::string_view> known,
                           const std::string& file, AssetReport& report);
 
+// The key under which the object `reader` gives a member once spelt `olderKey` and now `key`: `key`
+// when present, `olderKey` when only that is, and `key` when neither is (so a missing member is
+// named by its present spelling). Both at once throws at the older one: which was meant is unknown.
+std::string_view RenamedMember(const Tavrel::Engine::JsonReader& reader, std::string_view key, std::string_view olderKey);
+
 // Runs `read`; a JsonError it throws is added to `report` under `file`. True when nothing was thrown.
 template <class Read>
 bool CollectProblems(AssetReport& report, const std::string& file, Read&& read) {

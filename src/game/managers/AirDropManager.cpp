@@ -67,11 +67,11 @@ void AirDropManager::OpenDamageCrate() {
 }
 
 void AirDropManager::ResetSpeedBoostCounter() {
-    if (airDropConfig) preferredInactiveTime = airDropConfig->PreferedInactiveTime(random);
+    if (airDropConfig) preferredInactiveTime = airDropConfig->PreferredInactiveTime(random);
 }
 
 void AirDropManager::ResetDamageBoostCounter() {
-    if (airDropConfig) preferredTimeInWave = airDropConfig->PreferedTimeInWave(random);
+    if (airDropConfig) preferredTimeInWave = airDropConfig->PreferredTimeInWave(random);
 }
 
 }  // namespace Tavrel::K590::Managers

@@ -28,7 +28,7 @@ void BoostManager::UseSpeedBoost(const SpeedBoostData* boost, bool isTripleDurat
 }
 
 void BoostManager::ApplySpeedBoost() {
-    if (currentRunningSpeedBoost == nullptr && !RunWaitingSpeedBoost()) {
+    if (currentRunningSpeedBoost == nullptr && !RunSmallestWaitingSpeedBoost()) {
         ChangeGameSpeed(globalGameSpeedBonus);
         return;
     }
@@ -38,7 +38,7 @@ void BoostManager::ApplySpeedBoost() {
                                            [over](const auto& boost) { return boost.get() == over; }),
                             speedBoosters.end());
         currentRunningSpeedBoost = nullptr;
-        if (!RunWaitingSpeedBoost()) {
+        if (!RunSmallestWaitingSpeedBoost()) {
             ChangeGameSpeed(globalGameSpeedBonus);
             return;
         }
@@ -50,7 +50,7 @@ void BoostManager::ApplySpeedBoost() {
     OnBoostDurationChanged.Raise(currentRunningSpeedBoost);
 }
 
-bool BoostManager::RunWaitingSpeedBoost() {
+bool BoostManager::RunSmallestWaitingSpeedBoost() {
     if (speedBoosters.empty()) return false;
     std::stable_sort(speedBoosters.begin(), speedBoosters.end(),
                      [](const auto& a, const auto& b) { return SpeedBoostData::Comparison(*a, *b); });

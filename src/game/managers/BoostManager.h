@@ -28,7 +28,7 @@ public:
     // One real second of the running speed boost; the game speed follows it.
     void ApplySpeedBoost();
     // Makes the waiting boost with the smallest modifier the running one; false when none waits.
-    bool RunWaitingSpeedBoost();
+    bool RunSmallestWaitingSpeedBoost();
     void ChangeGameSpeed(float speed);
     // A running damage boost is extended by the plain duration, whatever the id.
     void UseDamageBoost(const Data::Boosters::DamageBoostData* boost, bool isTripleDuration);

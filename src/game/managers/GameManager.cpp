@@ -100,7 +100,7 @@ void GameManager::StartGame() {
         SaveCurrentSession();
     }
     mapController->ReadyTowers();
-    goldGrop = WaveGold(sessionData->CurrentWave());
+    goldDrop = WaveGold(sessionData->CurrentWave());
     mapController->StartWave(sessionData->CurrentWave());
     airDrops.StartRun();
 }
@@ -211,7 +211,7 @@ void GameManager::GoToWave(std::int32_t waveIndex) {
     if (!sessionData) return;
     mapController->RandomizeEnemyColors();
     sessionData->SetWaveIndex(waveIndex);
-    goldGrop = WaveGold(sessionData->CurrentWave());
+    goldDrop = WaveGold(sessionData->CurrentWave());
     SaveCurrentSession();
     mapController->StartWave(sessionData->CurrentWave());
     playerController->UpdateAchievement(AchievementType::ClearWaves, Big(static_cast<float>(waveIndex - 1)));
@@ -265,7 +265,7 @@ bool GameManager::ResetGame(bool isDouble, bool isKeepWave) {
     playerController->Initialize(*sessionData);
     ComputeGlobalDamageBonus();
     mapController->Initialize(*sessionData);
-    goldGrop = Big::Zero;
+    goldDrop = Big::Zero;
     OnGameReset.Raise();
     playerController->UpdateAchievement(AchievementType::ResetWaves, Big::One);
     playerController->SaveChanges();

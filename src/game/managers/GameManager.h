@@ -65,7 +65,7 @@ public:
     void Connect(IPlayerController& player, Map::IMapController& map);
     // What applying the settings drives, and the base gold of a kill; either may be missing.
     void SetSettingOutputs(ISettingOutputs* outputs) { settingOutputs = outputs; }
-    void SetWaveGoldDrop(WaveGoldDrop goldDrop) { waveGoldDrop = std::move(goldDrop); }
+    void SetWaveGoldDrop(WaveGoldDrop drop) { waveGoldDrop = std::move(drop); }
 
     void LoadSetting();
     void ApplySetting(const Data::Common::SettingData* setting);
@@ -132,9 +132,9 @@ public:
     Data::Common::SettingData& SettingData() { return settingData; }
     Data::SessionData* SessionData() { return sessionData.get(); }
     std::int32_t CurrentWaveIndex() const { return sessionData ? sessionData->CurrentWave() : 1; }
-    Tavrel::Common::Numerics::Big CurrentWaveGoldDrop() const override { return goldGrop; }
+    Tavrel::Common::Numerics::Big CurrentWaveGoldDrop() const override { return goldDrop; }
     // What a regular kill pays now: the wave's gold with the player's gold drop bonus.
-    Tavrel::Common::Numerics::Big KillGold() const { return goldGrop * (GlobalGoldDropBonus() + 1.0f); }
+    Tavrel::Common::Numerics::Big KillGold() const { return goldDrop * (GlobalGoldDropBonus() + 1.0f); }
     float GlobalDamageBonus() const { return playerController->GlobalDamageBonus(); }
     float GlobalGoldDropBonus() const { return playerController->GoldDropBonus(); }
     float GlobalMedalBonus() const { return playerController->MedalBonus(); }
@@ -173,7 +173,7 @@ private:
 
     Data::Common::SettingData settingData;
     std::unique_ptr<Data::SessionData> sessionData;
-    Tavrel::Common::Numerics::Big goldGrop = Tavrel::Common::Numerics::Big::Zero;
+    Tavrel::Common::Numerics::Big goldDrop = Tavrel::Common::Numerics::Big::Zero;
     bool inputHeld = false;
     bool quitRequested = false;
     Map::Pedestal* deleteButtonPedestal = nullptr;

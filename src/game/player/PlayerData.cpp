@@ -158,9 +158,9 @@ void PlayerData::ComputeDamage() {
     }
 }
 
-void PlayerData::ComputeAttackSpeed() {
+void PlayerData::ComputeAttackInterval() {
     for (auto* tower : ownedTowers) {
-        tower->ComputeAttackSpeed();
+        tower->ComputeAttackInterval();
         tower->ComputeDPS();
     }
 }

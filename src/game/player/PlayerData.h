@@ -156,7 +156,7 @@ public:
 
     // Every owned tower recomputes what a change of a player-wide term feeds.
     void ComputeDamage();
-    void ComputeAttackSpeed();
+    void ComputeAttackInterval();
     void ComputeAttackRange();
     void ComputeCriticalChance();
 

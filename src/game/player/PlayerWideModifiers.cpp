@@ -43,7 +43,7 @@ void PlayerWideModifiers::SetDamageModifier(float value) {
 void PlayerWideModifiers::SetAttackSpeedModifier(float value) {
     if (value == modifiers.attackSpeedModifier) return;
     modifiers.attackSpeedModifier = value;
-    if (auto* profile = profiles.Profile()) profile->ComputeAttackSpeed();
+    if (auto* profile = profiles.Profile()) profile->ComputeAttackInterval();
 }
 
 void PlayerWideModifiers::SetRangeModifier(float value) {

@@ -34,13 +34,13 @@ TEST(BoosterAssetsTest, TheShippedBoostsAndAirDropLoadAsAuthored) {
     ASSERT_TRUE(report.Ok()) << report.ToString();
     const auto& air = assets.airDrop;
     EXPECT_FLOAT_EQ(air.doubleDamageBoost.DamageModifier(), 1.0f);
-    EXPECT_FLOAT_EQ(air.trippleDamageBoost.DamageModifier(), 2.0f);
+    EXPECT_FLOAT_EQ(air.tripleDamageBoost.DamageModifier(), 2.0f);
     EXPECT_FLOAT_EQ(air.doubleSpeedBoost.SpeedModifier(), 1.0f);
-    EXPECT_FLOAT_EQ(air.trippleSpeedBoost.SpeedModifier(), 2.0f);
+    EXPECT_FLOAT_EQ(air.tripleSpeedBoost.SpeedModifier(), 2.0f);
     EXPECT_FLOAT_EQ(air.doubleSpeedBoost.AlternateDuration(), 1.0f);
     EXPECT_EQ(air.loopTime, (Tavrel::Engine::Vector2{30.0f, 60.0f}));
     EXPECT_EQ(air.inactiveTime, (Tavrel::Engine::Vector2{45.0f, 90.0f}));
-    EXPECT_FLOAT_EQ(air.trippleSpeedPercentage, 20.0f);
+    EXPECT_FLOAT_EQ(air.tripleSpeedPercentage, 20.0f);
     ASSERT_NE(assets.FindGoldBoost("Gold Rain"), nullptr);
     EXPECT_FLOAT_EQ(assets.FindGoldBoost("Gold Rain")->GoldModifier(), 100.0f);
     // Both crates fly in from beyond one side of the map and out beyond the other.
@@ -100,10 +100,18 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"BackwardsRange", AirDrop, [](Json& j) { j["loopTime"] = {{"x", 60.0f}, {"y", 30.0f}}; }, "$.loopTime",
                  "0 <= x <= y"},
         Breakage{"NegativeRange", AirDrop, [](Json& j) { j["inactiveTime"]["x"] = -1.0f; }, "$.inactiveTime", "0 <= x <= y"},
-        Breakage{"ChanceOver100", AirDrop, [](Json& j) { j["trippleSpeedPercentage"] = 101.0f; }, "$.trippleSpeedPercentage",
+        Breakage{"ChanceOver100", AirDrop, [](Json& j) { j["tripleSpeedPercentage"] = 101.0f; }, "$.tripleSpeedPercentage",
                  "0 to 100"},
-        Breakage{"UnknownBoost", AirDrop, [](Json& j) { j["trippleDamageBoost"] = "Quadruple"; }, "$.trippleDamageBoost",
+        Breakage{"UnknownBoost", AirDrop, [](Json& j) { j["tripleDamageBoost"] = "Quadruple"; }, "$.tripleDamageBoost",
                  "damage boosts"},
+        Breakage{"TripleInBothSpellings", AirDrop, [](Json& j) { j["trippleSpeedPercentage"] = j["tripleSpeedPercentage"]; },
+                 "$.trippleSpeedPercentage", "is the older spelling of \"tripleSpeedPercentage\", which is given too"},
+        Breakage{"UnknownBoostInTheOlderSpelling", AirDrop,
+                 [](Json& j) {
+                     j.erase("tripleDamageBoost");
+                     j["trippleDamageBoost"] = "Quadruple";
+                 },
+                 "$.trippleDamageBoost", "damage boosts"},
         Breakage{"SpeedBoostAsDamage", AirDrop, [](Json& j) { j["doubleDamageBoost"] = "Double Speed"; }, "$.doubleDamageBoost",
                  "damage boosts"},
         Breakage{"CrateWithoutPath", AirDrop, [](Json& j) { j["speedCrate"]["path"] = Json::array(); }, "$.speedCrate.path",
@@ -113,6 +121,37 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"CrateMisspelt", AirDrop, [](Json& j) { j["damageCrate"]["start"] = 1.0f; }, "$.damageCrate.start",
                  "unknown member"}),
     [](const testing::TestParamInfo<Breakage>& info) { return std::string(info.param.name); });
+
+// Air-drop files from before "triple" lost its second p read as the shipped one does.
+TEST(BoosterAssetsTest, TheOlderTripleSpellingsStillRead) {
+    const auto read = [](const std::map<std::string, Json>& documents, AssetReport& report) {
+        MemoryAssetSource source;
+        for (const auto& [name, document] : documents) source.Put(name, Tavrel::Engine::DumpJson(document));
+        return LoadBoosterAssets(source, report).airDrop;
+    };
+    auto documents = ShippedDocuments();
+    AssetReport shippedReport;
+    const auto shipped = read(documents, shippedReport);
+    ASSERT_TRUE(shippedReport.Ok()) << shippedReport.ToString();
+    auto& airDrop = documents[BoosterAssets::AirDropFile];
+    for (const char* part : {"DamagePercentage", "DamageBoost", "SpeedPercentage", "SpeedBoost"}) {
+        const std::string key = std::string("triple") + part;
+        ASSERT_TRUE(airDrop.contains(key)) << key;
+        airDrop[std::string("tripple") + part] = airDrop[key];
+        airDrop.erase(key);
+    }
+    // Chances of their own, so that one left at its default, or read from the other key, shows.
+    airDrop["trippleDamagePercentage"] = 35.0f;
+    airDrop["trippleSpeedPercentage"] = 45.0f;
+    AssetReport report;
+    const auto older = read(documents, report);
+    EXPECT_TRUE(report.Ok()) << report.ToString();
+    EXPECT_FLOAT_EQ(older.tripleDamagePercentage, 35.0f);
+    EXPECT_FLOAT_EQ(older.tripleSpeedPercentage, 45.0f);
+    EXPECT_EQ(older.tripleDamageBoost.Id(), shipped.tripleDamageBoost.Id());
+    EXPECT_EQ(older.tripleSpeedBoost.Id(), shipped.tripleSpeedBoost.Id());
+    EXPECT_NE(older.tripleSpeedBoost.Id(), older.doubleSpeedBoost.Id());
+}
 
 TEST(BoosterAssetsTest, MissingFilesAreNamed) {
     MemoryAssetSource empty;

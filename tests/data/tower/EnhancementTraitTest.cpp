@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -42,8 +43,38 @@ TEST(EnhancementDescriptionFailure, AnUnknownKindIsNotSupported) {
         (void)BaseEnhancementData(25, 1.0f, static_cast<EnhancementType>(99)).Description();
         FAIL();
     } catch (const std::invalid_argument& error) {
-        EXPECT_STREQ(error.what(), "99 is not supproted.");
+        EXPECT_STREQ(error.what(), "99 is not supported.");
     }
+}
+
+struct TraitName {
+    const char* text;
+    std::optional<TowerTraitBonusType> type;
+};
+
+class TraitKindName : public testing::TestWithParam<TraitName> {};
+
+TEST_P(TraitKindName, ReadsAsItsKind) {
+    const auto& c = GetParam();
+    EXPECT_EQ(ParseTowerTraitBonusType(c.text), c.type);
+}
+
+// The older misspelling of CriticalDamage still reads; near misses do not.
+INSTANTIATE_TEST_SUITE_P(
+    Names, TraitKindName,
+    testing::Values(TraitName{"CriticalDamage", TowerTraitBonusType::CriticalDamage},
+                    TraitName{"CiritcalDamage", TowerTraitBonusType::CriticalDamage},
+                    TraitName{"CriticalChance", TowerTraitBonusType::CriticalChance},
+                    TraitName{"ChestGoldDrop", TowerTraitBonusType::ChestGoldDrop},
+                    TraitName{"criticalDamage", std::nullopt}, TraitName{"Critical Damage", std::nullopt},
+                    TraitName{"CritcalDamage", std::nullopt}, TraitName{"", std::nullopt}));
+
+TEST(TraitKindNames, EveryKindIsWrittenUnderANameThatReadsBackAsIt) {
+    for (std::int32_t i = 0; i < kTowerTraitBonusTypeCount; ++i) {
+        const auto type = static_cast<TowerTraitBonusType>(i);
+        EXPECT_EQ(ParseTowerTraitBonusType(TowerTraitBonusTypeName(type)), type) << TowerTraitBonusTypeName(type);
+    }
+    EXPECT_EQ(TowerTraitBonusTypeName(TowerTraitBonusType::CriticalDamage), "CriticalDamage");
 }
 
 struct TraitText {

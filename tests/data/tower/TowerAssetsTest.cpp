@@ -94,7 +94,7 @@ TEST(ShippedTowerAssets, StayFiniteAndOrderedAtLevel100000AndRank1500) {
             EXPECT_GT(tower.EnhanceCostX1(), enhance0);
             // The price outgrows the damage over the levels.
             EXPECT_GT((tower.UpgradeCostX1() / cost1) / (tower.Damage() / damage1), Big(1.0f));
-            EXPECT_GE(tower.AttackSpeed(), TowerData::kMinimumAttackSpeed);
+            EXPECT_GE(tower.AttackInterval(), TowerData::kMinimumAttackInterval);
             context.Untrack();
         }
     }
@@ -185,6 +185,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "$.towers[1]", "needs a splashRange"},
         BrokenInput{"MisspeltMember", TowerAssets::CatalogueFile, [](Json& j) { j["towers"][0]["critcalChance"] = 0.1f; },
                     "$.towers[0].critcalChance", "is not a known member"},
+        BrokenInput{"MissingInterval", TowerAssets::CatalogueFile, [](Json& j) { j["towers"][6].erase("attackInterval"); },
+                    "$.towers[6]", "missing member \"attackInterval\""},
+        BrokenInput{"IntervalInBothSpellings", TowerAssets::CatalogueFile,
+                    [](Json& j) { j["towers"][2]["attackSpeed"] = j["towers"][2]["attackInterval"]; }, "$.towers[2].attackSpeed",
+                    "is the older spelling of \"attackInterval\", which is given too"},
+        BrokenInput{"OlderIntervalSpellingBelowMinimum", TowerAssets::CatalogueFile,
+                    [](Json& j) {
+                        j["towers"][8].erase("attackInterval");
+                        j["towers"][8]["attackSpeed"] = 0.01f;
+                    },
+                    "$.towers[8].attackSpeed", "must be at least 0.05 seconds"},
         BrokenInput{"MissingDamage", TowerAssets::CatalogueFile, [](Json& j) { j["towers"][6].erase("damage"); },
                     "$.towers[6]", "damage"},
         BrokenInput{"NegativeCost", TowerAssets::CatalogueFile, [](Json& j) { j["towers"][7]["upgradeCost"] = -1.0f; },
@@ -200,15 +211,108 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BrokenTowerAssets, AMissingFileIsReportedAndEveryProblemIsCollected) {
     documents[TowerAssets::CatalogueFile]["towers"][0]["range"] = 0;
-    documents[TowerAssets::CatalogueFile]["towers"][9]["attackSpeed"] = 0.01f;
+    documents[TowerAssets::CatalogueFile]["towers"][9]["attackInterval"] = 0.01f;
     const auto report = Load(true);
     ASSERT_EQ(report.Problems().size(), 3u) << report.ToString();
     EXPECT_EQ(report.Problems()[0].path, "$.towers[0].range");
-    EXPECT_EQ(report.Problems()[1].path, "$.towers[9].attackSpeed");
+    EXPECT_EQ(report.Problems()[1].path, "$.towers[9].attackInterval");
     EXPECT_EQ(report.Problems()[2].file, TowerAssets::EnemyColorFile);
     // The broken kinds are left out; the others still load.
     EXPECT_EQ(loaded.towersDataBank.TotalTowers(), 10);
     EXPECT_EQ(loaded.towersDataBank["Gattling Gun"], nullptr);
+}
+
+// --- Older spellings of authored keys and names --------------------------------------------------
+
+// A member or value our data files once spelt otherwise: `toOlder` rewrites a shipped document to the
+// older spelling and tells how many places it changed; `read` is what the spelling decides.
+struct OlderSpelling {
+    const char* name;
+    const char* file;
+    std::function<int(Json&)> toOlder;
+    std::function<std::vector<std::string>(const TowerAssets&)> read;
+};
+
+std::vector<std::string> KindIntervals(const TowerAssets& assets) {
+    std::vector<std::string> seen;
+    for (std::int32_t r = 0; r < kTowerRarityCount; ++r) {
+        for (const auto& kind : assets.towersDataBank.Towers(static_cast<TowerRarity>(r))) {
+            seen.push_back(kind.Name() + " " + std::to_string(kind.AttackInterval()));
+        }
+    }
+    return seen;
+}
+
+std::vector<std::string> TraitTypes(const TowerAssets& assets) {
+    std::vector<std::string> seen;
+    for (const auto* pool : {&assets.towersDataBank.CommonTraits(), &assets.towersDataBank.SpecialTraits()}) {
+        for (const auto& trait : *pool) seen.push_back(trait.Name() + " " + TowerTraitBonusTypeName(trait.Type()));
+    }
+    return seen;
+}
+
+class OlderSpellingCase : public BrokenTowerAssets, public testing::WithParamInterface<OlderSpelling> {};
+
+TEST_P(OlderSpellingCase, ReadsAsTheShippedSpelling) {
+    const auto& c = GetParam();
+    ASSERT_TRUE(Load().Ok());
+    const auto shipped = c.read(loaded);
+    ASSERT_FALSE(shipped.empty());
+    ASSERT_GT(c.toOlder(documents[c.file]), 0) << "the shipped " << c.file << " has nothing in the older spelling to rewrite";
+    const auto report = Load();
+    EXPECT_TRUE(report.Ok()) << report.ToString();
+    EXPECT_EQ(c.read(loaded), shipped);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spellings, OlderSpellingCase,
+    testing::Values(
+        OlderSpelling{"AttackSpeedForTheInterval", TowerAssets::CatalogueFile,
+                      [](Json& j) {
+                          int changed = 0;
+                          for (auto& kind : j["towers"]) {
+                              kind["attackSpeed"] = kind["attackInterval"];
+                              kind.erase("attackInterval");
+                              ++changed;
+                          }
+                          return changed;
+                      },
+                      KindIntervals},
+        OlderSpelling{"CiritcalDamageTraitType", TowerAssets::TraitsFile,
+                      [](Json& j) {
+                          int changed = 0;
+                          for (const char* pool : {"commonTraits", "specialTraits"}) {
+                              for (auto& trait : j[pool]) {
+                                  if (trait["type"] != "CriticalDamage") continue;
+                                  trait["type"] = "CiritcalDamage";
+                                  ++changed;
+                              }
+                          }
+                          return changed;
+                      },
+                      TraitTypes}),
+    [](const testing::TestParamInfo<OlderSpelling>& info) { return std::string(info.param.name); });
+
+// A saved tower holds its traits by name, so a critical damage trait drawn before the kind's name
+// was put right comes back as that kind.
+TEST(ShippedTowerAssets, ASavedCriticalDamageTraitStillResolves) {
+    const Tavrel::Engine::DirectoryAssetSource source(K590_DEFAULT_ASSETS_DIR);
+    AssetReport report;
+    const auto assets = Tavrel::K590::LoadTowerAssets(source, report);
+    ASSERT_TRUE(report.Ok()) << report.ToString();
+    const auto& bank = assets.towersDataBank;
+    const BaseTowerTraitData* authored = nullptr;
+    for (const auto* pool : {&bank.CommonTraits(), &bank.SpecialTraits()}) {
+        for (const auto& trait : *pool) {
+            if (trait.Type() == TowerTraitBonusType::CriticalDamage) authored = &trait;
+        }
+    }
+    ASSERT_NE(authored, nullptr) << "no critical damage trait in the shipped pools";
+    const auto saved = Tavrel::Engine::ParseJson(R"({"traitName":")" + authored->Name() + R"(","times":2.0})");
+    const auto restored = ReadTowerTrait(Tavrel::Engine::JsonReader(saved));
+    ASSERT_NE(restored.BaseData(&bank), nullptr);
+    EXPECT_EQ(restored.BaseData(&bank)->Type(), TowerTraitBonusType::CriticalDamage);
+    EXPECT_FLOAT_EQ(restored.Bonus(&bank), authored->Value() * 2.0f);
 }
 
 // --- The tower skills: their file, and the skill ids the kinds name ------------------------------

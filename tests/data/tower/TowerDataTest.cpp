@@ -32,7 +32,7 @@ BaseTowerData Kind(const std::string& name, TowerRarity rarity, std::vector<Base
     fields.damage = Big(100.0f);
     fields.upgradeCost = Big(10.0f);
     fields.range = 50;
-    fields.attackSpeed = 1.0f;
+    fields.attackInterval = 1.0f;
     fields.criticalChance = criticalChance;
     fields.skill = name == "Skilled" ? "overdrive" : "";
     fields.enhancements = std::move(enhancements);
@@ -182,7 +182,7 @@ TEST_F(TowerDataTest, RankMilestonesGrantEnhancementsFrom25To1500) {
     tower.RankUp(24);
     EXPECT_EQ(tower.BaseDamageModifier(), 1.0f);
     tower.RankUp();
-    EXPECT_NEAR(tower.AttackSpeed(), 0.9f, 1e-6f);
+    EXPECT_NEAR(tower.AttackInterval(), 0.9f, 1e-6f);
     // Rank 25: 100 × 1.25 = 125 a shot, one shot every 0.9 s.
     EXPECT_NEAR(tower.DPS().ToFloat(), 125.0f / 0.9f, 1e-2f);
     tower.RankUp(1501 - 25);
@@ -191,7 +191,7 @@ TEST_F(TowerDataTest, RankMilestonesGrantEnhancementsFrom25To1500) {
     const auto loaded = Load(R"({"name":"Ladder","rank":1501})");
     EXPECT_EQ(loaded.BaseDamageModifier(), 1.0f);
     EXPECT_EQ(loaded.RangeIncrease(), 0.0f);
-    EXPECT_NEAR(loaded.AttackSpeed(), 0.9f, 1e-6f);
+    EXPECT_NEAR(loaded.AttackInterval(), 0.9f, 1e-6f);
 }
 
 TEST_F(TowerDataTest, ReloadWalksEnhancementsUpToTheFirstRankAbove) {
@@ -213,12 +213,12 @@ TEST_F(TowerDataTest, BonusesBeyondTheTowerGoToThePlayerAndEqualRanksAllApply) {
     context.Track(tower);
     // A rare kind of grade 1: tier 3, which doubles the 100 on this curve.
     EXPECT_NEAR(tower.Damage().ToFloat(), 200.0f, 1e-3f);
-    EXPECT_FLOAT_EQ(tower.AttackSpeed(), 1.0f);
+    EXPECT_FLOAT_EQ(tower.AttackInterval(), 1.0f);
     tower.RankUp(30);
     EXPECT_NEAR(context.Total(PlayerBonusType::DamageModifier), 0.05f, 1e-7f);
     EXPECT_NEAR(context.Total(PlayerBonusType::GameSpeedBonus), 0.1f, 1e-7f);
     // The interval: 1 s × (2 − 0.1) / 2.
-    EXPECT_NEAR(tower.AttackSpeed(), 0.95f, 1e-6f);
+    EXPECT_NEAR(tower.AttackInterval(), 0.95f, 1e-6f);
     EXPECT_EQ(tower.Tier(), 4);
     // 100 × 1.3 for rank 30 × 4 for tier 4 × 1.05 for the global bonus.
     EXPECT_NEAR(tower.Damage().ToFloat(), 546.0f, 1e-2f);
@@ -240,14 +240,14 @@ TEST_F(TowerDataTest, PricesOfManyStepsAreMultiplesOfTheNextOne) {
 TEST_F(TowerDataTest, TheAttackIntervalHasAFloor) {
     auto tower = Fresh("Cannon");
     tower.SetAttackSpeedModifier(-10.0f);
-    EXPECT_EQ(tower.AttackSpeed(), TowerData::kMinimumAttackSpeed);
+    EXPECT_EQ(tower.AttackInterval(), TowerData::kMinimumAttackInterval);
     // 100 a shot, 20 shots a second.
     EXPECT_NEAR(tower.DPS().ToFloat(), 2000.0f, 1e-1f);
     context.Modifiers().quickenPercentage = 0.0f;
     tower.SetAttackSpeedModifier(2.0f);
     EXPECT_FALSE(tower.DPS().IsInfinite());
-    tower.SetAttackSpeed(-1.0f);
-    EXPECT_EQ(tower.AttackSpeed(), TowerData::kMinimumAttackSpeed);
+    tower.SetAttackInterval(-1.0f);
+    EXPECT_EQ(tower.AttackInterval(), TowerData::kMinimumAttackInterval);
 }
 
 TEST_F(TowerDataTest, EventsFireOnRealChangesOnly) {

@@ -43,7 +43,7 @@ void ExpectSameTower(const TowerData& played, const TowerData& reloaded) {
     ExpectNear(played.Damage(), reloaded.Damage(), "damage");
     ExpectNear(played.CriticalDamage(), reloaded.CriticalDamage(), "critical damage");
     ExpectNear(played.DPS(), reloaded.DPS(), "damage per second");
-    ExpectNear(played.AttackSpeed(), reloaded.AttackSpeed(), "attack interval");
+    ExpectNear(played.AttackInterval(), reloaded.AttackInterval(), "attack interval");
     ExpectNear(played.Range(), reloaded.Range(), "range");
     ExpectNear(played.CriticalChance(), reloaded.CriticalChance(), "critical chance");
     ExpectNear(played.CriticalMultiplier(), reloaded.CriticalMultiplier(), "critical multiplier");

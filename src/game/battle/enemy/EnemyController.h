@@ -76,7 +76,7 @@ public:
     Big MaximumHP() const { return data ? data->MaximumHP() : Big::Zero; }
     float CurrentHPPercentage() const;
     bool IsDead() const;
-    bool Damagable() const { return !IsDead(); }
+    bool Damageable() const { return !IsDead(); }
     bool IsBoss() const { return isBoss; }
     bool IsShielded() const { return isShielded; }
     void SetIsShielded(bool value) { isShielded = value; }

@@ -106,7 +106,7 @@ void MapController::InitializePedestals(const std::vector<Data::PedestalData>& r
 }
 
 void MapController::RefreshMarkers() {
-    for (Pedestal* pedestal : sessionPedestals) pedestal->OnAvailabitityChanged();
+    for (Pedestal* pedestal : sessionPedestals) pedestal->RefreshMarker();
 }
 
 void MapController::SelectPedestal(Pedestal* pedestal) {
@@ -326,8 +326,8 @@ void MapController::ResetMap() {
 // ---- effects ----
 
 namespace {
-// The attack speed the map's own projectiles fly with.
-constexpr float kEffectAttackSpeed = 3.0f;
+// The attack interval the map's own projectiles fly as if fired at.
+constexpr float kEffectAttackInterval = 3.0f;
 }  // namespace
 
 template <typename T>
@@ -374,14 +374,14 @@ void MapController::ShowExplosion(const VisualEffect::VfxTemplate* impactTemplat
 VisualEffect::Projectile* MapController::ShowProjectile(const VisualEffect::VfxTemplate* projectileTemplate, EnemyController* enemy,
                                                         Tavrel::Engine::Vector3 position, VisualEffect::Projectile::EnemyHit onHit) {
     if (projectileTemplate == nullptr || enemy == nullptr || enemy->IsDead()) return nullptr;
-    return PooledEffect<VisualEffect::Projectile>(*projectileTemplate)->Show(position, enemy, kEffectAttackSpeed, std::move(onHit));
+    return PooledEffect<VisualEffect::Projectile>(*projectileTemplate)->Show(position, enemy, kEffectAttackInterval, std::move(onHit));
 }
 
 VisualEffect::Projectile* MapController::ShowProjectile(const VisualEffect::VfxTemplate* projectileTemplate,
                                                         Tavrel::Engine::Vector3 position, Tavrel::Engine::Vector3 targetPosition,
                                                         VisualEffect::Projectile::PointHit onHit) {
     if (projectileTemplate == nullptr) return nullptr;
-    return PooledEffect<VisualEffect::Projectile>(*projectileTemplate)->Show(position, targetPosition, kEffectAttackSpeed, std::move(onHit));
+    return PooledEffect<VisualEffect::Projectile>(*projectileTemplate)->Show(position, targetPosition, kEffectAttackInterval, std::move(onHit));
 }
 
 // ---- pools ----

@@ -113,7 +113,8 @@ public:
     void HideImpact(VisualEffect::Impact* impact);
     // An impact at the enemy that shakes the camera when the enemy is the boss.
     void ShowExplosion(const VisualEffect::VfxTemplate* impactTemplate, const EnemyController* enemy);
-    // A homing projectile at a live enemy, or one to a point; both fly at attack speed 3.
+    // A homing projectile at a live enemy, or one to a point; both fly as a shot of a tower
+    // firing every 3 seconds.
     VisualEffect::Projectile* ShowProjectile(const VisualEffect::VfxTemplate* projectileTemplate, EnemyController* enemy,
                                              Tavrel::Engine::Vector3 position, VisualEffect::Projectile::EnemyHit onHit);
     VisualEffect::Projectile* ShowProjectile(const VisualEffect::VfxTemplate* projectileTemplate, Tavrel::Engine::Vector3 position,

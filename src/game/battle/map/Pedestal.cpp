@@ -16,7 +16,7 @@ void Pedestal::Awake() {
             // A tower received lights up every free pedestal.
             if (tower == nullptr) {
                 isAvailable = true;
-                OnAvailabitityChanged();
+                RefreshMarker();
             }
         });
     }
@@ -37,11 +37,11 @@ void Pedestal::Initialize(const Data::PedestalData& pedestalData) {
 void Pedestal::SetIsAvailable(bool value) {
     const bool changed = isAvailable != value;
     isAvailable = value;
-    OnAvailabitityChanged();
+    RefreshMarker();
     if (changed) OnAvailabilityChanged.Raise(*this);
 }
 
-void Pedestal::OnAvailabitityChanged() {
+void Pedestal::RefreshMarker() {
     const bool somethingToPlace = services.collection != nullptr && services.collection->HasDormantTowers();
     markerShown = isAvailable && somethingToPlace;
     buttonInteractable = isAvailable && somethingToPlace;
@@ -53,7 +53,7 @@ Pedestal::TowerController* Pedestal::SpawnTower(Data::Tower::TowerData* towerDat
     if (towerData == nullptr) return nullptr;
     isAvailable = false;
     towerName = towerData->Name();
-    OnAvailabitityChanged();
+    RefreshMarker();
     OnAvailabilityChanged.Raise(*this);
     if (reuse == nullptr) {
         LoadModel(*towerData);
@@ -94,7 +94,7 @@ void Pedestal::SetUpTower(TowerController& controller) {
 void Pedestal::RemoveTower() {
     isAvailable = true;
     towerName.clear();
-    OnAvailabitityChanged();
+    RefreshMarker();
     OnAvailabilityChanged.Raise(*this);
     towerEvents.Clear();
     if (tower != nullptr) GetScene().Destroy(tower->Object());

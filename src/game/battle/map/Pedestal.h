@@ -60,8 +60,9 @@ public:
     void ToggleTowerRange(bool show);
     bool IsRangeShown() const { return rangeShown; }
 
-    // The marker on a free pedestal when the player has a tower to place, and the button's state.
-    void OnAvailabitityChanged();
+    // Shows the marker on a free pedestal when the player has a tower to place, and lets the button
+    // be tapped just then. Not to be confused with the event OnAvailabilityChanged below.
+    void RefreshMarker();
     bool IsMarkerShown() const { return markerShown; }
     bool IsButtonInteractable() const { return buttonInteractable; }
     // The level-up effect, and the boost effects while they last, for the front end.

@@ -154,7 +154,7 @@ void TowerController::Dismiss() {
 }
 
 void TowerController::WaitForAttack() {
-    const float interval = towerData ? towerData->AttackSpeed() : 1.0f;
+    const float interval = towerData ? towerData->AttackInterval() : 1.0f;
     attackPlan = timeline->Plan(interval, [this] { Attack(); });
 }
 
@@ -211,7 +211,7 @@ bool TowerController::RemoveSkillEffect(Trigger, EnemyController* enemy) {
 // ---- damage ----
 
 bool TowerController::DamageTarget(EnemyController* enemy) {
-    if (enemy == nullptr || !enemy->Damagable() || !towerData) return false;
+    if (enemy == nullptr || !enemy->Damageable() || !towerData) return false;
     if (TriggerSkillEffect(Trigger::OnDamage, enemy)) return true;
     using Big = Tavrel::Common::Numerics::Big;
     Big damage = towerData->RollDamage(services.random) *

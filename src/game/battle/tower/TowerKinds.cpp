@@ -72,7 +72,7 @@ void ProjectileTowerController::Discharge(std::size_t muzzle, EnemyController* t
     const Vector3 position = MuzzlePosition(muzzle);
     ShowMuzzleFlash(position);
     auto* projectile = Effect(projectiles, authored.projectile, authored.speedDivision);
-    projectile->Show(position, target, towerData->AttackSpeed(), [this](EnemyController* enemy, Vector3 hit) {
+    projectile->Show(position, target, towerData->AttackInterval(), [this](EnemyController* enemy, Vector3 hit) {
         // One hit a flight, and none on an enemy that died on the way.
         if (enemy == nullptr) return;
         if (SplashDamage(enemy)) return;

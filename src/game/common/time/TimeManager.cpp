@@ -41,7 +41,7 @@ void TimeManager::SetGameSpeed(float speed, bool force) {
     clock.SetLocalTimeScale(speed);
 }
 
-void TimeManager::SetOccurence(Tavrel::Engine::Timeline* timeline, std::function<void()> forward, float delay) {
+void TimeManager::SetOccurrence(Tavrel::Engine::Timeline* timeline, std::function<void()> forward, float delay) {
     if (timeline == nullptr) return;
     timeline->Plan(delay, std::move(forward));
 }

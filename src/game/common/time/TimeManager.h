@@ -34,7 +34,7 @@ public:
     float GetGameSpeed() const { return GameClock().LocalTimeScale(); }
 
     // Plans `forward` once on `timeline` after `delay` seconds of its time.
-    static void SetOccurence(Tavrel::Engine::Timeline* timeline, std::function<void()> forward, float delay = 1.0f);
+    static void SetOccurrence(Tavrel::Engine::Timeline* timeline, std::function<void()> forward, float delay = 1.0f);
 
     Tavrel::Engine::Event<> OnRealTimeClockTick;
     Tavrel::Engine::Event<> OnGameTimeClockTick;

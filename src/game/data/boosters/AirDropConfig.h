@@ -15,27 +15,27 @@ struct AirDropConfig {
     // Game-time seconds (min, max) from the start of a wave to a damage crate.
     Tavrel::Engine::Vector2 loopTime{1.0f, 1.0f};
     // Percent.
-    float trippleDamagePercentage = 0.0f;
+    float tripleDamagePercentage = 0.0f;
     DamageBoostData doubleDamageBoost;
-    DamageBoostData trippleDamageBoost;
+    DamageBoostData tripleDamageBoost;
     // Game-time seconds (min, max) without a touch before a speed crate.
     Tavrel::Engine::Vector2 inactiveTime{1.0f, 1.0f};
-    float trippleSpeedPercentage = 0.0f;
+    float tripleSpeedPercentage = 0.0f;
     SpeedBoostData doubleSpeedBoost;
-    SpeedBoostData trippleSpeedBoost;
+    SpeedBoostData tripleSpeedBoost;
     // The two crates' flights over the map.
     AirDropFlight speedCrate;
     AirDropFlight damageCrate;
 
-    float PreferedTimeInWave(Tavrel::Engine::Random& random) const { return random.Range(loopTime.x, loopTime.y); }
-    float PreferedInactiveTime(Tavrel::Engine::Random& random) const { return random.Range(inactiveTime.x, inactiveTime.y); }
+    float PreferredTimeInWave(Tavrel::Engine::Random& random) const { return random.Range(loopTime.x, loopTime.y); }
+    float PreferredInactiveTime(Tavrel::Engine::Random& random) const { return random.Range(inactiveTime.x, inactiveTime.y); }
     // The triple boost when a draw in [0, 100] comes out at or below its chance (so a draw of exactly
     // 0 gives it even at 0 %).
     const SpeedBoostData& SpeedBoost(Tavrel::Engine::Random& random) const {
-        return random.Range(0.0f, 100.0f) <= trippleSpeedPercentage ? trippleSpeedBoost : doubleSpeedBoost;
+        return random.Range(0.0f, 100.0f) <= tripleSpeedPercentage ? tripleSpeedBoost : doubleSpeedBoost;
     }
     const DamageBoostData& DamageBoost(Tavrel::Engine::Random& random) const {
-        return random.Range(0.0f, 100.0f) <= trippleDamagePercentage ? trippleDamageBoost : doubleDamageBoost;
+        return random.Range(0.0f, 100.0f) <= tripleDamagePercentage ? tripleDamageBoost : doubleDamageBoost;
     }
 };
 

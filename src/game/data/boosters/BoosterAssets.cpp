@@ -7,6 +7,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace Tavrel::K590::Data::Boosters {
 
@@ -70,7 +71,7 @@ Vector2 ReadRange(const JsonReader& root, const char* key) {
     return range;
 }
 
-float ReadPercentage(const JsonReader& root, const char* key) {
+float ReadPercentage(const JsonReader& root, std::string_view key) {
     const auto reader = root[key];
     const float value = reader.AsFloat();
     if (!(value >= 0.0f && value <= 100.0f)) reader.Fail("must be a percentage from 0 to 100");
@@ -90,7 +91,7 @@ AirDropFlight ReadFlight(const JsonReader& reader, const std::string& file, Asse
 }
 
 template <typename Boost>
-void ReadReference(const JsonReader& root, const char* key, const std::vector<Boost>& boosts, const char* kind, Boost& into) {
+void ReadReference(const JsonReader& root, std::string_view key, const std::vector<Boost>& boosts, const char* kind, Boost& into) {
     const auto reader = root[key];
     const std::string id = reader.AsString();
     const Boost* found = FindById(boosts, id);
@@ -132,18 +133,32 @@ BoosterAssets LoadBoosterAssets(const Tavrel::Engine::AssetSource& source, Asset
         const JsonReader root(*json);
         if (!CollectProblems(report, file, [&] { root.ExpectObject(); })) return assets;
         ReportUnknownMembers(root,
-                             {"loopTime", "trippleDamagePercentage", "doubleDamageBoost", "trippleDamageBoost", "inactiveTime",
-                              "trippleSpeedPercentage", "doubleSpeedBoost", "trippleSpeedBoost", "speedCrate", "damageCrate"},
+                             {"loopTime", "tripleDamagePercentage", "doubleDamageBoost", "tripleDamageBoost", "inactiveTime",
+                              "tripleSpeedPercentage", "doubleSpeedBoost", "tripleSpeedBoost", "speedCrate", "damageCrate",
+                              "trippleDamagePercentage", "trippleDamageBoost", "trippleSpeedPercentage", "trippleSpeedBoost"},
                              file, report);
         auto& config = assets.airDrop;
         CollectProblems(report, file, [&] { config.loopTime = ReadRange(root, "loopTime"); });
         CollectProblems(report, file, [&] { config.inactiveTime = ReadRange(root, "inactiveTime"); });
-        CollectProblems(report, file, [&] { config.trippleDamagePercentage = ReadPercentage(root, "trippleDamagePercentage"); });
-        CollectProblems(report, file, [&] { config.trippleSpeedPercentage = ReadPercentage(root, "trippleSpeedPercentage"); });
+        // Older files spelt "triple" with a double p; they still read, and a file giving both is told so.
+        CollectProblems(report, file, [&] {
+            config.tripleDamagePercentage =
+                ReadPercentage(root, RenamedMember(root, "tripleDamagePercentage", "trippleDamagePercentage"));
+        });
+        CollectProblems(report, file, [&] {
+            config.tripleSpeedPercentage =
+                ReadPercentage(root, RenamedMember(root, "tripleSpeedPercentage", "trippleSpeedPercentage"));
+        });
         CollectProblems(report, file, [&] { ReadReference(root, "doubleDamageBoost", assets.damageBoosts, "damage", config.doubleDamageBoost); });
-        CollectProblems(report, file, [&] { ReadReference(root, "trippleDamageBoost", assets.damageBoosts, "damage", config.trippleDamageBoost); });
+        CollectProblems(report, file, [&] {
+            ReadReference(root, RenamedMember(root, "tripleDamageBoost", "trippleDamageBoost"), assets.damageBoosts, "damage",
+                          config.tripleDamageBoost);
+        });
         CollectProblems(report, file, [&] { ReadReference(root, "doubleSpeedBoost", assets.speedBoosts, "speed", config.doubleSpeedBoost); });
-        CollectProblems(report, file, [&] { ReadReference(root, "trippleSpeedBoost", assets.speedBoosts, "speed", config.trippleSpeedBoost); });
+        CollectProblems(report, file, [&] {
+            ReadReference(root, RenamedMember(root, "tripleSpeedBoost", "trippleSpeedBoost"), assets.speedBoosts, "speed",
+                          config.tripleSpeedBoost);
+        });
         CollectProblems(report, file, [&] { config.speedCrate = ReadFlight(root["speedCrate"], file, report); });
         CollectProblems(report, file, [&] { config.damageCrate = ReadFlight(root["damageCrate"], file, report); });
     }

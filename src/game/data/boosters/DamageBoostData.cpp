@@ -5,8 +5,8 @@
 
 namespace Tavrel::K590::Data::Boosters {
 
-DamageBoostData::DamageBoostData(const DamageBoostData& asset, bool isTrippleDuration)
-    : damageModifier(asset.damageModifier), duration(asset.duration * (isTrippleDuration ? 3.0f : 1.0f)), alternateDuration(0.0f) {
+DamageBoostData::DamageBoostData(const DamageBoostData& asset, bool isTripleDuration)
+    : damageModifier(asset.damageModifier), duration(asset.duration * (isTripleDuration ? 3.0f : 1.0f)), alternateDuration(0.0f) {
     id = asset.id;
 }
 

@@ -9,8 +9,8 @@ namespace Tavrel::K590::Data::Boosters {
 class DamageBoostData : public BaseBoostData {
 public:
     DamageBoostData() = default;
-    // The running copy of `asset`: id and modifier, and its duration (three times with `isTrippleDuration`).
-    DamageBoostData(const DamageBoostData& asset, bool isTrippleDuration);
+    // The running copy of `asset`: id and modifier, and its duration (three times with `isTripleDuration`).
+    DamageBoostData(const DamageBoostData& asset, bool isTripleDuration);
 
     float DamageModifier() const { return damageModifier; }
     void SetDamageModifier(float value) { damageModifier = value; }

@@ -5,8 +5,8 @@
 
 namespace Tavrel::K590::Data::Boosters {
 
-SpeedBoostData::SpeedBoostData(const SpeedBoostData& asset, bool isTrippleDuration)
-    : speedModifier(asset.speedModifier), duration(asset.duration * (isTrippleDuration ? 3.0f : 1.0f)), alternateDuration(0.0f) {
+SpeedBoostData::SpeedBoostData(const SpeedBoostData& asset, bool isTripleDuration)
+    : speedModifier(asset.speedModifier), duration(asset.duration * (isTripleDuration ? 3.0f : 1.0f)), alternateDuration(0.0f) {
     id = asset.id;
 }
 

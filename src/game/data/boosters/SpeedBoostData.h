@@ -9,8 +9,8 @@ namespace Tavrel::K590::Data::Boosters {
 class SpeedBoostData : public BaseBoostData {
 public:
     SpeedBoostData() = default;
-    // The running copy of `asset`: id and modifier, and its duration (three times with `isTrippleDuration`).
-    SpeedBoostData(const SpeedBoostData& asset, bool isTrippleDuration);
+    // The running copy of `asset`: id and modifier, and its duration (three times with `isTripleDuration`).
+    SpeedBoostData(const SpeedBoostData& asset, bool isTripleDuration);
     SpeedBoostData(float speedModifier, float duration);
 
     float SpeedModifier() const { return speedModifier; }

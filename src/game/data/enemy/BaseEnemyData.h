@@ -20,8 +20,8 @@ public:
     float Speed() const { return speed; }
     void SetSpeed(float value) { speed = value; }
     // Base hit points, scaled per wave by the wave configuration.
-    const Tavrel::Common::Numerics::Big& HeathPoint() const { return hp; }
-    void SetHeathPoint(const Tavrel::Common::Numerics::Big& value) { hp = value; }
+    const Tavrel::Common::Numerics::Big& HitPoints() const { return hp; }
+    void SetHitPoints(const Tavrel::Common::Numerics::Big& value) { hp = value; }
     bool IsFlying() const { return isFlying; }
     void SetIsFlying(bool value) { isFlying = value; }
     Tavrel::Engine::Vector3 MapScale() const { return mapScale; }

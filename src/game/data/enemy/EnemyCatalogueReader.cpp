@@ -39,7 +39,7 @@ BaseEnemyData ReadBaseEnemyData(const JsonReader& reader) {
     const auto hp = reader["hp"];
     const Big baseHP = Tavrel::Common::Numerics::ReadBig(hp);
     if (baseHP <= Big::Zero) hp.Fail("base hit points must be above 0");
-    kind.SetHeathPoint(baseHP);
+    kind.SetHitPoints(baseHP);
     kind.SetIsFlying(reader["isFlying"].AsBool());
     kind.SetMapScale(ReadScale(reader, "mapScale", kind.MapScale()));
     kind.SetUIScale(ReadScale(reader, "uiScale", kind.UIScale()));

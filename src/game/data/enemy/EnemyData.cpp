@@ -7,7 +7,7 @@ namespace Tavrel::K590::Data::Enemy {
 void EnemyData::Initialize(const WaveConfiguration& waves, std::int32_t waveIndex, bool isBoss,
                            Tavrel::Engine::Random& random) {
     if (baseEnemyData == nullptr) throw std::logic_error("EnemyData has no enemy kind to set up");
-    currentHP = waves.HitPoints(baseEnemyData->HeathPoint(), waveIndex);
+    currentHP = waves.HitPoints(baseEnemyData->HitPoints(), waveIndex);
     maxHP = currentHP;
     // A pooled enemy starts every wave at its kind's rate, whatever sped it up before.
     speed = baseEnemyData->Speed() / SpeedMultiplier;

@@ -10,8 +10,8 @@ public:
 
     virtual float Duration() const = 0;
     // Starts the effect; false when it cannot start now.
-    virtual bool Active() = 0;
-    virtual void Deactive() = 0;
+    virtual bool Activate() = 0;
+    virtual void Deactivate() = 0;
     virtual void ReduceDuration(float amount) = 0;
     virtual void IncreaseDuration(float amount) = 0;
 

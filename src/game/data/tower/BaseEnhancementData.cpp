@@ -81,7 +81,7 @@ bool BaseEnhancementData::IsShownAsPercentage(EnhancementType type) {
 
 std::string BaseEnhancementData::Description() const {
     if (!InRange(enhancementType)) {
-        throw std::invalid_argument(std::to_string(static_cast<std::int32_t>(enhancementType)) + " is not supproted.");
+        throw std::invalid_argument(std::to_string(static_cast<std::int32_t>(enhancementType)) + " is not supported.");
     }
     if (enhancementType == EnhancementType::None) return "";
     if (enhancementType == EnhancementType::TierUp) return "Increase tier";

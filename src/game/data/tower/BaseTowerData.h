@@ -31,7 +31,7 @@ public:
         Big damage = Big::One;
         Big upgradeCost = Big::One;
         std::int32_t range = 50;
-        float attackSpeed = 1.0f;
+        float attackInterval = 1.0f;
         float splashRange = 0.0f;
         float criticalChance = 0.0f;
         float criticalMultiplier = 1.5f;
@@ -53,7 +53,7 @@ public:
     const Big& Damage() const { return fields.damage; }
     const Big& UpgradeCost() const { return fields.upgradeCost; }
     std::int32_t Range() const { return fields.range; }
-    float AttackSpeed() const { return fields.attackSpeed; }
+    float AttackInterval() const { return fields.attackInterval; }
     float SplashRange() const { return fields.splashRange; }
     float CriticalChance() const { return fields.criticalChance; }
     float CriticalMultiplier() const { return fields.criticalMultiplier; }

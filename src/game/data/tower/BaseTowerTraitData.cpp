@@ -18,7 +18,7 @@ constexpr TraitRow kRows[kTowerTraitBonusTypeCount] = {
     {"BaseRange", "Tăng thêm {0}% base range", true},
     {"BonusDamage", "Tăng thêm {0}% bonus damage", true},
     {"CriticalChance", "Tăng thêm {0}% critical chance", true},
-    {"CiritcalDamage", "Tăng thêm {0}% crit damage", true},
+    {"CriticalDamage", "Tăng thêm {0}% crit damage", true},
     {"BaseDamageForAll", "Tăng thêm {0}% base damage cho tất cả các tower", true},
     {"MaxMana", "Tăng thêm {0} mana cho player", false},
     {"ManaRegen", "Tăng thêm {0} mana regen/sec cho player", false},
@@ -41,6 +41,7 @@ std::string TowerTraitBonusTypeName(TowerTraitBonusType type) {
 }
 
 std::optional<TowerTraitBonusType> ParseTowerTraitBonusType(std::string_view name) {
+    if (name == "CiritcalDamage") return TowerTraitBonusType::CriticalDamage;
     for (std::int32_t i = 0; i < kTowerTraitBonusTypeCount; ++i) {
         if (name == kRows[i].name) return static_cast<TowerTraitBonusType>(i);
     }

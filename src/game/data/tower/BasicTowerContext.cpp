@@ -10,7 +10,7 @@ void BasicTowerContext::ApplyPlayerBonus(PlayerBonusType type, float value) {
     switch (type) {
         case PlayerBonusType::AttackSpeedModifier:
             modifiers.attackSpeedModifier += value;
-            for (auto* tower : towers) tower->ComputeAttackSpeed();
+            for (auto* tower : towers) tower->ComputeAttackInterval();
             break;
         case PlayerBonusType::RangeModifier:
             modifiers.rangeModifier += value;

@@ -140,9 +140,9 @@ TowerModel ReadModel(FileReader& file, const JsonReader& reader) {
 std::optional<BaseTowerData> ReadKind(FileReader& file, const JsonReader& reader, const ITowerSkillSource* skills) {
     const auto problemsBefore = file.ProblemCount();
     reader.ExpectObject();
-    file.OnlyKeys(reader, {"name", "rarity", "types", "damage", "upgradeCost", "range", "attackSpeed", "splashRange",
-                           "criticalChance", "criticalMultiplier", "skill", "mapScale", "uiScale", "evolutionPoints",
-                           "enhancements", "models"});
+    file.OnlyKeys(reader, {"name", "rarity", "types", "damage", "upgradeCost", "range", "attackInterval", "attackSpeed",
+                           "splashRange", "criticalChance", "criticalMultiplier", "skill", "mapScale", "uiScale",
+                           "evolutionPoints", "enhancements", "models"});
     BaseTowerData::Fields fields;
     fields.name = reader["name"].AsString();
     if (fields.name.empty()) file.Problem(reader["name"], "must not be empty");
@@ -164,10 +164,10 @@ std::optional<BaseTowerData> ReadKind(FileReader& file, const JsonReader& reader
     if (!(fields.upgradeCost > Big::Zero)) file.Problem(reader["upgradeCost"], "must be greater than 0");
     fields.range = reader["range"].AsInt();
     if (fields.range <= 0) file.Problem(reader["range"], "must be greater than 0");
-    fields.attackSpeed = reader["attackSpeed"].AsFloat();
-    if (fields.attackSpeed < TowerData::kMinimumAttackSpeed) {
-        file.Problem(reader["attackSpeed"], "must be at least 0.05 seconds");
-    }
+    // Seconds between shots; older catalogues call it "attackSpeed".
+    const auto interval = reader[RenamedMember(reader, "attackInterval", "attackSpeed")];
+    fields.attackInterval = interval.AsFloat();
+    if (fields.attackInterval < TowerData::kMinimumAttackInterval) file.Problem(interval, "must be at least 0.05 seconds");
     fields.splashRange = reader.GetFloat("splashRange", fields.splashRange);
     if (fields.splashRange < 0.0f) file.Problem(reader["splashRange"], "must not be negative");
     if (TowerTypesExtension::HasFlag(fields.types, TowerTypes::Splash) && fields.splashRange <= 0.0f) {

@@ -72,12 +72,12 @@ TowerData::Big TowerData::RollDamage(Tavrel::Engine::Random& random) const {
     return IsDealCriticalDamage(random) ? outputCriticalDamage : outputDamage;
 }
 
-void TowerData::SetAttackSpeed(float value) {
+void TowerData::SetAttackInterval(float value) {
     // Also catches NaN.
-    if (!(value >= kMinimumAttackSpeed)) value = kMinimumAttackSpeed;
-    if (value == attackSpeed) return;
-    attackSpeed = value;
-    OnAttackSpeedChanged.Raise();
+    if (!(value >= kMinimumAttackInterval)) value = kMinimumAttackInterval;
+    if (value == attackInterval) return;
+    attackInterval = value;
+    OnAttackIntervalChanged.Raise();
 }
 
 void TowerData::SetRange(float value) {
@@ -103,7 +103,7 @@ void TowerData::SetOutputDamageModifier(float value) {
 void TowerData::SetAttackSpeedModifier(float value) {
     if (value == attackSpeedModifier) return;
     attackSpeedModifier = value;
-    ComputeAttackSpeed();
+    ComputeAttackInterval();
 }
 
 void TowerData::SetRangeModifier(float value) {
@@ -148,17 +148,17 @@ void TowerData::ComputeOutputDamage() {
 
 void TowerData::ComputeDPS() {
     if (!baseTowerData) return;
-    damagePerSecond = outputDamage / attackSpeed;
+    damagePerSecond = outputDamage / attackInterval;
 }
 
-void TowerData::ComputeAttackSpeed() {
+void TowerData::ComputeAttackInterval() {
     if (!baseTowerData) return;
     const auto& player = Player();
     const float interval =
-        baseTowerData->AttackSpeed() * ((attackSpeedModifier - player.attackSpeedModifier) * 0.5f) / player.quickenPercentage;
-    const float before = attackSpeed;
-    SetAttackSpeed(interval);
-    if (attackSpeed != before) ComputeDPS();
+        baseTowerData->AttackInterval() * ((attackSpeedModifier - player.attackSpeedModifier) * 0.5f) / player.quickenPercentage;
+    const float before = attackInterval;
+    SetAttackInterval(interval);
+    if (attackInterval != before) ComputeDPS();
 }
 
 void TowerData::ComputeAttackRange() {
@@ -203,7 +203,7 @@ void TowerData::ComputeDamage() {
 }
 
 void TowerData::ComputeStatistics() {
-    ComputeAttackSpeed();
+    ComputeAttackInterval();
     ComputeAttackRange();
     ComputeCriticalChance();
     ComputeCriticalMultiplier();
@@ -222,7 +222,7 @@ void TowerData::Initialize(const BaseTowerData* baseData, ITowerContext& context
     name = baseTowerData->Name();
     BindSkill();
     tier = static_cast<std::int32_t>(baseTowerData->Rarity()) + grade;
-    ComputeAttackSpeed();
+    ComputeAttackInterval();
     ComputeCriticalChance();
     ComputeCriticalMultiplier();
     UpdateDisplayName();
@@ -335,7 +335,7 @@ void TowerData::ApplyTraitEffect(TowerTraitBonusType type, float bonus) {
         case TowerTraitBonusType::BaseRange: SetRangeModifier(rangeModifier + bonus); return;
         case TowerTraitBonusType::BonusDamage: SetOutputDamageModifier(outputDamageModifier + bonus); return;
         case TowerTraitBonusType::CriticalChance: SetCriticalChanceModifier(criticalChanceModifier + bonus); return;
-        case TowerTraitBonusType::CiritcalDamage: SetCriticalMultiplierModifier(criticalMultiplierModifier + bonus); return;
+        case TowerTraitBonusType::CriticalDamage: SetCriticalMultiplierModifier(criticalMultiplierModifier + bonus); return;
         case TowerTraitBonusType::BaseDamageForAll: ApplyPlayerBonus(PlayerBonusType::DamageModifier, bonus); return;
         case TowerTraitBonusType::MaxMana: ApplyPlayerBonus(PlayerBonusType::MaxManaModifier, bonus); return;
         case TowerTraitBonusType::ManaRegen: ApplyPlayerBonus(PlayerBonusType::ManaRegenModifier, bonus); return;

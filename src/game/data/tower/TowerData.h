@@ -29,7 +29,7 @@ public:
 
     // The shortest attack interval, in seconds: however many speed bonuses stack, a tower never
     // fires faster (nor divides by a zero or negative interval).
-    static constexpr float kMinimumAttackSpeed = 0.05f;
+    static constexpr float kMinimumAttackInterval = 0.05f;
     // Ranks from which enhancements are granted, and up to which.
     static constexpr std::int32_t kFirstEnhancementRank = 25;
     static constexpr std::int32_t kLastEnhancementRank = 1500;
@@ -85,9 +85,9 @@ public:
     float CriticalChance() const { return criticalChance; }
     float CriticalMultiplier() const { return criticalMultiplier; }
     const Big& DPS() const { return damagePerSecond; }
-    float AttackSpeed() const { return attackSpeed; }
-    // Stores the interval (never below the minimum) and raises OnAttackSpeedChanged on a change.
-    void SetAttackSpeed(float value);
+    float AttackInterval() const { return attackInterval; }
+    // Stores the interval (never below the minimum) and raises OnAttackIntervalChanged on a change.
+    void SetAttackInterval(float value);
     float Range() const { return range; }
     void SetRange(float value);
 
@@ -149,7 +149,7 @@ public:
     void ComputeOutputDamage();
     void ComputeDPS();
     // Also refreshes the damage per second when the interval changes.
-    void ComputeAttackSpeed();
+    void ComputeAttackInterval();
     void ComputeAttackRange();
     void ComputeCriticalChance();
     void ComputeCriticalMultiplier();
@@ -182,7 +182,7 @@ public:
     Tavrel::Engine::Event<> OnGradeChanged;
     Tavrel::Engine::Event<> OnRankChanged;
     Tavrel::Engine::Event<> OnDamageChanged;
-    Tavrel::Engine::Event<> OnAttackSpeedChanged;
+    Tavrel::Engine::Event<> OnAttackIntervalChanged;
     Tavrel::Engine::Event<> OnRangeChanged;
     Tavrel::Engine::Event<> OnSplashRangeChanged;
 
@@ -219,7 +219,7 @@ private:
     Big outputDamage = Big::One;
     Big outputCriticalDamage = Big::One;
     Big damagePerSecond = Big::One;
-    float attackSpeed = 1.0f;
+    float attackInterval = 1.0f;
     float attackSpeedModifier = 2.0f;
     float range = 1.0f;
     float rangeIncrease = 0.0f;

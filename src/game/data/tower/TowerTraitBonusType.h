@@ -1,5 +1,6 @@
 // The kinds of trait a tower draws at its level milestones, with the names the authored trait pools
-// use for them. `CiritcalDamage` keeps the name the saved data and the pools have always used.
+// use for them. The numbers never change. Older pools spelt CriticalDamage "CiritcalDamage": that
+// name still reads as it, and the name written is the right one.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +15,7 @@ enum class TowerTraitBonusType : std::int32_t {
     BaseRange = 1,
     BonusDamage = 2,
     CriticalChance = 3,
-    CiritcalDamage = 4,
+    CriticalDamage = 4,
     BaseDamageForAll = 5,
     MaxMana = 6,
     ManaRegen = 7,
@@ -27,6 +28,7 @@ enum class TowerTraitBonusType : std::int32_t {
 inline constexpr std::int32_t kTowerTraitBonusTypeCount = 12;
 
 std::string TowerTraitBonusTypeName(TowerTraitBonusType type);
+// Also takes the older "CiritcalDamage".
 std::optional<TowerTraitBonusType> ParseTowerTraitBonusType(std::string_view name);
 
 }  // namespace Tavrel::K590::Data::Tower

@@ -106,7 +106,7 @@ std::string HardwareInfo::ShaderLevelText(int level) {
         case 45: return "Metal / OpenGL ES 3.1 capabilities \n(Shader Model 3.5 + compute shaders)";
         case 46: return "OpenGL 4.1 capabilities \n(Shader Model 4.0 + tessellation)";
         case 50: return "Shader Model 5.0 (DX11.0)";
-        default: return "Unknow shaderLevel of " + std::to_string(level);
+        default: return "Unknown shaderLevel of " + std::to_string(level);
     }
 }
 

@@ -29,7 +29,7 @@ void BaseBoostDialog::Open(const Data::Boosters::BaseBoostData& asset, float dur
     boost = &asset;
     descriptionText = asset.DisplayDescription(manager);
     adInteractable = ads != nullptr && ads->IsReady();
-    gemInteractable = player != nullptr && player->IsEnoughGem(kTrippleGemPrice);
+    gemInteractable = player != nullptr && player->IsEnoughGem(kTripleGemPrice);
     timeText = MinutesAndSeconds(duration);
     startVisible = false;
     count = 0;
@@ -49,16 +49,16 @@ void BaseBoostDialog::UseBoost() {
     Close();
 }
 
-void BaseBoostDialog::TrippleByGem() {
+void BaseBoostDialog::TripleByGem() {
     // Asked again at the tap: the gems may have gone since the dialog opened.
-    if (boost == nullptr || player == nullptr || !player->IsEnoughGem(kTrippleGemPrice)) return;
+    if (boost == nullptr || player == nullptr || !player->IsEnoughGem(kTripleGemPrice)) return;
     const auto batch = manager.BatchSaves();
-    player->UseGem(kTrippleGemPrice);
+    player->UseGem(kTripleGemPrice);
     Use(*boost, true);
     Close();
 }
 
-void BaseBoostDialog::TrippleByAd() {
+void BaseBoostDialog::TripleByAd() {
     if (boost == nullptr || !IsAdInteractable() || ads == nullptr || !ads->IsReady()) return;
     pendingRequest = ++lastRequest;
     pendingBoost = boost;

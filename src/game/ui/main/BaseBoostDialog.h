@@ -22,7 +22,7 @@ public:
     // Real-time ticks before the start button shows.
     static constexpr int kTicksBeforeStart = 2;
     // The price of the triple duration, in gems.
-    static constexpr float kTrippleGemPrice = 1.0f;
+    static constexpr float kTripleGemPrice = 1.0f;
 
     BaseBoostDialog(const BaseBoostDialog&) = delete;
     BaseBoostDialog& operator=(const BaseBoostDialog&) = delete;
@@ -34,8 +34,8 @@ public:
 
     // The start button: the boost for its plain duration.
     void UseBoost();
-    void TrippleByGem();
-    void TrippleByAd();
+    void TripleByGem();
+    void TripleByAd();
     // The watched video of request `request` pays the triple boost it was asked for, once.
     void OnRewarded(std::uint64_t request);
     // The dialog's on-hide action.
@@ -55,7 +55,7 @@ protected:
 
     // Shows the dialog by name and sets it up for `asset` lasting `duration` seconds.
     void Open(const Data::Boosters::BaseBoostData& asset, float duration);
-    virtual void Use(const Data::Boosters::BaseBoostData& asset, bool isTrippleDuration) = 0;
+    virtual void Use(const Data::Boosters::BaseBoostData& asset, bool isTripleDuration) = 0;
     virtual void ResetCounter() = 0;
 
     Managers::GameManager& manager;

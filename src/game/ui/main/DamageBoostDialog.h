@@ -19,8 +19,8 @@ public:
     void Initialize(const Data::Boosters::DamageBoostData& boost) { Open(boost, boost.Duration()); }
 
 protected:
-    void Use(const Data::Boosters::BaseBoostData& asset, bool isTrippleDuration) override {
-        manager.UseDamageBoost(static_cast<const Data::Boosters::DamageBoostData*>(&asset), isTrippleDuration);
+    void Use(const Data::Boosters::BaseBoostData& asset, bool isTripleDuration) override {
+        manager.UseDamageBoost(static_cast<const Data::Boosters::DamageBoostData*>(&asset), isTripleDuration);
     }
     void ResetCounter() override { manager.AirDrops().ResetDamageBoostCounter(); }
 };

@@ -50,11 +50,11 @@ void MainMenu::Show() {
         subscriptions += session->OnWaveIndexChanged.Subscribe([this](const Data::SessionData& data) { OnWaveIndexChanged(data); });
         OnSessionStarted(session->IsStarted());
         OnSessionStartableChanged(session->IsStartable());
-        SetResetable(session->IsResetable() && session->IsStarted());
+        SetResettable(session->IsResettable() && session->IsStarted());
     } else {
         startVisible = false;
         startInteractable = false;
-        SetResetable(false);
+        SetResettable(false);
     }
     subscriptions += manager.Boosts().OnApplyBoost.Subscribe([this](const Data::Boosters::BaseBoostData* boost) { OnApplyBoost(boost); });
     FollowBonuses();
@@ -85,16 +85,16 @@ void MainMenu::ResetSession() {
 
 void MainMenu::OnSessionStarted(bool isStarted) {
     startVisible = !isStarted;
-    if (session != nullptr) SetResetable(session->IsResetable() && isStarted);
+    if (session != nullptr) SetResettable(session->IsResettable() && isStarted);
 }
 
 void MainMenu::OnSessionStartableChanged(bool isStartable) { startInteractable = isStartable; }
 
-void MainMenu::OnWaveIndexChanged(const Data::SessionData& data) { SetResetable(data.IsResetable() && data.IsStarted()); }
+void MainMenu::OnWaveIndexChanged(const Data::SessionData& data) { SetResettable(data.IsResettable() && data.IsStarted()); }
 
-void MainMenu::SetResetable(bool resetable) {
-    resetInteractable = resetable;
-    resetMark = resetable && player != nullptr && player->ResetTime() == 0;
+void MainMenu::SetResettable(bool resettable) {
+    resetInteractable = resettable;
+    resetMark = resettable && player != nullptr && player->ResetTime() == 0;
 }
 
 void MainMenu::Tick(float seconds) {

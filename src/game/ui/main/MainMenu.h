@@ -45,7 +45,7 @@ public:
     void OnSessionStarted(bool isStarted);
     void OnSessionStartableChanged(bool isStartable);
     void OnWaveIndexChanged(const Data::SessionData& session);
-    void SetResetable(bool resetable);
+    void SetResettable(bool resettable);
     // Real seconds pass (the wave label's swell, the reset mark's pulse).
     void Tick(float seconds);
 

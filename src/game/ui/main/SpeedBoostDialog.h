@@ -19,8 +19,8 @@ public:
     void Initialize(const Data::Boosters::SpeedBoostData& boost) { Open(boost, boost.Duration()); }
 
 protected:
-    void Use(const Data::Boosters::BaseBoostData& asset, bool isTrippleDuration) override {
-        manager.UseSpeedBoost(static_cast<const Data::Boosters::SpeedBoostData*>(&asset), isTrippleDuration);
+    void Use(const Data::Boosters::BaseBoostData& asset, bool isTripleDuration) override {
+        manager.UseSpeedBoost(static_cast<const Data::Boosters::SpeedBoostData*>(&asset), isTripleDuration);
     }
     void ResetCounter() override { manager.AirDrops().ResetSpeedBoostCounter(); }
 };

@@ -40,7 +40,7 @@ void SettingMenu::ToggleSound(bool isOn) { Write(sound, isOn, &SettingData::SetI
 void SettingMenu::ToggleShadow(bool isOn) { Write(shadow, isOn, &SettingData::SetIsEnableShadow); }
 void SettingMenu::TogglePostProcessing(bool isOn) { Write(postProcessing, isOn, &SettingData::SetIsEnablePostProcessing); }
 void SettingMenu::ToggleScreenAwake(bool isOn) { Write(screenAwake, isOn, &SettingData::SetIsEnableKeepAwake); }
-void SettingMenu::ToogleLockFrameRate(bool isOn) { Write(framerate, isOn, &SettingData::SetIsEnableLockFramerate); }
+void SettingMenu::ToggleLockFrameRate(bool isOn) { Write(framerate, isOn, &SettingData::SetIsEnableLockFramerate); }
 
 void SettingMenu::SetMusicToggle() {
     if (data != nullptr) Show(music, data->IsEnableMusic());

@@ -32,7 +32,7 @@ public:
     void ToggleShadow(bool isOn);
     void TogglePostProcessing(bool isOn);
     void ToggleScreenAwake(bool isOn);
-    void ToogleLockFrameRate(bool isOn);
+    void ToggleLockFrameRate(bool isOn);
 
     void SetMusicToggle();
     void SetSoundToggle();

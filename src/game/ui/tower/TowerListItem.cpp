@@ -52,7 +52,7 @@ void TowerListItem::SelectTower() {
 void TowerListItem::SubscribeListeners(bool isSubscribe) {
     listeners.Clear();
     if (!isSubscribe || towerData == nullptr) return;
-    listeners += towerData->OnAttackSpeedChanged.Subscribe([this] { ShowTowerStatistics(); });
+    listeners += towerData->OnAttackIntervalChanged.Subscribe([this] { ShowTowerStatistics(); });
     listeners += towerData->OnDamageChanged.Subscribe([this] { ShowTowerStatistics(); });
     listeners += towerData->OnRangeChanged.Subscribe([this] { ShowTowerStatistics(); });
     listeners += towerData->OnGradeChanged.Subscribe([this] { ShowGrade(); });
@@ -82,7 +82,7 @@ void TowerListItem::ShowTowerStatistics() {
         statisticsText.clear();
         return;
     }
-    statisticsText = towerData->Damage().ToString() + "\n" + towerData->DPS().ToString() + "\n" + FloatText(towerData->AttackSpeed()) +
+    statisticsText = towerData->Damage().ToString() + "\n" + towerData->DPS().ToString() + "\n" + FloatText(towerData->AttackInterval()) +
                      "\n" + FloatText(towerData->Range()) + "\n" + towerData->DisplayTypes();
 }
 

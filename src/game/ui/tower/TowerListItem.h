@@ -35,7 +35,7 @@ public:
     const std::string& NameText() const { return nameText; }
     const std::string& GradeText() const { return gradeText; }
     const std::string& LevelText() const { return levelText; }
-    // Five lines: damage, damage per second, attack speed, range and the kinds it hits.
+    // Five lines: damage, damage per second, attack interval, range and the kinds it hits.
     const std::string& StatisticsText() const { return statisticsText; }
     const Common::TowerSkill& Skill() const { return towerSkill; }
 

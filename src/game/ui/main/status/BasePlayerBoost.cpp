@@ -28,7 +28,7 @@ void BasePlayerBoost::Show() {
     if (shown) return;
     shown = true;
     FollowDuration(subscriptions);
-    subscriptions += manager.Time().OnRealTimeClockTick.Subscribe([this] { Hightlight(); });
+    subscriptions += manager.Time().OnRealTimeClockTick.Subscribe([this] { Highlight(); });
 }
 
 void BasePlayerBoost::Hide() {
@@ -52,7 +52,7 @@ void BasePlayerBoost::SetRemainDuration(double seconds) {
     timeText = Fill(timeFormat, {std::to_string(total / 3600), std::to_string(total / 60 % 60), std::to_string(total % 60)});
 }
 
-void BasePlayerBoost::Hightlight() {
+void BasePlayerBoost::Highlight() {
     if (highlighting) return;
     highlighting = true;
     highlightElapsed = 0.0f;

@@ -24,7 +24,7 @@ public:
     // Days past 1000 in the big numbers' form, whole days below that, else hours:minutes:seconds.
     void SetRemainDuration(double seconds);
     // Starts one pulse, unless one is playing.
-    void Hightlight();
+    void Highlight();
     // Real seconds pass: the pulse plays on.
     void Tick(float seconds);
 
