@@ -99,9 +99,9 @@ void HudScreen::Follow() {
     const auto* session = manager.SessionData();
     if (session == nullptr) return;
     if (!mainMenu) {
-        mainMenu = std::make_unique<UI::Main::MainMenu>(manager, &game.Player(), dialogs);
+        mainMenu = std::make_unique<UI::Main::MainMenu>(manager, game.Player(), dialogs);
         towerList = std::make_unique<UI::Tower::TowerList>(manager, game.Player(), dialogs);
-        boostDialogs = std::make_unique<UI::Main::BoostDialogs>(manager, &game.Player(), dialogs);
+        boostDialogs = std::make_unique<UI::Main::BoostDialogs>(manager, game.Player(), dialogs);
         // Tripling a boost for a watched video goes through the same broker as the bonuses.
         boostDialogs->SetAdvertisementBroker(&game.Ads());
         manager.AirDrops().SetBoostDialogs(boostDialogs.get());

@@ -43,7 +43,7 @@ protected:
         game = std::make_unique<K590::Game>(K590::Game::Services{store, clock, log, 5, K590Test::ShippedAssets()});
         game->Manager().SetAdvertisementBroker(&broker);
         game->Frames(2);
-        menu = std::make_unique<MainMenu>(game->Manager(), &game->Player(), dialogs);
+        menu = std::make_unique<MainMenu>(game->Manager(), game->Player(), dialogs);
         menu->Show();
     }
     K590::Managers::PlayerController& Player() { return game->Player(); }

@@ -46,7 +46,7 @@ protected:
     void SetUp() override {
         game = std::make_unique<K590::Game>(K590::Game::Services{store, clock, log, 5, *assets});
         game->Frame();
-        boostDialogs = std::make_unique<BoostDialogs>(game->Manager(), &game->Player(), dialogs, &broker);
+        boostDialogs = std::make_unique<BoostDialogs>(game->Manager(), game->Player(), dialogs, &broker);
         game->Manager().AirDrops().SetBoostDialogs(boostDialogs.get());
         speed.SetId("Test Speed");
         speed.SetSpeedModifier(1.0f);
@@ -239,7 +239,7 @@ TEST_F(BoostDialogTest, IndicatorTimesInDaysOrHoursMinutesAndSeconds) {
 
 TEST_F(BoostDialogTest, TheMainScreenShowsTheIndicatorOfEachKindAndEachHidesAtZero) {
     auto& manager = game->Manager();
-    MainMenu menu(manager, &game->Player(), dialogs);
+    MainMenu menu(manager, game->Player(), dialogs);
     menu.Show();
     speed.SetDuration(66.0f);
     manager.UseSpeedBoost(&speed, false);
@@ -276,7 +276,7 @@ TEST_F(BoostDialogTest, TheMainScreenShowsTheIndicatorOfEachKindAndEachHidesAtZe
 
 TEST_F(BoostDialogTest, AShownIndicatorPulsesOnEveryRealTimeTick) {
     auto& manager = game->Manager();
-    MainMenu menu(manager, &game->Player(), dialogs);
+    MainMenu menu(manager, game->Player(), dialogs);
     menu.Show();
     manager.UseDamageBoost(&damage, false);
     EXPECT_FLOAT_EQ(menu.DamageBoostIcon().HighlightAmount(), 0.0f);
@@ -292,7 +292,7 @@ TEST_F(BoostDialogTest, AShownIndicatorPulsesOnEveryRealTimeTick) {
 // The whole way from a dropped crate to a running boost on the shipped data.
 TEST_F(BoostDialogTest, ADroppedSpeedCrateTappedOpensItsDialogAndStartsTheBoost) {
     auto& manager = game->Manager();
-    MainMenu menu(manager, &game->Player(), dialogs);
+    MainMenu menu(manager, game->Player(), dialogs);
     menu.Show();
     manager.GoToWave(1);
     auto* map = &game->MapController();

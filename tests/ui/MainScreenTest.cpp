@@ -35,7 +35,7 @@ protected:
     void SetUp() override {
         game = std::make_unique<K590::Game>(K590::Game::Services{store, clock, log, 5, *assets});
         game->Frame();
-        menu = std::make_unique<MainMenu>(game->Manager(), &game->Player(), dialogs);
+        menu = std::make_unique<MainMenu>(game->Manager(), game->Player(), dialogs);
         list = std::make_unique<TowerList>(game->Manager(), game->Player(), dialogs);
     }
     // Selects the first free pedestal of the run and opens the list, as a tap on it does.

@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         game = std::make_unique<K590::Game>(K590::Game::Services{store, clock, log, 5, K590Test::ShippedAssets()});
         game->Frame();
-        menu = std::make_unique<MainMenu>(game->Manager(), &game->Player(), dialogs);
+        menu = std::make_unique<MainMenu>(game->Manager(), game->Player(), dialogs);
         dialog = std::make_unique<ResetDialog>(game->Manager(), game->Player(), game->Time(), dialogs);
         menu->Show();
     }

@@ -20,7 +20,7 @@ std::string MinutesAndSeconds(float seconds) {
 }  // namespace
 
 BaseBoostDialog::BaseBoostDialog(std::string name_, std::string title_, Managers::GameManager& manager_,
-                                 Managers::PlayerController* player_, Tavrel::Engine::DialogService& dialogs_,
+                                 Managers::PlayerController& player_, Tavrel::Engine::DialogService& dialogs_,
                                  Data::Ads::IAdvertisementBroker* ads_)
     : manager(manager_), name(std::move(name_)), title(std::move(title_)), player(player_), dialogs(dialogs_), ads(ads_) {}
 
@@ -29,7 +29,7 @@ void BaseBoostDialog::Open(const Data::Boosters::BaseBoostData& asset, float dur
     boost = &asset;
     descriptionText = asset.DisplayDescription(manager);
     adInteractable = ads != nullptr && ads->IsReady();
-    gemInteractable = player != nullptr && player->IsEnoughGem(kTripleGemPrice);
+    gemInteractable = player.IsEnoughGem(kTripleGemPrice);
     timeText = MinutesAndSeconds(duration);
     startVisible = false;
     count = 0;
@@ -51,9 +51,9 @@ void BaseBoostDialog::UseBoost() {
 
 void BaseBoostDialog::TripleByGem() {
     // Asked again at the tap: the gems may have gone since the dialog opened.
-    if (boost == nullptr || player == nullptr || !player->IsEnoughGem(kTripleGemPrice)) return;
+    if (boost == nullptr || !player.IsEnoughGem(kTripleGemPrice)) return;
     const auto batch = manager.BatchSaves();
-    player->UseGem(kTripleGemPrice);
+    player.UseGem(kTripleGemPrice);
     Use(*boost, true);
     Close();
 }

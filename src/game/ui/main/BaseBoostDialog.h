@@ -50,7 +50,7 @@ public:
     const Data::Boosters::BaseBoostData* Boost() const { return boost; }
 
 protected:
-    BaseBoostDialog(std::string name, std::string title, Managers::GameManager& manager, Managers::PlayerController* player,
+    BaseBoostDialog(std::string name, std::string title, Managers::GameManager& manager, Managers::PlayerController& player,
                     Tavrel::Engine::DialogService& dialogs, Data::Ads::IAdvertisementBroker* ads);
 
     // Shows the dialog by name and sets it up for `asset` lasting `duration` seconds.
@@ -66,7 +66,7 @@ private:
 
     std::string name;
     std::string title;
-    Managers::PlayerController* player;
+    Managers::PlayerController& player;
     Tavrel::Engine::DialogService& dialogs;
     Data::Ads::IAdvertisementBroker* ads;
     const Data::Boosters::BaseBoostData* boost = nullptr;

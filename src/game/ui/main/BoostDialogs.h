@@ -9,7 +9,7 @@ namespace Tavrel::K590::UI::Main {
 
 class BoostDialogs final : public Managers::IBoostDialogs {
 public:
-    BoostDialogs(Managers::GameManager& manager, Managers::PlayerController* player, Tavrel::Engine::DialogService& dialogs,
+    BoostDialogs(Managers::GameManager& manager, Managers::PlayerController& player, Tavrel::Engine::DialogService& dialogs,
                  Data::Ads::IAdvertisementBroker* ads = nullptr)
         : damage(manager, player, dialogs, ads), speed(manager, player, dialogs, ads) {}
 

@@ -11,7 +11,7 @@ class DamageBoostDialog final : public BaseBoostDialog {
 public:
     static constexpr const char* DialogName = "Damage Boost Dialog";
 
-    DamageBoostDialog(Managers::GameManager& manager, Managers::PlayerController* player, Tavrel::Engine::DialogService& dialogs,
+    DamageBoostDialog(Managers::GameManager& manager, Managers::PlayerController& player, Tavrel::Engine::DialogService& dialogs,
                       Data::Ads::IAdvertisementBroker* ads = nullptr)
         : BaseBoostDialog(DialogName, "DAMAGE BOOST", manager, player, dialogs, ads) {}
 

@@ -25,13 +25,11 @@ void MainMenu::Show() {
     // Showing again (after a reset of the run) starts from a clean slate.
     subscriptions.Clear();
     shown = true;
-    if (player != nullptr) {
-        subscriptions += player->Wallet().OnPlayerGoldChanged.Subscribe([this] { ShowGold(); });
-        subscriptions += player->Wallet().OnPlayerGemChanged.Subscribe([this] { ShowGem(); });
-        subscriptions += player->Wallet().OnPlayerMedalChanged.Subscribe([this] { ShowMedal(); });
-        subscriptions += player->OnPlayerLevelChanged.Subscribe([this] { ShowLevel(); });
-        subscriptions += player->OnPlayerManaChanged.Subscribe([this] { ShowMana(); });
-    }
+    subscriptions += player.Wallet().OnPlayerGoldChanged.Subscribe([this] { ShowGold(); });
+    subscriptions += player.Wallet().OnPlayerGemChanged.Subscribe([this] { ShowGem(); });
+    subscriptions += player.Wallet().OnPlayerMedalChanged.Subscribe([this] { ShowMedal(); });
+    subscriptions += player.OnPlayerLevelChanged.Subscribe([this] { ShowLevel(); });
+    subscriptions += player.OnPlayerManaChanged.Subscribe([this] { ShowMana(); });
     ShowGold();
     ShowGem();
     ShowMedal();
@@ -94,7 +92,7 @@ void MainMenu::OnWaveIndexChanged(const Data::SessionData& data) { SetResettable
 
 void MainMenu::SetResettable(bool resettable) {
     resetInteractable = resettable;
-    resetMark = resettable && player != nullptr && player->ResetTime() == 0;
+    resetMark = resettable && player.ResetTime() == 0;
 }
 
 void MainMenu::Tick(float seconds) {
@@ -115,24 +113,24 @@ float MainMenu::ResetMarkAlpha() const {
 }
 
 void MainMenu::ShowGold() {
-    if (player != nullptr && player->PlayerData() != nullptr) goldText = PlayerGoldDisplayValue(*player->PlayerData());
+    if (player.PlayerData() != nullptr) goldText = PlayerGoldDisplayValue(*player.PlayerData());
 }
 void MainMenu::ShowGem() {
-    if (player != nullptr && player->PlayerData() != nullptr) gemText = PlayerGemDisplayValue(*player->PlayerData());
+    if (player.PlayerData() != nullptr) gemText = PlayerGemDisplayValue(*player.PlayerData());
 }
 void MainMenu::ShowMedal() {
-    if (player != nullptr && player->PlayerData() != nullptr) medalText = PlayerMedalDisplayValue(*player->PlayerData());
+    if (player.PlayerData() != nullptr) medalText = PlayerMedalDisplayValue(*player.PlayerData());
 }
 void MainMenu::ShowLevel() {
-    if (player == nullptr || player->PlayerData() == nullptr) return;
+    if (player.PlayerData() == nullptr) return;
     const auto at = levelFormat.find("{0}");
     levelText = levelFormat;
-    if (at != std::string::npos) levelText.replace(at, 3, PlayerLevelDisplayValue(*player->PlayerData()));
+    if (at != std::string::npos) levelText.replace(at, 3, PlayerLevelDisplayValue(*player.PlayerData()));
 }
 void MainMenu::ShowMana() {
-    if (player == nullptr || player->PlayerData() == nullptr) return;
-    const std::string value = PlayerManaDisplayValue(*player->PlayerData());
-    const std::string maximum = PlayerMaxManaDisplayValue(*player->PlayerData());
+    if (player.PlayerData() == nullptr) return;
+    const std::string value = PlayerManaDisplayValue(*player.PlayerData());
+    const std::string maximum = PlayerMaxManaDisplayValue(*player.PlayerData());
     manaText = value + "/" + maximum;
     const float current = ReadNumber(value);
     const float top = ReadNumber(maximum);

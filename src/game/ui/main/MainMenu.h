@@ -24,7 +24,7 @@ class MainMenu {
 public:
     static constexpr const char* ResetDialogName = "Reset Dialog";
 
-    MainMenu(Managers::GameManager& manager, Managers::PlayerController* player, Tavrel::Engine::DialogService& dialogs)
+    MainMenu(Managers::GameManager& manager, Managers::PlayerController& player, Tavrel::Engine::DialogService& dialogs)
         : manager(manager), player(player), dialogs(dialogs) {}
     MainMenu(const MainMenu&) = delete;
     MainMenu& operator=(const MainMenu&) = delete;
@@ -107,7 +107,7 @@ private:
     void FollowBonuses();
 
     Managers::GameManager& manager;
-    Managers::PlayerController* player;
+    Managers::PlayerController& player;
     Tavrel::Engine::DialogService& dialogs;
     Data::SessionData* session = nullptr;
     const Map::Pedestal* deletePedestal = nullptr;

@@ -38,7 +38,7 @@ bool MedalBonusDialog::IsAdInteractable() const {
 }
 
 bool MedalBonusDialog::IsGemInteractable() const {
-    return IsShown() && doublePanel && !waitingForVideo && player != nullptr && player->IsEnoughGem(1.0f);
+    return IsShown() && doublePanel && !waitingForVideo && player.IsEnoughGem(1.0f);
 }
 
 void MedalBonusDialog::DoubleByGem() {

@@ -20,7 +20,7 @@ public:
     // The pattern of both amounts.
     std::string Format = "<sprite name=icon_medal> {0}";
 
-    MedalBonusDialog(Managers::GameManager& manager, const Managers::IPlayerController* player, Tavrel::Engine::DialogService& dialogs)
+    MedalBonusDialog(Managers::GameManager& manager, const Managers::IPlayerController& player, Tavrel::Engine::DialogService& dialogs)
         : manager(manager), player(player), dialogs(dialogs) {}
     MedalBonusDialog(const MedalBonusDialog&) = delete;
     MedalBonusDialog& operator=(const MedalBonusDialog&) = delete;
@@ -48,7 +48,7 @@ public:
 
 private:
     Managers::GameManager& manager;
-    const Managers::IPlayerController* player;
+    const Managers::IPlayerController& player;
     Tavrel::Engine::DialogService& dialogs;
     std::string singleText;
     std::string doubleText;

@@ -11,7 +11,7 @@ class SpeedBoostDialog final : public BaseBoostDialog {
 public:
     static constexpr const char* DialogName = "Speed Boost Dialog";
 
-    SpeedBoostDialog(Managers::GameManager& manager, Managers::PlayerController* player, Tavrel::Engine::DialogService& dialogs,
+    SpeedBoostDialog(Managers::GameManager& manager, Managers::PlayerController& player, Tavrel::Engine::DialogService& dialogs,
                       Data::Ads::IAdvertisementBroker* ads = nullptr)
         : BaseBoostDialog(DialogName, "SPEED BOOST", manager, player, dialogs, ads) {}
 
