@@ -418,7 +418,7 @@ TEST_F(PlayerControllerTest, ASecondCopyOfAKindIsAnEvolutionPointAndAnUnknownNam
     EXPECT_EQ(Count(AchievementType::CollectTowers), 1);
     p.Towers().AddTower("Frost Spire", 4);
     EXPECT_EQ(p.Towers()[p.Towers()["Frost Spire"]], 4);
-    EXPECT_EQ(p.Towers().UncommonTowers().size(), 1u);
+    EXPECT_EQ(p.Towers().RarityTowers(K590::Data::Tower::TowerRarity::Uncommon).size(), 1u);
     p.Towers().AddTower("Paper Tower");
     EXPECT_EQ(p.Towers().TotalTowers(), 2);
     ASSERT_EQ(messages.size(), 1u);

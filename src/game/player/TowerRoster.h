@@ -49,12 +49,6 @@ public:
     const TowerList& ActiveTowers() const;
     const TowerList& DormantTowers() const;
     const TowerList& RarityTowers(Data::Tower::TowerRarity rarity) const;
-    const TowerList& CommonTowers() const { return RarityTowers(Data::Tower::TowerRarity::Common); }
-    const TowerList& UncommonTowers() const { return RarityTowers(Data::Tower::TowerRarity::Uncommon); }
-    const TowerList& RareTowers() const { return RarityTowers(Data::Tower::TowerRarity::Rare); }
-    const TowerList& EpicTowers() const { return RarityTowers(Data::Tower::TowerRarity::Epic); }
-    const TowerList& LegendaryTowers() const { return RarityTowers(Data::Tower::TowerRarity::Legendary); }
-    const TowerList& MysticalTowers() const { return RarityTowers(Data::Tower::TowerRarity::Mystical); }
     // Every tower kind of the catalogue is owned.
     bool IsFullTowers() const;
     void ComputeTowersDamage();
