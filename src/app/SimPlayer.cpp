@@ -1,3 +1,5 @@
+// The sim's players at work: each scripted action carried out when its moment comes, or refused with
+// the reason the game gives, and the built-in player's turn.
 #include "app/SimPlayer.h"
 
 #include <algorithm>

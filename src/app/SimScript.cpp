@@ -1,3 +1,5 @@
+// Reading a sim script: each action checked for its kind and the fields that kind needs, then the
+// actions put in the order of their moments.
 #include "app/SimScript.h"
 
 #include "engine/json/Json.h"

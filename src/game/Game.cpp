@@ -1,3 +1,5 @@
+// Putting one game together: the scene's clocks, camera shake, managers, player, map and the two
+// air-drop crates, wired to each other; and the frame that drives them.
 #include "game/Game.h"
 
 #include "game/rewards/AirDropCrate.h"

@@ -1,3 +1,5 @@
+// Loading every data file in the order the checks need: enemy skills before the waves, tower skills
+// before the tower kinds, the towers before the new player's settings.
 #include "game/GameAssets.h"
 
 #include "game/skills/enemies/EnemySkillCatalogueReader.h"

@@ -1,3 +1,5 @@
+// The house video at work: ready after initialisation, the countdown, the skip, and the one answer
+// given when the video closes.
 #include "engine/ads/HouseVideoService.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The names of how a rewarded video closed, for logs and messages.
 #include "engine/ads/RewardedVideoService.h"
 
 namespace Tavrel::Engine {

@@ -1,3 +1,4 @@
+// Reading a data file's text from a folder on disk or from the files held in memory.
 #include "engine/assets/AssetSource.h"
 
 #include <fstream>

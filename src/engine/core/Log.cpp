@@ -1,3 +1,4 @@
+// The default log sink writing to standard error, and the recording log for tests.
 #include "engine/core/Log.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// The system's wall clock: now in UTC ticks and the device's local offset from UTC.
 #include "engine/device/DeviceClock.h"
 
 #include <chrono>

@@ -1,3 +1,5 @@
+// The collision world at work: colliders kept in the order they were made, box and ray queries, and
+// each refresh's enter and exit events of the trigger volumes.
 #include "engine/geometry/Collision.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The shape tests: overlap for every pair of box, sphere and capsule, the bounds of a shape, and where
+// a ray first meets one.
 #include "engine/geometry/Shapes.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// JSON parsing and the reader's getters, each checking the kind and range of the value it finds and
+// naming its path when wrong.
 #include "engine/json/Json.h"
 
 #include <cmath>

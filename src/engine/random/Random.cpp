@@ -1,3 +1,4 @@
+// The PCG32 generator: seeding, the next number, and unbiased integer and float ranges.
 #include "engine/random/Random.h"
 
 namespace Tavrel::Engine {

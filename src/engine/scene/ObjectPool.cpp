@@ -1,3 +1,4 @@
+// The object pool at work: spawning from the free list or the template, releasing, and prewarming.
 #include "engine/scene/ObjectPool.h"
 
 #include <algorithm>

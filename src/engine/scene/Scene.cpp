@@ -1,3 +1,5 @@
+// The scene at work: objects made and destroyed in generation-checked slots, enable and disable hooks
+// kept in step with the hierarchy, and each frame's updates and timed routines.
 #include "engine/scene/Scene.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The store's entries in memory, the changes pending since the last flush, and the flushes held back
+// by a batch.
 #include "engine/store/KeyValueStore.h"
 
 namespace Tavrel::Engine {

@@ -1,3 +1,5 @@
+// The store on disk at work: opening the SQLite file and loading its entries, and writing each flush's
+// changes in one transaction.
 #include "engine/store/SqliteStore.h"
 
 #include <sqlite3.h>

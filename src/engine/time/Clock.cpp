@@ -1,3 +1,4 @@
+// The clock tree's real and game clocks, the named clocks made under them, and their advance each frame.
 #include "engine/time/Clock.h"
 
 namespace Tavrel::Engine {

@@ -1,3 +1,5 @@
+// The timeline at work: planning and cancelling actions, and each frame firing the plans that came
+// due, the earliest first.
 #include "engine/time/Timeline.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The Catmull-Rom path: sampled by chords for its arc length, and the point and heading at a distance.
 #include "engine/tween/CatmullRomPath.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Tweens playing on their clock to the end, and the path tween's walk along its path.
 #include "engine/tween/Tween.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Showing and hiding dialogs by name, each on-hide action run once, and the timed ones hidden when
+// their lifetime runs out.
 #include "engine/ui/DialogService.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The notice board at work: posting without doubles, dropping the notices that ran out, and the fade.
 #include "engine/ui/NoticeBoard.h"
 
 #include <algorithm>

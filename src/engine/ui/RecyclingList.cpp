@@ -1,3 +1,5 @@
+// The recycling list's working-out: which cells are in view, the scroll kept inside the content, and
+// the binding of the cells that come into view.
 #include "engine/ui/RecyclingList.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The rich-text parser: the tags read into a stack of styles and the text cut into runs; named and
+// hex colours.
 #include "engine/ui/RichText.h"
 
 #include <array>

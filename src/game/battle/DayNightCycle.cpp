@@ -1,3 +1,5 @@
+// The day's course: the starting hour, and each step's sun angle, light, shadow strength and tint
+// through dawn, day, dusk and night.
 #include "game/battle/DayNightCycle.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// A pedestal's share of the run written to JSON and read back.
 #include "game/battle/PedestalData.h"
 
 namespace Tavrel::K590::Data {

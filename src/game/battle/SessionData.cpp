@@ -1,3 +1,5 @@
+// The run's record at work: its events, the time away, the pedestals taken from the map, and the
+// record written to JSON and read back.
 #include "game/battle/SessionData.h"
 
 #include <algorithm>

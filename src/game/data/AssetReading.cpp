@@ -1,3 +1,4 @@
+// The loaders' shared readers: vectors, authored Bigs, unknown members reported, and renamed members.
 #include "game/data/AssetReading.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The problem list as text, the error that carries it, and reading one data file into JSON.
 #include "game/data/AssetReport.h"
 
 namespace Tavrel::K590::Data {

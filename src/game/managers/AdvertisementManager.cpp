@@ -1,3 +1,5 @@
+// The video broker at work: setting up the two services, showing a video for each request, the
+// notices of how it went, and the reward paid at most once.
 #include "game/managers/AdvertisementManager.h"
 
 #include <stdexcept>

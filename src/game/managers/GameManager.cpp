@@ -1,3 +1,5 @@
+// The battle's start-up, settings and session saves; placing, removing and buying levels and ranks
+// for towers; the waves, the kill gold, the reset, and the saves when the game pauses or quits.
 #include "game/managers/GameManager.h"
 
 #include "game/data/tower/TowerData.h"

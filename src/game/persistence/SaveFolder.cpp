@@ -1,3 +1,4 @@
+// Finding the save folder and opening the store in it, a damaged file moved aside with its journals.
 #include "game/persistence/SaveFolder.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// Loading a stored JSON record, and keeping any text that cannot be read under a ".bad" key with a
+// warning in the log.
 #include "game/persistence/StoredRecord.h"
 
 namespace Tavrel::K590::Persistence {

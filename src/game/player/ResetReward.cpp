@@ -1,3 +1,4 @@
+// The sums of a reset: its medals from the wave reached, its gems, and the gem price of its options.
 #include "game/player/ResetReward.h"
 
 #include <algorithm>

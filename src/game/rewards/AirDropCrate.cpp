@@ -1,3 +1,5 @@
+// An air-drop crate at work: its flight along the path, its spin, the tap that opens it, the hiding,
+// and the pointer's pick.
 #include "game/rewards/AirDropCrate.h"
 
 #include "engine/geometry/Shapes.h"

@@ -1,3 +1,5 @@
+// A beam kept on its target with its flash and impact, hidden once the target dies, and the flicker of
+// its lines.
 #include "game/battle/effects/Beam.h"
 
 #include "game/common/extensions/ListExtensions.h"

@@ -1,3 +1,4 @@
+// The camera shake's tremble each frame, counted down on the real clock and fading out if set to.
 #include "game/battle/effects/CameraShake.h"
 
 namespace Tavrel::K590::VisualEffect {

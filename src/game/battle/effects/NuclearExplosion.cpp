@@ -1,3 +1,4 @@
+// The nuclear explosion's growing shock wave, its scrolling texture and its opening vignette.
 #include "game/battle/effects/NuclearExplosion.h"
 
 #include <algorithm>

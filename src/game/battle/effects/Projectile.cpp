@@ -1,3 +1,4 @@
+// A projectile's flight: homing on its target or spinning to a point, and its one hit at the end.
 #include "game/battle/effects/Projectile.h"
 
 #include <cmath>

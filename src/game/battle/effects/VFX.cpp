@@ -1,3 +1,4 @@
+// Showing and hiding an effect, and its particles' age putting it away when they end.
 #include "game/battle/effects/VFX.h"
 
 namespace Tavrel::K590::VisualEffect {

@@ -1,3 +1,5 @@
+// An enemy at work: its walk along the path on its own clock, damage and healing, its death shrink,
+// plans on its timeline, and its skills fired at their triggers.
 #include "game/battle/enemy/EnemyController.h"
 
 #include <algorithm>

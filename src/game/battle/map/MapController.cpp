@@ -1,3 +1,5 @@
+// The battlefield at work: the session's pedestals chosen or restored, each wave's enemies set up and
+// released and the boss after its warning, enemies taken back, pooled effects, and range queries.
 #include "game/battle/map/MapController.h"
 
 #include "game/common/extensions/ListExtensions.h"

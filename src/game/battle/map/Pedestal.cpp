@@ -1,3 +1,5 @@
+// A pedestal at work: its marker, the tower placed, rebuilt at a new grade and readied, the range
+// shown on a tap, and the level-up effect's age.
 #include "game/battle/map/Pedestal.h"
 
 #include "game/battle/tower/TowerKinds.h"

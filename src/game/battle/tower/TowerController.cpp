@@ -1,3 +1,5 @@
+// A tower at work: its range volume and the enemies inside it, the attack cycle on its timeline, its
+// skill's triggers, the damage and splash it deals, its muzzles and effects, and the turret's motion.
 #include "game/battle/tower/TowerController.h"
 
 #include "game/battle/tower/ITowerSkillEffect.h"

@@ -1,3 +1,5 @@
+// The tower kinds at work: the muzzle kinds' three fire modes, the projectile's flight and hit, the
+// beam held on its target, and the rotation kinds' spin; and the making of a kind's controller.
 #include "game/battle/tower/TowerKinds.h"
 
 #include "game/data/tower/TowerTypes.h"

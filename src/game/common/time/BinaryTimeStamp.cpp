@@ -1,3 +1,4 @@
+// Turning UTC ticks into saved time stamps and back, in UTC or in the device's local time.
 #include "game/common/time/BinaryTimeStamp.h"
 
 namespace Tavrel::Common {

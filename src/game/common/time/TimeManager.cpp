@@ -1,3 +1,4 @@
+// The enemies' clock, the real-time and game-time ticks each second, and the game speed.
 #include "game/common/time/TimeManager.h"
 
 namespace Tavrel::K590::Managers {

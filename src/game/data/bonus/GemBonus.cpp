@@ -1,3 +1,4 @@
+// The gem bonus at work: its record, the new day's clearing, when it is offered, and the claim.
 #include "game/data/bonus/GemBonus.h"
 
 #include "game/data/bonus/BonusRecords.h"

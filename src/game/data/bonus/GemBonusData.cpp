@@ -1,3 +1,4 @@
+// The gem bonus's record as JSON, and its time stamp as UTC ticks.
 #include "game/data/bonus/GemBonusData.h"
 
 #include "game/common/time/BinaryTimeStamp.h"

@@ -1,3 +1,5 @@
+// The gold bonus at work: its record, when it is offered, the amount for the wave and the resets, and
+// the claim.
 #include "game/data/bonus/GoldBonus.h"
 
 #include "game/data/bonus/BonusRecords.h"

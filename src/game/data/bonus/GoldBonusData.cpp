@@ -1,3 +1,4 @@
+// The gold bonus's record as JSON, and its time stamp as UTC ticks.
 #include "game/data/bonus/GoldBonusData.h"
 
 #include "game/common/time/BinaryTimeStamp.h"

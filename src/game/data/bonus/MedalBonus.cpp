@@ -1,3 +1,5 @@
+// The medal bonus at work: its record, the new day's clearing, when it is offered, and the single and
+// double claims.
 #include "game/data/bonus/MedalBonus.h"
 
 #include "game/data/bonus/BonusRecords.h"

@@ -1,3 +1,4 @@
+// The medal bonus's record as JSON, and its time stamp as UTC ticks.
 #include "game/data/bonus/MedalBonusData.h"
 
 #include "game/common/time/BinaryTimeStamp.h"

@@ -1,3 +1,4 @@
+// Putting a boost's two numbers into its description pattern.
 #include "game/data/boosters/BaseBoostData.h"
 
 namespace Tavrel::K590::Data::Boosters {

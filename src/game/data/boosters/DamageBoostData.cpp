@@ -1,3 +1,4 @@
+// A damage boost's running copy, its duration, its description and its hand-over to the boosts.
 #include "game/data/boosters/DamageBoostData.h"
 
 #include "game/common/text/NumberText.h"

@@ -1,3 +1,4 @@
+// A gold boost's amount on the current wave, its description and its payment.
 #include "game/data/boosters/GoldBoostData.h"
 
 #include "game/data/boosters/IBoostReceiver.h"

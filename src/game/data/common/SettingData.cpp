@@ -1,3 +1,4 @@
+// Writing the settings record to JSON and reading it back, missing members keeping their defaults.
 #include "game/data/common/SettingData.h"
 
 namespace Tavrel::K590::Data::Common {

@@ -1,3 +1,4 @@
+// The enemy catalogue's random picks and its look-ups by name, for regular kinds and bosses.
 #include "game/data/enemy/EnemiesDataBank.h"
 
 namespace Tavrel::K590::Enemy {

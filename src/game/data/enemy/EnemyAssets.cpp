@@ -1,3 +1,4 @@
+// Loading the enemy catalogue, the wave configuration and the map layout in one go.
 #include "game/data/enemy/EnemyAssets.h"
 
 #include "game/data/map/MapLayoutReader.h"

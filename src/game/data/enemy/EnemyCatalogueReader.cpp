@@ -1,3 +1,5 @@
+// Reading the enemy catalogue file: each kind checked on its own, with names unique across regular
+// kinds and bosses.
 #include "game/data/enemy/EnemyCatalogueReader.h"
 
 #include "game/data/AssetReading.h"

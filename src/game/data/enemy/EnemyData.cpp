@@ -1,3 +1,4 @@
+// An enemy set up for its wave (hit points, walking rate, skills drawn), and its healing and growth.
 #include "game/data/enemy/EnemyData.h"
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// A hit-point segment's hit points on a wave, worked out with Big powers.
 #include "game/data/enemy/HPConfiguration.h"
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// A skill table's names as display text, and its random draw.
 #include "game/data/enemy/SkillConfiguration.h"
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// Firing an enemy's skill once on every target it finds.
 #include "game/data/enemy/SkillData.h"
 
 namespace Tavrel::K590::Data::Enemy {

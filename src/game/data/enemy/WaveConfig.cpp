@@ -1,3 +1,4 @@
+// The weighted draw of an enemy kind from a wave table.
 #include "game/data/enemy/WaveConfig.h"
 
 #include <stdexcept>

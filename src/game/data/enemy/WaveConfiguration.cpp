@@ -1,3 +1,5 @@
+// The wave configuration's look-ups: a kind's hit points and a kill's gold on a wave, the wave's enemy
+// tables, and the skills drawn for an enemy.
 #include "game/data/enemy/WaveConfiguration.h"
 
 #include <stdexcept>

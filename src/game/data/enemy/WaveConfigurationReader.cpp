@@ -1,3 +1,5 @@
+// Reading the wave configuration file: the enemy draw tables, the hit-point segments, the skill tables
+// and the counts and gold, each part checked and its problems reported.
 #include "game/data/enemy/WaveConfigurationReader.h"
 
 #include "game/data/AssetReading.h"

@@ -1,3 +1,4 @@
+// The length of a path through its waypoints.
 #include "game/data/map/MapLayout.h"
 
 namespace Tavrel::K590::Map {

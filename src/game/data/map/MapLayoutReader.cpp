@@ -1,3 +1,4 @@
+// Reading the map layout file: the pedestal slots, the number a session uses, and the two paths.
 #include "game/data/map/MapLayoutReader.h"
 
 #include "game/data/AssetReading.h"

@@ -1,3 +1,4 @@
+// The names of the skill triggers as authored data writes them, both ways.
 #include "game/data/skills/SkillActivationTrigger.h"
 
 #include <array>

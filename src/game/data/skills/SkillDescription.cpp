@@ -1,3 +1,4 @@
+// Filling a skill description's placeholders: the number forms, fixed decimals, and escaped braces.
 #include "game/data/skills/SkillDescription.h"
 
 #include <cctype>

@@ -1,3 +1,5 @@
+// The skill file reader's checks: the problems it reports, the number rules, unknown members, and the
+// id, name and description every skill needs.
 #include "game/data/skills/SkillFileReader.h"
 
 namespace Tavrel::K590::Data::Skills::Base {

@@ -1,3 +1,4 @@
+// The enemies and the ready towers an enemy aura finds in the box around its living owner.
 #include "game/skills/enemies/AuraEnemySkill.h"
 
 #include "game/battle/enemy/EnemyController.h"

@@ -1,3 +1,4 @@
+// The speed aura's description and its timed rise of the walking speed of each enemy around.
 #include "game/skills/enemies/AuraSpeed.h"
 
 #include "game/battle/enemy/EnemyController.h"

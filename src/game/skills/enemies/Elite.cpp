@@ -1,3 +1,4 @@
+// The elite skill's description and its growth of the enemy's hit points and size.
 #include "game/skills/enemies/Elite.h"
 
 #include "game/battle/enemy/EnemyController.h"

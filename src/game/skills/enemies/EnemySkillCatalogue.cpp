@@ -1,3 +1,4 @@
+// The enemy skill catalogue's adding of authored skills and their look-up by id.
 #include "game/skills/enemies/EnemySkillCatalogue.h"
 
 namespace Tavrel::K590::Data::Skills::Enemies {

@@ -1,3 +1,4 @@
+// The heal skill's description and its heal of the enemy that carries it.
 #include "game/skills/enemies/Heal.h"
 
 #include "game/battle/enemy/EnemyController.h"

@@ -1,3 +1,4 @@
+// The heal aura's description and its heal of each enemy around, marked for a while after.
 #include "game/skills/enemies/HealAura.h"
 
 #include "game/battle/enemy/EnemyController.h"

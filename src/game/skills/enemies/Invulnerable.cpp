@@ -1,3 +1,4 @@
+// The invulnerable skill's description, its hit-point threshold and its timed shield.
 #include "game/skills/enemies/Invulnerable.h"
 
 #include "game/battle/enemy/EnemyController.h"

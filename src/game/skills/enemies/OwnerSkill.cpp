@@ -1,3 +1,4 @@
+// The owner skills' one target, the living unmarked owner, and the firing of the kind's effect on it.
 #include "game/skills/enemies/OwnerSkill.h"
 
 #include "game/battle/enemy/EnemyController.h"

@@ -1,3 +1,4 @@
+// The shield skill's description and its count of firings from raising the shield to dropping it.
 #include "game/skills/enemies/Shield.h"
 
 #include "game/battle/enemy/EnemyController.h"

@@ -1,3 +1,4 @@
+// The slow aura's change to a tower's attack interval, and its undoing.
 #include "game/skills/enemies/SlowAura.h"
 
 #include "game/data/tower/TowerData.h"

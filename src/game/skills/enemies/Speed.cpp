@@ -1,3 +1,4 @@
+// The speed skill's description and its timed rise of the enemy's walking speed.
 #include "game/skills/enemies/Speed.h"
 
 #include "game/battle/enemy/EnemyController.h"

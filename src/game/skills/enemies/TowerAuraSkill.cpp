@@ -1,3 +1,5 @@
+// The enemy aura's change to a tower it reaches, undone once when its time is up or the tower leaves
+// the battlefield.
 #include "game/skills/enemies/TowerAuraSkill.h"
 
 #include "game/battle/tower/TowerController.h"

@@ -1,3 +1,4 @@
+// The weaken aura's change to a tower's base damage, and its undoing.
 #include "game/skills/enemies/WeakenAura.h"
 
 #include "game/data/tower/TowerData.h"

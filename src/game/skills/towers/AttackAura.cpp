@@ -1,3 +1,4 @@
+// The attack aura's change to a tower it reaches: more damage dealt.
 #include "game/skills/towers/AttackAura.h"
 
 #include "game/data/tower/TowerData.h"

@@ -1,3 +1,5 @@
+// The aura taking effect on its own tower and the marked towers around it, and growing on them with
+// the grade.
 #include "game/skills/towers/AuraSkill.h"
 
 #include "game/battle/tower/TowerController.h"

@@ -1,3 +1,4 @@
+// BlizAttack's timed rise of the player-wide critical terms, and their fall when it ends.
 #include "game/skills/towers/BlizAttack.h"
 
 #include "game/battle/tower/TowerController.h"

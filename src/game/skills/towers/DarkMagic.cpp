@@ -1,3 +1,4 @@
+// The dark magic hit on every live enemy in the box around the tower.
 #include "game/skills/towers/DarkMagic.h"
 
 #include "game/battle/enemy/EnemyController.h"

@@ -1,3 +1,4 @@
+// The destroyer's rise of the player-wide critical chance and damage, and their growth with the grade.
 #include "game/skills/towers/Destroyer.h"
 
 #include "game/data/tower/ITowerContext.h"

@@ -1,3 +1,4 @@
+// The EMP shell's change to the player-wide range bonus.
 #include "game/skills/towers/EMPShell.h"
 
 #include "game/data/tower/ITowerContext.h"

@@ -1,3 +1,5 @@
+// Putting an effect on an enemy (the strike first, the slow, the stop, the planned end) and giving
+// back what it took when it ends or the enemy escapes.
 #include "game/skills/towers/EnemyEffectSkill.h"
 
 #include "game/battle/enemy/EnemyController.h"

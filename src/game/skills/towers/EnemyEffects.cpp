@@ -1,3 +1,5 @@
+// A skill instance's effect records on enemies: finding, adding and dropping them, and guarding plans
+// that may outlive the instance.
 #include "game/skills/towers/EnemyEffects.h"
 
 #include <algorithm>

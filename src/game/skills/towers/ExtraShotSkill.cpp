@@ -1,3 +1,4 @@
+// The extra shots fired in a row under the skill's mark, and their number growing with the grade.
 #include "game/skills/towers/ExtraShotSkill.h"
 
 #include "game/battle/tower/TowerController.h"

@@ -1,3 +1,4 @@
+// The gold drop skill's change to the player-wide gold of every kill.
 #include "game/skills/towers/GoldDropUp.h"
 
 #include "game/data/tower/ITowerContext.h"

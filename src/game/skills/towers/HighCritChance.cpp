@@ -1,3 +1,4 @@
+// The high critical chance skill's change to its own tower's critical chance.
 #include "game/skills/towers/HighCritChance.h"
 
 #include "game/data/tower/TowerData.h"

@@ -1,3 +1,4 @@
+// The high critical damage skill's change to its own tower's critical multiplier.
 #include "game/skills/towers/HighCritDamage.h"
 
 #include "game/data/tower/TowerData.h"

@@ -1,3 +1,4 @@
+// The high range skill's change to its own tower's range.
 #include "game/skills/towers/HighRange.h"
 
 #include "game/data/tower/TowerData.h"

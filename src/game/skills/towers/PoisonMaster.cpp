@@ -1,3 +1,5 @@
+// The poison's ticks: each of the enemy's seconds takes a share of the tower's damage while the tower
+// is still on the battlefield.
 #include "game/skills/towers/PoisonMaster.h"
 
 #include "game/battle/enemy/EnemyController.h"

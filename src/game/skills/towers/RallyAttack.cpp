@@ -1,3 +1,4 @@
+// The rally attack's rise of the player's damage bonus, its growth with the grade in force, and its end.
 #include "game/skills/towers/RallyAttack.h"
 
 #include "game/battle/tower/TowerController.h"

@@ -1,3 +1,4 @@
+// The rocket's strike on the enemy and the splash after it, with the skill kept out of its own splash.
 #include "game/skills/towers/Rocket.h"
 
 #include "game/battle/enemy/EnemyController.h"

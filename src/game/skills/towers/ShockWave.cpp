@@ -1,3 +1,4 @@
+// The shock wave's hit: a share of the enemy's maximum hit points.
 #include "game/skills/towers/ShockWave.h"
 
 #include "game/battle/enemy/EnemyController.h"

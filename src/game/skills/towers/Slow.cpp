@@ -1,3 +1,4 @@
+// The slow's removal: this instance's slow ended on a live enemy it slows.
 #include "game/skills/towers/Slow.h"
 
 #include "game/battle/enemy/EnemyController.h"

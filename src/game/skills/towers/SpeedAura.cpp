@@ -1,3 +1,4 @@
+// The speed aura's change to a tower it reaches: a shorter attack interval.
 #include "game/skills/towers/SpeedAura.h"
 
 #include "game/data/tower/TowerData.h"

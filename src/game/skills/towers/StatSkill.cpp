@@ -1,3 +1,5 @@
+// The common work of the stat skills: taking effect once under the mark, growing in force with the
+// grade, and the planned end that also runs when the tower leaves the battlefield.
 #include "game/skills/towers/StatSkill.h"
 
 #include "game/battle/tower/TowerController.h"

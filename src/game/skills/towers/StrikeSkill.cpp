@@ -1,3 +1,4 @@
+// The strike on a live enemy after the cooldown, and the damage strike's share of the tower's hit.
 #include "game/skills/towers/StrikeSkill.h"
 
 #include "game/battle/enemy/EnemyController.h"

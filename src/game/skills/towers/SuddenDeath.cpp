@@ -1,3 +1,4 @@
+// The sudden death hit: a regular enemy killed outright, a boss losing a share of its hit points.
 #include "game/skills/towers/SuddenDeath.h"
 
 #include "game/battle/enemy/EnemyController.h"

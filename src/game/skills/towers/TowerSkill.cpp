@@ -1,3 +1,5 @@
+// The common work of every tower skill: growth with the grade, the cooldown, one rolled hit of the
+// owner's damage, and the description text.
 #include "game/skills/towers/TowerSkill.h"
 
 #include "game/battle/enemy/EnemyController.h"

@@ -1,3 +1,4 @@
+// The tower skill catalogue's look-up by id and the making of each owned tower's own copy of a skill.
 #include "game/skills/towers/TowerSkillCatalogue.h"
 
 namespace Tavrel::K590::Data::Skills::Towers {

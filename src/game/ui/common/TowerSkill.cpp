@@ -1,3 +1,4 @@
+// Filling the skill widget from a tower's skill, and emptying it.
 #include "game/ui/common/TowerSkill.h"
 
 #include "game/data/skills/BaseSkill.h"

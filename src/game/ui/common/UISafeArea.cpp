@@ -1,3 +1,5 @@
+// Fitting a panel's anchors to the safe area, and following the screen's orientation, safe area and
+// resolution as they change.
 #include "game/ui/common/UISafeArea.h"
 
 namespace Tavrel::Common::UI {

@@ -1,3 +1,5 @@
+// The diagnostic overlay at work: the frame rate averaged between measures, the memory figures, the
+// labels' places and the device's facts as text.
 #include "game/ui/debug/HardwareInfo.h"
 
 #include <cstdio>

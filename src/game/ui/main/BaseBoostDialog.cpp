@@ -1,3 +1,5 @@
+// A boost dialog at work: opening for a crate's boost, the start button after two real seconds, and
+// the boost tripled for gems or a watched video, paid once.
 #include "game/ui/main/BaseBoostDialog.h"
 
 #include "game/common/time/TimeManager.h"

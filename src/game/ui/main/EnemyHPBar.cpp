@@ -1,3 +1,4 @@
+// An enemy's hit-point bar following its damage and healing, shown once the enemy is first hurt.
 #include "game/ui/main/EnemyHPBar.h"
 
 #include <algorithm>

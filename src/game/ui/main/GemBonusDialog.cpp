@@ -1,3 +1,4 @@
+// The gem bonus dialog's claim: a rewarded video asked for, and the gems paid once it was watched.
 #include "game/ui/main/GemBonusDialog.h"
 
 namespace Tavrel::K590::UI::Main {

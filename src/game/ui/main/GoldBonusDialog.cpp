@@ -1,3 +1,4 @@
+// The gold bonus dialog's amount and its one claim.
 #include "game/ui/main/GoldBonusDialog.h"
 
 namespace Tavrel::K590::UI::Main {

@@ -1,3 +1,5 @@
+// The heads-up display's subscriptions, its counters and mana bar, the start, reset and delete
+// buttons, the reset mark's pulse and the boost indicators.
 #include "game/ui/main/MainMenu.h"
 
 #include "game/ui/common/PlayerDisplayValues.h"

@@ -1,3 +1,4 @@
+// The medal bonus dialog's amounts and its claim, doubled for a gem or a watched video.
 #include "game/ui/main/MedalBonusDialog.h"
 
 namespace Tavrel::K590::UI::Main {

@@ -1,3 +1,4 @@
+// The wave label's text for each wave change, and the swell that runs for a moment after it.
 #include "game/ui/main/WaveLabel.h"
 
 #include "game/common/numerics/Big.h"

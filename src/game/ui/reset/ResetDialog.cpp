@@ -1,3 +1,5 @@
+// The reset dialog at work: the game paused while it is open, the preview of medals and gems, the two
+// options and their gem price, and the reset itself.
 #include "game/ui/reset/ResetDialog.h"
 
 #include "game/player/ResetReward.h"

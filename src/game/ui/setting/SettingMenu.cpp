@@ -1,3 +1,5 @@
+// The settings menu's switches: read from the settings record when shown, and each change applied
+// and stored at once.
 #include "game/ui/setting/SettingMenu.h"
 
 namespace Tavrel::K590::UI::Setting {

@@ -1,3 +1,4 @@
+// The sound and music switches, a background track drawn at random, and the clips played and stopped.
 #include "game/ui/setting/SoundManager.h"
 
 namespace Tavrel::K590::Managers {

@@ -1,3 +1,4 @@
+// The tower list opening with the waiting towers in order, and its cells made as they come into view.
 #include "game/ui/tower/TowerList.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// A tower list cell at work: its texts from the tower's data and kept up to date, and the equip tap.
 #include "game/ui/tower/TowerListItem.h"
 
 #include "game/ui/tower/TowerList.h"

@@ -1,3 +1,4 @@
+// Reading the fields every enemy skill shares: its id, names, trigger and duration.
 #include "game/data/enemy/skills/EnemySkill.h"
 
 namespace Tavrel::K590::Data::Skills::Enemies {

@@ -1,3 +1,5 @@
+// A boost indicator at work: the remaining time as text, and the pulse of its background each real
+// second.
 #include "game/ui/main/status/BasePlayerBoost.h"
 
 #include "game/common/numerics/Big.h"
