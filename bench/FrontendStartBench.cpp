@@ -31,6 +31,7 @@ void BM_GameStartToFirstFrame(benchmark::State& state) {
     }
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_GameStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+// Timed on the wall clock: the time is spent in the child process.
+BENCHMARK(BM_GameStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
