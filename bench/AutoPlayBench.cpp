@@ -1,5 +1,6 @@
 // How fast the headless runner plays: the built-in player on the shipped data, in game seconds a
 // wall second (the counter), for an hour of game at speed 1.
+#include "ShippedData.h"
 #include "app/SimPlayer.h"
 #include "game/Game.h"
 
@@ -10,19 +11,14 @@ namespace {
 using namespace Tavrel;
 
 void AutoPlayHour(benchmark::State& state) {
-    const Engine::DirectoryAssetSource source(K590_DEFAULT_ASSETS_DIR);
-    K590::Data::AssetReport report;
-    const auto assets = K590::LoadGameAssets(source, report);
-    if (!report.Ok()) {
-        state.SkipWithError("the shipped data did not load");
-        return;
-    }
+    const auto assets = K590::Bench::LoadOrSkip(state);
+    if (!assets) return;
     const Engine::ManualDeviceClock clock;
     const Engine::Log log([](Engine::LogLevel, const std::string&) {});
     constexpr double kGameSeconds = 3600.0;
     for (auto _ : state) {
         Engine::MemoryStore store;
-        K590::Game game({store, clock, log, 1, assets});
+        K590::Game game({store, clock, log, 1, *assets});
         game.Frame();
         K590::App::SimPlayer player(game, {}, true);
         const auto& gameClock = game.GetScene().Clocks().Game();

@@ -1,5 +1,6 @@
 // One frame of a full battle on the shipped data: every pedestal of the run holds a tower, 200
 // enemies walk, and projectiles and beams fly.
+#include "ShippedData.h"
 #include "game/Game.h"
 
 #include <benchmark/benchmark.h>
@@ -11,13 +12,9 @@ namespace {
 using namespace Tavrel;
 
 void FullBattleFrame(benchmark::State& state) {
-    const Engine::DirectoryAssetSource source(K590_DEFAULT_ASSETS_DIR);
-    K590::Data::AssetReport report;
-    auto assets = K590::LoadGameAssets(source, report);
-    if (!report.Ok()) {
-        state.SkipWithError("the shipped data did not load");
-        return;
-    }
+    auto loaded = K590::Bench::LoadOrSkip(state);
+    if (!loaded) return;
+    auto& assets = *loaded;
     // A crowd that lives long enough to keep every tower busy.
     auto& waves = assets.enemy.waves;
     waves.SetMaxEnemy(200);

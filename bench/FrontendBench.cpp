@@ -2,6 +2,7 @@
 // projectiles) under SDL's dummy video driver with the software renderer: the draw list alone, and
 // the draw list with its rendering; and a frame of the whole screen over a running battle of the
 // shipped game. K590_BENCH_SCREENSHOT=FILE.png saves the busy frame to look at.
+#include "ShippedData.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/store/KeyValueStore.h"
 #include "frontend/BattlefieldRenderer.h"
@@ -132,13 +133,8 @@ BENCHMARK(BM_BusyBattlefieldFrameWithEffects)->Unit(benchmark::kMillisecond);
 using namespace Tavrel;
 
 void BM_RunningBattleScreenFrame(benchmark::State& state) {
-    const Engine::DirectoryAssetSource source(K590::DefaultAssetsFolder());
-    K590::Data::AssetReport report;
-    const auto assets = K590::LoadGameAssets(source, report);
-    if (!report.Ok()) {
-        state.SkipWithError("the shipped data is broken");
-        return;
-    }
+    const auto assets = K590::Bench::LoadOrSkip(state);
+    if (!assets) return;
     Engine::MemoryStore store;
     const Engine::ManualDeviceClock clock{638396640000000000};
     std::vector<std::string> messages;
@@ -146,7 +142,7 @@ void BM_RunningBattleScreenFrame(benchmark::State& state) {
     K590::Frontend::GameWindow& window = Window();
     Engine::SilentAudioOutput audio;
     K590::Frontend::FrontendSettingOutputs outputs(audio, window.Backend());
-    K590::Game game({store, clock, log, 7, assets, &outputs});
+    K590::Game game({store, clock, log, 7, *assets, &outputs});
     game.Frame();
     K590::Frontend::HudScreen screen({game, game.GetScene().Clocks().Real(), audio, window.Fonts(), outputs, &window.Backend()});
 

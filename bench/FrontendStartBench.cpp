@@ -5,12 +5,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
 // k590 from its start to its first drawn frame (and its quit and save) on a fresh store.
 void BM_GameStartToFirstFrame(benchmark::State& state) {
-    const std::string folder = (std::filesystem::temp_directory_path() / "k590-bench-start").string();
+    // A folder of its own: other builds on the machine may run the benchmarks at the same time.
+    char name[] = "/tmp/k590-bench-start-XXXXXX";
+    if (mkdtemp(name) == nullptr) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::string folder = name;
     const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") + K590_GAME_PATH + " --data-dir " + folder +
                                 " --frames 1 >/dev/null 2>&1";
     for (auto _ : state) {
@@ -24,6 +31,7 @@ void BM_GameStartToFirstFrame(benchmark::State& state) {
     }
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_GameStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+// Timed on the wall clock: the time is spent in the child process.
+BENCHMARK(BM_GameStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

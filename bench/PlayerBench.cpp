@@ -2,6 +2,7 @@
 // on-disk store and in memory: a kill in a game killing one enemy a frame (the once-a-second write
 // of its changes lands on one kill in 60), that write on its own, the whole profile as a purchase
 // writes it, and the profile's text alone.
+#include "ShippedData.h"
 #include "engine/assets/AssetSource.h"
 #include "engine/core/Log.h"
 #include "engine/device/DeviceClock.h"
@@ -47,15 +48,12 @@ struct NoMap : K590::Map::IMapController {
 
 constexpr int kTowers = 60;
 
-// The shipped tower data with a catalogue of 60 kinds: the shipped kinds again under new names.
+// The shipped tower data with a catalogue of 60 kinds: the shipped kinds again under new names, which
+// the new player of the data receives.
 K590::Data::Tower::TowerAssets SixtyKinds(std::vector<std::string>& names) {
     const Engine::DirectoryAssetSource shipped(K590_DEFAULT_ASSETS_DIR);
-    Engine::MemoryAssetSource source;
+    K590::Bench::ShippedData source;
     using Files = K590::Data::Tower::TowerAssets;
-    for (const char* file : {Files::TraitsFile, Files::DamageFile, Files::LevelUpCostFile, Files::EnhanceCostFile,
-                             Files::RarityColorFile, Files::TypeColorFile, Files::EnemyColorFile, Files::SkillsFile}) {
-        source.Put(file, shipped.ReadText(file).value_or(""));
-    }
     auto catalogue = Engine::ParseJson(shipped.ReadText(Files::CatalogueFile).value_or("{}"));
     const auto kinds = catalogue["towers"];
     auto& towers = catalogue["towers"] = Engine::Json::array();
@@ -65,11 +63,11 @@ K590::Data::Tower::TowerAssets SixtyKinds(std::vector<std::string>& names) {
         names.push_back(kind["name"].get<std::string>());
         towers.push_back(kind);
     }
-    source.Put(Files::CatalogueFile, Engine::DumpJson(catalogue));
-    K590::Data::AssetReport report;
-    auto assets = K590::LoadTowerAssets(source, report);
-    if (!report.Ok()) throw std::runtime_error(report.ToString());
-    return assets;
+    source.Replace(Files::CatalogueFile, Engine::DumpJson(catalogue));
+    auto newPlayer = Engine::ParseJson(shipped.ReadText(K590::Player::PlayerSettings::File).value_or("{}"));
+    newPlayer["initialTowers"] = names;
+    source.Replace(K590::Player::PlayerSettings::File, Engine::DumpJson(newPlayer));
+    return K590::Bench::LoadOrThrow(source).tower;
 }
 
 // A player with 60 owned towers in an on-disk store. Towers are levelled from `level` up (a little

@@ -1,8 +1,8 @@
 // What a change of a player-wide bonus costs: every statistic of 60 owned towers recomputed, with
 // the shipped catalogue and curves, at early and late progression.
+#include "ShippedData.h"
 #include "engine/random/Random.h"
 #include "game/data/tower/BasicTowerContext.h"
-#include "game/GameAssets.h"
 #include "game/data/tower/TowerAssets.h"
 #include "game/data/tower/TowerData.h"
 
@@ -17,9 +17,7 @@ using namespace Tavrel::K590::Data::Tower;
 
 struct OwnedTowers {
     explicit OwnedTowers(std::int32_t level) {
-        const Tavrel::Engine::DirectoryAssetSource source(K590_DEFAULT_ASSETS_DIR);
-        Tavrel::K590::Data::AssetReport report;
-        assets = std::make_unique<TowerAssets>(Tavrel::K590::LoadTowerAssets(source, report));
+        assets = std::make_unique<TowerAssets>(Tavrel::K590::Bench::LoadOrThrow(Tavrel::K590::Bench::ShippedData()).tower);
         context = std::make_unique<BasicTowerContext>(assets->Tables());
         std::vector<const BaseTowerData*> kinds;
         for (std::int32_t r = 0; r < kTowerRarityCount; ++r) {
