@@ -95,12 +95,13 @@ public:
 
     void KillEnemy(bool isBoss) override;
     // The purchases of the armory at the settings' step: the player pays, the tower gains the levels
-    // or ranks, then the profile is saved with them. Nothing without a tower or a player.
+    // or ranks, then the profile is saved with them. Nothing without a tower.
     void LevelUpTower(Data::Tower::TowerData* towerData);
     void RankUpTower(Data::Tower::TowerData* towerData);
     void GoToWave(std::int32_t waveIndex);
     void GoToNextWave() override;
     void GoToPreviousWave() override;
+    // Hands the running damage boost's share down to the player, whose towers recompute their damage.
     void ComputeGlobalDamageBonus();
 
     // Ends the run for its medals and gems and starts a new one, from wave 1 or, with `isKeepWave`,

@@ -3,7 +3,7 @@
 // upgrade bonuses, resets, tutorial progress) and the look-ups rebuilt from it after loading (towers
 // by name, rarity and deployment, achievements by type, the modifiers the towers' bonuses add up).
 // Gold and mana are kept here but stored under their own keys, and the counters in a record of their
-// own as well; see PlayerController.
+// own as well; see ProfileStore.
 #pragma once
 
 #include "engine/json/Json.h"
