@@ -2,17 +2,16 @@
 // process killed while it writes and flushes loses nothing it had flushed.
 #include "engine/store/SqliteStore.h"
 #include "game/persistence/SaveFolder.h"
+#include "support/KilledChild.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -29,6 +28,9 @@ public:
     std::string File(const std::string& name) const { return (fs::path(path) / name).string(); }
     std::string path;
 };
+
+// The number a killed child reported last; 0 before it reported any.
+long LastReported(const std::vector<std::string>& lines) { return lines.empty() ? 0 : std::atol(lines.back().c_str()); }
 
 TEST(Store, ValuesOfBothKindsLiveUnderTheirKeys) {
     MemoryStore store;
@@ -108,28 +110,17 @@ TEST(SqliteStore, AKilledWriterLosesNothingItFlushed) {
     TempFolder folder;
     const auto file = folder.File("store.sqlite");
     for (int round = 0; round < 3; ++round) {
-        int pipeEnds[2];
-        ASSERT_EQ(pipe(pipeEnds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            dup2(pipeEnds[1], STDOUT_FILENO);
-            close(pipeEnds[0]);
-            execl(K590_STORE_WRITER_PATH, K590_STORE_WRITER_PATH, file.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(pipeEnds[1]);
-        FILE* output = fdopen(pipeEnds[0], "r");
-        long lastFlushed = -1;
-        char line[64];
         // Let it write a while (a varying number of flushes a round), then kill it mid-stream.
         const long target = 200 + 150 * round;
-        while (lastFlushed < target && std::fgets(line, sizeof line, output) != nullptr) lastFlushed = std::atol(line);
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        fclose(output);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        const auto run = K590Test::RunUntilKilled(
+            [&](const K590Test::Report& report) {
+                dup2(report.PipeEnd(), STDOUT_FILENO);
+                execl(K590_STORE_WRITER_PATH, K590_STORE_WRITER_PATH, file.c_str(), static_cast<char*>(nullptr));
+                _exit(127);
+            },
+            [&](const std::vector<std::string>& lines) { return LastReported(lines) >= target; });
+        const long lastFlushed = LastReported(run.lines);
+        ASSERT_TRUE(run.killed) << run.Ended();
         ASSERT_GE(lastFlushed, target);
 
         SqliteStore reopened(file);
@@ -188,17 +179,9 @@ TEST(SqliteStore, AKilledProcessKeepsABatchWholeOrNotAtAll) {
         SCOPED_TRACE(round.what);
         TempFolder folder;
         const auto file = folder.File("store.sqlite");
-        int pipeEnds[2];
-        ASSERT_EQ(pipe(pipeEnds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipeEnds[0]);
-            const auto tell = [&](long finished) {
-                const std::string line = std::to_string(finished) + "\n";
-                if (write(pipeEnds[1], line.data(), line.size()) != static_cast<ssize_t>(line.size())) _exit(3);
-            };
-            try {
+        const auto run = K590Test::RunUntilKilled(
+            [&](const K590Test::Report& report) {
+                const auto tell = [&](long finished) { report(std::to_string(finished)); };
                 SqliteStore store(file);
                 for (long i = 1;; ++i) {
                     {
@@ -215,20 +198,10 @@ TEST(SqliteStore, AKilledProcessKeepsABatchWholeOrNotAtAll) {
                     }
                     if (!round.parkInsideABatch) tell(i);
                 }
-            } catch (...) {
-                _exit(2);
-            }
-        }
-        close(pipeEnds[1]);
-        FILE* reports = fdopen(pipeEnds[0], "r");
-        long reported = 0;
-        char line[64];
-        while (reported < round.batches && std::fgets(line, sizeof line, reports) != nullptr) reported = std::atol(line);
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        fclose(reports);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended on its own, status " << status;
+            },
+            [&](const std::vector<std::string>& lines) { return LastReported(lines) >= round.batches; });
+        const long reported = LastReported(run.lines);
+        ASSERT_TRUE(run.killed) << "the writer ended on its own: " << run.Ended();
         ASSERT_EQ(reported, round.batches) << "the writer stopped reporting early";
 
         SqliteStore reopened(file);

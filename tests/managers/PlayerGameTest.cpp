@@ -3,6 +3,7 @@
 // what waited with their payment, and a game killed at any moment keeps every purchase and all but
 // the last second of kill gold.
 #include "engine/store/SqliteStore.h"
+#include "support/KilledChild.h"
 #include "support/ShippedAssets.h"
 #include "support/TestClock.h"
 #include "game/Game.h"
@@ -11,12 +12,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <csignal>
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -340,58 +339,41 @@ std::vector<std::string> Fields(std::string line) {
 
 std::string Whole(const Big& count) { return std::to_string(std::llround(count.ToFloat())); }
 
-void Report(int pipeEnd, const std::string& line) {
-    if (write(pipeEnd, line.data(), line.size()) != static_cast<ssize_t>(line.size())) _exit(3);
-}
-
 // A child plays on the on-disk store: kills for half a real second (written by no write of changes
 // yet), then ten levels and ten ranks bought, what it holds reported, and it is killed at once. The
 // next start must hold the same, the waiting kill gold included.
 TEST_F(PlayerGameTest, AGameKilledRightAfterAPurchaseKeepsBothThePaymentAndWhatItBought) {
     TempFolder folder;
     const auto file = folder.File("store.sqlite");
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipeEnds[0]);
-        // Never outlives a parent that failed to end it.
-        alarm(60);
-        Engine::SqliteStore disk(file);
-        const Engine::Log quiet([](Engine::LogLevel, const std::string&) {});
-        auto game = Start(disk, clock, quiet);
-        auto* player = &game->Player();
-        game->Manager().StartGame();
-        player->ReceiveGold(Big(3.0f, Notation::B));
-        player->ReceiveMedal(Big(3.0f, Notation::B));
-        for (int frame = 0; frame < 30; ++frame) {
-            game->Manager().KillEnemy(false);
-            game->Frame();
-        }
-        if (!player->HasUnsavedChanges()) _exit(4);
-        game->Manager().SettingData().SetUpgrade(Upgrade::x10);
-        auto* tower = player->Towers().OwnedTowers().front();
-        game->Manager().LevelUpTower(tower);
-        game->Manager().RankUpTower(tower);
-        Report(pipeEnds[1], tower->Name() + "|" + std::to_string(tower->Level()) + "|" + std::to_string(tower->Rank()) + "|" +
-                                Engine::DumpJson(Engine::Json(player->PlayerData()->Gold())) + "|" +
-                                Engine::DumpJson(Engine::Json(player->PlayerData()->Medal())) + "|" +
-                                Whole((*player)[AchievementType::KillMonsters]->Count()) + "\n");
-        for (;;) pause();
-    }
-    close(pipeEnds[1]);
-    FILE* output = fdopen(pipeEnds[0], "r");
-    char line[512] = {};
-    const bool reported = std::fgets(line, sizeof line, output) != nullptr;
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    fclose(output);
-    ASSERT_TRUE(reported) << "the child ended with " << status;
-    ASSERT_TRUE(WIFSIGNALED(status));
+    const auto run = K590Test::RunUntilKilled(
+        [&](const K590Test::Report& report) {
+            Engine::SqliteStore disk(file);
+            const Engine::Log quiet([](Engine::LogLevel, const std::string&) {});
+            auto game = Start(disk, clock, quiet);
+            auto* player = &game->Player();
+            game->Manager().StartGame();
+            player->ReceiveGold(Big(3.0f, Notation::B));
+            player->ReceiveMedal(Big(3.0f, Notation::B));
+            for (int frame = 0; frame < 30; ++frame) {
+                game->Manager().KillEnemy(false);
+                game->Frame();
+            }
+            if (!player->HasUnsavedChanges()) _exit(4);
+            game->Manager().SettingData().SetUpgrade(Upgrade::x10);
+            auto* tower = player->Towers().OwnedTowers().front();
+            game->Manager().LevelUpTower(tower);
+            game->Manager().RankUpTower(tower);
+            report(tower->Name() + "|" + std::to_string(tower->Level()) + "|" + std::to_string(tower->Rank()) + "|" +
+                   Engine::DumpJson(Engine::Json(player->PlayerData()->Gold())) + "|" +
+                   Engine::DumpJson(Engine::Json(player->PlayerData()->Medal())) + "|" +
+                   Whole((*player)[AchievementType::KillMonsters]->Count()));
+            for (;;) pause();
+        },
+        [](const std::vector<std::string>& lines) { return !lines.empty(); });
+    ASSERT_FALSE(run.lines.empty()) << run.Ended();
+    ASSERT_TRUE(run.killed) << run.Ended();
 
-    const auto fields = Fields(line);
+    const auto fields = Fields(run.lines.front());
     ASSERT_EQ(fields.size(), 6u);
     EXPECT_EQ(fields[1], "11");
     EXPECT_EQ(fields[2], "10");
@@ -424,42 +406,30 @@ TEST_F(PlayerGameTest, AGameKilledWhilePlayingLosesAtMostTheLastSecondOfKillGold
         SCOPED_TRACE("killed after " + std::to_string(c.writes) + " writes and " + std::to_string(c.pause) + " µs");
         TempFolder folder;
         const auto file = folder.File("store.sqlite");
-        int pipeEnds[2];
-        ASSERT_EQ(pipe(pipeEnds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipeEnds[0]);
-            alarm(60);
-            Engine::SqliteStore disk(file);
-            const Engine::Log quiet([](Engine::LogLevel, const std::string&) {});
-            auto game = Start(disk, clock, quiet);
-            game->Manager().StartGame();
-            std::string written = disk.GetString(kGold).value_or("");
-            for (;;) {
-                game->Manager().KillEnemy(false);
-                game->Frame();
-                // A frame's writes are flushed within it, so what the store holds now is committed.
-                const std::string gold = disk.GetString(kGold).value_or("");
-                if (gold == written) continue;
-                written = gold;
-                const Big kills = StoredCount(disk.GetString(kCounters).value_or(""), AchievementType::KillMonsters);
-                Report(pipeEnds[1], std::to_string(game->GetScene().Clocks().Real().Time()) + "|" + Whole(kills) + "|" + gold + "\n");
-            }
-        }
-        close(pipeEnds[1]);
-        FILE* output = fdopen(pipeEnds[0], "r");
-        std::vector<std::vector<std::string>> reports;
-        char line[512] = {};
-        while (reports.size() < c.writes && std::fgets(line, sizeof line, output) != nullptr) reports.push_back(Fields(line));
-        if (c.pause > 0) usleep(c.pause);
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
+        const auto run = K590Test::RunUntilKilled(
+            [&](const K590Test::Report& report) {
+                Engine::SqliteStore disk(file);
+                const Engine::Log quiet([](Engine::LogLevel, const std::string&) {});
+                auto game = Start(disk, clock, quiet);
+                game->Manager().StartGame();
+                std::string written = disk.GetString(kGold).value_or("");
+                for (;;) {
+                    game->Manager().KillEnemy(false);
+                    game->Frame();
+                    // A frame's writes are flushed within it, so what the store holds now is committed.
+                    const std::string gold = disk.GetString(kGold).value_or("");
+                    if (gold == written) continue;
+                    written = gold;
+                    const Big kills = StoredCount(disk.GetString(kCounters).value_or(""), AchievementType::KillMonsters);
+                    report(std::to_string(game->GetScene().Clocks().Real().Time()) + "|" + Whole(kills) + "|" + gold);
+                }
+            },
+            [&](const std::vector<std::string>& lines) { return lines.size() >= c.writes; }, c.pause);
+        ASSERT_TRUE(run.killed) << run.Ended();
         // What the child reported before it died is still in the pipe.
-        while (std::fgets(line, sizeof line, output) != nullptr) reports.push_back(Fields(line));
-        fclose(output);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        std::vector<std::vector<std::string>> reports;
+        for (const auto& line : run.lines) reports.push_back(Fields(line));
+        for (const auto& line : run.afterKill) reports.push_back(Fields(line));
         ASSERT_GE(reports.size(), c.writes);
         // A killed child may leave its last line half written.
         if (reports.back().size() != 3) reports.pop_back();
