@@ -12,6 +12,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 
@@ -232,11 +234,17 @@ protected:
         store.Flush();
         return folder;
     }
+    static void WriteFile(const std::string& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    static std::string ReadFile(const std::string& path) {
+        std::ostringstream text;
+        text << std::ifstream(path, std::ios::binary).rdbuf();
+        return text.str();
+    }
     static std::string WriteScript(const std::string& folder, const std::string& text) {
         const std::string script = folder + "/script.json";
-        std::FILE* file = std::fopen(script.c_str(), "w");
-        std::fputs(text.c_str(), file);
-        std::fclose(file);
+        WriteFile(script, text);
         return script;
     }
     std::string Folder() {
@@ -409,6 +417,20 @@ TEST_F(SimPlay, TheBuiltInPlayerBuysRanksAndEvolvesWithWhatItHas) {
         {"pedestal": 2, "name": "Gattling Gun", "level": 1, "rank": 0, "grade": 1}])");
     EXPECT_EQ(poor["towers"], untouched) << poor.dump();
     EXPECT_EQ(poor["medals"].get<std::string>(), "0");
+}
+
+// A kind whose catalogue entry lists no evolution points asks none, so the game would let it evolve
+// for nothing at every look; the built-in player leaves such a kind at its grade.
+TEST_F(SimPlay, TheBuiltInPlayerDoesNotEvolveAKindThatAsksNoPoints) {
+    const std::string assets = Folder() + "/assets";
+    std::filesystem::copy(std::string(K590_SOURCE_DIR) + "/assets", assets, std::filesystem::copy_options::recursive);
+    const std::string catalogue = assets + "/towers/catalogue.json";
+    auto kinds = Tavrel::Engine::ParseJson(ReadFile(catalogue));
+    for (auto& kind : kinds["towers"]) kind["evolutionPoints"] = Tavrel::Engine::Json::array();
+    WriteFile(catalogue, Tavrel::Engine::DumpJson(kinds));
+    const auto summary = Summary("--data-dir " + Folder() + " --assets " + assets + " --auto --seconds 5");
+    ASSERT_EQ(summary["towers"].size(), 1u) << summary.dump();
+    EXPECT_EQ(summary["towers"][0]["grade"].get<int>(), 1);
 }
 
 }  // namespace
