@@ -82,6 +82,21 @@ std::string StateHash(K590::Game& game) {
     return text;
 }
 
+// The profile's purse, mana and progress, the big numbers written as the game shows them.
+void AddPlayerJson(const K590::Managers::PlayerController& player, Engine::Json& summary) {
+    const auto* profile = player.PlayerData();
+    const auto big = [profile](auto read) { return profile ? read(*profile).ToString() : std::string("0"); };
+    summary["gems"] = big([](const auto& p) { return p.Gem(); });
+    summary["medals"] = big([](const auto& p) { return p.Medal(); });
+    summary["epicVouchers"] = big([](const auto& p) { return p.EpicVoucher(); });
+    summary["legendVouchers"] = big([](const auto& p) { return p.LegendaryVoucher(); });
+    summary["mana"] = profile ? profile->Mana() : 0.0f;
+    summary["maxMana"] = profile ? profile->MaxMana() : 0.0f;
+    summary["playerLevel"] = profile ? profile->Level() : 0;
+    summary["resets"] = player.ResetTime();
+    summary["tutorialState"] = player.TutorialState();
+}
+
 Engine::Json SummaryJson(K590::Game& game) {
     Engine::Json summary = Engine::Json::object();
     summary["wave"] = game.Manager().CurrentWaveIndex();
@@ -90,6 +105,7 @@ Engine::Json SummaryJson(K590::Game& game) {
     const auto* kills = player[K590::Data::Achievements::AchievementType::KillMonsters];
     summary["kills"] = kills ? std::llround(kills->Count().ToFloat()) : 0;
     summary["gold"] = profile ? profile->Gold().ToString() : "0";
+    AddPlayerJson(player, summary);
     summary["enemies"] = EnemiesJson(game.MapController());
     Engine::Json towers = Engine::Json::array();
     for (const auto* pedestal : game.MapController().SessionPedestals()) {
@@ -100,6 +116,12 @@ Engine::Json SummaryJson(K590::Game& game) {
                           {"rank", data->Rank()}, {"grade", data->Grade()}});
     }
     summary["towers"] = std::move(towers);
+    Engine::Json owned = Engine::Json::array();
+    for (const auto* tower : player.Towers().OwnedTowers()) {
+        owned.push_back({{"name", tower->Name()}, {"level", tower->Level()}, {"rank", tower->Rank()},
+                         {"grade", tower->Grade()}, {"evolutionPoints", player.Towers()[tower]}});
+    }
+    summary["owned"] = std::move(owned);
     summary["stateHash"] = StateHash(game);
     return summary;
 }

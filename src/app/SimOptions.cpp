@@ -23,13 +23,13 @@ void DeclareOptions(CommandLine& line, SimOptions& options) {
                 [&options](double speed) { options.speed = static_cast<float>(speed); });
     line.Text("--script", "FILE",
               "a scripted player: a JSON list of timed actions (place, levelUp, rankUp,\n"
-              "start, goToWave, reset)",
+              "evolve, start, goToWave, reset, step)",
               options.scriptFile, "a file");
     line.Flag("--auto",
               "a built-in player: fills free pedestals with its best towers, starts,\n"
-              "and buys the levels it can afford",
+              "buys the levels and ranks it can afford and evolves when it can",
               options.automatic);
-    line.Flag("--json", "print a one-line summary (wave, kills, gold, enemies, towers, state hash)", options.json);
+    line.Flag("--json", "print a one-line summary (wave, kills, the player, enemies, towers, state hash)", options.json);
     line.Text("--assets", "DIR", "the data folder to play with (default: the one this build was made with)", options.assetsDir,
               "a folder");
     line.Text("--check-assets", "DIR", "check every data file in DIR, list each problem, and exit (1 when any)",

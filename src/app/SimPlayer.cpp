@@ -14,14 +14,35 @@ const char* ActionName(SimAction::Kind kind) {
         case SimAction::Kind::Place: return "place";
         case SimAction::Kind::LevelUp: return "levelUp";
         case SimAction::Kind::RankUp: return "rankUp";
+        case SimAction::Kind::Evolve: return "evolve";
         case SimAction::Kind::Start: return "start";
         case SimAction::Kind::GoToWave: return "goToWave";
         case SimAction::Kind::Reset: return "reset";
+        case SimAction::Kind::Step: return "step";
     }
     return "?";
 }
 
 }  // namespace
+
+template <typename CanBuy, typename Cost, typename Buy>
+void SimPlayer::BuyCheapest(const CanBuy& canBuy, const Cost& cost, const Buy& buy) {
+    auto& manager = game.Manager();
+    for (int purchases = 0; purchases < kPurchasesPerTurn; ++purchases) {
+        Data::Tower::TowerData* cheapest = nullptr;
+        for (Map::Pedestal* pedestal : game.MapController().SessionPedestals()) {
+            auto* tower = pedestal->Tower() ? pedestal->Tower()->TowerData() : nullptr;
+            if (tower == nullptr || !canBuy(tower)) continue;
+            if (cheapest == nullptr || cost(tower) < cost(cheapest)) cheapest = tower;
+        }
+        if (cheapest == nullptr) break;
+        // One at a time whatever step the player has chosen; the chosen step stays as it was.
+        const auto step = manager.SettingData().Upgrade();
+        manager.SettingData().SetUpgrade(Data::Common::Upgrade::x1);
+        buy(cheapest);
+        manager.SettingData().SetUpgrade(step);
+    }
+}
 
 void SimPlayer::Step(double gameSeconds) {
     while (next < script.size() && script[next].at <= gameSeconds) Do(script[next++]);
@@ -86,6 +107,22 @@ void SimPlayer::Do(const SimAction& action) {
             }
             return;
         }
+        case SimAction::Kind::Evolve: {
+            Map::Pedestal* pedestal = PedestalAt(action.pedestal, why);
+            if (pedestal == nullptr) return Refuse(action, why);
+            auto* tower = pedestal->Tower() ? pedestal->Tower()->TowerData() : nullptr;
+            if (tower == nullptr) return Refuse(action, "no tower on pedestal " + std::to_string(action.pedestal));
+            if (!player->Towers().CanEvolve(tower)) {
+                return Refuse(action, "not enough evolution points (" + std::to_string(player->Towers()[tower]) + " of " +
+                                          std::to_string(tower->RequiredEvolutionPoints()) + ")");
+            }
+            player->Towers().EvolveTower(tower);
+            return;
+        }
+        case SimAction::Kind::Step:
+            manager.SettingData().SetUpgrade(action.upgrade);
+            manager.SaveSetting();
+            return;
         case SimAction::Kind::Start: {
             const auto* session = manager.SessionData();
             if (session == nullptr || session->IsStarted()) return Refuse(action, "the run has started already");
@@ -127,19 +164,20 @@ void SimPlayer::PlayOnce() {
     auto* session = manager.SessionData();
     if (!session->IsStarted() && session->IsStartable()) manager.StartGame();
 
-    // Then as many single levels as the gold buys, the cheapest first.
-    for (int purchases = 0; purchases < 50; ++purchases) {
-        Tower::TowerController* cheapest = nullptr;
-        for (Map::Pedestal* pedestal : map->SessionPedestals()) {
-            auto* tower = pedestal->Tower();
-            if (tower == nullptr || !player->Towers().CanUpgrade(tower->TowerData(), Data::Common::Upgrade::x1)) continue;
-            if (cheapest == nullptr || tower->TowerData()->UpgradeCostX1() < cheapest->TowerData()->UpgradeCostX1()) cheapest = tower;
-        }
-        if (cheapest == nullptr) break;
-        const auto step = manager.SettingData().Upgrade();
-        manager.SettingData().SetUpgrade(Data::Common::Upgrade::x1);
-        manager.LevelUpTower(cheapest);
-        manager.SettingData().SetUpgrade(step);
+    // Then as many single levels as the gold buys and ranks as the medals buy, the cheapest first.
+    auto& towers = player->Towers();
+    BuyCheapest([&towers](const auto* tower) { return towers.CanUpgrade(tower, Data::Common::Upgrade::x1); },
+                [](const auto* tower) { return tower->UpgradeCostX1(); },
+                [&manager](auto* tower) { manager.LevelUpTower(tower); });
+    BuyCheapest([&towers](const auto* tower) { return towers.CanEnhance(tower, Data::Common::Upgrade::x1); },
+                [](const auto* tower) { return tower->EnhanceCostX1(); },
+                [&manager](auto* tower) { manager.RankUpTower(tower); });
+
+    // And one grade for each placed tower whose evolution points reach it. A kind without an
+    // evolution table asks no points at all; it is left alone rather than evolved every turn.
+    for (Map::Pedestal* pedestal : map->SessionPedestals()) {
+        auto* tower = pedestal->Tower() ? pedestal->Tower()->TowerData() : nullptr;
+        if (tower != nullptr && tower->RequiredEvolutionPoints() > 0 && towers.CanEvolve(tower)) towers.EvolveTower(tower);
     }
 }
 

@@ -1,5 +1,6 @@
 // The players of k590-sim: a script of timed actions, or a simple built-in player that fills free
-// pedestals with its best towers, starts the run and buys the levels it can afford.
+// pedestals with its best towers, starts the run, buys the levels and ranks it can afford and
+// evolves the placed towers whose evolution points suffice.
 #pragma once
 
 #include "app/SimScript.h"
@@ -14,6 +15,8 @@ class SimPlayer {
 public:
     // How often the built-in player looks at the game, in game seconds.
     static constexpr double kAutoPeriod = 1.0;
+    // The most levels, and the most ranks, the built-in player buys in one look.
+    static constexpr int kPurchasesPerTurn = 50;
 
     SimPlayer(Game& game, std::vector<SimAction> script, bool automatic)
         : game(game), script(std::move(script)), automatic(automatic) {}
@@ -27,6 +30,9 @@ public:
 private:
     void Do(const SimAction& action);
     void PlayOnce();
+    // Single purchases for the towers on the pedestals, the cheapest first, while `canBuy` allows.
+    template <typename CanBuy, typename Cost, typename Buy>
+    void BuyCheapest(const CanBuy& canBuy, const Cost& cost, const Buy& buy);
     Map::Pedestal* PedestalAt(std::int32_t index, std::string& why);
     void Refuse(const SimAction& action, const std::string& why);
 

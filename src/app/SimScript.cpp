@@ -14,6 +14,15 @@ using Tavrel::Engine::JsonReader;
 
 namespace {
 
+Data::Common::Upgrade ReadStep(const JsonReader& step) {
+    using Data::Common::Upgrade;
+    const std::string text = step.AsString();
+    if (text == "x1") return Upgrade::x1;
+    if (text == "x10") return Upgrade::x10;
+    if (text == "x100") return Upgrade::x100;
+    step.Fail("must be one of x1, x10, x100, not \"" + text + "\"");
+}
+
 SimAction ReadAction(const JsonReader& entry) {
     SimAction action;
     action.at = static_cast<double>(entry["at"].AsFloat());
@@ -23,8 +32,10 @@ SimAction ReadAction(const JsonReader& entry) {
         action.kind = SimAction::Kind::Place;
         action.tower = entry["tower"].AsString();
         action.pedestal = entry["pedestal"].AsInt();
-    } else if (kind == "levelUp" || kind == "rankUp") {
-        action.kind = kind == "levelUp" ? SimAction::Kind::LevelUp : SimAction::Kind::RankUp;
+    } else if (kind == "levelUp" || kind == "rankUp" || kind == "evolve") {
+        action.kind = kind == "levelUp" ? SimAction::Kind::LevelUp
+                      : kind == "rankUp" ? SimAction::Kind::RankUp
+                                         : SimAction::Kind::Evolve;
         action.pedestal = entry["pedestal"].AsInt();
     } else if (kind == "start") {
         action.kind = SimAction::Kind::Start;
@@ -36,11 +47,14 @@ SimAction ReadAction(const JsonReader& entry) {
         action.kind = SimAction::Kind::Reset;
         action.isDouble = entry.Has("double") && entry["double"].AsBool();
         action.isKeepWave = entry.Has("keepWave") && entry["keepWave"].AsBool();
+    } else if (kind == "step") {
+        action.kind = SimAction::Kind::Step;
+        action.upgrade = ReadStep(entry["step"]);
     } else {
-        entry["do"].Fail("must be one of place, levelUp, rankUp, start, goToWave, reset, not \"" + kind + "\"");
+        entry["do"].Fail("must be one of place, levelUp, rankUp, evolve, start, goToWave, reset, step, not \"" + kind + "\"");
     }
     const bool onPedestal = action.kind == SimAction::Kind::Place || action.kind == SimAction::Kind::LevelUp ||
-                            action.kind == SimAction::Kind::RankUp;
+                            action.kind == SimAction::Kind::RankUp || action.kind == SimAction::Kind::Evolve;
     if (action.pedestal < -1 || (onPedestal && action.pedestal < 0)) {
         entry["pedestal"].Fail("must be a pedestal index, 0 or more");
     }

@@ -1,8 +1,11 @@
 // A scripted player for k590-sim: a JSON list of actions at given moments of game time, such as
 //   [{"at": 0, "do": "place", "tower": "Gattling Gun", "pedestal": 2}, {"at": 0, "do": "start"},
 //    {"at": 60, "do": "levelUp", "pedestal": 2}, {"at": 120, "do": "goToWave", "wave": 25},
-//    {"at": 121, "do": "reset", "double": false, "keepWave": false}]
+//    {"at": 121, "do": "reset", "double": false, "keepWave": false}, {"at": 0, "do": "step", "step": "x10"},
+//    {"at": 180, "do": "evolve", "pedestal": 2}]
 #pragma once
+
+#include "game/data/common/Upgrade.h"
 
 #include <cstdint>
 #include <string>
@@ -11,17 +14,19 @@
 namespace Tavrel::K590::App {
 
 struct SimAction {
-    enum class Kind { Place, LevelUp, RankUp, Start, GoToWave, Reset };
+    enum class Kind { Place, LevelUp, RankUp, Evolve, Start, GoToWave, Reset, Step };
     // Seconds of game time after start-up.
     double at = 0.0;
     Kind kind = Kind::Start;
     std::string tower;
-    // The pedestal's index on the map (Place, LevelUp, RankUp).
+    // The pedestal's index on the map (Place, LevelUp, RankUp, Evolve).
     std::int32_t pedestal = -1;
     std::int32_t wave = 1;
     // The reset's options: doubled medals and keeping the wave, both paid in gems.
     bool isDouble = false;
     bool isKeepWave = false;
+    // The purchase step that later level-ups and rank-ups buy by (Step).
+    Data::Common::Upgrade upgrade = Data::Common::Upgrade::x1;
 };
 
 // The actions in the order of their moments (actions at one moment keep their written order).

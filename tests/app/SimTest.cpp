@@ -2,12 +2,18 @@
 #include "app/SimOptions.h"
 #include "app/SimScript.h"
 #include "engine/json/Json.h"
+#include "engine/store/SqliteStore.h"
+#include "game/common/numerics/Big.h"
+#include "game/managers/PlayerController.h"
+#include "game/persistence/SaveFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 
@@ -139,6 +145,20 @@ TEST(SimScript, ReadsActionsInTheOrderOfTheirMoments) {
     EXPECT_EQ(actions[4].wave, 5);
 }
 
+TEST(SimScript, ReadsEvolutionsAndPurchaseSteps) {
+    using Tavrel::K590::Data::Common::Upgrade;
+    const auto actions = ParseSimScript(R"([{"at": 0, "do": "step", "step": "x100"}, {"at": 5, "do": "evolve", "pedestal": 3},
+        {"at": 6, "do": "step", "step": "x10"}, {"at": 7, "do": "step", "step": "x1"}])",
+                                        "script.json");
+    ASSERT_EQ(actions.size(), 4u);
+    EXPECT_EQ(actions[0].kind, SimAction::Kind::Step);
+    EXPECT_EQ(actions[0].upgrade, Upgrade::x100);
+    EXPECT_EQ(actions[1].kind, SimAction::Kind::Evolve);
+    EXPECT_EQ(actions[1].pedestal, 3);
+    EXPECT_EQ(actions[2].upgrade, Upgrade::x10);
+    EXPECT_EQ(actions[3].upgrade, Upgrade::x1);
+}
+
 TEST(SimScript, BrokenScriptsNameTheFileAndThePlace) {
     struct Case {
         const char* text;
@@ -151,6 +171,13 @@ TEST(SimScript, BrokenScriptsNameTheFileAndThePlace) {
                           Case{R"([{"at": 0, "do": "place", "pedestal": 1}])", "$[0]: missing member \"tower\""},
                           Case{R"([{"at": 0, "do": "levelUp", "pedestal": -2}])", "$[0].pedestal: must be a pedestal index"},
                           Case{R"([{"at": 0, "do": "goToWave", "wave": 0}])", "$[0].wave: must be 1 or more"},
+                          Case{R"([{"at": 0, "do": "start"}, {"at": 0, "do": "step", "step": "x5"}])",
+                               "$[1].step: must be one of x1, x10, x100, not \"x5\""},
+                          Case{R"([{"at": 0, "do": "step", "step": "X10"}])", "$[0].step: must be one of x1, x10, x100, not \"X10\""},
+                          Case{R"([{"at": 0, "do": "step"}])", "$[0]: missing member \"step\""},
+                          Case{R"([{"at": 0, "do": "step", "step": 10}])", "$[0].step: "},
+                          Case{R"([{"at": 0, "do": "start"}, {"at": 0, "do": "evolve"}])", "$[1]: missing member \"pedestal\""},
+                          Case{R"([{"at": 0, "do": "evolve", "pedestal": -1}])", "$[0].pedestal: must be a pedestal index"},
                           Case{"[{", "script.json: $: not valid JSON"}}) {
         try {
             ParseSimScript(c.text, "script.json");
@@ -165,8 +192,61 @@ TEST(SimScript, BrokenScriptsNameTheFileAndThePlace) {
 
 namespace {
 
+using Tavrel::Common::Numerics::Big;
+using Tavrel::K590::Managers::PlayerController;
+
+// What a fixture save holds: a first run's fresh player given this purse, mana and progress, and
+// these evolution points for its Gattling Gun. Cannon, a second kind, waits beside it at level 3,
+// rank 4, grade 2 with 7 points.
+struct SaveFixture {
+    float gold = 100.0f;
+    float gems = 100.0f;
+    float medals = 0.0f;
+    std::int32_t evolutionPoints = 1;
+};
+
 class SimPlay : public testing::Test {
 protected:
+    std::string FixtureSave(const SaveFixture& save) {
+        const std::string folder = Folder();
+        EXPECT_EQ(RunSim("--data-dir " + folder).exitCode, 0);
+        Tavrel::Engine::SqliteStore store(folder + "/" + Tavrel::K590::Persistence::kStoreFileName);
+        auto profile = Tavrel::Engine::ParseJson(store.GetString(PlayerController::PlayerDataKey).value_or("null"));
+        profile["gem"] = Big(save.gems);
+        profile["medal"] = Big(save.medals);
+        profile["epicVoucher"] = Big(3.0f);
+        profile["legendaryVoucher"] = Big(1.0f);
+        profile["level"] = 4;
+        profile["resetTime"] = 2;
+        profile["tutorialState"] = 18;
+        profile["maxMana"] = 120.0f;
+        auto cannon = profile["ownedTowers"].at(0);
+        cannon["name"] = "Cannon";
+        cannon["level"] = 3;
+        cannon["rank"] = 4;
+        cannon["grade"] = 2;
+        profile["ownedTowers"].push_back(cannon);
+        profile["ownedEvolutionPoints"] = Tavrel::Engine::Json::array(
+            {{{"towerName", "Gattling Gun"}, {"point", save.evolutionPoints}}, {{"towerName", "Cannon"}, {"point", 7}}});
+        store.SetString(PlayerController::PlayerDataKey, Tavrel::Engine::DumpJson(profile));
+        store.SetString(PlayerController::PlayerDataGoldKey, Tavrel::Engine::DumpJson(Tavrel::Engine::Json(Big(save.gold))));
+        store.SetFloat(PlayerController::PlayerDataManaKey, 80.0f);
+        store.Flush();
+        return folder;
+    }
+    static void WriteFile(const std::string& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    static std::string ReadFile(const std::string& path) {
+        std::ostringstream text;
+        text << std::ifstream(path, std::ios::binary).rdbuf();
+        return text.str();
+    }
+    static std::string WriteScript(const std::string& folder, const std::string& text) {
+        const std::string script = folder + "/script.json";
+        WriteFile(script, text);
+        return script;
+    }
     std::string Folder() {
         char name[] = "/tmp/k590-play-XXXXXX";
         folders.push_back(mkdtemp(name));
@@ -244,6 +324,113 @@ TEST_F(SimPlay, AScriptedResetEndsTheRunForMedalsAndStartsAgainFromWaveOne) {
     EXPECT_EQ(summary["wave"].get<int>(), 1);
     EXPECT_EQ(summary["gold"].get<std::string>(), "0");
     EXPECT_TRUE(summary["towers"].empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SimPlay, TheSummaryReportsTheWholePlayer) {
+    const std::string folder = FixtureSave({.gold = 500.0f, .gems = 250.0f, .medals = 40.0f, .evolutionPoints = 12});
+    const std::string script = WriteScript(folder, R"([{"at": 0, "do": "place", "tower": "Gattling Gun", "pedestal": 0},
+        {"at": 0, "do": "levelUp", "pedestal": 0}, {"at": 0, "do": "rankUp", "pedestal": 0}, {"at": 0, "do": "evolve", "pedestal": 0}])");
+    const SimRun run = RunSim("--data-dir " + folder + " --script " + script + " --seconds 1 --json");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto summary = Tavrel::Engine::ParseJson(run.output);
+    // One level for 5 gold, the first rank for 5 / 1.09 medals, one grade for 10 of the 12 points;
+    // Cannon waits.
+    const auto expected = Tavrel::Engine::ParseJson(R"({"wave": 1, "kills": 0, "gold": "495", "gems": "250", "medals": "35.41",
+        "epicVouchers": "3", "legendVouchers": "1", "mana": 80.0, "maxMana": 120.0, "playerLevel": 4, "resets": 2,
+        "tutorialState": 18,
+        "towers": [{"pedestal": 0, "name": "Gattling Gun", "level": 2, "rank": 1, "grade": 2}],
+        "owned": [{"name": "Gattling Gun", "level": 2, "rank": 1, "grade": 2, "evolutionPoints": 2},
+                  {"name": "Cannon", "level": 3, "rank": 4, "grade": 2, "evolutionPoints": 7}]})");
+    for (const auto& [key, value] : expected.items()) EXPECT_EQ(summary[key], value) << key << " in\n" << run.output;
+    EXPECT_EQ(summary["stateHash"].get<std::string>().size(), 16u);
+}
+
+TEST_F(SimPlay, ScriptedEvolutionsAndPurchaseSteps) {
+    struct Case {
+        const char* name;
+        SaveFixture save;
+        // Played after the Gattling Gun is placed on pedestal 0.
+        const char* actions;
+        // Empty when every action is carried out.
+        const char* refusal;
+        int level, rank, grade, evolutionPoints;
+        // The step the settings hold in the next run: 0 x1, 1 x10, 2 x100.
+        int step;
+    };
+    const Case cases[] = {
+        {"evolve with the points", {.evolutionPoints = 12}, R"({"at": 0, "do": "evolve", "pedestal": 0})", "", 1, 0, 2, 2, 0},
+        {"evolve twice", {.evolutionPoints = 30}, R"({"at": 0, "do": "evolve", "pedestal": 0}, {"at": 0, "do": "evolve", "pedestal": 0})", "",
+         1, 0, 3, 0, 0},
+        {"evolve short of points", {.evolutionPoints = 3}, R"({"at": 0, "do": "evolve", "pedestal": 0})",
+         "0.0 s: evolve: not enough evolution points (3 of 10)", 1, 0, 1, 3, 0},
+        {"evolve an empty pedestal", {}, R"({"at": 0, "do": "evolve", "pedestal": 2})", "0.0 s: evolve: no tower on pedestal 2", 1, 0, 1, 1, 0},
+        {"evolve off the map", {}, R"({"at": 0, "do": "evolve", "pedestal": 99})", "0.0 s: evolve: no pedestal 99", 1, 0, 1, 1, 0},
+        {"ten levels at x10", {.gold = 1e6f}, R"({"at": 0, "do": "step", "step": "x10"}, {"at": 0, "do": "levelUp", "pedestal": 0})", "",
+         11, 0, 1, 1, 1},
+        {"a hundred levels at x100", {.gold = 1e12f}, R"({"at": 0, "do": "step", "step": "x100"}, {"at": 0, "do": "levelUp", "pedestal": 0})",
+         "", 101, 0, 1, 1, 2},
+        {"x10 ranks cost more medals than held", {.medals = 40.0f},
+         R"({"at": 0, "do": "step", "step": "x10"}, {"at": 0, "do": "rankUp", "pedestal": 0})", "0.0 s: rankUp: not enough medals", 1, 0, 1,
+         1, 1},
+        {"back to x1 for one rank", {.medals = 40.0f},
+         R"({"at": 0, "do": "step", "step": "x10"}, {"at": 1, "do": "step", "step": "x1"}, {"at": 1, "do": "rankUp", "pedestal": 0})", "",
+         1, 1, 1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        const std::string folder = FixtureSave(c.save);
+        const std::string script = WriteScript(
+            folder, std::string(R"([{"at": 0, "do": "place", "tower": "Gattling Gun", "pedestal": 0}, )") + c.actions + "]");
+        const SimRun run = RunSim("--data-dir " + folder + " --script " + script + " --seconds 2 --json");
+        ASSERT_EQ(run.exitCode, 0) << c.name << "\n" << run.output;
+        const std::string refusals = run.output.substr(0, run.output.find("{\"wave\""));
+        EXPECT_EQ(refusals, *c.refusal ? std::string("k590-sim: ") + c.refusal + "\n" : "") << c.name;
+        const auto tower = Tavrel::Engine::ParseJson(run.output.substr(refusals.size()))["owned"].at(0);
+        EXPECT_EQ(tower["level"].get<int>(), c.level) << c.name;
+        EXPECT_EQ(tower["rank"].get<int>(), c.rank) << c.name;
+        EXPECT_EQ(tower["grade"].get<int>(), c.grade) << c.name;
+        EXPECT_EQ(tower["evolutionPoints"].get<int>(), c.evolutionPoints) << c.name;
+        const SimRun next = RunSim("--data-dir " + folder);
+        ASSERT_EQ(next.exitCode, 0) << c.name << "\n" << next.output;
+        EXPECT_EQ(Tavrel::Engine::ParseJson(next.output)["settings"]["upgrade"].get<int>(), c.step) << c.name;
+    }
+}
+
+// With medals and evolution points the built-in player spends both on the tower it placed.
+TEST_F(SimPlay, TheBuiltInPlayerBuysRanksAndEvolvesWithWhatItHas) {
+    const auto rich = Summary("--data-dir " + FixtureSave({.gold = 0.0f, .medals = 40.0f, .evolutionPoints = 12}) + " --auto --seconds 2");
+    // The stronger Cannon takes the first pedestal. Rank r + 1 costs 5 × 1.09^(r − 1) medals, the
+    // cheapest first: the Gun's five ranks (27.46) and the Cannon's fifth (6.48) leave 6.07, short of
+    // the 7.06 a sixth asks. The Gun's 12 points buy its second grade; the Cannon's 7 are short of 20.
+    const auto expected = Tavrel::Engine::ParseJson(R"([{"pedestal": 0, "name": "Cannon", "level": 3, "rank": 5, "grade": 2},
+        {"pedestal": 2, "name": "Gattling Gun", "level": 1, "rank": 5, "grade": 2}])");
+    EXPECT_EQ(rich["towers"], expected) << rich.dump();
+    EXPECT_EQ(rich["medals"].get<std::string>(), "6.07");
+    EXPECT_EQ(rich["owned"][0]["evolutionPoints"].get<int>(), 2);
+    EXPECT_EQ(rich["owned"][1]["evolutionPoints"].get<int>(), 7);
+    // Without medals or points nothing of the kind is bought.
+    const auto poor = Summary("--data-dir " + FixtureSave({.gold = 0.0f}) + " --auto --seconds 2");
+    const auto untouched = Tavrel::Engine::ParseJson(R"([{"pedestal": 0, "name": "Cannon", "level": 3, "rank": 4, "grade": 2},
+        {"pedestal": 2, "name": "Gattling Gun", "level": 1, "rank": 0, "grade": 1}])");
+    EXPECT_EQ(poor["towers"], untouched) << poor.dump();
+    EXPECT_EQ(poor["medals"].get<std::string>(), "0");
+}
+
+// A kind whose catalogue entry lists no evolution points asks none, so the game would let it evolve
+// for nothing at every look; the built-in player leaves such a kind at its grade.
+TEST_F(SimPlay, TheBuiltInPlayerDoesNotEvolveAKindThatAsksNoPoints) {
+    const std::string assets = Folder() + "/assets";
+    std::filesystem::copy(std::string(K590_SOURCE_DIR) + "/assets", assets, std::filesystem::copy_options::recursive);
+    const std::string catalogue = assets + "/towers/catalogue.json";
+    auto kinds = Tavrel::Engine::ParseJson(ReadFile(catalogue));
+    for (auto& kind : kinds["towers"]) kind["evolutionPoints"] = Tavrel::Engine::Json::array();
+    WriteFile(catalogue, Tavrel::Engine::DumpJson(kinds));
+    const auto summary = Summary("--data-dir " + Folder() + " --assets " + assets + " --auto --seconds 5");
+    ASSERT_EQ(summary["towers"].size(), 1u) << summary.dump();
+    EXPECT_EQ(summary["towers"][0]["grade"].get<int>(), 1);
 }
 
 }  // namespace
