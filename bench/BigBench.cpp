@@ -1,8 +1,12 @@
-// Big arithmetic, comparison and text next to the same loops on plain float.
+// Big arithmetic, comparison and text next to the same loops on plain float: on a small table of
+// values a few notations apart, and on a million values of random magnitude (1 to 1e30).
 #include "game/common/numerics/Big.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -48,6 +52,51 @@ void FloatMultiply(benchmark::State& state) { PairLoop<float>(state, [](float a,
 void FloatCompare(benchmark::State& state) { PairLoop<float>(state, [](float a, float b) { return a < b; }); }
 void FloatToString(benchmark::State& state) { PairLoop<float>(state, [](float a, float) { return std::to_string(a); }); }
 
+// A million magnitudes from 1 to 1e30, log-uniform and in random order, the same on every run.
+template <typename T>
+const std::vector<T>& RandomMagnitudes() {
+    static const std::vector<T> values = [] {
+        std::mt19937 engine(590);
+        std::vector<T> drawn;
+        drawn.reserve(1'000'000);
+        while (drawn.size() < 1'000'000) {
+            const double digits = 30.0 * static_cast<double>(engine()) / 4294967296.0;
+            drawn.emplace_back(static_cast<float>(std::pow(10.0, digits)));
+        }
+        return drawn;
+    }();
+    return values;
+}
+
+// Applies `operation` to each neighbouring pair of the million, once a benchmark iteration.
+template <typename T, typename Operation>
+void RandomPairs(benchmark::State& state, Operation operation) {
+    // Locals, so that DoNotOptimize's memory barrier does not reload the vector's bounds.
+    const T* const values = RandomMagnitudes<T>().data();
+    const std::size_t count = RandomMagnitudes<T>().size();
+    for (auto _ : state) {
+        for (std::size_t i = 1; i < count; ++i) {
+            auto result = operation(values[i - 1], values[i]);
+            benchmark::DoNotOptimize(result);
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * (count - 1)));
+}
+
+void BigAddRandom(benchmark::State& state) { RandomPairs<Big>(state, [](const Big& a, const Big& b) { return a + b; }); }
+// The product is compared with the middle of the products' range (1e30), so that it stays live.
+void BigMultiplyCompareRandom(benchmark::State& state) {
+    const Big threshold(1.0f, Notation::AI);
+    RandomPairs<Big>(state, [threshold](const Big& a, const Big& b) { return a * b > threshold; });
+}
+void BigCompareRandom(benchmark::State& state) { RandomPairs<Big>(state, [](const Big& a, const Big& b) { return a < b; }); }
+void FloatAddRandom(benchmark::State& state) { RandomPairs<float>(state, [](float a, float b) { return a + b; }); }
+void FloatMultiplyCompareRandom(benchmark::State& state) {
+    const float threshold = 1e30f;
+    RandomPairs<float>(state, [threshold](float a, float b) { return a * b > threshold; });
+}
+void FloatCompareRandom(benchmark::State& state) { RandomPairs<float>(state, [](float a, float b) { return a < b; }); }
+
 BENCHMARK(BigAdd);
 BENCHMARK(BigMultiply);
 BENCHMARK(BigCompare);
@@ -56,5 +105,11 @@ BENCHMARK(FloatAdd);
 BENCHMARK(FloatMultiply);
 BENCHMARK(FloatCompare);
 BENCHMARK(FloatToString);
+BENCHMARK(BigAddRandom)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FloatAddRandom)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BigMultiplyCompareRandom)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FloatMultiplyCompareRandom)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BigCompareRandom)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FloatCompareRandom)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

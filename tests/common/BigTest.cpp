@@ -1,10 +1,17 @@
-// Big: normalisation, arithmetic across notations, ordering by sign and magnitude, text and JSON.
+// Big: normalisation, arithmetic across notations, ordering by sign and magnitude, text and JSON;
+// sums, products and order over many values against the rules written plainly.
 #include "game/common/numerics/Big.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -175,6 +182,98 @@ TEST(Big, JsonNeverWritesOrReadsANonFiniteNumeral) {
     EXPECT_THROW(Json::parse(R"([1,2])").get<Big>(), JsonError);
     // Stored values are normalised as they are read.
     EXPECT_EQ(Json::parse(R"({"numeral":1500,"notation":1})").get<Big>(), Big(1.5f, Notation::M));
+}
+
+// Sums, products and orderings of many values against the rules as plainly written: the operand of
+// the lower notation divided down to the other's, a product normalised from scratch, an order by
+// sign, then the infinities, the notation and the numeral.
+namespace plain {
+
+constexpr float kPowersOfThousand[13] = {1e0f, 1e3f, 1e6f, 1e9f, 1e12f, 1e15f, 1e18f, 1e21f, 1e24f, 1e27f, 1e30f, 1e33f, 1e36f};
+
+Big Sum(const Big& a, const Big& b) {
+    if (a.IsZero()) return b;
+    if (b.IsZero()) return a;
+    const bool aLeads = a.NotationValue() >= b.NotationValue();
+    const Big& lead = aLeads ? a : b;
+    const Big& other = aLeads ? b : a;
+    const int difference = lead.NotationValue() - other.NotationValue();
+    if (difference >= 13 && !other.IsInfinite()) return lead;
+    return Big(lead.Numeral() + other.Numeral() / kPowersOfThousand[std::min(difference, 12)], lead.GetNotation());
+}
+
+Big Product(const Big& a, const Big& b) {
+    if (a.IsZero() || b.IsZero()) return Big::Zero;
+    return Big(a.Numeral() * b.Numeral(), static_cast<Notation>(a.NotationValue() + b.NotationValue()));
+}
+
+int Compare(const Big& a, const Big& b) {
+    const auto sign = [](const Big& x) { return x.IsZero() ? 0 : x.IsNegative() ? -1 : 1; };
+    if (sign(a) != sign(b)) return sign(a) < sign(b) ? -1 : 1;
+    // Magnitudes: the infinities beyond every notation, then notation, then numeral.
+    const auto rank = [](const Big& x) { return x.IsInfinite() ? 1000 : x.NotationValue(); };
+    int magnitude = 0;
+    if (rank(a) != rank(b)) {
+        magnitude = rank(a) < rank(b) ? -1 : 1;
+    } else if (std::fabs(a.Numeral()) != std::fabs(b.Numeral())) {
+        magnitude = std::fabs(a.Numeral()) < std::fabs(b.Numeral()) ? -1 : 1;
+    }
+    return sign(a) < 0 ? -magnitude : magnitude;
+}
+
+}  // namespace plain
+
+std::uint32_t Bits(float value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// Values at the edges (zero, below one unit, carries, the last notation, the infinities) and many
+// of random numeral, sign and notation, near and far apart.
+std::vector<Big> SampleValues() {
+    std::vector<Big> values = {Big::Zero,          Big(1.0f),           Big(0.5f),
+                               Big(1e-30f),        Big(999.99994f),     Big(500.0f, Notation::K),
+                               Big(999.0f, Notation::T), Big(1.0f, Notation::AA), Big(-1.0f, Notation::AA),
+                               Big(1.0f, Notation::AI), Big(7.5f, Notation::AJ), Big::MaxValue(),
+                               -Big::MaxValue(),   Big(kInfinity),      Big(-kInfinity),
+                               Big(123.456f, static_cast<Notation>(679)), Big(2.0f, static_cast<Notation>(340))};
+    std::mt19937 random(590);
+    std::uniform_real_distribution<float> numeral(1.0f, 1000.0f);
+    std::uniform_real_distribution<float> fraction(0.0f, 1.0f);
+    for (int i = 0; i < 600; ++i) {
+        const int kind = i % 6;
+        const int notation = kind == 5 ? static_cast<int>(random() % 681) : static_cast<int>(random() % 20);
+        const float value = kind == 4 ? fraction(random) : numeral(random);
+        values.emplace_back(i % 3 == 0 ? -value : value, static_cast<Notation>(kind == 4 ? 0 : notation));
+    }
+    return values;
+}
+
+TEST(Big, SumsProductsAndOrderFollowThePlainRules) {
+    const auto values = SampleValues();
+    int mismatches = 0;
+    for (const Big& a : values) {
+        for (const Big& b : values) {
+            const Big sum = a + b;
+            const Big expectedSum = plain::Sum(a, b);
+            const Big product = a * b;
+            const Big expectedProduct = plain::Product(a, b);
+            const int order = plain::Compare(a, b);
+            const bool same = Bits(sum.Numeral()) == Bits(expectedSum.Numeral()) && sum.NotationValue() == expectedSum.NotationValue() &&
+                              Bits(product.Numeral()) == Bits(expectedProduct.Numeral()) &&
+                              product.NotationValue() == expectedProduct.NotationValue() && a.CompareTo(b) == order &&
+                              (a < b) == (order < 0) && (a > b) == (order > 0) && (a <= b) == (order <= 0) && (a >= b) == (order >= 0);
+            if (!same && ++mismatches <= 10) {
+                ADD_FAILURE() << a.Numeral() << "@" << a.NotationValue() << " and " << b.Numeral() << "@" << b.NotationValue()
+                              << ": sum " << sum.Numeral() << "@" << sum.NotationValue() << " (plainly " << expectedSum.Numeral() << "@"
+                              << expectedSum.NotationValue() << "), product " << product.Numeral() << "@" << product.NotationValue()
+                              << " (plainly " << expectedProduct.Numeral() << "@" << expectedProduct.NotationValue() << "), order "
+                              << a.CompareTo(b) << " (plainly " << order << ")";
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST(Big, HashFollowsText) {

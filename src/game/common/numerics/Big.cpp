@@ -114,6 +114,18 @@ void Big::NormalizeSlow() {
     }
 }
 
+Big Big::NormalizedSlowly(Big value) {
+    value.NormalizeSlow();
+    return value;
+}
+
+std::int64_t Big::OrderKeySlow(std::uint32_t bits, std::int32_t notation) {
+    const std::uint32_t magnitude = bits & 0x7fffffff;
+    const std::uint64_t scale = magnitude >= Detail::kInfinityBits ? kLastNotation + 1 : static_cast<std::uint32_t>(notation);
+    const auto key = static_cast<std::int64_t>((scale << 32) | magnitude);
+    return (bits >> 31) != 0 ? -key : key;
+}
+
 void Big::SetNumeral(float value) {
     if (value == numeral) return;
     numeral = value;

@@ -5,10 +5,12 @@
 
 #include "engine/json/Json.h"
 
-#include <cmath>
-#include <cstring>
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -121,11 +123,17 @@ private:
 
     void Normalize();
     void NormalizeSlow();
+    // NormalizeSlow on a copy, and the key of a negative or infinite value: taken and given by value,
+    // so that the hot paths that call them keep their values in registers.
+    static Big NormalizedSlowly(Big value);
+    static std::int64_t OrderKeySlow(std::uint32_t bits, std::int32_t notation);
     inline std::int64_t OrderKey() const;
 
     float numeral = 0.0f;
     std::int32_t notation = 0;
 };
+// OrderKey reads the two members as one word.
+static_assert(sizeof(Big) == 2 * sizeof(std::uint32_t));
 
 // Persisted as {"numeral": <float>, "notation": <int>}. Reading checks both members, rejects a
 // non-finite numeral and normalises; an infinite value is written as the largest finite one.
@@ -144,7 +152,44 @@ namespace Detail {
 // 1000^i as floats, i = 0 ... 12; 1000^13 overflows a float.
 inline constexpr float kPowersOfThousand[13] = {1e0f,  1e3f,  1e6f,  1e9f,  1e12f, 1e15f, 1e18f,
                                                 1e21f, 1e24f, 1e27f, 1e30f, 1e33f, 1e36f};
+// 1000^-i as doubles, i = 0 ... 12. For a float x, float(x * kThousandths[i]) is exactly the float
+// quotient x / kPowersOfThousand[i] for i up to 3 (the double's error stays below the distance from
+// x / 1000^i to the nearest float rounding midpoint, at least 2^-25 / 5^(3i) relative), without the
+// slow division. From i = 4 on it may differ in the last bit, but such a term is then added to a
+// numeral of at least 1 and is below half its last bit, so the sum does not change.
+inline constexpr double kThousandths[13] = {1e0,   1e-3,  1e-6,  1e-9,  1e-12, 1e-15, 1e-18,
+                                            1e-21, 1e-24, 1e-27, 1e-30, 1e-33, 1e-36};
 inline constexpr std::int32_t kNegligibleNotations = 13;
+
+// The factors of a sum's two operands for each difference of their notations, augend's minus
+// addend's, from -680 to 680: the operand of the lower notation is scaled down to the other's, the
+// other kept. The scale stops at 1000^-12. Two tables, each read at the same difference.
+inline constexpr std::int32_t kNotationSpan = 680;
+template <bool augend>
+inline constexpr auto kSumFactorTable = [] {
+    std::array<double, 2 * kNotationSpan + 1> factors{};
+    for (std::int32_t difference = -kNotationSpan; difference <= kNotationSpan; ++difference) {
+        factors[static_cast<std::size_t>(difference + kNotationSpan)] = kThousandths[std::clamp(augend ? -difference : difference, 0, 12)];
+    }
+    return factors;
+}();
+inline constexpr const double* kAugendFactors = kSumFactorTable<true>.data() + kNotationSpan;
+inline constexpr const double* kAddendFactors = kSumFactorTable<false>.data() + kNotationSpan;
+
+// The bits of a float; positive floats order like their bits.
+inline std::uint32_t Bits(float value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+// The bits of 1, 1000, 1e6 and infinity.
+inline constexpr std::uint32_t kOneBits = 0x3f800000;
+inline constexpr std::uint32_t kThousandBits = 0x447a0000;
+inline constexpr std::uint32_t kMillionBits = 0x49742400;
+inline constexpr std::uint32_t kInfinityBits = 0x7f800000;
+// Whether a float lies in [1, 1000), where any notation keeps it: the fast paths are for positive
+// values, negative ones and NaN take the general one.
+inline bool InOneToThousand(float numeral) { return Bits(numeral) - kOneBits < kThousandBits - kOneBits; }
 }  // namespace Detail
 
 inline void Big::Normalize() {
@@ -159,20 +204,21 @@ inline void Big::Normalize() {
         ++notation;
         if (std::fabs(numeral) < 1000.0f) return;
     }
-    NormalizeSlow();
+    *this = NormalizedSlowly(*this);
 }
 
 // A key that orders normalised values as numbers: sign, then notation, then the numeral's magnitude
 // (the bits of a positive float order like the float); the infinities sit beyond the last notation.
+// A positive finite value's key is its notation and numeral bits side by side, as they lie in memory.
 inline std::int64_t Big::OrderKey() const {
-    std::int32_t bits;
-    std::memcpy(&bits, &numeral, sizeof bits);
-    const std::int64_t magnitude = bits & 0x7fffffff;
-    const std::int64_t scale = magnitude >= 0x7f800000 ? kLastNotation + 1 : notation;
-    const std::int64_t key = (scale << 31) | magnitude;
-    // All ones for a negative numeral: flips the key's sign without a branch.
-    const std::int64_t sign = bits >> 31;
-    return (key ^ sign) - sign;
+    std::uint64_t raw;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&raw, this, sizeof raw);
+    } else {
+        raw = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(notation)) << 32) | Detail::Bits(numeral);
+    }
+    if (static_cast<std::uint32_t>(raw) < Detail::kInfinityBits) [[likely]] return static_cast<std::int64_t>(raw);
+    return OrderKeySlow(Detail::Bits(numeral), notation);
 }
 
 inline int Big::CompareTo(const Big& other) const {
@@ -181,19 +227,18 @@ inline int Big::CompareTo(const Big& other) const {
     return (key > otherKey) - (key < otherKey);
 }
 
+// Each operand is scaled by its own factor, 1 for the one of the higher notation, so that no branch
+// decides which operand leads. A zero operand (always in plain units) scales to zero and leaves the
+// other as it is. Past twelve notations the smaller operand (unless infinite) is far below half the
+// last bit of the larger one's numeral (at least 1), as when it is dropped. Notations of normalised
+// values lie in [0, 680], so every difference has its factor.
 inline Big operator+(const Big& augend, const Big& addend) {
-    if (augend.numeral == 0.0f) return addend;
-    if (addend.numeral == 0.0f) return augend;
-    const std::int32_t difference = augend.notation - addend.notation;
-    if (difference == 0) return Big(augend.numeral + addend.numeral, static_cast<Notation>(augend.notation));
-    if (difference > 0) {
-        if (difference >= Detail::kNegligibleNotations && !addend.IsInfinite()) return augend;
-        return Big(augend.numeral + addend.numeral / Detail::kPowersOfThousand[std::min(difference, 12)],
-                   static_cast<Notation>(augend.notation));
-    }
-    if (-difference >= Detail::kNegligibleNotations && !augend.IsInfinite()) return addend;
-    return Big(addend.numeral + augend.numeral / Detail::kPowersOfThousand[std::min(-difference, 12)],
-               static_cast<Notation>(addend.notation));
+    const std::ptrdiff_t difference = static_cast<std::ptrdiff_t>(augend.notation) - addend.notation;
+    const float sum = static_cast<float>(static_cast<double>(augend.numeral) * Detail::kAugendFactors[difference]) +
+                      static_cast<float>(static_cast<double>(addend.numeral) * Detail::kAddendFactors[difference]);
+    const std::int32_t notation = std::max(augend.notation, addend.notation);
+    if (Detail::InOneToThousand(sum)) return Big(sum, notation, Big::Normalised{});
+    return Big(sum, static_cast<Notation>(notation));
 }
 
 inline Big operator-(const Big& big) {
@@ -203,10 +248,23 @@ inline Big operator-(const Big& big) {
 
 inline Big operator-(const Big& minuend, const Big& subtrahend) { return minuend + (-subtrahend); }
 
+// Two numerals' product needs a step up (from [1000, 1e6)) about half of the time, at random: the
+// step is taken, or not, without a branch. Anything else, zero and infinity among them, goes
+// through Normalize from the start.
 inline Big operator*(const Big& multiplicand, const Big& multiplier) {
-    if (multiplicand.numeral == 0.0f || multiplier.numeral == 0.0f) return Big::Zero;
-    return Big(multiplicand.numeral * multiplier.numeral,
-               static_cast<Notation>(multiplicand.notation + multiplier.notation));
+    const float product = multiplicand.numeral * multiplier.numeral;
+    const std::int32_t notation = multiplicand.notation + multiplier.notation;
+    const std::uint32_t bits = Detail::Bits(product);
+    const bool up = bits >= Detail::kThousandBits;
+    const std::int32_t stepped = notation + static_cast<std::int32_t>(up);
+    // A positive product in [1, 1e6) lands in [1, 1000) with at most one step: the product times 1
+    // or 1000^-1. Negative products take the general path.
+    if (bits - Detail::kOneBits < Detail::kMillionBits - Detail::kOneBits &&
+        static_cast<std::uint32_t>(stepped) <= static_cast<std::uint32_t>(kLastNotation)) {
+        const float numeral = static_cast<float>(static_cast<double>(product) * Detail::kThousandths[up ? 1 : 0]);
+        return Big(numeral, stepped, Big::Normalised{});
+    }
+    return Big(product, static_cast<Notation>(notation));
 }
 
 inline Big operator*(const Big& multiplicand, float multiplier) {
