@@ -6,6 +6,7 @@
 #include "engine/assets/AssetSource.h"
 #include "engine/core/Log.h"
 #include "engine/device/DeviceClock.h"
+#include "frontend/BackgroundPause.h"
 #include "frontend/FrontendSettingOutputs.h"
 #include "frontend/GameWindow.h"
 #include "frontend/HudScreen.h"
@@ -29,8 +30,9 @@ using namespace Tavrel;
 
 namespace {
 
-// What the main screen showed last, for tests and scripts: the counters, the wave label, the
-// start button and the boost indicators.
+// What the main screen showed last, for tests and scripts: the counters and the player level, the
+// wave label, the start button, the boost indicators, the tower list's cells and the overlay's
+// device facts.
 bool WriteScreenState(const K590::Frontend::HudScreen& screen, const std::string& file) {
     Engine::Json state = Engine::Json::object();
     if (const auto* menu = screen.MainScreen()) {
@@ -38,6 +40,7 @@ bool WriteScreenState(const K590::Frontend::HudScreen& screen, const std::string
         state["gem"] = menu->GemText();
         state["medal"] = menu->MedalText();
         state["mana"] = menu->ManaText();
+        state["level"] = menu->LevelText();
         state["wave"] = menu->Wave().Text();
         state["startVisible"] = menu->IsStartVisible();
         state["startInteractable"] = menu->IsStartInteractable();
@@ -47,6 +50,16 @@ bool WriteScreenState(const K590::Frontend::HudScreen& screen, const std::string
         state["goldBoost"] = menu->GoldBoostIcon().IsShown() ? menu->GoldBoostIcon().TimeText() : "";
     }
     state["towerListShown"] = screen.Towers() != nullptr && screen.Towers()->IsShown();
+    Engine::Json cells = Engine::Json::array();
+    for (const auto& cell : screen.ShownTowerCells()) {
+        cells.push_back({{"name", cell.name},
+                         {"level", cell.level},
+                         {"statistics", cell.statistics},
+                         {"skill", cell.skill},
+                         {"skillDescription", cell.skillDescription}});
+    }
+    state["towerCells"] = cells;
+    state["deviceInfo"] = screen.ShownDeviceInfo();
     std::ofstream out(file, std::ios::binary);
     out << Engine::DumpJson(state) << "\n";
     return static_cast<bool>(out);
@@ -99,6 +112,7 @@ int main(int argc, char** argv) {
         }
         K590::Frontend::HudScreen screen({game, scene.Clocks().Real(), *audio, window.Fonts(), outputs, &window.Backend(), safeArea});
         screen.StartMusic();
+        K590::Frontend::BackgroundPause background(game);
 
         K590::Frontend::RgbaImage lastFrame;
         const bool capture = !options.screenshot.empty();
@@ -112,6 +126,7 @@ int main(int argc, char** argv) {
             }
 
             window.BeginFrame(scripted.pointer);
+            background.Follow(window.BackgroundChanges());
             game.Frame(K590::Game::kFrameSeconds);
             game.Manager().SetInputHeld(ImGui::GetIO().MouseDown[0]);
             for (const auto& key : window.KeysPressed()) screen.OnKey(key);

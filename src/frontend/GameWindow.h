@@ -39,6 +39,9 @@ public:
     // What the player did since the last frame.
     bool QuitRequested() const { return input.quit; }
     const std::vector<std::string>& KeysPressed() const { return input.keys; }
+    // Each going to the background (true) and coming back (false) since the last frame, in order;
+    // repeats are kept (two focus losses in a row are two entries).
+    const std::vector<bool>& BackgroundChanges() const { return input.background; }
 
     const FontSet& Fonts() const { return fonts; }
     PlatformBackend& Backend() { return *backend; }

@@ -31,7 +31,8 @@ HudScreen::HudScreen(const Services& services)
     : game(services.game), manager(services.game.Manager()), audio(services.audio), fonts(services.fonts), outputs(services.outputs),
       dialogs(services.realClock), notices(services.realClock), battlefield(services.fonts, services.textures), realClock(services.realClock),
       settingMenu(services.game.Manager()), exitDialog(services.game.Manager(), dialogs), sound(services.audio),
-      resetDialog(services.game.Manager(), services.game.Player(), services.game.Time(), dialogs), insets(services.safeArea) {
+      resetDialog(services.game.Manager(), services.game.Player(), services.game.Time(), dialogs), insets(services.safeArea),
+      platform(services.textures) {
     sound.BGM().push_back("music");
     sound.SetBossAlertSFX("boss_alert");
     overlay.readMemory = [] {
@@ -70,7 +71,7 @@ void HudScreen::StartMusic() { sound.PlayMusic(game.Random().cosmetic); }
 
 void HudScreen::OnKey(const std::string& key) {
     if (key == "F3") {
-        overlayWanted = !overlayWanted;
+        overlayStage = (overlayStage + 1) % 3;
         return;
     }
     if (key != "Escape") return;
@@ -228,6 +229,8 @@ void HudScreen::Advance() {
     notices.Update();
     houseVideo.Update();
     targets.Clear();
+    shownTowerCells.clear();
+    shownDeviceInfo.clear();
 }
 
 HudScreen::Layout HudScreen::LayOut() {
@@ -352,6 +355,8 @@ void HudScreen::DrawGoldCounter(Widgets& ui, ImDrawList& d, const Layout& at) co
     d.AddRect(pillMin, pillMax, Theme::Fade(Theme::kGold, 0.55f), ui.S(24.0f), 0, ui.S(2.0f));
     DrawSpriteGlyph(d, "coin", ImVec2(pillMin.x + ui.S(24.0f), (pillMin.y + pillMax.y) * 0.5f), ui.S(36.0f));
     ui.Label(d, goldText, ImVec2(pillMin.x + ui.S(50.0f), (pillMin.y + pillMax.y) * 0.5f), 26.0f, Theme::kGold, true, ImVec2(0.0f, 0.5f));
+    // The player's level, under the gold.
+    if (mainMenu) ui.Label(d, mainMenu->LevelText(), ImVec2(pillMin.x + ui.S(20.0f), pillMax.y + ui.S(1.0f)), 16.0f, Theme::kInk, true);
 }
 
 void HudScreen::DrawWaveLabel(Widgets& ui, ImDrawList& d, const Layout& at) const {
@@ -429,21 +434,55 @@ void HudScreen::DrawResetButton(Widgets& ui, ImDrawList& d, const Layout& at) {
 // ---- over everything ----
 
 void HudScreen::DrawOverlay(Widgets& ui, ImDrawList& d, const Layout& at) {
-    if (overlayWanted != overlay.IsEnabled()) {
-        if (overlayWanted) {
+    const bool wanted = overlayStage > 0;
+    if (wanted != overlay.IsEnabled()) {
+        if (wanted) {
             overlay.Enable(static_cast<int>(at.width), static_cast<int>(at.height));
         } else {
             overlay.Disable();
         }
     }
+    if (overlay.IsShowDeviceInfo() != (overlayStage == 2)) overlay.SetIsShowDeviceInfo(overlayStage == 2);
+    if (!overlay.readDevice) overlay.readDevice = [this, at] { return ReadDeviceFacts(at); };
     overlay.Update(1.0f, ImGui::GetIO().DeltaTime);
-    for (const auto& label : overlay.Labels()) {
+    TextStyle style;
+    style.size = ui.S(14.0f);
+    style.bold = true;
+    const float pad = ui.S(4.0f);
+    // Each label at its place inside the safe area, and never over the one above it.
+    float below = 0.0f;
+    const auto labels = overlay.Labels();
+    for (const auto& label : labels) {
         const auto& c = label.color;
-        const ImU32 color = IM_COL32(static_cast<int>(c.r * 255.0f), static_cast<int>(c.g * 255.0f), static_cast<int>(c.b * 255.0f), 255);
-        const ImVec2 corner(static_cast<float>(label.rect.x), static_cast<float>(label.rect.y));
-        d.AddRectFilled(corner, ImVec2(corner.x + ui.S(300.0f), corner.y + ui.S(18.0f) * 2.2f), IM_COL32(0, 0, 0, 150), ui.S(4.0f));
-        ui.Label(d, label.text, corner, 14.0f, color, true);
+        style.color = IM_COL32(static_cast<int>(c.r * 255.0f), static_cast<int>(c.g * 255.0f), static_cast<int>(c.b * 255.0f), 255);
+        const auto runs = Tavrel::Engine::ParseRichText(label.text);
+        const ImVec2 size = MeasureRichText(fonts, runs, style);
+        const ImVec2 corner(at.left + static_cast<float>(label.rect.x), std::max(at.top + static_cast<float>(label.rect.y), below + pad * 2.0f));
+        d.AddRectFilled(ImVec2(corner.x - pad, corner.y - pad), ImVec2(corner.x + size.x + pad, corner.y + size.y + pad), IM_COL32(0, 0, 0, 170),
+                        pad);
+        DrawRichText(d, fonts, corner, runs, style);
+        below = corner.y + size.y + pad;
     }
+    // The device's facts come last.
+    if (overlay.IsShowDeviceInfo() && !labels.empty()) shownDeviceInfo = labels.back().text;
+}
+
+Tavrel::Common::Debugging::HardwareInfo::DeviceFacts HudScreen::ReadDeviceFacts(const Layout& at) const {
+    Tavrel::Common::Debugging::HardwareInfo::DeviceFacts facts;
+    if (platform != nullptr) {
+        const PlatformFacts known = platform->Facts();
+        facts.model = known.model;
+        facts.graphicsDevice = known.graphicsDevice;
+        facts.operatingSystem = known.operatingSystem;
+        facts.deviceId = known.deviceId;
+        facts.maxTextureSize = known.maxTextureSize;
+        facts.nonPowerOfTwo = known.nonPowerOfTwo ? "Full" : "None";
+    }
+    facts.screenWidth = static_cast<int>(at.width);
+    facts.screenHeight = static_cast<int>(at.height);
+    facts.safeWidth = static_cast<int>(at.right - at.left);
+    facts.safeHeight = static_cast<int>(at.bottom - at.top);
+    return facts;
 }
 
 void HudScreen::DrawNotices(Widgets& ui, ImDrawList& d, const Layout& at) {

@@ -95,6 +95,19 @@ public:
     // The rewarded video of the desktop, which the game's broker plays.
     const Tavrel::Engine::HouseVideoService& HouseVideo() const { return houseVideo; }
 
+    // What a cell of the tower list showed in the last frame.
+    struct ShownTowerCell {
+        std::string name;
+        std::string level;
+        std::string statistics;
+        std::string skill;
+        std::string skillDescription;
+    };
+    // The tower list's cells drawn in the last frame, top first; none while the list is closed.
+    const std::vector<ShownTowerCell>& ShownTowerCells() const { return shownTowerCells; }
+    // The overlay's device facts as drawn in the last frame; empty while they are not shown.
+    const std::string& ShownDeviceInfo() const { return shownDeviceInfo; }
+
 private:
     // Where this frame's regions go, in pixels: the window, the safe area inside it (left to bottom),
     // the screen's scale, and the heights of the top bar and of the band of buttons at the bottom.
@@ -143,8 +156,11 @@ private:
     void DrawManaBar(Widgets& ui, ImDrawList& d, const Layout& at) const;
     void DrawStartButton(Widgets& ui, ImDrawList& d, const Layout& at);
     void DrawResetButton(Widgets& ui, ImDrawList& d, const Layout& at);
-    // The frame rate and memory in the top-left corner, over the bar, while F3 asks for them.
+    // The frame rate and memory in the safe area's top-left corner, over the bar, while F3 asks for
+    // them; F3 again adds the device's facts, and a third time hides them all.
     void DrawOverlay(Widgets& ui, ImDrawList& d, const Layout& at);
+    // The device's facts for the overlay, read once.
+    Tavrel::Common::Debugging::HardwareInfo::DeviceFacts ReadDeviceFacts(const Layout& at) const;
     // Notices, newest at the bottom, over the battlefield.
     void DrawNotices(Widgets& ui, ImDrawList& d, const Layout& at);
 
@@ -201,13 +217,18 @@ private:
     // The tower list's scroll: only the cells in view are drawn.
     Tavrel::Engine::RecyclingList towerScroll;
     std::map<const Enemy::EnemyController*, UI::Main::EnemyHPBar> hitPointBars;
-    bool overlayWanted = false;
+    // 0 hides the overlay, 1 shows the frame rate and memory, 2 the device's facts as well.
+    int overlayStage = 0;
+    std::string shownDeviceInfo;
+    std::vector<ShownTowerCell> shownTowerCells;
     UI::Reset::ResetDialog resetDialog;
     Tavrel::Engine::Subscription gameReset;
     std::optional<SafeInsets> insets;
     Tavrel::Common::UI::UISafeArea::Shared safeAreaScreen;
     Tavrel::Common::UI::Anchors hudAnchors;
     std::unique_ptr<Tavrel::Common::UI::UISafeArea> safeArea;
+    // What tells the device's facts; may be null.
+    PlatformBackend* platform = nullptr;
 
     // ---- the boosts ----
     // The crates in flight take taps (before the pedestals under them).

@@ -1,11 +1,13 @@
 // The tower list: a scrolling panel of the profile's towers, each row with its turning model, name,
-// grade, level, DPS and skill and an EQUIP button; only the rows in view are drawn.
+// grade, level, skill and an EQUIP button over its statistics and the skill's description; only the
+// rows in view are drawn.
 #include "frontend/BattlefieldRenderer.h"
 #include "frontend/HudScreen.h"
 #include "frontend/Theme.h"
 
 #include <imgui.h>
 
+#include <sstream>
 #include <string>
 
 namespace Tavrel::K590::Frontend {
@@ -13,7 +15,7 @@ namespace Tavrel::K590::Frontend {
 void HudScreen::DrawTowerList(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max) {
     DrawPanel(ui, d, min, max, "TOWERS");
     const float centerX = (min.x + max.x) * 0.5f;
-    const float rowHeight = ui.S(132.0f);
+    const float rowHeight = ui.S(252.0f);
     const float listTop = min.y + ui.S(76.0f);
     const float listBottom = max.y - ui.S(96.0f);
     towerScroll.SetCellSize(rowHeight);
@@ -39,17 +41,36 @@ void HudScreen::DrawTowerList(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max
         d.AddRectFilled(rowMin, ImVec2(rowMin.x + ui.S(8.0f), rowMax.y), rarity, ui.S(14.0f), ImDrawFlags_RoundCornersLeft);
         // The tower's model turns once every twenty seconds.
         constexpr float kTurnPerSecond = 2.0f * 3.14159265f / 20.0f;
-        const ImVec2 model(rowMin.x + ui.S(66.0f), (rowMin.y + rowMax.y) * 0.5f);
+        const ImVec2 model(rowMin.x + ui.S(66.0f), rowMin.y + ui.S(60.0f));
         d.AddCircleFilled(model, ui.S(46.0f), IM_COL32(14, 18, 30, 255), 28);
         BattlefieldRenderer::DrawTowerModel(d, model, ui.S(30.0f), cell->Tower()->Name(), static_cast<int>(cell->Tower()->Rarity()),
                                             time * kTurnPerSecond + static_cast<float>(i));
         const float x = rowMin.x + ui.S(124.0f);
         ui.Label(d, cell->NameText(), ImVec2(x, rowMin.y + ui.S(10.0f)), 22.0f, rarity, true);
         ui.Label(d, cell->GradeText(), ImVec2(x, rowMin.y + ui.S(40.0f)), 18.0f, Theme::kGold);
-        ui.Label(d, cell->LevelText() + "   DPS " + cell->Tower()->DPS().ToString(), ImVec2(x, rowMin.y + ui.S(66.0f)), 18.0f,
-                 Theme::kInk);
+        ui.Label(d, cell->LevelText(), ImVec2(x, rowMin.y + ui.S(66.0f)), 18.0f, Theme::kInk, true);
         // A kind whose skill is not bound to the tower shows none rather than claiming it has none.
-        if (!cell->Skill().Name().empty()) ui.Label(d, cell->Skill().Name(), ImVec2(x, rowMin.y + ui.S(92.0f)), 16.0f, Theme::kInkDim);
+        const auto& skill = cell->Skill();
+        if (!skill.Name().empty()) ui.Label(d, skill.Name(), ImVec2(x, rowMin.y + ui.S(92.0f)), 16.0f, Theme::kGem, true);
+        // The statistics in two columns: damage, damage per second and the attack interval; range and targets.
+        static constexpr const char* kStatNames[] = {"Damage", "DPS", "Interval", "Range", "Targets"};
+        std::istringstream values(cell->StatisticsText());
+        const ImVec2 statsMin(rowMin.x + ui.S(18.0f), rowMin.y + ui.S(120.0f));
+        const ImVec2 statsMax(rowMax.x - ui.S(14.0f), statsMin.y + ui.S(64.0f));
+        d.AddRectFilled(statsMin, statsMax, IM_COL32(14, 18, 30, 255), ui.S(8.0f));
+        const float columnWidth = (statsMax.x - statsMin.x) * 0.5f;
+        std::string value;
+        for (int stat = 0; stat < 5 && std::getline(values, value); ++stat) {
+            const ImVec2 at(statsMin.x + ui.S(10.0f) + columnWidth * static_cast<float>(stat / 3),
+                            statsMin.y + ui.S(5.0f) + ui.S(18.0f) * static_cast<float>(stat % 3));
+            ui.Label(d, kStatNames[stat], at, 14.0f, Theme::kInkDim);
+            ui.Label(d, stat == 2 ? value + " s" : value, ImVec2(at.x + ui.S(72.0f), at.y), 14.0f, Theme::kInk, true);
+        }
+        if (!skill.Description().empty()) {
+            ui.Paragraph(d, skill.Description(), ImVec2(statsMin.x + ui.S(4.0f), statsMax.y + ui.S(6.0f)), statsMax.x - statsMin.x - ui.S(8.0f),
+                         14.0f, Theme::kInkDim, 3);
+        }
+        shownTowerCells.push_back({cell->NameText(), cell->LevelText(), cell->StatisticsText(), skill.Name(), skill.Description()});
         // The button takes taps only where the list shows it.
         const ImVec2 equipMin(rowMax.x - ui.S(132.0f), rowMin.y + ui.S(30.0f));
         const ImVec2 equipMax(rowMax.x - ui.S(14.0f), equipMin.y + ui.S(62.0f));

@@ -43,6 +43,19 @@ struct PlatformInput {
     std::vector<std::string> keys;
     // The last finger state, once a finger has touched the screen.
     std::optional<TouchPoint> touch;
+    // Each time the window went to the background (true: it lost the focus or was minimised, or the
+    // phone sent the app away) or came back (false), in the order seen this frame.
+    std::vector<bool> background;
+};
+
+// What the platform tells of the device, for the diagnostic overlay; empty where it cannot tell.
+struct PlatformFacts {
+    std::string model;
+    std::string graphicsDevice;
+    std::string operatingSystem;
+    std::string deviceId;
+    int maxTextureSize = 0;
+    bool nonPowerOfTwo = false;
 };
 
 class PlatformBackend {
@@ -70,6 +83,7 @@ public:
     // whose shapes lie inside that rectangle in the canvas's own pixels.
     virtual void RenderIntoCanvas(void* canvas, ImDrawList& list, int x, int y, int width, int height, unsigned int clear) = 0;
     virtual std::string RendererName() const = 0;
+    virtual PlatformFacts Facts() const { return {}; }
 };
 
 // The SDL2 window with an SDL_Renderer. Needs a current Dear ImGui context with its fonts added.

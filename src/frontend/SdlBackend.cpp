@@ -8,6 +8,12 @@
 #include <imgui_impl_sdlrenderer.h>
 
 #include <cstring>
+#include <fstream>
+#include <string>
+
+#ifdef __unix__
+#include <sys/utsname.h>
+#endif
 
 namespace Tavrel::K590::Frontend {
 
@@ -73,6 +79,18 @@ public:
                     if (event.window.event == SDL_WINDOWEVENT_CLOSE && event.window.windowID == SDL_GetWindowID(window)) {
                         input.quit = true;
                     }
+                    // The game has this one window: whatever sends it away sends the game away.
+                    if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                        input.background.push_back(true);
+                    } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                        input.background.push_back(false);
+                    }
+                    break;
+                case SDL_APP_WILLENTERBACKGROUND:
+                    input.background.push_back(true);
+                    break;
+                case SDL_APP_DIDENTERFOREGROUND:
+                    input.background.push_back(false);
                     break;
                 case SDL_KEYDOWN:
                     if (event.key.repeat == 0) input.keys.emplace_back(SDL_GetKeyName(event.key.keysym.sym));
@@ -198,6 +216,28 @@ public:
 
     void DestroyTexture(void* texture) override {
         if (texture != nullptr) SDL_DestroyTexture(static_cast<SDL_Texture*>(texture));
+    }
+
+    PlatformFacts Facts() const override {
+        PlatformFacts facts;
+        facts.operatingSystem = SDL_GetPlatform();
+        std::string machine;
+#ifdef __unix__
+        if (utsname name{}; uname(&name) == 0) {
+            facts.operatingSystem += std::string(" ") + name.release;
+            machine = name.machine;
+        }
+#endif
+        facts.model = "Desktop " + machine + ", " + std::to_string(SDL_GetCPUCount()) + " CPUs, " + std::to_string(SDL_GetSystemRAM()) + " MB";
+        const char* driver = SDL_GetCurrentVideoDriver();
+        facts.graphicsDevice = rendererName + " renderer, " + (driver != nullptr ? driver : "no") + " video";
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(renderer, &info) == 0) facts.maxTextureSize = info.max_texture_width;
+        // SDL_Renderer textures take any size.
+        facts.nonPowerOfTwo = true;
+        std::ifstream id("/etc/machine-id");
+        if (!std::getline(id, facts.deviceId)) facts.deviceId.clear();
+        return facts;
     }
 
     std::string RendererName() const override { return rendererName; }

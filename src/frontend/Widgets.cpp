@@ -149,4 +149,50 @@ ImVec2 Widgets::Label(ImDrawList& d, std::string_view markup, ImVec2 anchor, flo
     return DrawLabel(d, fonts, markup, anchor, style, align, opacity);
 }
 
+std::vector<std::string> Widgets::BreakLines(std::string_view markup, float width, float size, int maxLines) const {
+    if (maxLines <= 0) return {};
+    TextStyle style;
+    style.size = S(size);
+    const auto fits = [&](const std::string& line) { return MeasureRichText(fonts, Tavrel::Engine::ParseRichText(line), style).x <= width; };
+    // Words end at spaces outside the tags (a sprite tag holds a space of its own).
+    std::vector<std::string> words(1);
+    int inTag = 0;
+    for (const char c : markup) {
+        if (c == '<') ++inTag;
+        if (c == '>' && inTag > 0) --inTag;
+        if (c == ' ' && inTag == 0) {
+            if (!words.back().empty()) words.emplace_back();
+        } else {
+            words.back() += c;
+        }
+    }
+    if (words.back().empty()) words.pop_back();
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (!lines.empty() && fits(lines.back() + " " + words[i])) {
+            lines.back() += " " + words[i];
+            continue;
+        }
+        if (static_cast<int>(lines.size()) == maxLines) {
+            // The text goes on past the last line: it ends in dots that fit.
+            std::string& last = lines.back();
+            while (!last.empty() && !fits(last + "...")) {
+                const auto space = last.find_last_of(' ');
+                last.erase(space == std::string::npos ? last.size() - 1 : space);
+            }
+            last += "...";
+            break;
+        }
+        lines.push_back(words[i]);
+    }
+    return lines;
+}
+
+ImVec2 Widgets::Paragraph(ImDrawList& d, std::string_view markup, ImVec2 topLeft, float width, float size, ImU32 color,
+                          int maxLines) const {
+    std::string text;
+    for (const auto& line : BreakLines(markup, width, size, maxLines)) text += (text.empty() ? "" : "\n") + line;
+    return Label(d, text, topLeft, size, color);
+}
+
 }  // namespace Tavrel::K590::Frontend

@@ -9,7 +9,9 @@
 
 #include <imgui.h>
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Tavrel::K590::Frontend {
 
@@ -46,6 +48,12 @@ public:
     void Panel(ImDrawList& drawList, ImVec2 min, ImVec2 max, ImU32 fill, ImU32 edge, float rounding = 18.0f) const;
     ImVec2 Label(ImDrawList& drawList, std::string_view markup, ImVec2 anchor, float size, ImU32 color, bool bold = false,
                  ImVec2 align = ImVec2(0.0f, 0.0f), float opacity = 1.0f) const;
+    // `markup` broken at its spaces into lines no wider than `width` (a longer word stands alone), at
+    // most `maxLines` of them, the last ending in "..." when the text goes on; answers the size drawn.
+    ImVec2 Paragraph(ImDrawList& drawList, std::string_view markup, ImVec2 topLeft, float width, float size, ImU32 color,
+                     int maxLines) const;
+    // The lines Paragraph would draw.
+    std::vector<std::string> BreakLines(std::string_view markup, float width, float size, int maxLines) const;
 
 private:
     // Hit-tests the box; `held` tells whether it is pressed now.
