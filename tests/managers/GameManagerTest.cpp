@@ -144,6 +144,12 @@ TEST_P(BrokenStoreTest, StartsAfreshAndKeepsTheTextAside) {
     EXPECT_EQ(manager.CurrentWaveIndex(), 1);
     EXPECT_TRUE(manager.SettingData() == K590::Data::Common::SettingData());
     EXPECT_TRUE(outputs.soundEnabled);
+
+    // A fresh record took the broken one's place at once: the next start sets nothing aside.
+    EXPECT_NE(Stored(broken.key), broken.text);
+    Start();
+    EXPECT_EQ(messages.size(), 1u) << messages.back();
+    EXPECT_FALSE(store.HasKey(std::string(broken.key) + ".bad.2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

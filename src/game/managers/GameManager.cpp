@@ -43,9 +43,12 @@ void GameManager::Update() {
 
 void GameManager::LoadSetting() {
     Data::Common::SettingData loaded;
-    Persistence::LoadStoredRecord(context.store, context.log, SettingKey, "settings",
-                                  [&](const JsonReader& reader) { loaded = reader.Value().get<Data::Common::SettingData>(); });
+    const auto result = Persistence::LoadStoredRecord(
+        context.store, context.log, SettingKey, "settings",
+        [&](const JsonReader& reader) { loaded = reader.Value().get<Data::Common::SettingData>(); });
     settingData = loaded;
+    // The unreadable text is kept aside once: the fresh settings take its place at once.
+    if (result.outcome == Persistence::RecordLoad::Recovered) SaveSetting();
 }
 
 void GameManager::ApplySetting(const Data::Common::SettingData* setting) {

@@ -285,6 +285,20 @@ TEST_P(BrokenBonusRecordTest, IsKeptAsideAndANewRecordIsUsed) {
     EXPECT_EQ(Stored(key + ".bad"), broken.text);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find(key + ".bad"), std::string::npos) << messages[0];
+    // The new record took the broken one's place at once, so the same damage is not set aside twice.
+    EXPECT_NE(Stored(key), broken.text);
+    if (key == GemBonus::DefaultKey) {
+        GemBonus again(context);
+        again.IsEligible(&broker);
+    } else if (key == GoldBonus::DefaultKey) {
+        GoldBonus again(context);
+        again.IsEligible();
+    } else {
+        MedalBonus again(context);
+        again.IsEligible();
+    }
+    EXPECT_EQ(messages.size(), 1u) << messages.back();
+    EXPECT_FALSE(store.HasKey(key + ".bad.2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, BrokenBonusRecordTest,

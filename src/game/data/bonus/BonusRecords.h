@@ -20,8 +20,13 @@ namespace Tavrel::K590::Data::Bonus {
 template <class Record>
 Record LoadBonusRecord(GameContext& context, const std::string& key, std::string_view what) {
     Record record(context.deviceClock);
-    Persistence::LoadStoredRecord(context.store, context.log, key, what,
-                                  [&](const Tavrel::Engine::JsonReader& reader) { Record::ReadInto(reader, record); });
+    const auto result = Persistence::LoadStoredRecord(
+        context.store, context.log, key, what, [&](const Tavrel::Engine::JsonReader& reader) { Record::ReadInto(reader, record); });
+    // The unreadable text is kept aside once: the new record takes its place at once.
+    if (result.outcome == Persistence::RecordLoad::Recovered) {
+        context.store.SetString(key, Tavrel::Engine::DumpJson(record.ToJson()));
+        context.store.Flush();
+    }
     return record;
 }
 
