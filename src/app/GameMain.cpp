@@ -47,6 +47,10 @@ bool WriteScreenState(const K590::Frontend::HudScreen& screen, const std::string
         state["goldBoost"] = menu->GoldBoostIcon().IsShown() ? menu->GoldBoostIcon().TimeText() : "";
     }
     state["towerListShown"] = screen.Towers() != nullptr && screen.Towers()->IsShown();
+    // The open tower detail's level and upgrade price, empty while it is closed.
+    const auto* detail = screen.TowerViews() != nullptr && screen.TowerViews()->Detail().IsShown() ? &screen.TowerViews()->Detail() : nullptr;
+    state["towerDetailLevel"] = detail ? detail->LevelText() : "";
+    state["towerDetailUpgrade"] = detail ? detail->UpgradePriceText() : "";
     std::ofstream out(file, std::ios::binary);
     out << Engine::DumpJson(state) << "\n";
     return static_cast<bool>(out);
