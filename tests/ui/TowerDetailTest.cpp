@@ -294,6 +294,22 @@ TEST_F(TowerDetailTest, TheEvolutionViewOpensFromTheDetailAndHidesWhenAnotherTow
     EXPECT_TRUE(Detail().IsEvolveVisible());
 }
 
+// A reset rebuilds the profile's towers: every tower view lets its tower go.
+TEST_F(TowerDetailTest, AResetClosesTheTowerViews) {
+    auto* gun = PlaceAndStart();
+    game->Manager().GoToWave(20);
+    game->Manager().SelectPedestal(Pedestal(0));
+    ASSERT_TRUE(dialogs.IsShown(TowerDetail::DialogName));
+    game->Manager().ShowEvolutionDetail(gun);
+    ASSERT_TRUE(dialogs.IsShown(EvolutionDetail::DialogName));
+    ASSERT_TRUE(game->Manager().ResetGame(false, false));
+    EXPECT_TRUE(dialogs.Shown().empty());
+    EXPECT_FALSE(Detail().IsShown());
+    EXPECT_FALSE(views->Evolution().IsShown());
+    EXPECT_EQ(game->Manager().ShownTowerDetail(), nullptr);
+    EXPECT_EQ(game->Manager().ShownEvolutionDetail(), nullptr);
+}
+
 TEST_F(TowerDetailTest, TheTutorialHookPointsAtTheButtonOfItsState) {
     auto* gun = PlaceAndStart();
     game->Manager().SelectPedestal(Pedestal(0));
