@@ -60,6 +60,10 @@ bool WriteScreenState(const K590::Frontend::HudScreen& screen, const std::string
     }
     state["towerCells"] = cells;
     state["deviceInfo"] = screen.ShownDeviceInfo();
+    // The open tower detail's level and upgrade price, empty while it is closed.
+    const auto* detail = screen.TowerViews() != nullptr && screen.TowerViews()->Detail().IsShown() ? &screen.TowerViews()->Detail() : nullptr;
+    state["towerDetailLevel"] = detail ? detail->LevelText() : "";
+    state["towerDetailUpgrade"] = detail ? detail->UpgradePriceText() : "";
     std::ofstream out(file, std::ios::binary);
     out << Engine::DumpJson(state) << "\n";
     return static_cast<bool>(out);

@@ -80,7 +80,7 @@ void HudScreen::OnKey(const std::string& key) {
         return;
     }
     if (const auto* top = dialogs.Top()) {
-        dialogs.Hide(std::string(top->name));
+        if (IsClosableTowerView(top->name)) dialogs.Hide(std::string(top->name));
         return;
     }
     exitDialog.Open();
@@ -106,6 +106,7 @@ void HudScreen::Follow() {
         // Tripling a boost for a watched video goes through the same broker as the bonuses.
         boostDialogs->SetAdvertisementBroker(&game.Ads());
         manager.AirDrops().SetBoostDialogs(boostDialogs.get());
+        towerViews = std::make_unique<UI::Tower::TowerViews>(manager, game.Player(), dialogs);
     }
     if (session == followedSession) return;
     followedSession = session;
@@ -224,6 +225,7 @@ void HudScreen::Advance() {
     Follow();
     FollowEnemies();
     if (mainMenu) mainMenu->Tick(std::max(0.0f, time - lastTime));
+    FollowTowerViews(std::max(0.0f, time - lastTime));
     lastTime = time;
     dialogs.Update();
     notices.Update();

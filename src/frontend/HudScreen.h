@@ -27,6 +27,7 @@
 #include "game/ui/setting/SettingMenu.h"
 #include "game/ui/setting/SoundManager.h"
 #include "game/ui/tower/TowerList.h"
+#include "game/ui/tower/TowerViews.h"
 
 #include <map>
 #include <memory>
@@ -87,6 +88,8 @@ public:
     // The main screen's view-model (null before the game's first frame made the session).
     const UI::Main::MainMenu* MainScreen() const { return mainMenu.get(); }
     const UI::Tower::TowerList* Towers() const { return towerList.get(); }
+    // The tower detail, evolution detail and evolve dialog (null before the game's first frame).
+    const UI::Tower::TowerViews* TowerViews() const { return towerViews.get(); }
     // True once the player confirmed quitting.
     bool QuitConfirmed() const { return exitDialog.QuitConfirmed(); }
     // One of the background tracks, looping.
@@ -229,6 +232,23 @@ private:
     std::unique_ptr<Tavrel::Common::UI::UISafeArea> safeArea;
     // What tells the device's facts; may be null.
     PlatformBackend* platform = nullptr;
+
+    // ---- the tower views (HudScreenTowerDetail.cpp) ----
+    // Moves the evolve dialog's animation on.
+    void FollowTowerViews(float seconds);
+    // False for the evolve dialog while its new model grows in: the back key leaves it open.
+    bool IsClosableTowerView(const std::string& name) const;
+    // Draws the tower view `name` when it is one; false for any other dialog.
+    bool DrawTowerViews(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at);
+    void DrawTowerDetail(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max);
+    void DrawEvolutionDetail(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max);
+    void DrawEvolveDialog(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max);
+    // A view's turning copy of the tower's model, `grown` from 0 to 1.
+    void DrawTowerModelCopy(ImDrawList& d, const UI::Tower::ModelCopy& model, const Data::Tower::TowerData& tower, ImVec2 center, float radius,
+                            float grown) const;
+    std::unique_ptr<UI::Tower::TowerViews> towerViews;
+    std::uint64_t seenLevelUpPlays = 0;
+    float levelUpFlashAt = -10.0f;
 
     // ---- the boosts ----
     // The crates in flight take taps (before the pedestals under them).

@@ -124,6 +124,7 @@ void GameManager::SelectPedestal(Map::Pedestal* pedestal) {
     mapController->SelectPedestal(pedestal);
     if (!started) return;
     if (pedestal != nullptr && pedestal->Tower() != nullptr) {
+        HideEvolutionDetail();
         towerDetail = pedestal->Tower();
         OnTowerDetail.Raise(towerDetail);
     } else if (towerDetail != nullptr) {
@@ -142,6 +143,27 @@ void GameManager::ToggleDeleteButton(bool show, Map::Pedestal* pedestal) {
     }
     deleteButtonPedestal = pedestal;
     OnDeleteButton.Raise(pedestal);
+}
+
+void GameManager::OnHideTowerDetail() {
+    Tower::TowerController* const shown = towerDetail;
+    // Forgotten first: the deselection below then has no view left to hide.
+    towerDetail = nullptr;
+    const Map::Pedestal* selected = mapController->CurrentSelectedPedestal();
+    if (shown != nullptr && selected != nullptr && selected->Tower() == shown) SelectPedestal(nullptr);
+}
+
+void GameManager::ShowEvolutionDetail(Data::Tower::TowerData* towerData) {
+    HideEvolutionDetail();
+    if (towerData == nullptr) return;
+    evolutionDetail = towerData;
+    OnEvolutionDetail.Raise(towerData);
+}
+
+void GameManager::HideEvolutionDetail() {
+    if (evolutionDetail == nullptr) return;
+    evolutionDetail = nullptr;
+    OnEvolutionDetail.Raise(nullptr);
 }
 
 void GameManager::SpawnTower(Data::Tower::TowerData* towerData, Tower::TowerController* towerController) {
@@ -257,6 +279,8 @@ bool GameManager::ResetGame(bool isDouble, bool isKeepWave) {
         towerDetail = nullptr;
         OnTowerDetail.Raise(nullptr);
     }
+    // The profile's towers are rebuilt below: no view may keep one.
+    HideEvolutionDetail();
     ToggleDeleteButton(false, nullptr);
     // The running boosts end at once; the next real-time tick brings back the base speed and damage.
     boosts.EndBoosts();

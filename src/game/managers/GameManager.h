@@ -90,6 +90,13 @@ public:
     // off, and saves the session.
     void SpawnTower(Data::Tower::TowerData* towerData, Tower::TowerController* towerController = nullptr);
     void RemoveTower();
+    // The tower detail view has closed: the pedestal of the tower it showed is deselected.
+    void OnHideTowerDetail();
+    // The evolution view of one tower (one at a time); hiding forgets it.
+    void ShowEvolutionDetail(Data::Tower::TowerData* towerData);
+    void HideEvolutionDetail();
+    Tower::TowerController* ShownTowerDetail() const { return towerDetail; }
+    Data::Tower::TowerData* ShownEvolutionDetail() const { return evolutionDetail; }
     void LevelUpTower(Tower::TowerController* towerController);
     void RankUpTower(Tower::TowerController* towerController);
 
@@ -144,6 +151,8 @@ public:
     Tavrel::Engine::Event<std::int32_t> OnWaveIndexChanged;
     // The tower detail view: shown for a tower, or hidden (null).
     Tavrel::Engine::Event<Tower::TowerController*> OnTowerDetail;
+    // The evolution detail view: shown for a tower, or hidden (null).
+    Tavrel::Engine::Event<Data::Tower::TowerData*> OnEvolutionDetail;
     // The delete button: pinned to a pedestal, or hidden (null).
     Tavrel::Engine::Event<Map::Pedestal*> OnDeleteButton;
     // A reset replaced the run: the main screen is shown anew.
@@ -179,6 +188,7 @@ private:
     bool quitRequested = false;
     Map::Pedestal* deleteButtonPedestal = nullptr;
     Tower::TowerController* towerDetail = nullptr;
+    Data::Tower::TowerData* evolutionDetail = nullptr;
 
     // ---- boosts and air drops ----
 public:
