@@ -4,9 +4,11 @@
 #include "app/CommandLine.h"
 
 #include "engine/assets/AssetSource.h"
+#include "engine/core/ShownName.h"
 
 #include <CLI/CLI.hpp>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -44,16 +46,27 @@ private:
     std::string usage;
 };
 
+// Whether `text` starts as a negative number does ("-1", "-0.5"), which a numeric option reads and
+// refuses by its range rather than taking it for an option.
+bool LooksNegative(const std::string& text) {
+    return text.size() > 1 && text[0] == '-' && (std::isdigit(static_cast<unsigned char>(text[1])) != 0 || text[1] == '.');
+}
+
 // The one reading of a value for every option that takes one. The value is optional to CLI11 so
 // that a missing one ("--frames" last, or followed by another option) reaches `take` as empty, and
-// is refused here like an empty one; each value given is read, and the last one stays.
+// is refused here like an empty one. A value that starts with "-" is an option forgotten after its
+// own ("--data-dir --json"), never a folder or a file, and is refused the same way; only a
+// `numeric` option lets a negative number through to its reader. Each value given is read, and the
+// last one stays.
 void AddValue(CLI::App& app, const std::string& name, const std::string& valueName, const std::string& help,
-              const std::string& needs, std::function<void(const std::string&)> take) {
+              const std::string& needs, bool numeric, std::function<void(const std::string&)> take) {
     app.add_option(
            name,
-           [name, needs, take = std::move(take)](const CLI::results_t& values) {
+           [name, needs, numeric, take = std::move(take)](const CLI::results_t& values) {
                for (const auto& text : values) {
-                   if (text.empty()) throw OptionError(name + " needs " + needs);
+                   if (text.empty() || (text[0] == '-' && !(numeric && LooksNegative(text)))) {
+                       throw OptionError(name + " needs " + needs);
+                   }
                    take(text);
                }
                return true;
@@ -90,7 +103,7 @@ void CommandLine::Flag(const std::string& name, const std::string& help, bool& t
            name,
            [name, &target](const CLI::results_t& values) {
                for (const auto& text : values) {
-                   if (text != "true") throw OptionError(name + " takes no value, not \"" + text + "\"");
+                   if (text != "true") throw OptionError(name + " takes no value, not \"" + Engine::ShownName(text) + "\"");
                }
                target = true;
                return true;
@@ -102,19 +115,19 @@ void CommandLine::Flag(const std::string& name, const std::string& help, bool& t
 
 void CommandLine::Text(const std::string& name, const std::string& valueName, const std::string& help, std::string& target,
                        const std::string& needs) {
-    AddValue(*app, name, valueName, help, needs, [&target](const std::string& text) { target = text; });
+    AddValue(*app, name, valueName, help, needs, false, [&target](const std::string& text) { target = text; });
 }
 
 void CommandLine::Value(const std::string& name, const std::string& valueName, const std::string& help, const std::string& takes,
                         std::function<bool(const std::string&)> read) {
-    AddValue(*app, name, valueName, help, "a value", [name, takes, read = std::move(read)](const std::string& text) {
-        if (!read(text)) throw OptionError(name + " takes " + takes + ", not \"" + text + "\"");
+    AddValue(*app, name, valueName, help, "a value", true, [name, takes, read = std::move(read)](const std::string& text) {
+        if (!read(text)) throw OptionError(name + " takes " + takes + ", not \"" + Engine::ShownName(text) + "\"");
     });
 }
 
 void CommandLine::Whole(const std::string& name, const std::string& valueName, const std::string& help, const std::string& what,
                         long long min, long long max, std::function<void(long long)> set) {
-    Value(name, valueName, help, what + " from " + std::to_string(min) + " to " + std::to_string(max),
+    Value(name, valueName, help, what + " from " + std::to_string(min) + " to " + std::to_string(max) + " in decimal digits",
           [min, max, set = std::move(set)](const std::string& text) {
               long long number = 0;
               if (!ParseWhole(text, min, max, number)) return false;
@@ -125,7 +138,7 @@ void CommandLine::Whole(const std::string& name, const std::string& valueName, c
 
 void CommandLine::Number(const std::string& name, const std::string& valueName, const std::string& help, const std::string& what,
                          double min, double max, std::function<void(double)> set) {
-    Value(name, valueName, help, what + " from " + NumberText(min) + " to " + NumberText(max),
+    Value(name, valueName, help, what + " from " + NumberText(min) + " to " + NumberText(max) + " in decimal digits, as 12 or 2.5",
           [min, max, set = std::move(set)](const std::string& text) {
               double number = 0.0;
               if (!ParseNumber(text, min, max, number)) return false;
@@ -149,8 +162,8 @@ std::string CommandLine::Parse(int argc, const char* const* argv, bool& help) {
     const auto left = app->remaining();
     if (left.empty()) return {};
     const std::string& first = left.front();
-    if (first.size() > 1 && first[0] == '-') return "unknown option \"" + first.substr(0, first.find('=')) + "\"";
-    return "unexpected argument \"" + first + "\"";
+    if (first.size() > 1 && first[0] == '-') return "unknown option \"" + Engine::ShownName(first.substr(0, first.find('='))) + "\"";
+    return "unexpected argument \"" + Engine::ShownName(first) + "\"";
 }
 
 std::string CommandLine::Usage() const { return app->help(); }
@@ -161,7 +174,7 @@ void DataDirOption(CommandLine& line, std::string& dataDir) {
 }
 
 void SeedOption(CommandLine& line, std::uint64_t& seed) {
-    line.Value("--seed", "S", "the seed of the random draws (default 1)", "a whole number of 0 or more", [&seed](const std::string& text) {
+    line.Value("--seed", "S", "the seed of the random draws (default 1)", "a whole number of 0 or more in decimal digits", [&seed](const std::string& text) {
         long long number = 0;
         if (!ParseWhole(text, 0, std::numeric_limits<long long>::max(), number)) return false;
         seed = static_cast<std::uint64_t>(number);
@@ -169,8 +182,22 @@ void SeedOption(CommandLine& line, std::uint64_t& seed) {
     });
 }
 
+namespace {
+
+// The digits from `at` on, as many as there are.
+std::size_t Digits(const std::string& text, std::size_t at) {
+    std::size_t end = at;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])) != 0) ++end;
+    return end - at;
+}
+
+}  // namespace
+
+// Only decimal digits with an optional "-" in front: the C readers would also take spaces, a "+",
+// "0x10" as sixteen and "1e3" as a thousand, none of which a player means by a number of frames.
 bool ParseWhole(const std::string& text, long long min, long long max, long long& value) {
-    if (text.empty()) return false;
+    const std::size_t sign = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (text.empty() || Digits(text, sign) == 0 || sign + Digits(text, sign) != text.size()) return false;
     errno = 0;
     char* end = nullptr;
     const long long parsed = std::strtoll(text.c_str(), &end, 10);
@@ -179,8 +206,18 @@ bool ParseWhole(const std::string& text, long long min, long long max, long long
     return true;
 }
 
+// Decimal digits, with an optional "-" in front and an optional fraction after a point ("2.5").
 bool ParseNumber(const std::string& text, double min, double max, double& value) {
-    if (text.empty()) return false;
+    const std::size_t sign = !text.empty() && text[0] == '-' ? 1 : 0;
+    const std::size_t whole = Digits(text, sign);
+    std::size_t read = sign + whole;
+    if (whole == 0) return false;
+    if (read < text.size() && text[read] == '.') {
+        const std::size_t fraction = Digits(text, read + 1);
+        if (fraction == 0) return false;
+        read += 1 + fraction;
+    }
+    if (read != text.size()) return false;
     char* end = nullptr;
     const double parsed = std::strtod(text.c_str(), &end);
     // Written so that NaN fails too.

@@ -18,7 +18,9 @@ namespace Tavrel::K590::App {
 
 // A runner's command line. The help lists the options in the order they are declared, `--help` last;
 // each value is read when the line is parsed, and the first one that does not read ends the parse
-// with a one-line message naming the option.
+// with a one-line message naming the option. A value starting with "-" is taken for a forgotten
+// value ("--data-dir --json" needs a folder), but for a negative number given to a number option,
+// which its range refuses; the words quoted from the line are cut to a sane length.
 class CommandLine {
 public:
     // `usage` opens the help ("usage: k590 [options]"), `footer` (when not empty) closes it, and the
@@ -58,10 +60,12 @@ private:
 void DataDirOption(CommandLine& line, std::string& dataDir);
 void SeedOption(CommandLine& line, std::uint64_t& seed);
 
-// True, with `value` set, when `text` is a whole number from `min` to `max` and nothing else.
+// True, with `value` set, when `text` is a whole number from `min` to `max` in decimal digits (a "-"
+// in front allowed) and nothing else: no spaces, "+", "0x10" or "1e3".
 bool ParseWhole(const std::string& text, long long min, long long max, long long& value);
 
-// True, with `value` set, when `text` is a number from `min` to `max` and nothing else.
+// True, with `value` set, when `text` is a number from `min` to `max` in decimal digits, with an
+// optional "-" in front and fraction after a point ("2.5"), and nothing else.
 bool ParseNumber(const std::string& text, double min, double max, double& value);
 
 // Loads the data folder into `assets`; prints every problem to standard error and gives false when

@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/ShownName.h"
 #include "engine/device/DeviceClock.h"
 #include "frontend/BackgroundPause.h"
 #include "frontend/FrontendSettingOutputs.h"
@@ -91,7 +92,7 @@ int main(int argc, char** argv) {
         const std::string assetsFolder = options.assetsDir.empty() ? K590::DefaultAssetsFolder() : options.assetsDir;
         K590::GameAssets assets;
         if (!K590::App::LoadAssets(assetsFolder, assets)) {
-            std::fprintf(stderr, "k590: the data in %s is broken; the game does not start\n", assetsFolder.c_str());
+            std::fprintf(stderr, "k590: the data in %s is broken; the game does not start\n", Engine::ShownName(assetsFolder).c_str());
             return 1;
         }
         const std::string folder = options.dataDir.empty() ? K590::Persistence::DefaultSaveFolder() : options.dataDir;
@@ -122,11 +123,15 @@ int main(int argc, char** argv) {
         const bool capture = !options.screenshot.empty();
         constexpr auto kFrameTime = std::chrono::microseconds(16667);
         auto nextFrame = std::chrono::steady_clock::now();
+        // Taps that found no button: the run goes on, and the exit code says so at the end.
+        int missedTaps = 0;
         for (int frame = 1;; ++frame) {
             K590::Frontend::InputScript::FrameInput scripted;
             if (script) scripted = script->At(frame, screen.Targets());
             for (const auto& missed : scripted.missed) {
-                log.Warning("the script's tap at frame " + std::to_string(frame) + " found no button \"" + missed + "\"");
+                ++missedTaps;
+                std::fprintf(stderr, "k590: the script's tap at frame %d found no button \"%s\" on the screen\n", frame,
+                             Engine::ShownName(missed).c_str());
             }
 
             window.BeginFrame(scripted.pointer);
@@ -156,7 +161,7 @@ int main(int argc, char** argv) {
         game.Quit();
 
         if (!options.stateFile.empty() && !WriteScreenState(screen, options.stateFile)) {
-            std::fprintf(stderr, "k590: cannot write %s\n", options.stateFile.c_str());
+            std::fprintf(stderr, "k590: cannot write %s\n", Engine::ShownName(options.stateFile).c_str());
             return 1;
         }
         if (capture) {
@@ -166,7 +171,7 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
-        return 0;
+        return missedTaps == 0 ? 0 : K590::App::kGameMissedTapExitCode;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "k590: %s\n", error.what());
         return 1;

@@ -68,7 +68,11 @@ void DeclareOptions(CommandLine& line, GameOptions& options) {
 }
 
 constexpr const char* kUsage = "usage: k590 [options]";
-constexpr const char* kFooter = "Without a display, set SDL_VIDEODRIVER=dummy (and SDL_AUDIODRIVER=dummy).";
+constexpr const char* kFooter =
+    "Without a display, set SDL_VIDEODRIVER=dummy (and SDL_AUDIODRIVER=dummy).\n"
+    "Exit codes: 0 when all went well; 1 when the data is broken, the script cannot be read or a file\n"
+    "cannot be written; 2 for a bad option; 3 when a tap of the script found no button on the screen\n"
+    "at its frame (each one is listed on standard error; the run went on to its end and saved).";
 constexpr std::size_t kColumn = 25;
 
 }  // namespace

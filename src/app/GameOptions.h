@@ -7,6 +7,10 @@
 
 namespace Tavrel::K590::App {
 
+// What k590 exits with when a tap of its script found no button on the screen at its frame (a name
+// no screen has, or a button not shown then); the run still goes to its end and saves.
+constexpr int kGameMissedTapExitCode = 3;
+
 struct GameOptions {
     bool help = false;
     std::string dataDir;

@@ -7,6 +7,7 @@
 
 #include "engine/assets/AssetSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/ShownName.h"
 #include "engine/device/DeviceClock.h"
 #include "game/Game.h"
 #include "game/GameAssets.h"
@@ -148,10 +149,10 @@ private:
 
 std::vector<K590::App::SimAction> ReadScript(const std::string& file) {
     std::ifstream input(file, std::ios::binary);
-    if (!input) throw std::runtime_error(file + ": cannot read the script");
+    if (!input) throw std::runtime_error(Engine::ShownName(file) + ": cannot read the script");
     std::ostringstream text;
     text << input.rdbuf();
-    return K590::App::ParseSimScript(text.str(), file);
+    return K590::App::ParseSimScript(text.str(), Engine::ShownName(file));
 }
 
 }  // namespace
@@ -170,7 +171,7 @@ int main(int argc, char** argv) {
     if (!options.checkAssetsDir.empty()) {
         K590::GameAssets assets;
         if (!K590::App::LoadAssets(options.checkAssetsDir, assets)) return 1;
-        std::printf("%s: every data file is sound\n", options.checkAssetsDir.c_str());
+        std::printf("%s: every data file is sound\n", Engine::ShownName(options.checkAssetsDir).c_str());
         return 0;
     }
 
@@ -189,7 +190,7 @@ int main(int argc, char** argv) {
         const std::string assetsFolder = options.assetsDir.empty() ? K590::DefaultAssetsFolder() : options.assetsDir;
         K590::GameAssets assets;
         if (!K590::App::LoadAssets(assetsFolder, assets)) {
-            std::fprintf(stderr, "k590-sim: the data in %s is broken; the game does not start\n", assetsFolder.c_str());
+            std::fprintf(stderr, "k590-sim: the data in %s is broken; the game does not start\n", Engine::ShownName(assetsFolder).c_str());
             return 1;
         }
         const std::string folder = options.dataDir.empty() ? K590::Persistence::DefaultSaveFolder() : options.dataDir;
@@ -227,7 +228,7 @@ int main(int argc, char** argv) {
             state["summary"] = SummaryJson(game);
             std::cout << state.dump(2) << "\n";
         }
-        return 0;
+        return player.Refusals().empty() ? 0 : K590::App::kSimRefusedExitCode;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "k590-sim: %s\n", error.what());
         return 1;

@@ -37,20 +37,24 @@ void DeclareOptions(CommandLine& line, SimOptions& options) {
 }
 
 constexpr const char* kUsage = "usage: k590-sim [options]";
+constexpr const char* kFooter =
+    "Exit codes: 0 when all went well; 1 when the data is broken or the run failed; 2 for a bad option\n"
+    "or a broken script (nothing is played); 3 when the script asked for an action the game refused\n"
+    "(each one is listed on standard error; the run was played to its end and saved).";
 constexpr std::size_t kColumn = 21;
 
 }  // namespace
 
 std::string SimUsage() {
     SimOptions options;
-    CommandLine line(kUsage, "", kColumn);
+    CommandLine line(kUsage, kFooter, kColumn);
     DeclareOptions(line, options);
     return line.Usage();
 }
 
 ParsedSimOptions ParseSimOptions(int argc, const char* const* argv) {
     ParsedSimOptions result;
-    CommandLine line(kUsage, "", kColumn);
+    CommandLine line(kUsage, kFooter, kColumn);
     DeclareOptions(line, result.options);
     result.error = line.Parse(argc, argv, result.options.help);
     return result;

@@ -7,6 +7,10 @@
 
 namespace Tavrel::K590::App {
 
+// What k590-sim exits with when the script asked for something the game refused; the run is still
+// played to its end, saved and printed.
+constexpr int kSimRefusedExitCode = 3;
+
 struct SimOptions {
     bool help = false;
     std::string dataDir;

@@ -2,6 +2,8 @@
 // the reason the game gives, and the built-in player's turn.
 #include "app/SimPlayer.h"
 
+#include "engine/core/ShownName.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -82,8 +84,8 @@ void SimPlayer::Do(const SimAction& action) {
             Map::Pedestal* pedestal = PedestalAt(action.pedestal, why);
             if (pedestal == nullptr) return Refuse(action, why);
             auto* tower = player->Towers()[action.tower];
-            if (tower == nullptr) return Refuse(action, "the player owns no \"" + action.tower + "\"");
-            if (player->Towers().IsTowerDeployed(tower)) return Refuse(action, "\"" + action.tower + "\" already stands on a pedestal");
+            if (tower == nullptr) return Refuse(action, "the player owns no \"" + Engine::ShownName(action.tower) + "\"");
+            if (player->Towers().IsTowerDeployed(tower)) return Refuse(action, "\"" + Engine::ShownName(action.tower) + "\" already stands on a pedestal");
             if (!pedestal->IsAvailable()) return Refuse(action, "pedestal " + std::to_string(action.pedestal) + " is taken");
             manager.SelectPedestal(pedestal);
             manager.SpawnTower(tower);

@@ -2,6 +2,7 @@
 // actions put in the order of their moments.
 #include "app/SimScript.h"
 
+#include "engine/core/ShownName.h"
 #include "engine/json/Json.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ Data::Common::Upgrade ReadStep(const JsonReader& step) {
     if (text == "x1") return Upgrade::x1;
     if (text == "x10") return Upgrade::x10;
     if (text == "x100") return Upgrade::x100;
-    step.Fail("must be one of x1, x10, x100, not \"" + text + "\"");
+    step.Fail("must be one of x1, x10, x100, not \"" + Engine::ShownName(text) + "\"");
 }
 
 SimAction ReadAction(const JsonReader& entry) {
@@ -51,7 +52,7 @@ SimAction ReadAction(const JsonReader& entry) {
         action.kind = SimAction::Kind::Step;
         action.upgrade = ReadStep(entry["step"]);
     } else {
-        entry["do"].Fail("must be one of place, levelUp, rankUp, evolve, start, goToWave, reset, step, not \"" + kind + "\"");
+        entry["do"].Fail("must be one of place, levelUp, rankUp, evolve, start, goToWave, reset, step, not \"" + Engine::ShownName(kind) + "\"");
     }
     const bool onPedestal = action.kind == SimAction::Kind::Place || action.kind == SimAction::Kind::LevelUp ||
                             action.kind == SimAction::Kind::RankUp || action.kind == SimAction::Kind::Evolve;

@@ -2,6 +2,7 @@
 // button was drawn last frame, and each press is released on the next frame.
 #include "frontend/InputScript.h"
 
+#include "engine/core/ShownName.h"
 #include "engine/json/Json.h"
 
 #include <algorithm>
@@ -44,13 +45,13 @@ InputScript InputScript::Parse(std::string_view text) {
 
 InputScript InputScript::Load(const std::string& path) {
     std::ifstream file(path);
-    if (!file) throw std::runtime_error("cannot read the script \"" + path + "\"");
+    if (!file) throw std::runtime_error("cannot read the script \"" + Tavrel::Engine::ShownName(path) + "\"");
     std::stringstream text;
     text << file.rdbuf();
     try {
         return Parse(text.str());
     } catch (const std::exception& error) {
-        throw std::runtime_error("the script \"" + path + "\" is not understood: " + error.what());
+        throw std::runtime_error("the script \"" + Tavrel::Engine::ShownName(path) + "\" is not understood: " + error.what());
     }
 }
 

@@ -2,6 +2,8 @@
 // file that cannot be written comes back as an error message.
 #include "frontend/RgbaImage.h"
 
+#include "engine/core/ShownName.h"
+
 #include <stb_image_write.h>
 
 namespace Tavrel::K590::Frontend {
@@ -13,7 +15,7 @@ bool WritePng(const RgbaImage& image, const std::string& path, std::string& erro
         return false;
     }
     if (stbi_write_png(path.c_str(), image.width, image.height, 4, image.pixels.data(), image.width * 4) == 0) {
-        error = "cannot write the screenshot \"" + path + "\"";
+        error = "cannot write the screenshot \"" + Tavrel::Engine::ShownName(path) + "\"";
         return false;
     }
     return true;

@@ -79,7 +79,7 @@ TEST(GameOptions, ValuesAfterAnEqualsSignAndTheLastOfTwo) {
 // What k590 says of a command line it does not understand: the one option at fault and why.
 struct BadCommandLine {
     std::vector<std::string> arguments;
-    const char* message;
+    std::string message;
 };
 
 const std::vector<BadCommandLine>& BadCommandLines() {
@@ -90,17 +90,46 @@ const std::vector<BadCommandLine>& BadCommandLines() {
         {{"extra"}, "unexpected argument \"extra\""},
         {{"--frames"}, "--frames needs a value"},
         {{"--frames", "--software"}, "--frames needs a value"},
-        {{"--frames", "abc"}, "--frames takes a number of frames from 1 to 2147483647, not \"abc\""},
-        {{"--frames", "0"}, "--frames takes a number of frames from 1 to 2147483647, not \"0\""},
-        {{"--frames", "2147483648"}, "--frames takes a number of frames from 1 to 2147483647, not \"2147483648\""},
-        {{"--frames=5x"}, "--frames takes a number of frames from 1 to 2147483647, not \"5x\""},
+        {{"--frames", "abc"}, "--frames takes a number of frames from 1 to 2147483647 in decimal digits, not \"abc\""},
+        {{"--frames", "0"}, "--frames takes a number of frames from 1 to 2147483647 in decimal digits, not \"0\""},
+        {{"--frames", "2147483648"}, "--frames takes a number of frames from 1 to 2147483647 in decimal digits, not \"2147483648\""},
+        {{"--frames=5x"}, "--frames takes a number of frames from 1 to 2147483647 in decimal digits, not \"5x\""},
+        // Decimal digits only: no hexadecimal, spaces, sign or exponent that the C readers would take.
+        {{"--frames", "0x10"}, "--frames takes a number of frames from 1 to 2147483647 in decimal digits, not \"0x10\""},
+        {{"--frames", " 5"}, "--frames takes a number of frames from 1 to 2147483647 in decimal digits, not \" 5\""},
+        {{"--frames", "5 "}, "--frames takes a number of frames from 1 to 2147483647 in decimal digits, not \"5 \""},
+        {{"--frames", "+5"}, "--frames takes a number of frames from 1 to 2147483647 in decimal digits, not \"+5\""},
+        {{"--frames", "1e3"}, "--frames takes a number of frames from 1 to 2147483647 in decimal digits, not \"1e3\""},
+        {{"--frames", "-5"}, "--frames takes a number of frames from 1 to 2147483647 in decimal digits, not \"-5\""},
         {{"--size", "0x5"}, "--size takes a width and a height from 160 to 8192, as 540x960, not \"0x5\""},
         {{"--size", "540"}, "--size takes a width and a height from 160 to 8192, as 540x960, not \"540\""},
         {{"--size", "540x960x2"}, "--size takes a width and a height from 160 to 8192, as 540x960, not \"540x960x2\""},
+        {{"--size", " 540x960"}, "--size takes a width and a height from 160 to 8192, as 540x960, not \" 540x960\""},
         {{"--safe-area", "1,2,3"},
          "--safe-area takes four pixel counts from 0 to 4096 for the top, right, bottom and left, as 88,0,68,0, not \"1,2,3\""},
-        {{"--seed", "-1"}, "--seed takes a whole number of 0 or more, not \"-1\""},
-        {{"--seed", "99999999999999999999"}, "--seed takes a whole number of 0 or more, not \"99999999999999999999\""},
+        {{"--safe-area", "88, 0,68,0"},
+         "--safe-area takes four pixel counts from 0 to 4096 for the top, right, bottom and left, as 88,0,68,0, not \"88, 0,68,0\""},
+        {{"--seed", "-1"}, "--seed takes a whole number of 0 or more in decimal digits, not \"-1\""},
+        {{"--seed", "99999999999999999999"}, "--seed takes a whole number of 0 or more in decimal digits, not \"99999999999999999999\""},
+        {{"--seed", "0x1"}, "--seed takes a whole number of 0 or more in decimal digits, not \"0x1\""},
+        {{"--seed", "1e3"}, "--seed takes a whole number of 0 or more in decimal digits, not \"1e3\""},
+        // A value that starts with "-" is another option, not the value this one forgot.
+        {{"--data-dir", "--software"}, "--data-dir needs a folder"},
+        {{"--data-dir=--software"}, "--data-dir needs a folder"},
+        {{"--data-dir", "--bogus"}, "--data-dir needs a folder"},
+        {{"--assets", "-x"}, "--assets needs a folder"},
+        {{"--screenshot", "-"}, "--screenshot needs a value"},
+        {{"--state", "--software"}, "--state needs a value"},
+        {{"--script", "-5"}, "--script needs a value"},
+        {{"--frames", "--5"}, "--frames needs a value"},
+        {{"--seed", "-x"}, "--seed needs a value"},
+        {{"--size", "-540x960"}, "--size takes a width and a height from 160 to 8192, as 540x960, not \"-540x960\""},
+        // What the line said is quoted cut to 80 characters.
+        {{"--" + std::string(300, 'b')}, "unknown option \"--" + std::string(78, 'b') + "\u2026\""},
+        {{std::string(300, 'c')}, "unexpected argument \"" + std::string(80, 'c') + "\u2026\""},
+        {{"--frames", std::string(300, '9')},
+         "--frames takes a number of frames from 1 to 2147483647 in decimal digits, not \"" + std::string(80, '9') + "\u2026\""},
+        {{"--software=" + std::string(100, 'y')}, "--software takes no value, not \"" + std::string(80, 'y') + "\u2026\""},
         {{"--software=yes"}, "--software takes no value, not \"yes\""},
         {{"--data-dir", ""}, "--data-dir needs a folder"},
         {{"--assets", ""}, "--assets needs a folder"},
@@ -141,7 +170,7 @@ TEST(GameOptions, K590RefusesABadCommandLineWithExitCodeTwo) {
         const int status = pclose(pipe);
         ASSERT_TRUE(WIFEXITED(status)) << command;
         EXPECT_EQ(WEXITSTATUS(status), 2) << command;
-        EXPECT_EQ(output.substr(0, output.find('\n')), std::string("k590: ") + c.message) << command;
+        EXPECT_EQ(output.substr(0, output.find('\n')), "k590: " + c.message) << command;
         EXPECT_NE(output.find("\nusage: k590 [options]\n"), std::string::npos) << output;
     }
 }

@@ -52,6 +52,7 @@ TEST_F(SimTest, HelpAndBadOptions) {
                                    "--auto", "--json", "--assets DIR", "--check-assets DIR", "--help"}) {
             EXPECT_NE(help.output.find(std::string("\n  ") + option + " "), std::string::npos) << option << " in\n" << help.output;
         }
+        EXPECT_NE(help.output.find("3 when the script asked for an action the game refused"), std::string::npos) << help.output;
     }
     struct Case {
         const char* arguments;
@@ -62,13 +63,32 @@ TEST_F(SimTest, HelpAndBadOptions) {
         {"extra", "unexpected argument \"extra\""},
         {"--go-to-wave", "--go-to-wave needs a value"},
         {"--go-to-wave --start", "--go-to-wave needs a value"},
-        {"--go-to-wave 0", "--go-to-wave takes a wave number from 1 to 2147483647, not \"0\""},
-        {"--go-to-wave 3x", "--go-to-wave takes a wave number from 1 to 2147483647, not \"3x\""},
-        {"--seed -1", "--seed takes a whole number of 0 or more, not \"-1\""},
-        {"--seconds abc", "--seconds takes a number of game seconds from 0 to 1000000000, not \"abc\""},
-        {"--seconds -1", "--seconds takes a number of game seconds from 0 to 1000000000, not \"-1\""},
-        {"--speed 0.1", "--speed takes a game speed from 0.25 to 100, not \"0.1\""},
-        {"--speed=nan", "--speed takes a game speed from 0.25 to 100, not \"nan\""},
+        {"--go-to-wave 0", "--go-to-wave takes a wave number from 1 to 2147483647 in decimal digits, not \"0\""},
+        {"--go-to-wave 3x", "--go-to-wave takes a wave number from 1 to 2147483647 in decimal digits, not \"3x\""},
+        {"--go-to-wave +3", "--go-to-wave takes a wave number from 1 to 2147483647 in decimal digits, not \"+3\""},
+        {"--seed -1", "--seed takes a whole number of 0 or more in decimal digits, not \"-1\""},
+        {"--seed 0x1", "--seed takes a whole number of 0 or more in decimal digits, not \"0x1\""},
+        {"--seconds abc", "--seconds takes a number of game seconds from 0 to 1000000000 in decimal digits, as 12 or 2.5, not \"abc\""},
+        {"--seconds -1", "--seconds takes a number of game seconds from 0 to 1000000000 in decimal digits, as 12 or 2.5, not \"-1\""},
+        // Decimal digits only: what strtod would also read as a number is refused.
+        {"--seconds 0x10", "--seconds takes a number of game seconds from 0 to 1000000000 in decimal digits, as 12 or 2.5, not \"0x10\""},
+        {"--seconds ' 5'", "--seconds takes a number of game seconds from 0 to 1000000000 in decimal digits, as 12 or 2.5, not \" 5\""},
+        {"--seconds 1e3", "--seconds takes a number of game seconds from 0 to 1000000000 in decimal digits, as 12 or 2.5, not \"1e3\""},
+        {"--seconds inf", "--seconds takes a number of game seconds from 0 to 1000000000 in decimal digits, as 12 or 2.5, not \"inf\""},
+        {"--seconds 5.", "--seconds takes a number of game seconds from 0 to 1000000000 in decimal digits, as 12 or 2.5, not \"5.\""},
+        {"--speed 0.1", "--speed takes a game speed from 0.25 to 100 in decimal digits, as 12 or 2.5, not \"0.1\""},
+        {"--speed=nan", "--speed takes a game speed from 0.25 to 100 in decimal digits, as 12 or 2.5, not \"nan\""},
+        {"--speed .5", "--speed takes a game speed from 0.25 to 100 in decimal digits, as 12 or 2.5, not \".5\""},
+        {"--speed 2,5", "--speed takes a game speed from 0.25 to 100 in decimal digits, as 12 or 2.5, not \"2,5\""},
+        // A value that starts with "-" is another option, not the value this one forgot.
+        {"--data-dir --json", "--data-dir needs a folder"},
+        {"--data-dir=--json", "--data-dir needs a folder"},
+        {"--data-dir -j", "--data-dir needs a folder"},
+        {"--script --auto", "--script needs a file"},
+        {"--assets=-", "--assets needs a folder"},
+        {"--check-assets --json", "--check-assets needs a folder"},
+        {"--seconds --json", "--seconds needs a value"},
+        {"--speed -x", "--speed needs a value"},
         {"--start=no", "--start takes no value, not \"no\""},
         {"--data-dir ''", "--data-dir needs a folder"},
         {"--check-assets", "--check-assets needs a folder"},
@@ -78,6 +98,7 @@ TEST_F(SimTest, HelpAndBadOptions) {
     for (const Case& c : cases) {
         const SimRun run = RunSim(c.arguments);
         EXPECT_EQ(run.exitCode, 2) << c.arguments;
+        EXPECT_FALSE(std::filesystem::exists("--json")) << c.arguments << " made a folder of an option";
         EXPECT_EQ(run.output.substr(0, run.output.find('\n')), std::string("k590-sim: ") + c.message) << run.output;
         EXPECT_NE(run.output.find("\nusage: k590-sim [options]\n"), std::string::npos) << run.output;
     }
@@ -301,7 +322,7 @@ TEST_F(SimPlay, AScriptedPlayerIsToldWhatItCouldNotDo) {
                    {"at": 2, "do": "goToWave", "wave": 4}])", file);
     std::fclose(file);
     const SimRun run = RunSim("--data-dir " + folder + " --script " + script + " --seconds 5 --json");
-    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.exitCode, Tavrel::K590::App::kSimRefusedExitCode) << run.output;
     EXPECT_NE(run.output.find("start: no tower stands on a pedestal yet"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("owns no \"No Such Tower\""), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("\"wave\":4"), std::string::npos) << run.output;
@@ -317,7 +338,7 @@ TEST_F(SimPlay, AScriptedResetEndsTheRunForMedalsAndStartsAgainFromWaveOne) {
                    {"at": 3, "do": "reset"}])", file);
     std::fclose(file);
     const SimRun run = RunSim("--data-dir " + folder + " --script " + script + " --seconds 5 --json");
-    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.exitCode, Tavrel::K590::App::kSimRefusedExitCode) << run.output;
     // Too early at wave 1; at wave 25 the run starts again from wave 1 for its medals.
     EXPECT_NE(run.output.find("reset: a run can be reset once it has started and reached wave 20"), std::string::npos) << run.output;
     const auto summary = Tavrel::Engine::ParseJson(run.output.substr(run.output.find('{')));
@@ -385,7 +406,7 @@ TEST_F(SimPlay, ScriptedEvolutionsAndPurchaseSteps) {
         const std::string script = WriteScript(
             folder, std::string(R"([{"at": 0, "do": "place", "tower": "Gattling Gun", "pedestal": 0}, )") + c.actions + "]");
         const SimRun run = RunSim("--data-dir " + folder + " --script " + script + " --seconds 2 --json");
-        ASSERT_EQ(run.exitCode, 0) << c.name << "\n" << run.output;
+        ASSERT_EQ(run.exitCode, *c.refusal ? Tavrel::K590::App::kSimRefusedExitCode : 0) << c.name << "\n" << run.output;
         const std::string refusals = run.output.substr(0, run.output.find("{\"wave\""));
         EXPECT_EQ(refusals, *c.refusal ? std::string("k590-sim: ") + c.refusal + "\n" : "") << c.name;
         const auto tower = Tavrel::Engine::ParseJson(run.output.substr(refusals.size()))["owned"].at(0);
@@ -397,6 +418,32 @@ TEST_F(SimPlay, ScriptedEvolutionsAndPurchaseSteps) {
         ASSERT_EQ(next.exitCode, 0) << c.name << "\n" << next.output;
         EXPECT_EQ(Tavrel::Engine::ParseJson(next.output)["settings"]["upgrade"].get<int>(), c.step) << c.name;
     }
+}
+
+// Every action the game refuses is listed with its moment and reason, and the run still plays to its
+// end and saves, but ends with its own exit code; a name from the script is cut in the message.
+TEST_F(SimPlay, RefusedActionsAreListedAndSetTheExitCode) {
+    const std::string folder = FixtureSave({.gold = 0.0f});
+    const std::string longName = "Gun" + std::string(200, 'z');
+    const std::string script = WriteScript(folder, R"([{"at": 0, "do": "place", "tower": "Gattling Gun", "pedestal": 0},
+        {"at": 0.5, "do": "levelUp", "pedestal": 0}, {"at": 1, "do": "place", "tower": "Cannon", "pedestal": 99},
+        {"at": 1.5, "do": "place", "tower": ")" + longName + R"(", "pedestal": 2}, {"at": 1.5, "do": "start"}])");
+    const SimRun run = RunSim("--data-dir " + folder + " --script " + script + " --seconds 3 --json");
+    EXPECT_EQ(run.exitCode, Tavrel::K590::App::kSimRefusedExitCode) << run.output;
+    const std::string refusals = run.output.substr(0, run.output.find("{\"wave\""));
+    EXPECT_EQ(refusals, "k590-sim: 0.5 s: levelUp: not enough gold\n"
+                        "k590-sim: 1.0 s: place: no pedestal 99\n"
+                        "k590-sim: 1.5 s: place: the player owns no \"Gun" + std::string(77, 'z') + "\u2026\"\n")
+        << run.output;
+    // The summary is printed and what was carried out is saved for the next run.
+    const auto summary = Tavrel::Engine::ParseJson(run.output.substr(refusals.size()));
+    ASSERT_EQ(summary["towers"].size(), 1u) << run.output;
+    const SimRun next = RunSim("--data-dir " + folder + " --json");
+    ASSERT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_EQ(Tavrel::Engine::ParseJson(next.output)["towers"], summary["towers"]) << next.output;
+    // Without a refusal the same start ends well.
+    const std::string good = WriteScript(Folder(), R"([{"at": 0, "do": "place", "tower": "Gattling Gun", "pedestal": 0}])");
+    EXPECT_EQ(RunSim("--data-dir " + FixtureSave({}) + " --script " + good + " --seconds 1 --json").exitCode, 0);
 }
 
 // With medals and evolution points the built-in player spends both on the tower it placed.

@@ -59,6 +59,7 @@ TEST_F(GameWindowRunTest, HelpAndBadOptions) {
     const GameRun help = RunGame("--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.output.find("--screenshot"), std::string::npos);
+    EXPECT_NE(help.output.find("3 when a tap of the script found no button on the screen"), std::string::npos) << help.output;
     struct Case {
         const char* arguments;
         const char* message;
@@ -325,6 +326,41 @@ TEST_F(GameWindowRunTest, ABadScriptIsNamedAndNothingRuns) {
     EXPECT_NE(run.output.find("bad.json"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("$[1].frame"), std::string::npos) << run.output;
     EXPECT_FALSE(std::filesystem::exists(folder + "/data/k590.sqlite"));
+}
+
+// A tap that finds no button at its frame (a name no screen has, or a button not shown then) is
+// listed with its frame and name; the run goes on to its end and saves, and k590 exits with 3.
+TEST_F(GameWindowRunTest, ATapThatFindsNoButtonIsListedAndSetsTheExitCode) {
+    struct Case {
+        std::string taps;
+        std::string listed;
+    };
+    const std::string longName = "no-" + std::string(300, 'q');
+    const Case cases[] = {
+        {R"([{"frame": 5, "tap": "no-such-button"}])", "k590: the script's tap at frame 5 found no button \"no-such-button\" on the screen\n"},
+        // The tower detail's button, with no tower open.
+        {R"([{"frame": 3, "tap": "upgrade"}, {"frame": 4, "tap": "settings"}])",
+         "k590: the script's tap at frame 3 found no button \"upgrade\" on the screen\n"},
+        {R"([{"frame": 2, "tap": ")" + longName + R"("}, {"frame": 6, "tap": "equip-99"}])",
+         "k590: the script's tap at frame 2 found no button \"no-" + std::string(77, 'q') + "\u2026\" on the screen\n"
+         "k590: the script's tap at frame 6 found no button \"equip-99\" on the screen\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string data = folder + "/data-" + std::to_string(&c - cases);
+        const std::string script = Write("missed.json", c.taps);
+        const GameRun run = RunGame("--data-dir " + data + " --frames 8 --script " + script + " --state " + folder + "/state.json");
+        EXPECT_EQ(run.exitCode, 3) << c.taps << "\n" << run.output;
+        EXPECT_EQ(run.output, c.listed) << c.taps;
+        // The run went on to its end: the state is written and the store saved.
+        EXPECT_TRUE(std::filesystem::exists(folder + "/state.json")) << c.taps;
+        EXPECT_TRUE(std::filesystem::exists(data + "/k590.sqlite")) << c.taps;
+        std::filesystem::remove(folder + "/state.json");
+    }
+    // Every tap found its button: nothing listed, and all is well.
+    const GameRun found = RunGame("--data-dir " + folder + "/data --frames 8 --script " +
+                                  Write("found.json", R"([{"frame": 3, "tap": "settings"}])"));
+    EXPECT_EQ(found.exitCode, 0) << found.output;
+    EXPECT_EQ(found.output, "");
 }
 
 TEST_F(GameWindowRunTest, BrokenDataIsListedAndTheGameDoesNotStart) {
