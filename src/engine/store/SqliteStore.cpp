@@ -113,8 +113,13 @@ void SqliteStore::CheckPages() {
     int step;
     while ((step = sqlite3_step(check)) == SQLITE_ROW) {
         const auto* line = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-        const std::string text = line ? line : "";
-        if (text == "ok") continue;
+        std::string text = line ? line : "";
+        if (text == "ok" || text == "*** in database main ***") continue;
+        // One line in the log for the whole finding.
+        for (auto& character : text) {
+            if (character == '\n') character = ' ';
+        }
+        if (text.rfind("*** in database main *** ", 0) == 0) text.erase(0, 25);
         if (!problems.empty()) problems += "; ";
         problems += text;
     }
