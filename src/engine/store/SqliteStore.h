@@ -12,8 +12,10 @@ namespace Tavrel::Engine {
 
 class SqliteStore final : public KeyValueStore {
 public:
-    // Opens or creates the database at `path`. Throws StoreError, naming the file, when it cannot be
-    // opened or is not a store; `IsCorrupt()` on the error's cause tells the two apart.
+    // Opens or creates the database at `path` and checks it. Throws StoreError, naming the file, when
+    // it cannot be opened or another copy of the game holds it (after waiting up to two seconds), and
+    // CorruptStoreError when it is damaged: pages that fail SQLite's check, a key index that does not
+    // match the records, a write-ahead log damaged before its end, or any read that SQLite calls corrupt.
     explicit SqliteStore(std::string path);
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
@@ -25,7 +27,14 @@ protected:
     void Commit(const Changes& changes) override;
 
 private:
+    static constexpr int kLockWaitMilliseconds = 2000;
+
     void Execute(const char* sql);
+    void OpenLocked();
+    // Runs `sql` again while the file is busy, up to the lock wait.
+    void ExecuteWaiting(const char* sql);
+    void CheckPages();
+    void LoadEntries();
     [[noreturn]] void Fail(const std::string& what) const;
 
     std::string path;

@@ -1,5 +1,8 @@
-// Finding the save folder and opening the store in it, a damaged file moved aside with its journals.
+// Finding the save folder and opening the store in it; a damaged file is moved aside with its journals
+// and what can still be read of it is carried over into a fresh store.
 #include "game/persistence/SaveFolder.h"
+
+#include "engine/store/StoreSalvage.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -45,8 +48,11 @@ std::unique_ptr<Tavrel::Engine::SqliteStore> OpenSaveStore(const std::string& fo
         return std::make_unique<Tavrel::Engine::SqliteStore>(file.string());
     } catch (const Tavrel::Engine::CorruptStoreError& corrupt) {
         const std::string keptAs = MoveAside(file);
-        log.Warning(std::string(corrupt.what()) + "; kept the damaged file as " + keptAs + " and started a new store");
-        return std::make_unique<Tavrel::Engine::SqliteStore>(file.string());
+        auto fresh = std::make_unique<Tavrel::Engine::SqliteStore>(file.string());
+        const auto salvage = Tavrel::Engine::SalvageStore(keptAs, file.string() + ".salvage", *fresh);
+        log.Warning(std::string(corrupt.what()) + "; kept the damaged file as " + keptAs + " and started a new store; " +
+                    salvage.Describe());
+        return fresh;
     }
 }
 

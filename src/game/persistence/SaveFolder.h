@@ -1,5 +1,5 @@
 // The folder that holds the player's store: $XDG_DATA_HOME/k590, else ~/.local/share/k590, unless a
-// folder is chosen. A store file that is not readable is moved aside, never overwritten.
+// folder is chosen. A damaged store file is moved aside, never overwritten, and salvaged.
 #pragma once
 
 #include "engine/core/Log.h"
@@ -15,7 +15,8 @@ inline constexpr const char* kStoreFileName = "k590.sqlite";
 std::string DefaultSaveFolder();
 
 // Opens (creating the folder and the file if need be) the store in `folder`. A damaged file is
-// renamed to "k590.sqlite.bad" (or .bad.2, ...), said so in the log, and a fresh store is opened.
+// renamed to "k590.sqlite.bad" (or .bad.2, ...), every record still readable in it is copied into a
+// fresh store, and one warning in the log names the kept file, the records saved and those lost.
 // Throws Engine::StoreError when the folder cannot be used at all.
 std::unique_ptr<Tavrel::Engine::SqliteStore> OpenSaveStore(const std::string& folder, const Tavrel::Engine::Log& log);
 
