@@ -132,7 +132,8 @@ BENCHMARK(BM_BusyBattlefieldFrameWithEffects)->Unit(benchmark::kMillisecond);
 
 using namespace Tavrel;
 
-void BM_RunningBattleScreenFrame(benchmark::State& state) {
+// A frame of the whole screen over a running battle, with the first tower's detail open or not.
+void RunBattleScreenFrames(benchmark::State& state, bool withTowerDetail) {
     const auto assets = K590::Bench::LoadOrSkip(state);
     if (!assets) return;
     Engine::MemoryStore store;
@@ -158,6 +159,18 @@ void BM_RunningBattleScreenFrame(benchmark::State& state) {
     manager.SelectPedestal(nullptr);
     manager.StartGame();
     for (int i = 0; i < 60 * 60; ++i) game.Frame();
+    // Tapping a placed tower during the run opens its detail over the battle.
+    if (withTowerDetail) {
+        // The screen makes its tower views on its first frame.
+        window.BeginFrame();
+        screen.Draw();
+        window.EndFrame();
+        manager.SelectPedestal(game.MapController().SessionPedestals().front());
+        if (screen.TowerViews() == nullptr || !screen.TowerViews()->Detail().IsShown()) {
+            state.SkipWithError("the tower detail did not open");
+            return;
+        }
+    }
 
     std::size_t enemies = 0;
     for (auto _ : state) {
@@ -172,6 +185,12 @@ void BM_RunningBattleScreenFrame(benchmark::State& state) {
     state.counters["enemies"] = static_cast<double>(enemies);
     state.counters["towers"] = static_cast<double>(game.Player().Towers().ActiveTowers().size());
 }
+
+void BM_RunningBattleScreenFrame(benchmark::State& state) { RunBattleScreenFrames(state, false); }
 BENCHMARK(BM_RunningBattleScreenFrame)->Unit(benchmark::kMillisecond);
+
+// The same battle under the tower detail: the model, stars, statistics, skill, toggles and prices.
+void BM_RunningBattleTowerDetailFrame(benchmark::State& state) { RunBattleScreenFrames(state, true); }
+BENCHMARK(BM_RunningBattleTowerDetailFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

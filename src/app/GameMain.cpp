@@ -61,10 +61,17 @@ bool WriteScreenState(const K590::Frontend::HudScreen& screen, const std::string
     }
     state["towerCells"] = cells;
     state["deviceInfo"] = screen.ShownDeviceInfo();
-    // The open tower detail's level and upgrade price, empty while it is closed.
-    const auto* detail = screen.TowerViews() != nullptr && screen.TowerViews()->Detail().IsShown() ? &screen.TowerViews()->Detail() : nullptr;
+    // The open tower detail's name (with its rank), stars, level and prices, empty while it is closed.
+    const auto* views = screen.TowerViews();
+    const auto* detail = views != nullptr && views->Detail().IsShown() ? &views->Detail() : nullptr;
+    state["towerDetailName"] = detail ? detail->NameText() : "";
+    state["towerDetailGrade"] = detail ? detail->GradeText() : "";
     state["towerDetailLevel"] = detail ? detail->LevelText() : "";
     state["towerDetailUpgrade"] = detail ? detail->UpgradePriceText() : "";
+    state["towerDetailEnhance"] = detail ? detail->EnhancePriceText() : "";
+    // The open evolution page's evolution points, held and needed, empty while it is closed.
+    const auto* evolution = views != nullptr && views->Evolution().IsShown() ? &views->Evolution() : nullptr;
+    state["evolutionPoints"] = evolution ? evolution->PointsText() : "";
     std::ofstream out(file, std::ios::binary);
     out << Engine::DumpJson(state) << "\n";
     return static_cast<bool>(out);
@@ -125,6 +132,7 @@ int main(int argc, char** argv) {
         auto nextFrame = std::chrono::steady_clock::now();
         // Taps that found no button: the run goes on, and the exit code says so at the end.
         int missedTaps = 0;
+        bool scriptEndTold = false;
         for (int frame = 1;; ++frame) {
             K590::Frontend::InputScript::FrameInput scripted;
             if (script) scripted = script->At(frame, screen.Targets());
@@ -146,6 +154,11 @@ int main(int argc, char** argv) {
             // the window may close at any moment.
             const bool last = options.frames && frame >= *options.frames;
             window.EndFrame(capture && (last || !options.frames) ? &lastFrame : nullptr);
+            // Said once, after the frame whose drawing took the script's last tap: what it bought is stored.
+            if (script && !scriptEndTold && script->IsDone(frame)) {
+                scriptEndTold = true;
+                log.Info("the script ended at frame " + std::to_string(frame));
+            }
 
             if (last || window.QuitRequested() || screen.QuitConfirmed() || game.Manager().QuitRequested()) break;
             if (!options.frames) {

@@ -87,4 +87,12 @@ InputScript::FrameInput InputScript::At(int frame, const TapTargets& targets) {
     return input;
 }
 
+bool InputScript::IsDone(int frame) const {
+    if (release || !queued.empty()) return false;
+    for (const Step& step : steps) {
+        if (step.frame > frame) return false;
+    }
+    return true;
+}
+
 }  // namespace Tavrel::K590::Frontend

@@ -43,6 +43,9 @@ public:
     // What the script does on `frame`; named taps aim at where `targets` last saw their button.
     // Call once per frame, in order.
     FrameInput At(int frame, const TapTargets& targets);
+    // Whether everything the script does has been handed out by the call for `frame`: no step
+    // after it, no tap waiting and no release to come.
+    bool IsDone(int frame) const;
 
 private:
     std::vector<Step> steps;

@@ -350,7 +350,13 @@ TEST_F(GameWindowRunTest, ATapThatFindsNoButtonIsListedAndSetsTheExitCode) {
         const std::string script = Write("missed.json", c.taps);
         const GameRun run = RunGame("--data-dir " + data + " --frames 8 --script " + script + " --state " + folder + "/state.json");
         EXPECT_EQ(run.exitCode, 3) << c.taps << "\n" << run.output;
-        EXPECT_EQ(run.output, c.listed) << c.taps;
+        // What the run says besides the missed taps (the script's end) is for other tests.
+        std::string listed;
+        std::istringstream lines(run.output);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("k590 info:", 0) != 0) listed += line + "\n";
+        }
+        EXPECT_EQ(listed, c.listed) << c.taps;
         // The run went on to its end: the state is written and the store saved.
         EXPECT_TRUE(std::filesystem::exists(folder + "/state.json")) << c.taps;
         EXPECT_TRUE(std::filesystem::exists(data + "/k590.sqlite")) << c.taps;
@@ -360,7 +366,7 @@ TEST_F(GameWindowRunTest, ATapThatFindsNoButtonIsListedAndSetsTheExitCode) {
     const GameRun found = RunGame("--data-dir " + folder + "/data --frames 8 --script " +
                                   Write("found.json", R"([{"frame": 3, "tap": "settings"}])"));
     EXPECT_EQ(found.exitCode, 0) << found.output;
-    EXPECT_EQ(found.output, "");
+    EXPECT_EQ(found.output.find("found no button"), std::string::npos) << found.output;
 }
 
 TEST_F(GameWindowRunTest, BrokenDataIsListedAndTheGameDoesNotStart) {

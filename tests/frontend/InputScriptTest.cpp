@@ -68,4 +68,17 @@ TEST(InputScript, TapsPressThenReleaseAndWaitForEachOther) {
     EXPECT_FALSE(script.At(6, targets).pointer.has_value());
 }
 
+// The script is done once its last step is out and the last tap released, queued taps included.
+TEST(InputScript, IsDoneOnceTheLastTapIsReleased) {
+    auto script = InputScript::Parse(R"([{"frame": 2, "tap": [1, 1]}, {"frame": 2, "tap": [5, 5]}])");
+    const TapTargets targets;
+    // Frame 2 presses the first tap, 3 releases it, 4 and 5 press and release the queued one.
+    const bool doneAfter[] = {false, false, false, false, true, true};
+    for (int frame = 1; frame <= 6; ++frame) {
+        script.At(frame, targets);
+        EXPECT_EQ(script.IsDone(frame), doneAfter[frame - 1]) << "frame " << frame;
+    }
+    EXPECT_TRUE(InputScript::Parse("[]").IsDone(1));
+}
+
 }  // namespace
