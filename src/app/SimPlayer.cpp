@@ -101,9 +101,11 @@ void SimPlayer::Do(const SimAction& action) {
             if (tower == nullptr) return Refuse(action, "no tower on pedestal " + std::to_string(action.pedestal));
             const auto step = manager.SettingData().Upgrade();
             if (action.kind == SimAction::Kind::LevelUp) {
+                if (!tower->TowerData()->CanLevelUp(Data::Common::StepSize(step))) return Refuse(action, "past the highest level");
                 if (!player->Towers().CanUpgrade(tower->TowerData(), step)) return Refuse(action, "not enough gold");
                 manager.LevelUpTower(tower);
             } else {
+                if (!tower->TowerData()->CanRankUp(Data::Common::StepSize(step))) return Refuse(action, "past the highest rank");
                 if (!player->Towers().CanEnhance(tower->TowerData(), step)) return Refuse(action, "not enough medals");
                 manager.RankUpTower(tower);
             }
@@ -114,6 +116,7 @@ void SimPlayer::Do(const SimAction& action) {
             if (pedestal == nullptr) return Refuse(action, why);
             auto* tower = pedestal->Tower() ? pedestal->Tower()->TowerData() : nullptr;
             if (tower == nullptr) return Refuse(action, "no tower on pedestal " + std::to_string(action.pedestal));
+            if (!tower->CanGradeUp()) return Refuse(action, "at its kind's last grade");
             if (!player->Towers().CanEvolve(tower)) {
                 return Refuse(action, "not enough evolution points (" + std::to_string(player->Towers()[tower]) + " of " +
                                           std::to_string(tower->RequiredEvolutionPoints()) + ")");

@@ -131,10 +131,12 @@ TEST_F(PedestalTest, ANewGradeUpToSixSwapsTheModelAndTheTowerFightsAtOnce) {
     EXPECT_NE(pedestal.Tower(), before);
     EXPECT_TRUE(pedestal.IsReady());
     EXPECT_EQ(pedestal.Tower()->Object().TemplateName(), "gattling-gun-g2");
-    while (data->Grade() < 7) data->GradeUp();
-    auto* seventh = pedestal.Tower();
+    while (data->Grade() < 6) data->GradeUp();
+    // Six is the kind's last grade: a grade-up past it is refused and swaps nothing.
+    auto* sixth = pedestal.Tower();
     data->GradeUp();
-    EXPECT_EQ(pedestal.Tower(), seventh);
+    EXPECT_EQ(data->Grade(), 6);
+    EXPECT_EQ(pedestal.Tower(), sixth);
 }
 
 TEST_F(PedestalTest, ATowerNeverReadiedLeavesItsTowerDataUntouched) {

@@ -2,6 +2,7 @@
 // profile and are written once a real second (at once on going away and quitting), purchases write
 // what waited with their payment, and a game killed at any moment keeps every purchase and all but
 // the last second of kill gold.
+#include "engine/random/Random.h"
 #include "engine/store/SqliteStore.h"
 #include "support/KilledChild.h"
 #include "support/ShippedAssets.h"
@@ -175,6 +176,80 @@ TEST_F(PlayerGameTest, TheArmoryPaysOncePerPurchaseAtTheSettingsStepAndSavesTheN
     manager.LevelUpTower(static_cast<Tavrel::K590::Data::Tower::TowerData*>(nullptr));
     EXPECT_EQ((*player)[AchievementType::UpgradeTowers]->Count(), Big(111.0f));
     EXPECT_EQ((*player)[AchievementType::EnhanceTowers]->Count(), Big(111.0f));
+}
+
+// Near the highest level and rank a step that would pass them is refused by the checks and, asked
+// anyway, buys and charges nothing; the steps that land on the maximum are still sold. (The prices
+// up there pass the largest number the purse holds, so the purse's own check is not what refuses.)
+TEST_F(PlayerGameTest, APurchasePastTheHighestLevelOrRankIsRefusedAndNotCharged) {
+    using K590::Data::Tower::TowerData;
+    auto game = Start();
+    auto& manager = game->Manager();
+    auto* player = &game->Player();
+    auto* tower = player->Towers().OwnedTowers().front();
+    Engine::Random random{3};
+    tower->LevelUp(random, TowerData::kMaxLevel - tower->Level() - 5);
+    tower->RankUp(TowerData::kMaxRank - tower->Rank() - 5);
+    struct Case {
+        Upgrade step;
+        bool sold;
+    };
+    for (const auto& c : {Case{Upgrade::x100, false}, Case{Upgrade::x10, false}, Case{Upgrade::x1, true}}) {
+        manager.SettingData().SetUpgrade(c.step);
+        player->PlayerData()->SetGold(Big::MaxValue());
+        player->PlayerData()->SetMedal(Big::MaxValue());
+        if (!c.sold) {
+            EXPECT_FALSE(player->Towers().CanUpgrade(tower, c.step)) << static_cast<int>(c.step);
+            EXPECT_FALSE(player->Towers().CanEnhance(tower, c.step)) << static_cast<int>(c.step);
+        }
+        const std::int32_t level = tower->Level();
+        const std::int32_t rank = tower->Rank();
+        const Big upgrades = (*player)[AchievementType::UpgradeTowers]->Count();
+        const Big enhancements = (*player)[AchievementType::EnhanceTowers]->Count();
+        manager.LevelUpTower(tower);
+        manager.RankUpTower(tower);
+        EXPECT_EQ(tower->Level(), c.sold ? level + 1 : level) << static_cast<int>(c.step);
+        EXPECT_EQ(tower->Rank(), c.sold ? rank + 1 : rank) << static_cast<int>(c.step);
+        EXPECT_EQ(player->PlayerData()->Gold() == Big::MaxValue(), !c.sold) << static_cast<int>(c.step);
+        EXPECT_EQ(player->PlayerData()->Medal() == Big::MaxValue(), !c.sold) << static_cast<int>(c.step);
+        EXPECT_EQ((*player)[AchievementType::UpgradeTowers]->Count() == upgrades, !c.sold);
+        EXPECT_EQ((*player)[AchievementType::EnhanceTowers]->Count() == enhancements, !c.sold);
+    }
+    // Four more single steps reach the maximum, and then not even one more is sold.
+    manager.SettingData().SetUpgrade(Upgrade::x1);
+    for (int i = 0; i < 10; ++i) {
+        player->PlayerData()->SetGold(Big::MaxValue());
+        player->PlayerData()->SetMedal(Big::MaxValue());
+        manager.LevelUpTower(tower);
+        manager.RankUpTower(tower);
+    }
+    EXPECT_EQ(tower->Level(), TowerData::kMaxLevel);
+    EXPECT_EQ(tower->Rank(), TowerData::kMaxRank);
+    EXPECT_EQ(player->PlayerData()->Gold(), Big::MaxValue());
+    EXPECT_FALSE(player->Towers().CanUpgrade(tower, Upgrade::x1));
+    EXPECT_FALSE(player->Towers().CanEnhance(tower, Upgrade::x1));
+    EXPECT_EQ(StoredTower(Stored(kProfile), tower->Name())["level"], TowerData::kMaxLevel);
+    EXPECT_EQ(StoredTower(Stored(kProfile), tower->Name())["rank"], TowerData::kMaxRank);
+}
+
+// At the kind's last grade the points no longer evolve the tower.
+TEST_F(PlayerGameTest, NoEvolutionPastTheKindsLastGrade) {
+    auto game = Start();
+    auto* player = &game->Player();
+    auto* tower = player->Towers().OwnedTowers().front();
+    while (tower->CanGradeUp()) {
+        player->Towers().AddTower(tower->Name(), tower->RequiredEvolutionPoints());
+        ASSERT_TRUE(player->Towers().CanEvolve(tower));
+        player->Towers().EvolveTower(tower);
+    }
+    EXPECT_EQ(tower->Grade(), tower->BaseData()->MaxGrade());
+    EXPECT_GT(tower->Grade(), 1);
+    player->Towers().AddTower(tower->Name(), 1000);
+    const std::int32_t points = player->Towers()[tower];
+    EXPECT_FALSE(player->Towers().CanEvolve(tower));
+    player->Towers().EvolveTower(tower);
+    EXPECT_EQ(tower->Grade(), tower->BaseData()->MaxGrade());
+    EXPECT_EQ(player->Towers()[tower], points);
 }
 
 // Plays frames until a commit writes the counters; false when none does within two real seconds.

@@ -79,6 +79,7 @@ struct FakePlayer : Tavrel::K590::Managers::IPlayerController {
     std::vector<std::pair<AchievementType, Big>> counted;
     bool skipWave = false;
     int equipped = 0;
+    int statusUpdates = 0;
     float goldDropBonus = 0.0f;
     float boostDamageBonusSeen = 0.0f;
     Tavrel::Engine::Event<float> gameSpeedBonus;

@@ -209,7 +209,8 @@ void GameManager::LevelUpTower(Data::Tower::TowerData* towerData) {
     if (towerData == nullptr) return;
     const auto upgrade = settingData.Upgrade();
     const std::int32_t steps = Data::Common::StepSize(upgrade);
-    if (steps == 0) return;
+    // Past the highest level nothing is bought, so nothing is charged.
+    if (!towerData->CanLevelUp(steps)) return;
     const Big cost = upgrade == Data::Common::Upgrade::x1    ? towerData->UpgradeCostX1()
                      : upgrade == Data::Common::Upgrade::x10 ? towerData->UpgradeCostX10()
                                                               : towerData->UpgradeCostX100();
@@ -224,7 +225,7 @@ void GameManager::RankUpTower(Data::Tower::TowerData* towerData) {
     if (towerData == nullptr) return;
     const auto upgrade = settingData.Upgrade();
     const std::int32_t steps = Data::Common::StepSize(upgrade);
-    if (steps == 0) return;
+    if (!towerData->CanRankUp(steps)) return;
     const Big cost = upgrade == Data::Common::Upgrade::x1    ? towerData->EnhanceCostX1()
                      : upgrade == Data::Common::Upgrade::x10 ? towerData->EnhanceCostX10()
                                                               : towerData->EnhanceCostX100();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace Tavrel::K590::Player {
@@ -108,7 +109,9 @@ bool PlayerData::AddEvolutionPoint(const std::string& towerName, std::int32_t am
     const auto found = evolutionPoints.find(towerName);
     if (found != evolutionPoints.end()) {
         auto& record = ownedEvolutionPoints[found->second];
-        record.SetPoint(record.Point() + amount);
+        // Saturates rather than wrapping round to a negative count.
+        const std::int32_t room = std::numeric_limits<std::int32_t>::max() - record.Point();
+        record.SetPoint(amount > room ? std::numeric_limits<std::int32_t>::max() : record.Point() + amount);
         return true;
     }
     evolutionPoints[towerName] = ownedEvolutionPoints.size();
@@ -122,7 +125,7 @@ bool PlayerData::TryGradeUp(TowerData* tower) {
     if (found == evolutionPoints.end()) return false;
     auto& record = ownedEvolutionPoints[found->second];
     const std::int32_t required = tower->RequiredEvolutionPoints();
-    if (record.Point() < required) return false;
+    if (record.Point() < required || !tower->CanGradeUp()) return false;
     record.SetPoint(record.Point() - required);
     tower->GradeUp();
     return true;

@@ -57,7 +57,7 @@ bool TowerRoster::IsTowerDeployed(const TowerData* tower) const {
 
 bool TowerRoster::CanUpgrade(const TowerData* tower, Upgrade upgrade) const {
     const auto* profile = profiles.Profile();
-    if (!tower || !profile) return false;
+    if (!tower || !profile || !tower->CanLevelUp(Data::Common::StepSize(upgrade))) return false;
     switch (upgrade) {
         case Upgrade::x1: return tower->UpgradeCostX1() <= profile->Gold();
         case Upgrade::x10: return tower->UpgradeCostX10() <= profile->Gold();
@@ -68,7 +68,7 @@ bool TowerRoster::CanUpgrade(const TowerData* tower, Upgrade upgrade) const {
 
 bool TowerRoster::CanEnhance(const TowerData* tower, Upgrade upgrade) const {
     const auto* profile = profiles.Profile();
-    if (!tower || !profile) return false;
+    if (!tower || !profile || !tower->CanRankUp(Data::Common::StepSize(upgrade))) return false;
     switch (upgrade) {
         case Upgrade::x1: return tower->EnhanceCostX1() <= profile->Medal();
         case Upgrade::x10: return tower->EnhanceCostX10() <= profile->Medal();
@@ -79,7 +79,7 @@ bool TowerRoster::CanEnhance(const TowerData* tower, Upgrade upgrade) const {
 
 bool TowerRoster::CanEvolve(const TowerData* tower) const {
     const auto* profile = profiles.Profile();
-    return tower && profile && (*profile)[tower] >= tower->RequiredEvolutionPoints();
+    return tower && profile && tower->CanGradeUp() && (*profile)[tower] >= tower->RequiredEvolutionPoints();
 }
 
 void TowerRoster::EvolveTower(TowerData* tower) {

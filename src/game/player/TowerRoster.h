@@ -33,10 +33,12 @@ public:
     void EquipTower(TowerData* tower);
     void UnEquipTower(TowerData* tower);
     bool IsTowerDeployed(const TowerData* tower) const;
-    // Whether the purse covers the tower's price at that step. False for a missing tower or a value
-    // that is no step, as such a purchase buys nothing.
+    // Whether the purse covers the tower's price at that step and the step stays within the
+    // highest level or rank. False for a missing tower or a value that is no step, as such a
+    // purchase buys nothing.
     bool CanUpgrade(const TowerData* tower, Data::Common::Upgrade upgrade = Data::Common::Upgrade::x1) const;
     bool CanEnhance(const TowerData* tower, Data::Common::Upgrade upgrade = Data::Common::Upgrade::x1) const;
+    // The points suffice and the tower is below its kind's last grade.
     bool CanEvolve(const TowerData* tower) const;
     void EvolveTower(TowerData* tower);
 

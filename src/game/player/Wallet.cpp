@@ -3,6 +3,8 @@
 
 #include "game/player/ResetReward.h"
 
+#include <limits>
+
 namespace Tavrel::K590::Player {
 
 using Data::Achievements::AchievementType;
@@ -84,7 +86,8 @@ void Wallet::ResetData(std::int32_t waveIndex, std::int32_t resetGem, bool isDou
     }
     profile->SetGem(gems);
     profile->SetGold(Big::Zero);
-    profile->SetResetTime(profile->ResetTime() + 1);
+    // Counted up to the counter's top, never round to a negative count.
+    if (profile->ResetTime() < std::numeric_limits<std::int32_t>::max()) profile->SetResetTime(profile->ResetTime() + 1);
     profile->SetMana(profile->MaxMana());
     // The profile is read back right after a reset, mana entry included, so the full bar is stored.
     profiles.SaveMana();

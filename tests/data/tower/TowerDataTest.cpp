@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -37,6 +38,8 @@ BaseTowerData Kind(const std::string& name, TowerRarity rarity, std::vector<Base
     fields.skill = name == "Skilled" ? "overdrive" : "";
     fields.enhancements = std::move(enhancements);
     for (int grade = 1; grade <= 5; ++grade) fields.models.push_back({name + std::to_string(grade)});
+    // Four evolutions: grade 5 is the last.
+    fields.evolutionPoints = {10, 20, 40, 80};
     return BaseTowerData(std::move(fields));
 }
 
@@ -356,6 +359,55 @@ TEST_F(TowerDataTest, SavedFormKeepsTheFieldOrder) {
     EXPECT_EQ(text.substr(0, text.find("\"baseDamage\"")),
               R"({"name":"Cannon","pieces":0,"level":25,"grade":1,"rank":0,"traits":[{"traitName":"Sharp","times":1.0}],)");
     EXPECT_NE(text.find(R"("baseDamage":{"numeral":)"), std::string::npos);
+}
+
+// Steps near the highest level and rank: one that would pass it changes nothing, whatever its size.
+struct MaximumCase {
+    std::int32_t start;
+    std::int32_t increase;
+    bool allowed;
+};
+
+class TowerMaximumTest : public TowerDataTest, public testing::WithParamInterface<MaximumCase> {};
+
+TEST_P(TowerMaximumTest, LevelsAndRanksStopAtTheirMaximum) {
+    const auto& c = GetParam();
+    for (const bool levels : {true, false}) {
+        const std::int32_t maximum = levels ? TowerData::kMaxLevel : TowerData::kMaxRank;
+        const std::int32_t start = maximum + c.start;
+        auto tower = Load(std::string(R"({"name":"Cannon",")") + (levels ? "level" : "rank") + "\":" + std::to_string(start) + "}");
+        ASSERT_EQ(levels ? tower.Level() : tower.Rank(), start);
+        const Big damage = tower.BaseDamage();
+        EXPECT_EQ(levels ? tower.CanLevelUp(c.increase) : tower.CanRankUp(c.increase), c.allowed) << levels;
+        if (levels) {
+            tower.LevelUp(random, c.increase);
+        } else {
+            tower.RankUp(c.increase);
+        }
+        const std::int32_t expected = c.allowed ? start + c.increase : start;
+        EXPECT_EQ(levels ? tower.Level() : tower.Rank(), expected) << levels;
+        EXPECT_LE(levels ? tower.Level() : tower.Rank(), maximum);
+        if (!c.allowed) EXPECT_EQ(tower.BaseDamage(), damage) << levels;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, TowerMaximumTest,
+                         testing::Values(MaximumCase{-100, 100, true}, MaximumCase{-99, 100, false}, MaximumCase{-1, 1, true},
+                                         MaximumCase{0, 1, false}, MaximumCase{-10, 10, true}, MaximumCase{-9, 10, false},
+                                         MaximumCase{0, std::numeric_limits<std::int32_t>::max(), false},
+                                         MaximumCase{-5, 0, false}, MaximumCase{-5, -3, false}));
+
+TEST_F(TowerDataTest, TheKindsLastGradeIsTheHighest) {
+    auto tower = Load(R"({"name":"Lance","grade":4})");
+    EXPECT_EQ(tower.MaxGrade(), 5);
+    EXPECT_TRUE(tower.CanGradeUp());
+    tower.GradeUp();
+    EXPECT_EQ(tower.Grade(), 5);
+    EXPECT_FALSE(tower.CanGradeUp());
+    const auto tier = tower.Tier();
+    tower.GradeUp();
+    EXPECT_EQ(tower.Grade(), 5);
+    EXPECT_EQ(tower.Tier(), tier);
 }
 
 struct BrokenRecord {

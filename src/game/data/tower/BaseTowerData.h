@@ -80,6 +80,10 @@ public:
     // entry past its end.
     std::int32_t GetEvolutionPointRequired(std::int32_t currentGrade) const;
 
+    // The last grade a tower of this kind reaches: one more than the evolutions its list prices (1
+    // without a list).
+    std::int32_t MaxGrade() const { return static_cast<std::int32_t>(fields.evolutionPoints.size()) + 1; }
+
     // A new owned tower of this kind, initialised from it.
     TowerData CreateTower(ITowerContext& context) const;
 

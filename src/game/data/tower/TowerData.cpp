@@ -248,7 +248,7 @@ void TowerData::InitializeBonus() {
 }
 
 void TowerData::LevelUp(Tavrel::Engine::Random& random, std::int32_t increase) {
-    if (increase <= 0) return;
+    if (!CanLevelUp(increase)) return;
     const std::int32_t previous = level;
     level += increase;
     if (const auto* bank = Bank()) {
@@ -264,7 +264,7 @@ void TowerData::LevelUp(Tavrel::Engine::Random& random, std::int32_t increase) {
 }
 
 void TowerData::RankUp(std::int32_t increase) {
-    if (increase <= 0) return;
+    if (!CanRankUp(increase)) return;
     const std::int32_t previous = rank;
     rank += increase;
     CheckForEnhancementBonus(previous);
@@ -285,6 +285,7 @@ void TowerData::CheckForEnhancementBonus(std::int32_t previousRank) {
 }
 
 void TowerData::GradeUp() {
+    if (!CanGradeUp()) return;
     ++grade;
     ++tier;
     ComputeBaseDamage();

@@ -33,6 +33,11 @@ public:
     // Ranks from which enhancements are granted, and up to which.
     static constexpr std::int32_t kFirstEnhancementRank = 25;
     static constexpr std::int32_t kLastEnhancementRank = 1500;
+    // The highest level and rank a tower reaches: a purchase past them is refused, and every level
+    // and rank sum stays far inside the 32-bit counters. The highest grade is the kind's last (one
+    // more than the evolutions its catalogue entry prices).
+    static constexpr std::int32_t kMaxLevel = 1'000'000;
+    static constexpr std::int32_t kMaxRank = 100'000;
 
     TowerData() = default;
     TowerData(TowerData&&) = default;
@@ -63,6 +68,13 @@ public:
     float SplashRange() const { return baseTowerData ? baseTowerData->SplashRange() : 0.0f; }
     Tavrel::Engine::Vector3 UIScale() const { return baseTowerData ? baseTowerData->UIScale() : Tavrel::Engine::Vector3{}; }
     bool CanSplashDamage() const { return baseTowerData && baseTowerData->CanSplash(); }
+    // The kind's last grade; the tower's own grade without a kind (it cannot evolve then).
+    std::int32_t MaxGrade() const { return baseTowerData ? baseTowerData->MaxGrade() : grade; }
+    // Whether `increase` more levels, ranks or one more grade stay within the maximums; never for
+    // an increase of zero or less.
+    bool CanLevelUp(std::int32_t increase = 1) const { return increase > 0 && increase <= kMaxLevel - level; }
+    bool CanRankUp(std::int32_t increase = 1) const { return increase > 0 && increase <= kMaxRank - rank; }
+    bool CanGradeUp() const { return grade < MaxGrade(); }
     std::int32_t RequiredEvolutionPoints() const {
         return baseTowerData ? baseTowerData->GetEvolutionPointRequired(grade) : 0;
     }
@@ -128,9 +140,11 @@ public:
     void InitializeBonus();
 
     // Level-ups draw their traits from `random`: every milestone passed grants its trait, in order.
+    // An increase CanLevelUp refuses changes nothing.
     void LevelUp(Tavrel::Engine::Random& random, std::int32_t increase = 1);
-    // Every enhancement rank passed is granted, in order.
+    // Every enhancement rank passed is granted, in order. An increase CanRankUp refuses changes nothing.
     void RankUp(std::int32_t increase = 1);
+    // Nothing at the kind's last grade.
     void GradeUp();
     void TierUp(std::int32_t increase = 1);
 
