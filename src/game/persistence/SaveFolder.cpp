@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <unistd.h>
+
 namespace Tavrel::K590::Persistence {
 
 namespace fs = std::filesystem;
@@ -40,12 +42,16 @@ std::unique_ptr<Tavrel::Engine::SqliteStore> OpenSaveStore(const std::string& fo
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) throw Tavrel::Engine::StoreError(folder + ": cannot create the save folder (" + error.message() + ")");
+    // SQLite's own word for this is "unable to open database file"; the player is told what it is.
+    if (::access(folder.c_str(), W_OK) != 0) {
+        throw Tavrel::Engine::StoreError(folder + ": the save folder is read-only; the game cannot save there");
+    }
     const fs::path file = fs::path(folder) / kStoreFileName;
     try {
         return std::make_unique<Tavrel::Engine::SqliteStore>(file.string());
     } catch (const Tavrel::Engine::CorruptStoreError& corrupt) {
         const std::string keptAs = MoveAside(file);
-        log.Warning(std::string(corrupt.what()) + "; kept the damaged file as " + keptAs + " and started a new store");
+        log.Player(std::string(corrupt.what()) + "; kept the damaged file as " + keptAs + " and started a new store");
         return std::make_unique<Tavrel::Engine::SqliteStore>(file.string());
     }
 }

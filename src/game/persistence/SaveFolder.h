@@ -15,8 +15,9 @@ inline constexpr const char* kStoreFileName = "k590.sqlite";
 std::string DefaultSaveFolder();
 
 // Opens (creating the folder and the file if need be) the store in `folder`. A damaged file is
-// renamed to "k590.sqlite.bad" (or .bad.2, ...), said so in the log, and a fresh store is opened.
-// Throws Engine::StoreError when the folder cannot be used at all.
+// renamed to "k590.sqlite.bad" (or .bad.2, ...), told the player through the log, and a fresh store
+// is opened. Throws Engine::StoreError when the folder cannot be used at all (it cannot be made, it is
+// read-only, or another copy of the game holds the store).
 std::unique_ptr<Tavrel::Engine::SqliteStore> OpenSaveStore(const std::string& folder, const Tavrel::Engine::Log& log);
 
 }  // namespace Tavrel::K590::Persistence
