@@ -1,5 +1,7 @@
 // k590: the game in a window. It opens the store and the window, drives the game one fixed frame at
-// a time, draws the screen over it, plays a script of taps when asked, and saves when closed.
+// a time, draws the screen over it, plays a script of taps when asked, and saves when closed. The
+// messages about the save the game raises are collected for the screen from the start; a save that
+// cannot be opened at all is said on standard error and in the window, and nothing is played.
 #include "app/CommandLine.h"
 #include "app/GameOptions.h"
 
@@ -7,11 +9,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/ShownName.h"
 #include "engine/device/DeviceClock.h"
+#include "engine/ui/PlayerNotices.h"
 #include "frontend/BackgroundPause.h"
 #include "frontend/FrontendSettingOutputs.h"
 #include "frontend/GameWindow.h"
 #include "frontend/HudScreen.h"
 #include "frontend/InputScript.h"
+#include "frontend/SaveErrorScreen.h"
 #include "frontend/SdlMixerAudio.h"
 #include "game/Game.h"
 #include "game/GameAssets.h"
@@ -20,6 +24,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -72,9 +77,54 @@ bool WriteScreenState(const K590::Frontend::HudScreen& screen, const std::string
     // The open evolution page's evolution points, held and needed, empty while it is closed.
     const auto* evolution = views != nullptr && views->Evolution().IsShown() ? &views->Evolution() : nullptr;
     state["evolutionPoints"] = evolution ? evolution->PointsText() : "";
+    state["notices"] = screen.ShownNotices();
+    state["saveError"] = false;
     std::ofstream out(file, std::ios::binary);
     out << Engine::DumpJson(state) << "\n";
     return static_cast<bool>(out);
+}
+
+std::optional<K590::Frontend::SafeInsets> SafeArea(const K590::App::GameOptions& options) {
+    if (const auto& cut = options.safeArea) {
+        return K590::Frontend::SafeInsets{static_cast<float>(cut->top), static_cast<float>(cut->right),
+                                          static_cast<float>(cut->bottom), static_cast<float>(cut->left)};
+    }
+    return std::nullopt;
+}
+
+// The window when the save cannot be opened: the reason on screen until QUIT, the window closing or
+// the last of --frames; the state file says so. Answers the exit code: 1, the game did not start.
+int ShowSaveError(K590::Frontend::GameWindow& window, const std::string& reason, const K590::App::GameOptions& options,
+                  std::optional<K590::Frontend::InputScript>& script) {
+    K590::Frontend::SaveErrorScreen screen(window.Fonts(), reason, SafeArea(options));
+    K590::Frontend::RgbaImage lastFrame;
+    const bool capture = !options.screenshot.empty();
+    constexpr auto kFrameTime = std::chrono::microseconds(16667);
+    for (int frame = 1;; ++frame) {
+        K590::Frontend::InputScript::FrameInput scripted;
+        if (script) scripted = script->At(frame, screen.Targets());
+        window.BeginFrame(scripted.pointer);
+        screen.Draw();
+        const bool last = options.frames && frame >= *options.frames;
+        // A still screen: every frame may be the last one kept.
+        window.EndFrame(capture ? &lastFrame : nullptr);
+        const auto& keys = window.KeysPressed();
+        const bool escaped = std::find(keys.begin(), keys.end(), "Escape") != keys.end();
+        if (last || escaped || window.QuitRequested() || screen.QuitConfirmed()) break;
+        if (!options.frames) std::this_thread::sleep_for(kFrameTime);
+    }
+    if (!options.stateFile.empty()) {
+        Engine::Json state = Engine::Json::object();
+        state["notices"] = screen.ShownNotices();
+        state["saveError"] = true;
+        std::ofstream out(options.stateFile, std::ios::binary);
+        out << Engine::DumpJson(state) << "\n";
+    }
+    if (capture) {
+        std::string error;
+        if (!K590::Frontend::WritePng(lastFrame, options.screenshot, error)) std::fprintf(stderr, "k590: %s\n", error.c_str());
+    }
+    return 1;
 }
 
 }  // namespace
@@ -91,7 +141,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    const Engine::Log log;
+    // Every message goes to standard error; those about the save also wait for the screen.
+    Engine::PlayerNotices playerNotices;
+    const Engine::Log log(playerNotices.Collecting(Engine::Log::StandardError()));
     try {
         std::optional<K590::Frontend::InputScript> script;
         if (!options.script.empty()) script = K590::Frontend::InputScript::Load(options.script);
@@ -103,13 +155,22 @@ int main(int argc, char** argv) {
             return 1;
         }
         const std::string folder = options.dataDir.empty() ? K590::Persistence::DefaultSaveFolder() : options.dataDir;
-        auto store = K590::Persistence::OpenSaveStore(folder, log);
+        std::unique_ptr<Engine::SqliteStore> store;
+        std::string storeProblem;
+        try {
+            store = K590::Persistence::OpenSaveStore(folder, log);
+        } catch (const Engine::StoreError& error) {
+            // Said at once: if no window can be made either, this line is all the player gets.
+            storeProblem = error.what();
+            std::fprintf(stderr, "k590: the save cannot be opened: %s; the game does not start\n", storeProblem.c_str());
+        }
 
         K590::Frontend::WindowSettings windowSettings;
         windowSettings.software = options.software;
         windowSettings.width = options.width;
         windowSettings.height = options.height;
         K590::Frontend::GameWindow window(windowSettings);
+        if (!store) return ShowSaveError(window, storeProblem, options, script);
         const auto audio = K590::Frontend::OpenAudio(log);
         K590::Frontend::FrontendSettingOutputs outputs(*audio, window.Backend());
 
@@ -117,12 +178,8 @@ int main(int argc, char** argv) {
         K590::Game game({*store, clock, log, options.seed, assets, &outputs});
         auto& scene = game.GetScene();
         const auto& cycle = scene.CreateObject("DayNightCycle").AddComponent<K590::Map::DayNightCycle>(clock);
-        std::optional<K590::Frontend::SafeInsets> safeArea;
-        if (const auto& cut = options.safeArea) {
-            safeArea = K590::Frontend::SafeInsets{static_cast<float>(cut->top), static_cast<float>(cut->right),
-                                                  static_cast<float>(cut->bottom), static_cast<float>(cut->left)};
-        }
-        K590::Frontend::HudScreen screen({game, scene.Clocks().Real(), *audio, window.Fonts(), outputs, &window.Backend(), safeArea});
+        K590::Frontend::HudScreen screen(
+            {game, scene.Clocks().Real(), *audio, window.Fonts(), outputs, &window.Backend(), SafeArea(options), &playerNotices});
         screen.StartMusic();
         K590::Frontend::BackgroundPause background(game);
 

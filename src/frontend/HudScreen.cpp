@@ -29,7 +29,8 @@ std::string HudScreen::WaveText(std::int32_t wave) {
 
 HudScreen::HudScreen(const Services& services)
     : game(services.game), manager(services.game.Manager()), audio(services.audio), fonts(services.fonts), outputs(services.outputs),
-      dialogs(services.realClock), notices(services.realClock), battlefield(services.fonts, services.textures), realClock(services.realClock),
+      dialogs(services.realClock), notices(services.realClock), saveNotices(services.realClock, 1),
+      playerNotices(services.playerNotices), battlefield(services.fonts, services.textures), realClock(services.realClock),
       settingMenu(services.game.Manager()), exitDialog(services.game.Manager(), dialogs), sound(services.audio),
       resetDialog(services.game.Manager(), services.game.Player(), services.game.Time(), dialogs), insets(services.safeArea),
       platform(services.textures) {
@@ -217,6 +218,7 @@ void HudScreen::Draw() {
         DrawNotices(ui, d, at);
         DrawHouseVideo(ui, d);
     }
+    DrawSaveNotice(ui, d, at);
     EndScreen();
 }
 
@@ -229,10 +231,15 @@ void HudScreen::Advance() {
     lastTime = time;
     dialogs.Update();
     notices.Update();
+    saveNotices.Update();
+    if (saveNotices.Notices().empty() && playerNotices != nullptr) {
+        if (auto next = playerNotices->Take()) saveNotices.Post(std::move(*next), kSaveNoticeSeconds);
+    }
     houseVideo.Update();
     targets.Clear();
     shownTowerCells.clear();
     shownDeviceInfo.clear();
+    shownNotices.clear();
 }
 
 HudScreen::Layout HudScreen::LayOut() {
@@ -487,7 +494,39 @@ Tavrel::Common::Debugging::HardwareInfo::DeviceFacts HudScreen::ReadDeviceFacts(
     return facts;
 }
 
+void HudScreen::DrawSaveNotice(Widgets& ui, ImDrawList& d, const Layout& at) {
+    if (saveNotices.Notices().empty()) return;
+    const auto& notice = saveNotices.Notices().back();
+    const float opacity = saveNotices.Opacity(notice);
+    shownNotices.insert(shownNotices.begin(), notice.text);
+    // The text is the log's, not markup: an angle bracket is drawn as its look-alike.
+    std::string text;
+    for (const char c : notice.text) text += c == '<' ? std::string("\u2039") : std::string(1, c);
+    const std::size_t waiting = playerNotices != nullptr ? playerNotices->Waiting() : 0;
+    const std::string title = waiting == 0 ? "Your save" : "Your save (" + std::to_string(waiting) + " more)";
+
+    const float margin = ui.S(14.0f);
+    const float padding = ui.S(14.0f);
+    const ImVec2 min(at.left + margin, at.top + at.barHeight + ui.S(8.0f));
+    const float innerWidth = std::max(ui.S(60.0f), at.right - at.left - 2.0f * margin - 2.0f * padding);
+    constexpr float kTextSize = 17.0f;
+    constexpr int kMaxLines = 5;
+    const auto lines = ui.BreakLines(text, innerWidth, kTextSize, kMaxLines);
+    const float lineHeight = ui.S(kTextSize) * 1.25f;
+    const float titleHeight = ui.S(26.0f);
+    const ImVec2 max(at.right - margin, min.y + padding + titleHeight + lineHeight * static_cast<float>(lines.size()) + padding);
+    d.AddRectFilled(min, max, Theme::Fade(IM_COL32(14, 16, 28, 235), opacity), ui.S(14.0f));
+    d.AddRect(min, max, Theme::Fade(Theme::kGold, opacity), ui.S(14.0f), 0, ui.S(2.0f));
+    ui.Label(d, title, ImVec2(min.x + padding, min.y + padding), 18.0f, Theme::kGold, true, ImVec2(0.0f, 0.0f), opacity);
+    float y = min.y + padding + titleHeight;
+    for (const auto& line : lines) {
+        ui.Label(d, line, ImVec2(min.x + padding, y), kTextSize, Theme::kInk, false, ImVec2(0.0f, 0.0f), opacity);
+        y += lineHeight;
+    }
+}
+
 void HudScreen::DrawNotices(Widgets& ui, ImDrawList& d, const Layout& at) {
+    for (const auto& notice : notices.Notices()) shownNotices.push_back(notice.text);
     float noticeY = at.bottom - at.bottomBand - ui.S(16.0f);
     for (auto it = notices.Notices().rbegin(); it != notices.Notices().rend(); ++it) {
         const float opacity = notices.Opacity(*it);

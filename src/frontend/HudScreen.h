@@ -7,6 +7,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/ui/DialogService.h"
 #include "engine/ui/NoticeBoard.h"
+#include "engine/ui/PlayerNotices.h"
 #include "engine/ui/RecyclingList.h"
 #include "frontend/BattlefieldRenderer.h"
 #include "frontend/BattlefieldSnapshot.h"
@@ -65,7 +66,11 @@ public:
         PlatformBackend* textures = nullptr;
         // A phone's notch and corners; none on a desktop window.
         std::optional<SafeInsets> safeArea = std::nullopt;
+        // The messages about the player's save the log collects, shown one after another; may be null.
+        Tavrel::Engine::PlayerNotices* playerNotices = nullptr;
     };
+    // Seconds each message about the save stays on screen.
+    static constexpr float kSaveNoticeSeconds = 5.0f;
 
     explicit HudScreen(const Services& services);
     // The game manager forgets the boost dialogs, and the broker the house video, which go with the screen.
@@ -108,6 +113,8 @@ public:
     };
     // The tower list's cells drawn in the last frame, top first; none while the list is closed.
     const std::vector<ShownTowerCell>& ShownTowerCells() const { return shownTowerCells; }
+    // The notices drawn in the last frame: the message about the save first, then the others, newest last.
+    const std::vector<std::string>& ShownNotices() const { return shownNotices; }
     // The overlay's device facts as drawn in the last frame; empty while they are not shown.
     const std::string& ShownDeviceInfo() const { return shownDeviceInfo; }
 
@@ -166,6 +173,8 @@ private:
     Tavrel::Common::Debugging::HardwareInfo::DeviceFacts ReadDeviceFacts(const Layout& at) const;
     // Notices, newest at the bottom, over the battlefield.
     void DrawNotices(Widgets& ui, ImDrawList& d, const Layout& at);
+    // The message about the save under the top bar, over everything else, inside the safe area.
+    void DrawSaveNotice(Widgets& ui, ImDrawList& d, const Layout& at);
 
     // ---- the dialogs (HudScreenDialogs.cpp) ----
     // The dialogs, the top one last; true when the tower list is on top, which covers all the rest.
@@ -202,6 +211,10 @@ private:
     const FrontendSettingOutputs& outputs;
     Tavrel::Engine::DialogService dialogs;
     Tavrel::Engine::NoticeBoard notices;
+    // The message about the save now showing (one at a time), and the ones that wait for it.
+    Tavrel::Engine::NoticeBoard saveNotices;
+    Tavrel::Engine::PlayerNotices* playerNotices = nullptr;
+    std::vector<std::string> shownNotices;
     BattlefieldRenderer battlefield;
     TapTargets targets;
     std::unique_ptr<UI::Main::MainMenu> mainMenu;

@@ -10,6 +10,7 @@
 #include <stb_image.h>
 
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
+
 #include <sys/wait.h>
 
 namespace {
@@ -426,3 +429,85 @@ TEST_F(GameWindowRunTest, TheBonusIconsOpenTheirDialogsAndTheClaimsPay) {
 }
 
 }  // namespace
+
+namespace {
+
+// Text that no record reader accepts.
+constexpr const char* kBrokenRecord = "{\"not\": json";
+
+// The lines the game wrote on standard error at the warning level.
+std::vector<std::string> WarningLines(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    const std::string mark = "k590 warning: ";
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(mark, 0) == 0) lines.push_back(line.substr(mark.size()));
+    }
+    return lines;
+}
+
+}  // namespace
+
+// A save with two broken records: the window tells the player of both, one after the other, each for
+// a few seconds, while standard error still has every word.
+TEST_F(GameWindowRunTest, BrokenRecordsInTheSaveShowAsNoticesOneAfterAnother) {
+    struct Case {
+        int frames;
+        // Which of the messages on standard error shows on screen; -1 for none.
+        int shown;
+    };
+    for (const Case c : {Case{3, 0}, Case{200, 0}, Case{400, 1}, Case{700, -1}}) {
+        const std::string data = folder + "/data-" + std::to_string(c.frames);
+        std::filesystem::create_directories(data);
+        {
+            Tavrel::Engine::SqliteStore store(data + "/k590.sqlite");
+            store.SetString("Tavrel.K590.Data.Common.SettingData", kBrokenRecord);
+            store.SetString("Tavrel.K590.PrevSession", kBrokenRecord);
+            store.Flush();
+        }
+        const std::string stateFile = data + "/state.json";
+        const GameRun run = RunGame("--data-dir " + data + " --frames " + std::to_string(c.frames) + " --state " + stateFile);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const auto warnings = WarningLines(run.output);
+        ASSERT_EQ(warnings.size(), 2u) << run.output;
+        EXPECT_NE(warnings[0].find(".bad"), std::string::npos) << warnings[0];
+        const auto state = ReadJsonFile(stateFile);
+        ASSERT_TRUE(state.contains("notices")) << Tavrel::Engine::DumpJson(state);
+        const auto& notices = state["notices"];
+        if (c.shown < 0) {
+            EXPECT_TRUE(notices.empty()) << c.frames << " frames: " << Tavrel::Engine::DumpJson(notices);
+            continue;
+        }
+        ASSERT_EQ(notices.size(), 1u) << c.frames << " frames: " << Tavrel::Engine::DumpJson(notices);
+        const std::string notice = notices[0].get<std::string>();
+        // The screen's copy is the log's line, its first letter capitalised, cut when long.
+        const std::string& line = warnings[static_cast<std::size_t>(c.shown)];
+        EXPECT_LE(notice.size(), 160u) << notice;
+        const std::size_t kept = notice.size() >= 3 && notice.substr(notice.size() - 3) == "..." ? notice.size() - 3 : notice.size();
+        EXPECT_EQ(notice.substr(1, kept - 1), line.substr(1, kept - 1)) << c.frames << " frames";
+        EXPECT_EQ(notice[0], static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])))) << notice;
+    }
+}
+
+// A save another copy of the game holds: the reason on standard error, the window shows it with a
+// QUIT button, and the game does not start.
+TEST_F(GameWindowRunTest, ASaveInUseIsShownInTheWindowAndTheGameDoesNotStart) {
+    const std::string data = folder + "/data";
+    std::filesystem::create_directories(data);
+    Tavrel::Engine::SqliteStore holder(data + "/k590.sqlite");
+    holder.SetString("held", "by this test");
+    holder.Flush();
+    const std::string script = Write("quit.json", R"([{"frame": 4, "tap": "quit"}])");
+    const std::string shot = folder + "/in-use.png";
+    const GameRun run = RunGame("--data-dir " + data + " --frames 60 --script " + script + " --state " + folder + "/state.json" +
+                                " --screenshot " + shot);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("the save cannot be opened"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("in use by another copy"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("found no button"), std::string::npos) << run.output;
+    const auto state = ReadJsonFile(folder + "/state.json");
+    EXPECT_TRUE(state["saveError"].get<bool>());
+    ASSERT_EQ(state["notices"].size(), 1u) << Tavrel::Engine::DumpJson(state);
+    EXPECT_NE(state["notices"][0].get<std::string>().find("in use by another copy"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}

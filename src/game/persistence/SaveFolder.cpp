@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <unistd.h>
+
 namespace Tavrel::K590::Persistence {
 
 namespace fs = std::filesystem;
@@ -43,6 +45,10 @@ std::unique_ptr<Tavrel::Engine::SqliteStore> OpenSaveStore(const std::string& fo
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) throw Tavrel::Engine::StoreError(folder + ": cannot create the save folder (" + error.message() + ")");
+    // SQLite's own word for this is "unable to open database file"; the player is told what it is.
+    if (::access(folder.c_str(), W_OK) != 0) {
+        throw Tavrel::Engine::StoreError(folder + ": the save folder is read-only; the game cannot save there");
+    }
     const fs::path file = fs::path(folder) / kStoreFileName;
     try {
         return std::make_unique<Tavrel::Engine::SqliteStore>(file.string());
@@ -50,7 +56,7 @@ std::unique_ptr<Tavrel::Engine::SqliteStore> OpenSaveStore(const std::string& fo
         const std::string keptAs = MoveAside(file);
         auto fresh = std::make_unique<Tavrel::Engine::SqliteStore>(file.string());
         const auto salvage = Tavrel::Engine::SalvageStore(keptAs, file.string() + ".salvage", *fresh);
-        log.Warning(std::string(corrupt.what()) + "; kept the damaged file as " + keptAs + " and started a new store; " +
+        log.Player(std::string(corrupt.what()) + "; kept the damaged file as " + keptAs + " and started a new store; " +
                     salvage.Describe());
         return fresh;
     }

@@ -20,7 +20,7 @@ RecordLoadResult LoadStoredRecord(Tavrel::Engine::KeyValueStore& store, const Ta
         if (store.HasKey(key)) {
             // Something other than text sits under the key.
             const std::string keptAs = KeepUnreadable(store, key, std::to_string(store.GetFloat(key).value_or(0.0f)));
-            log.Warning("stored " + std::string(what) + " is not text; kept it as \"" + keptAs + "\" and started afresh");
+            log.Player("stored " + std::string(what) + " is not text; kept it as \"" + keptAs + "\" and started afresh");
             return {RecordLoad::Recovered, keptAs};
         }
         return {};
@@ -38,7 +38,7 @@ RecordLoadResult LoadStoredRecord(Tavrel::Engine::KeyValueStore& store, const Ta
         }
     }
     const std::string keptAs = KeepUnreadable(store, key, *text);
-    log.Warning("could not read the stored " + std::string(what) + " (" + failure + "); kept it as \"" + keptAs +
+    log.Player("could not read the stored " + std::string(what) + " (" + failure + "); kept it as \"" + keptAs +
                 "\" and started afresh");
     return {RecordLoad::Recovered, keptAs};
 }

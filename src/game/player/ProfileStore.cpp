@@ -52,7 +52,7 @@ bool ProfileStore::Load(Data::Tower::ITowerContext& towers) {
         // A profile whose towers cannot be rebuilt is kept aside like unreadable text.
         const auto keptAs =
             Persistence::KeepUnreadable(context.store, PlayerDataKey, context.store.GetString(PlayerDataKey).value_or(""));
-        context.log.Warning("could not rebuild the stored player profile (" + std::string(error.what()) + "); kept it as \"" +
+        context.log.Player("could not rebuild the stored player profile (" + std::string(error.what()) + "); kept it as \"" +
                             keptAs + "\" and started afresh");
         profile.reset();
         return false;
@@ -61,7 +61,7 @@ bool ProfileStore::Load(Data::Tower::ITowerContext& towers) {
         // What was left out is lost from the next save on, so the whole text is kept as it was.
         const auto keptAs =
             Persistence::KeepUnreadable(context.store, PlayerDataKey, context.store.GetString(PlayerDataKey).value_or(""));
-        context.log.Warning("the stored player profile has parts that cannot be used: " + Join(problems) +
+        context.log.Player("the stored player profile has parts that cannot be used: " + Join(problems) +
                             "; kept the whole text as \"" + keptAs + "\" and went on without them");
         SaveProfile();
     }
@@ -75,7 +75,7 @@ bool ProfileStore::Load(Data::Tower::ITowerContext& towers) {
     profile->SetGold(gold.value_or(Big::Zero));
     if (!gold) {
         // The profile is worth more than the gold: keep it, start the purse at 0 and store that.
-        context.log.Warning("the player profile has no readable gold entry; went on with 0 gold");
+        context.log.Player("the player profile has no readable gold entry; went on with 0 gold");
         SaveGold();
     }
     SaveChanges();
@@ -104,7 +104,7 @@ float ProfileStore::LoadMana() {
     if (mana && std::isfinite(*mana)) return *mana;
     const std::string text = mana ? std::to_string(*mana) : context.store.GetString(PlayerDataManaKey).value_or("");
     const auto keptAs = Persistence::KeepUnreadable(context.store, PlayerDataManaKey, text);
-    context.log.Warning("the stored mana is not a number; kept it as \"" + keptAs + "\" and went on with 0 mana");
+    context.log.Player("the stored mana is not a number; kept it as \"" + keptAs + "\" and went on with 0 mana");
     return 0.0f;
 }
 
@@ -115,7 +115,7 @@ void ProfileStore::KeepEntriesAside() {
         const auto number = context.store.GetFloat(key);
         const auto keptAs =
             Persistence::KeepUnreadable(context.store, key, text ? *text : std::to_string(number.value_or(0.0f)));
-        context.log.Warning("a new player profile replaces one that could not be read; kept its \"" + std::string(key) +
+        context.log.Player("a new player profile replaces one that could not be read; kept its \"" + std::string(key) +
                             "\" as \"" + keptAs + "\"");
     }
 }

@@ -78,13 +78,13 @@ void MapController::InitializePedestals(const std::vector<Data::PedestalData>& r
     for (const auto& record : stored) {
         const auto index = record.Index();
         if (index < 0 || index >= static_cast<std::int32_t>(pedestals.size())) {
-            log.Warning("the saved run names pedestal " + std::to_string(index) + ", which the map does not have (0 to " +
+            log.Player("the saved run names pedestal " + std::to_string(index) + ", which the map does not have (0 to " +
                         std::to_string(pedestals.size() - 1) + "); it is left out");
             continue;
         }
         Pedestal* pedestal = pedestals[static_cast<std::size_t>(index)];
         if (std::find(sessionPedestals.begin(), sessionPedestals.end(), pedestal) != sessionPedestals.end()) {
-            log.Warning("the saved run names pedestal " + std::to_string(index) + " twice; the second is left out");
+            log.Player("the saved run names pedestal " + std::to_string(index) + " twice; the second is left out");
             continue;
         }
         pedestal->Initialize(record);
@@ -92,7 +92,7 @@ void MapController::InitializePedestals(const std::vector<Data::PedestalData>& r
         if (record.IsAvailable()) continue;
         auto* owned = collection ? collection->OwnedTower(record.TowerId()) : nullptr;
         if (owned == nullptr) {
-            log.Warning("the saved run puts \"" + record.TowerId() + "\" on pedestal " + std::to_string(index) +
+            log.Player("the saved run puts \"" + record.TowerId() + "\" on pedestal " + std::to_string(index) +
                         ", a tower the player does not own; the pedestal is left free");
             pedestal->Initialize();
             continue;
