@@ -209,6 +209,14 @@ std::vector<BrokenCase> BrokenCases() {
          },
          "$.normalEnemySkills[0].availableSkills", "at least one skill"},
         {"SpawnDelayReversed", waves, [](Json& j) { j["interval"]["y"] = 0.1; }, "$.interval.y", "must not be below x"},
+        {"NoEnemiesAWave", waves, [](Json& j) { j["maxEnemy"] = 0; }, "$.maxEnemy", "must be from 1 to 500 enemies a wave"},
+        {"TooManyEnemiesAWave", waves, [](Json& j) { j["maxEnemy"] = 501; }, "$.maxEnemy",
+         "must be from 1 to 500 enemies a wave"},
+        {"TooManyBossesAWave", waves, [](Json& j) { j["maxBoss"] = 21; }, "$.maxBoss", "must be from 1 to 20 bosses a wave"},
+        {"SpawnDelayAboveAMinute", waves, [](Json& j) { j["interval"]["y"] = 61; }, "$.interval.y", "must be at most 60 seconds"},
+        {"GoldGrowingPastPlaying", waves, [](Json& j) { j["goldMultiplier"] = 3e38f; }, "$.goldMultiplier",
+         "must be at most 10"},
+        {"BossGoldPastPlaying", waves, [](Json& j) { j["bossMultiplier"] = 1001; }, "$.bossMultiplier", "must be at most 1000"},
         {"NoGold", waves, [](Json& j) { j["goldDrop"]["numeral"] = 0; }, "$.goldDrop", "above 0"},
         {"EmptyCatalogue", catalogue, [](Json& j) { j["commonEnemies"] = Json::array(); }, "$.commonEnemies",
          "at least one enemy kind"},
@@ -242,6 +250,31 @@ std::vector<BrokenCase> BrokenCases() {
         {"EmptyAirPath", map, [](Json& j) { j["airWayPoints"] = Json::array(); }, "$.airWayPoints", "at least two waypoints"},
         {"WaypointWithoutHeight", map, [](Json& j) { j["airWayPoints"][2].erase("y"); }, "$.airWayPoints[2]",
          "missing member \"y\""},
+        {"PedestalsAtOneSpot", map, [](Json& j) { j["pedestals"][12]["position"] = j["pedestals"][11]["position"]; },
+         "$.pedestals[12].position", "pedestal 12 overlaps pedestal 11 ($.pedestals[11].position)"},
+        {"PedestalsFootprintsOverlap", map, [](Json& j) { j["pedestals"][1]["position"]["x"] = -4.0; },
+         "$.pedestals[1].position", "pedestal 1 overlaps pedestal 0 ($.pedestals[0].position)"},
+        {"PedestalOutsideTheMap", map, [](Json& j) { j["pedestals"][13]["position"]["x"] = 30.5; },
+         "$.pedestals[13].position", "lies outside the map area (x and z from -30 to 30"},
+        {"PedestalBelowTheGround", map, [](Json& j) { j["pedestals"][4]["position"]["y"] = -1.0; },
+         "$.pedestals[4].position", "lies outside the map area"},
+        {"WaypointOutsideTheMap", map, [](Json& j) { j["groundWayPoints"][0]["z"] = -1e30; }, "$.groundWayPoints[0]",
+         "lies outside the map area"},
+        {"WaypointTooHigh", map, [](Json& j) { j["airWayPoints"][1]["y"] = 10.5; }, "$.airWayPoints[1]",
+         "lies outside the map area (x and z from -30 to 30, y from 0 to 10)"},
+        {"GroundPathOfOneSpot", map, [](Json& j) {
+             j["groundWayPoints"] = Json::array({j["groundWayPoints"][0], j["groundWayPoints"][0], j["groundWayPoints"][0]});
+         }, "$.groundWayPoints", "at least two distinct waypoints"},
+        {"GroundPathShorterThanAnEnemy", map, [](Json& j) {
+             auto end = j["groundWayPoints"][0];
+             end["x"] = end["x"].get<float>() + 0.5f;
+             j["groundWayPoints"] = Json::array({j["groundWayPoints"][0], end});
+         }, "$.groundWayPoints", "the path is 0.5 long, shorter than its largest enemy"},
+        {"AirPathShorterThanItsBiggestFlyer", map, [](Json& j) {
+             auto end = j["airWayPoints"][0];
+             end["z"] = end["z"].get<float>() - 1.0f;
+             j["airWayPoints"] = Json::array({j["airWayPoints"][0], end});
+         }, "$.airWayPoints", "the path is 1 long, shorter than its largest enemy"},
     };
 }
 

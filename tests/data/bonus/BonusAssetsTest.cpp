@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -29,17 +31,54 @@ TEST(BonusAssetsTest, TheShippedDataHoldsTheUsualValuesAndTheHouseVideo) {
     EXPECT_FALSE(assets.ads.secondServiceEnabled);
 }
 
-TEST(BonusAssetsTest, FilesLeftOutKeepTheDefaultsAndSwitchTheVideosOff) {
-    const Engine::MemoryAssetSource source;
+const char* const kFiles[] = {"bonus/gemBonus.json", "bonus/goldBonus.json", "bonus/medalBonus.json", "ads.json"};
+
+// The shipped bonus files and advertisement switches, so that a test can break or leave out one.
+Engine::MemoryAssetSource ShippedFiles(const std::string& leftOut = "") {
+    const Engine::DirectoryAssetSource shipped(K590_DEFAULT_ASSETS_DIR);
+    Engine::MemoryAssetSource source;
+    for (const char* file : kFiles) {
+        if (file == leftOut) continue;
+        const auto text = shipped.ReadText(file);
+        if (!text) throw std::runtime_error(std::string("missing shipped file ") + file);
+        source.Put(file, *text);
+    }
+    return source;
+}
+
+class MissingBonusFileTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(MissingBonusFileTest, IsNamedAsMissingAndTheDefaultsAreKept) {
+    const auto source = ShippedFiles(GetParam());
     AssetReport report;
     const BonusAssets bonus = K590::Data::Bonus::LoadBonusAssets(source, report);
     const auto ads = K590::Data::Ads::LoadAdvertisementSettings(source, report);
-    EXPECT_TRUE(report.Ok()) << report.ToString();
-    EXPECT_EQ(bonus.gem.amount, 2);
-    EXPECT_EQ(bonus.gold.amount, Common::Numerics::Big::One);
-    EXPECT_EQ(bonus.medal.amount, 2);
-    EXPECT_FALSE(ads.firstServiceEnabled);
-    EXPECT_FALSE(ads.secondServiceEnabled);
+    ASSERT_EQ(report.Problems().size(), 1u) << report.ToString();
+    EXPECT_EQ(report.Problems()[0].file, GetParam());
+    EXPECT_EQ(report.Problems()[0].path, "$");
+    EXPECT_EQ(report.Problems()[0].rule, "file is missing");
+    if (std::string(GetParam()) == "bonus/gemBonus.json") EXPECT_EQ(bonus.gem.amount, 2);
+    if (std::string(GetParam()) == "bonus/goldBonus.json") EXPECT_EQ(bonus.gold.amount, Common::Numerics::Big::One);
+    if (std::string(GetParam()) == "bonus/medalBonus.json") EXPECT_EQ(bonus.medal.amount, 2);
+    if (std::string(GetParam()) == "ads.json") {
+        EXPECT_FALSE(ads.firstServiceEnabled);
+        EXPECT_FALSE(ads.secondServiceEnabled);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, MissingBonusFileTest, testing::ValuesIn(kFiles), [](const auto& info) {
+    std::string name;
+    for (const char c : std::string(info.param)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+});
+
+TEST(BonusAssetsTest, NoFilesAtAllAreEachNamedAsMissing) {
+    const Engine::MemoryAssetSource source;
+    AssetReport report;
+    K590::Data::Bonus::LoadBonusAssets(source, report);
+    K590::Data::Ads::LoadAdvertisementSettings(source, report);
+    ASSERT_EQ(report.Problems().size(), 4u) << report.ToString();
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(report.Problems()[i].file, kFiles[i]);
 }
 
 struct Broken {
@@ -53,7 +92,7 @@ class BrokenBonusFileTest : public testing::TestWithParam<Broken> {};
 
 TEST_P(BrokenBonusFileTest, IsReportedWithItsPathAndRule) {
     const Broken& broken = GetParam();
-    Engine::MemoryAssetSource source;
+    Engine::MemoryAssetSource source = ShippedFiles();
     source.Put(broken.file, broken.text);
     AssetReport report;
     K590::Data::Bonus::LoadBonusAssets(source, report);
@@ -82,6 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Broken{"ads.json", R"({"secondService": {"enabled": true, "androidApplicationId": "app", "androidAdUnitId": ""}})",
                            "$.secondService.androidAdUnitId", "switched-on service needs it"},
                     Broken{"ads.json", R"({"firstService": {"enabled": "yes"}})", "$.firstService.enabled", "true or false"},
-                    Broken{"ads.json", R"({"thirdService": {}})", "$.thirdService", "unknown member"}));
+                    Broken{"ads.json", R"({"thirdService": {}})", "$.thirdService", "unknown member"},
+                    Broken{"bonus/gemBonus.json", R"({"amount": 2, "amount": 30})", "$.amount", "duplicate key \"amount\""},
+                    Broken{"ads.json", R"({"firstService": {"enabled": true, "enabled": false}})", "$.firstService.enabled",
+                           "duplicate key \"enabled\""},
+                    Broken{"bonus/goldBonus.json", R"({"waveMultiplier": 1e31})", "$.waveMultiplier", "at most 1e30"}));
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/battle/map/Pedestal.h"
 
 #include "game/battle/tower/TowerKinds.h"
+#include "game/data/map/MapLayout.h"
 
 namespace Tavrel::K590::Map {
 
@@ -12,7 +13,8 @@ constexpr std::int32_t kLastModelGrade = 6;
 }  // namespace
 
 void Pedestal::Awake() {
-    collider = &Object().AddComponent<Tavrel::Engine::Collider>(Tavrel::Engine::Box{{0.0f, 0.5f, 0.0f}, {2.0f, 0.5f, 2.0f}});
+    collider = &Object().AddComponent<Tavrel::Engine::Collider>(Tavrel::Engine::Box{
+        {0.0f, 0.5f, 0.0f}, {MapLayout::PedestalFootprint * 0.5f, 0.5f, MapLayout::PedestalFootprint * 0.5f}});
     if (services.collection) {
         collectionEvent = services.collection->OnReceiveAdditionalTower().Subscribe([this] {
             // A tower received lights up every free pedestal.

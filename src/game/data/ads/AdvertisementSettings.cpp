@@ -9,7 +9,6 @@ using Tavrel::Engine::JsonReader;
 
 AdvertisementSettings LoadAdvertisementSettings(const Tavrel::Engine::AssetSource& source, AssetReport& report) {
     AdvertisementSettings settings;
-    if (!source.ReadText(AdvertisementSettings::File)) return settings;
     const auto document = ReadAssetJson(source, AdvertisementSettings::File, report);
     if (!document) return settings;
     const std::string file = source.Describe(AdvertisementSettings::File);

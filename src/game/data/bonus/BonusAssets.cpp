@@ -12,13 +12,12 @@ using Tavrel::Engine::JsonReader;
 
 namespace {
 
-// One file's reading: its document (nothing when the file is left out or broken) and helpers that
+// One file's reading: its document (nothing when the file is missing or broken) and helpers that
 // read a member into a setting, each problem reported and the default kept.
 class BonusFile {
 public:
     BonusFile(const Tavrel::Engine::AssetSource& source, const char* relativePath, AssetReport& report)
         : file(source.Describe(relativePath)), report(report) {
-        if (!source.ReadText(relativePath)) return;
         document = ReadAssetJson(source, relativePath, report);
         if (document && !CollectProblems(report, file, [&] { JsonReader(*document).ExpectObject(); })) document.reset();
     }

@@ -18,6 +18,15 @@ namespace Tavrel::K590::Data::Enemy {
 
 class WaveConfiguration {
 public:
+    // The most enemies, and bosses, one wave may hold: more would crowd the path past playing.
+    static constexpr std::int32_t MaximumEnemiesPerWave = 500;
+    static constexpr std::int32_t MaximumBossesPerWave = 20;
+    // The longest delay between two spawns, in seconds.
+    static constexpr float MaximumSpawnDelay = 60.0f;
+    // The largest growth of the gold drop from one wave to the next, and of a boss's drop over a
+    // regular enemy's.
+    static constexpr float MaximumGoldMultiplier = 10.0f;
+    static constexpr float MaximumBossMultiplier = 1000.0f;
     using EnemySkill = Tavrel::K590::Data::Skills::Enemies::EnemySkill;
     using Big = Tavrel::Common::Numerics::Big;
 

@@ -25,9 +25,11 @@ std::string Text(float value) {
     return text;
 }
 
-float ReadPositive(const JsonReader& reader) {
+// Above 0 and, when `maximum` is given, at most that.
+float ReadPositive(const JsonReader& reader, float maximum = std::numeric_limits<float>::max()) {
     const float value = reader.AsFloat();
     if (value <= 0.0f) reader.Fail("must be above 0");
+    if (value > maximum) reader.Fail("must be at most " + Text(maximum));
     return value;
 }
 
@@ -207,12 +209,16 @@ WaveConfiguration ReadWaveConfiguration(const JsonReader& root, const std::strin
 
     reading.Collect([&] {
         const auto reader = root["maxEnemy"];
-        if (reader.AsInt() < 1) reader.Fail("must be at least 1");
+        if (reader.AsInt() < 1 || reader.AsInt() > WaveConfiguration::MaximumEnemiesPerWave) {
+            reader.Fail("must be from 1 to " + std::to_string(WaveConfiguration::MaximumEnemiesPerWave) + " enemies a wave");
+        }
         waves.SetMaxEnemy(reader.AsInt());
     });
     reading.Collect([&] {
         const auto reader = root["maxBoss"];
-        if (reader.AsInt() < 1) reader.Fail("must be at least 1");
+        if (reader.AsInt() < 1 || reader.AsInt() > WaveConfiguration::MaximumBossesPerWave) {
+            reader.Fail("must be from 1 to " + std::to_string(WaveConfiguration::MaximumBossesPerWave) + " bosses a wave");
+        }
         waves.SetMaxBoss(reader.AsInt());
     });
     reading.Collect([&] {
@@ -220,6 +226,9 @@ WaveConfiguration ReadWaveConfiguration(const JsonReader& root, const std::strin
         const auto interval = ReadVector2(reader);
         if (interval.x < 0.0f) reader["x"].Fail("must not be negative");
         if (interval.y < interval.x) reader["y"].Fail("must not be below x");
+        if (interval.y > WaveConfiguration::MaximumSpawnDelay) {
+            reader["y"].Fail("must be at most " + Text(WaveConfiguration::MaximumSpawnDelay) + " seconds");
+        }
         waves.SetInterval(interval);
     });
     reading.Collect([&] { waves.SetWaveConfigs(reading.ReadWaveConfigs(root["waveConfigs"])); });
@@ -232,8 +241,12 @@ WaveConfiguration ReadWaveConfiguration(const JsonReader& root, const std::strin
         if (gold <= Big::Zero) reader.Fail("must be above 0");
         waves.SetGoldDrop(gold);
     });
-    reading.Collect([&] { waves.SetGoldMultiplier(ReadPositive(root["goldMultiplier"])); });
-    reading.Collect([&] { waves.SetBossMultiplier(ReadPositive(root["bossMultiplier"])); });
+    reading.Collect([&] {
+        waves.SetGoldMultiplier(ReadPositive(root["goldMultiplier"], WaveConfiguration::MaximumGoldMultiplier));
+    });
+    reading.Collect([&] {
+        waves.SetBossMultiplier(ReadPositive(root["bossMultiplier"], WaveConfiguration::MaximumBossMultiplier));
+    });
     return waves;
 }
 

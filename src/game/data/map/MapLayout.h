@@ -19,6 +19,16 @@ class MapLayout {
 public:
     // The fewest pedestal slots a map may have.
     static constexpr std::int32_t MinimumPedestals = 12;
+    // The side of the square of ground a pedestal and its tower take (the pedestal's collider): two
+    // pedestals whose squares overlap, centres nearer than this along both x and z, cannot both be played.
+    static constexpr float PedestalFootprint = 4.0f;
+    // The side of the square an enemy at scale 1 takes (the enemy's collider); a path must be at least
+    // as long as its largest enemy, scale included.
+    static constexpr float EnemyFootprint = 1.0f;
+    // The map area: every pedestal and waypoint lies within this distance of the centre along x and z,
+    // and at a height from 0 up to MapAreaHeight.
+    static constexpr float MapAreaHalfSize = 30.0f;
+    static constexpr float MapAreaHeight = 10.0f;
 
     std::int32_t MaximumPedestals() const { return maximumPedestals; }
     void SetMaximumPedestals(std::int32_t value) { maximumPedestals = value; }

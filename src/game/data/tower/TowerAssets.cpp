@@ -164,12 +164,20 @@ std::optional<BaseTowerData> ReadKind(FileReader& file, const JsonReader& reader
     if (!(fields.upgradeCost > Big::Zero)) file.Problem(reader["upgradeCost"], "must be greater than 0");
     fields.range = reader["range"].AsInt();
     if (fields.range <= 0) file.Problem(reader["range"], "must be greater than 0");
+    if (fields.range > TowerData::kMaximumRange) {
+        file.Problem(reader["range"], "must be at most " + std::to_string(TowerData::kMaximumRange) +
+                                          " (a quarter of it in map units: the width of the map area)");
+    }
     // Seconds between shots; older catalogues call it "attackSpeed".
     const auto interval = reader[RenamedMember(reader, "attackInterval", "attackSpeed")];
     fields.attackInterval = interval.AsFloat();
     if (fields.attackInterval < TowerData::kMinimumAttackInterval) file.Problem(interval, "must be at least 0.05 seconds");
+    if (fields.attackInterval > TowerData::kMaximumAttackInterval) file.Problem(interval, "must be at most 60 seconds");
     fields.splashRange = reader.GetFloat("splashRange", fields.splashRange);
     if (fields.splashRange < 0.0f) file.Problem(reader["splashRange"], "must not be negative");
+    if (fields.splashRange > static_cast<float>(TowerData::kMaximumRange)) {
+        file.Problem(reader["splashRange"], "must be at most " + std::to_string(TowerData::kMaximumRange));
+    }
     if (TowerTypesExtension::HasFlag(fields.types, TowerTypes::Splash) && fields.splashRange <= 0.0f) {
         file.Problem(reader, "a Splash kind needs a splashRange greater than 0");
     }
@@ -179,6 +187,9 @@ std::optional<BaseTowerData> ReadKind(FileReader& file, const JsonReader& reader
     }
     fields.criticalMultiplier = reader.GetFloat("criticalMultiplier", fields.criticalMultiplier);
     if (fields.criticalMultiplier < 0.0f) file.Problem(reader["criticalMultiplier"], "must not be negative");
+    if (fields.criticalMultiplier > TowerData::kMaximumCriticalMultiplier) {
+        file.Problem(reader["criticalMultiplier"], "must be at most 1000");
+    }
     fields.skill = reader.GetString("skill", "");
     if (!fields.skill.empty() && skills != nullptr && !skills->HasSkill(fields.skill)) {
         file.Problem(reader["skill"], "names no usable skill of " + std::string(TowerAssets::SkillsFile));

@@ -30,6 +30,13 @@ public:
     // The shortest attack interval, in seconds: however many speed bonuses stack, a tower never
     // fires faster (nor divides by a zero or negative interval).
     static constexpr float kMinimumAttackInterval = 0.05f;
+    // The longest attack interval a kind may be authored with, in seconds.
+    static constexpr float kMaximumAttackInterval = 60.0f;
+    // The largest authored range and splash range. A tower reaches a quarter of its range in map
+    // units, so this one reaches 60, the width of the map area.
+    static constexpr std::int32_t kMaximumRange = 240;
+    // The largest critical multiplier a kind may be authored with.
+    static constexpr float kMaximumCriticalMultiplier = 1000.0f;
     // Ranks from which enhancements are granted, and up to which.
     static constexpr std::int32_t kFirstEnhancementRank = 25;
     static constexpr std::int32_t kLastEnhancementRank = 1500;
