@@ -98,6 +98,23 @@ protected:
 
 const K590::GameAssets* PlayerGameTest::assets = nullptr;
 
+// A tower saved on a pedestal the map does not have stands nowhere: the map leaves the pedestal out,
+// and the tower waits in the list to be placed again instead of counting as standing for good.
+TEST_F(PlayerGameTest, ATowerWhoseSavedPedestalIsGoneCanBePlacedAgain) {
+    const std::string name = Start()->Player().Towers().OwnedTowers().front()->Name();
+    store.SetString(GameManager::SessionSaveKey,
+                    R"({"currentWave":3,"pedestalsData":[{"index":40,"towerId":")" + name + R"("}],"isStarted":false})");
+    auto game = Start();
+    auto& towers = game->Player().Towers();
+    const auto* tower = towers[name];
+    ASSERT_NE(tower, nullptr);
+    EXPECT_FALSE(towers.IsTowerDeployed(tower));
+    EXPECT_TRUE(towers.ActiveTowers().empty());
+    EXPECT_NE(std::find(towers.DormantTowers().begin(), towers.DormantTowers().end(), tower), towers.DormantTowers().end());
+    EXPECT_TRUE(towers.HasDormantTowers());
+    for (const auto* pedestal : game->MapController().SessionPedestals()) EXPECT_EQ(pedestal->Tower(), nullptr);
+}
+
 TEST_F(PlayerGameTest, TheStartUpMakesTheNewPlayerAndKillsPayItsPurse) {
     auto game = Start();
     auto* player = &game->Player();

@@ -36,6 +36,7 @@ struct FakePlayer : Tavrel::K590::Managers::IPlayerController {
     }
     void EquipTower(Tavrel::K590::Data::Tower::TowerData*) override { ++equipped; }
     void UnEquipTower(Tavrel::K590::Data::Tower::TowerData*) override { --equipped; }
+    void UpdateTowersStatus(const Tavrel::K590::Data::SessionData&) override { ++statusUpdates; }
     float GoldDropBonus() const override { return goldDropBonus; }
     float MedalBonus() const override { return 0.0f; }
     float DamageBonus() const override { return 0.5f; }

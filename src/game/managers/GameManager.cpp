@@ -94,6 +94,8 @@ void GameManager::Initialize() {
     playerController->Initialize(*sessionData);
     ComputeGlobalDamageBonus();
     mapController->Initialize(*sessionData);
+    // The map leaves out saved pedestals it does not have: their towers are free again.
+    playerController->UpdateTowersStatus(*sessionData);
     if (sessionData->IsStarted()) StartGame();
     SubscribeClockTicks();
 }
@@ -295,6 +297,8 @@ bool GameManager::ResetGame(bool isDouble, bool isKeepWave) {
     playerController->Initialize(*sessionData);
     ComputeGlobalDamageBonus();
     mapController->Initialize(*sessionData);
+    // The map leaves out saved pedestals it does not have: their towers are free again.
+    playerController->UpdateTowersStatus(*sessionData);
     goldDrop = Big::Zero;
     OnGameReset.Raise();
     playerController->UpdateAchievement(AchievementType::ResetWaves, Big::One);

@@ -38,6 +38,8 @@ public:
     // A tower goes onto a pedestal, or comes off one.
     virtual void EquipTower(Data::Tower::TowerData* tower) = 0;
     virtual void UnEquipTower(Data::Tower::TowerData* tower) = 0;
+    // Towers on the session's pedestals stand, every other waits to be placed.
+    virtual void UpdateTowersStatus(const Data::SessionData& session) = 0;
     // The count waits for the next write of changes.
     virtual void UpdateAchievement(Data::Achievements::AchievementType type,
                                    const Tavrel::Common::Numerics::Big& amount) = 0;

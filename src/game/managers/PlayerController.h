@@ -83,6 +83,9 @@ public:
     }
     void EquipTower(TowerData* tower) override { towers.EquipTower(tower); }
     void UnEquipTower(TowerData* tower) override { towers.UnEquipTower(tower); }
+    void UpdateTowersStatus(const Data::SessionData& session) override {
+        if (auto* profile = PlayerData()) profile->UpdateTowersStatus(&session);
+    }
     float GoldDropBonus() const override { return modifiers.GoldDropBonus(); }
     float MedalBonus() const override { return modifiers.MedalBonus(); }
     float DamageBonus() const override { return modifiers.DamageBonus(); }

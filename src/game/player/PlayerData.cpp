@@ -147,9 +147,18 @@ bool PlayerData::IsTowerDeployed(const TowerData* tower) const { return tower &&
 
 void PlayerData::UpdateTowersStatus(const Data::SessionData* session) {
     if (!session) return;
+    std::vector<const TowerData*> standing;
     for (const auto& pedestal : session->CurrentPedestals()) {
         if (pedestal.TowerId().empty()) continue;
-        if (auto* tower = (*this)[pedestal.TowerId()]) EquipTower(tower);
+        if (auto* tower = (*this)[pedestal.TowerId()]) {
+            EquipTower(tower);
+            standing.push_back(tower);
+        }
+    }
+    // A tower whose pedestal is gone from the session waits to be placed again.
+    const TowerList active = activeTowers;
+    for (auto* tower : active) {
+        if (std::find(standing.begin(), standing.end(), tower) == standing.end()) UnEquipTower(tower);
     }
 }
 

@@ -151,7 +151,8 @@ public:
     void EquipTower(TowerData* tower);
     void UnEquipTower(TowerData* tower);
     bool IsTowerDeployed(const TowerData* tower) const;
-    // Towers standing on the session's pedestals move from dormant to active.
+    // Towers standing on the session's pedestals move from dormant to active, and every other tower
+    // is dormant: one whose pedestal the session no longer has can be placed again.
     void UpdateTowersStatus(const Data::SessionData* session);
 
     // Every owned tower recomputes what a change of a player-wide term feeds.
