@@ -430,6 +430,32 @@ TEST_F(PlayerControllerTest, ASecondCopyOfAKindIsAnEvolutionPointAndAnUnknownNam
     EXPECT_TRUE(p.Towers().IsFullTowers());
 }
 
+// A profile whose towers are all of kinds the catalogue lacks keeps the rest and gets the new
+// player's towers, once: the next start finds them stored.
+TEST_F(PlayerControllerTest, AProfileLeftWithNoKnownTowerGetsTheNewPlayersTowersBack) {
+    Start();
+    player->ReceiveGem(Big(7.0f));
+    player->SavePlayerData();
+    const Big gem = player->PlayerData()->Gem();
+    auto profile = Engine::ParseJson(Stored(kProfile));
+    ASSERT_FALSE(profile["ownedTowers"].empty());
+    for (auto& tower : profile["ownedTowers"]) tower["name"] = "Retired " + tower["name"].get<std::string>();
+    store.SetString(kProfile, Engine::DumpJson(profile));
+    messages.clear();
+
+    auto& p = Start();
+    ASSERT_EQ(p.Towers().TotalTowers(), static_cast<std::int32_t>(settings.initialTowers.size()));
+    for (const auto& name : settings.initialTowers) EXPECT_NE(p.Towers()[name], nullptr) << name;
+    EXPECT_EQ(p.PlayerData()->Gem(), gem);
+    const bool told = std::any_of(messages.begin(), messages.end(),
+                                  [](const std::string& m) { return m.find("new player's towers") != std::string::npos; });
+    EXPECT_TRUE(told);
+    messages.clear();
+    Start();
+    EXPECT_EQ(player->Towers().TotalTowers(), static_cast<std::int32_t>(settings.initialTowers.size()));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
 TEST_F(PlayerControllerTest, TheTowersOfTheSessionsPedestalsStartDeployed) {
     settings.initialTowers = {"Gattling Gun", "Cannon", "Frost Spire"};
     Start();

@@ -19,7 +19,15 @@ void PlayerController::Initialize(Data::SessionData& session) {
     profiles.SaveChanges();
     isReady = false;
     modifiers.Reset();
-    if (!LoadPlayerData()) CreateNewPlayer();
+    if (!LoadPlayerData()) {
+        CreateNewPlayer();
+    } else if (PlayerData()->TotalTowers() == 0) {
+        // Play needs a tower: a profile left with none the catalogue knows gets the new player's.
+        context.log.Player("the stored player profile has no tower the game knows; gave it the new player's towers");
+        const auto batch = profiles.BatchWrites();
+        towers.AddTowers(settings.initialTowers);
+        profiles.SaveProfile();
+    }
     PlayerData()->UpdateTowersStatus(&session);
     isReady = true;
 }
