@@ -57,9 +57,15 @@ TEST_P(MissingBonusFileTest, IsNamedAsMissingAndTheDefaultsAreKept) {
     EXPECT_EQ(report.Problems()[0].file, GetParam());
     EXPECT_EQ(report.Problems()[0].path, "$");
     EXPECT_EQ(report.Problems()[0].rule, "file is missing");
-    if (std::string(GetParam()) == "bonus/gemBonus.json") EXPECT_EQ(bonus.gem.amount, 2);
-    if (std::string(GetParam()) == "bonus/goldBonus.json") EXPECT_EQ(bonus.gold.amount, Common::Numerics::Big::One);
-    if (std::string(GetParam()) == "bonus/medalBonus.json") EXPECT_EQ(bonus.medal.amount, 2);
+    if (std::string(GetParam()) == "bonus/gemBonus.json") {
+        EXPECT_EQ(bonus.gem.amount, 2);
+    }
+    if (std::string(GetParam()) == "bonus/goldBonus.json") {
+        EXPECT_EQ(bonus.gold.amount, Common::Numerics::Big::One);
+    }
+    if (std::string(GetParam()) == "bonus/medalBonus.json") {
+        EXPECT_EQ(bonus.medal.amount, 2);
+    }
     if (std::string(GetParam()) == "ads.json") {
         EXPECT_FALSE(ads.firstServiceEnabled);
         EXPECT_FALSE(ads.secondServiceEnabled);
