@@ -387,7 +387,9 @@ TEST_P(TowerMaximumTest, LevelsAndRanksStopAtTheirMaximum) {
         const std::int32_t expected = c.allowed ? start + c.increase : start;
         EXPECT_EQ(levels ? tower.Level() : tower.Rank(), expected) << levels;
         EXPECT_LE(levels ? tower.Level() : tower.Rank(), maximum);
-        if (!c.allowed) EXPECT_EQ(tower.BaseDamage(), damage) << levels;
+        if (!c.allowed) {
+            EXPECT_EQ(tower.BaseDamage(), damage) << levels;
+        }
     }
 }
 
