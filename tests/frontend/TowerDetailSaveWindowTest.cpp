@@ -9,6 +9,8 @@
 #include "game/persistence/SaveFolder.h"
 #include "support/KilledChild.h"
 
+#include "support/WindowRun.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -28,31 +30,10 @@ using Tavrel::Common::Numerics::Big;
 using Tavrel::Engine::Json;
 using Tavrel::K590::Managers::PlayerController;
 
-struct GameRun {
-    int exitCode;
-    std::string output;
-};
-
-const char* const kDummyDrivers = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ";
-
-GameRun RunGame(const std::string& arguments) {
-    const std::string command = kDummyDrivers + std::string(K590_GAME_PATH) + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 4096> buffer;
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) output += buffer.data();
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
-
-Json ReadJsonFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return Tavrel::Engine::ParseJson(text.str());
-}
-
-float BigValue(const Json& big) { return big["numeral"].get<float>() * std::pow(1000.0f, big["notation"].get<float>()); }
+using K590Test::BigValue;
+using K590Test::GameRun;
+using K590Test::ReadJsonFile;
+using K590Test::RunGame;
 
 // The number a price label ends with, e.g. 5 of "x1 <size=50><sprite name=icon_gold></size> 5".
 float PriceOf(const Json& label) {

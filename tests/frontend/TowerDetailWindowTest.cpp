@@ -4,6 +4,8 @@
 #include "engine/json/Json.h"
 #include "engine/store/SqliteStore.h"
 
+#include "support/WindowRun.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -19,29 +21,10 @@ namespace {
 
 using Tavrel::Engine::Json;
 
-struct GameRun {
-    int exitCode;
-    std::string output;
-};
-
-GameRun RunGame(const std::string& arguments) {
-    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(K590_GAME_PATH) + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 4096> buffer;
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) output += buffer.data();
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
-
-Json ReadJsonFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return Tavrel::Engine::ParseJson(text.str());
-}
-
-float BigValue(const Json& big) { return big["numeral"].get<float>() * std::pow(1000.0f, big["notation"].get<float>()); }
+using K590Test::BigValue;
+using K590Test::GameRun;
+using K590Test::ReadJsonFile;
+using K590Test::RunGame;
 
 class TowerDetailWindowTest : public testing::Test {
 protected:

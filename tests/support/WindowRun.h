@@ -1,0 +1,45 @@
+// Running the window game headless from a test: its exit code and what it printed, and reading the
+// JSON files it leaves (its --state, a store's record) with a Big as a plain number.
+#pragma once
+
+#include "engine/json/Json.h"
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace K590Test {
+
+struct GameRun {
+    int exitCode;
+    std::string output;
+};
+
+// k590 with `arguments` on SDL's dummy video and audio drivers, standard error with the output.
+inline GameRun RunGame(const std::string& arguments) {
+    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(K590_GAME_PATH) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    std::array<char, 4096> buffer;
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) output += buffer.data();
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+inline Tavrel::Engine::Json ReadJsonFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return Tavrel::Engine::ParseJson(text.str());
+}
+
+inline float BigValue(const Tavrel::Engine::Json& big) {
+    return big["numeral"].get<float>() * std::pow(1000.0f, big["notation"].get<float>());
+}
+
+}  // namespace K590Test
