@@ -275,8 +275,9 @@ void HudScreen::DrawEvolveDialog(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 
     d.AddRectFilled(barMin, barMax, IM_COL32(0, 0, 0, 160), ui.S(13.0f));
     const float fill = evolve.BarMaximum() > 0 ? std::min(1.0f, static_cast<float>(evolve.BarValue()) / static_cast<float>(evolve.BarMaximum())) : 1.0f;
     if (fill > 0.0f) d.AddRectFilled(barMin, ImVec2(barMin.x + (barMax.x - barMin.x) * fill, barMax.y), Theme::kGem, ui.S(13.0f));
-    ui.Label(d, std::to_string(evolve.BarValue()) + "/" + std::to_string(evolve.BarMaximum()), ImVec2(centerX, (barMin.y + barMax.y) * 0.5f), 16.0f,
-             Theme::kInk, true, ImVec2(0.5f, 0.5f));
+    // The points swell and count down as an evolution spends them.
+    ui.Label(d, std::to_string(evolve.BarCounterValue()) + "/" + std::to_string(evolve.BarMaximum()), ImVec2(centerX, (barMin.y + barMax.y) * 0.5f),
+             16.0f * evolve.PointsScale(), Theme::kInk, true, ImVec2(0.5f, 0.5f));
     const ImVec2 goMin(centerX - ui.S(120.0f), barMax.y + ui.S(36.0f));
     if (ui.Button(d, "evolve-confirm", goMin, ImVec2(goMin.x + ui.S(240.0f), goMin.y + ui.S(66.0f)), "EVOLVE", {Theme::kGo, Theme::kGoDark},
                   !evolve.IsGrowing(), 26.0f)) {
