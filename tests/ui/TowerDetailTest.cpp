@@ -376,6 +376,33 @@ TEST_F(TowerDetailTest, TheEvolutionViewOpensFromTheDetailAndHidesWhenAnotherTow
     EXPECT_TRUE(Detail().IsEvolveVisible());
 }
 
+// The evolve button lights as the tower's points arrive while the detail is open and goes dark
+// when an evolution spends them; another tower's points leave it as it is.
+TEST_F(TowerDetailTest, TheEvolveButtonFollowsTheTowersEvolutionPointsWhileOpen) {
+    auto* gun = PlaceAndStart();
+    game->Manager().SelectPedestal(Pedestal(0));
+    ASSERT_FALSE(Detail().IsEvolveHighlighted());
+    auto& roster = game->Player().Towers();
+    const std::int32_t missing = gun->RequiredEvolutionPoints() - roster[gun];
+    roster.AddTower("Cannon", 500);
+    EXPECT_FALSE(Detail().IsEvolveHighlighted());
+    roster.AddTower("Gattling Gun", missing - 1);
+    EXPECT_FALSE(Detail().IsEvolveHighlighted());
+    roster.AddTower("Gattling Gun", 1);
+    EXPECT_TRUE(Detail().IsEvolveHighlighted());
+    EXPECT_TRUE(Detail().IsEvolveVisible());
+    // Evolved from the evolution view the detail opened, the points are spent and the light goes.
+    roster.EvolveTower(gun);
+    ASSERT_EQ(gun->Grade(), 2);
+    EXPECT_FALSE(Detail().IsEvolveHighlighted());
+    EXPECT_EQ(Detail().GradeText(), K590::UI::Tower::GradeStars(2, Detail().startSpriteName, TowerDetail::GradeOverFormat));
+    // Closed, it hears nothing more.
+    Detail().HideNotification();
+    roster.AddTower("Gattling Gun", 1000);
+    EXPECT_FALSE(Detail().IsShown());
+    EXPECT_FALSE(Detail().IsEvolveHighlighted());
+}
+
 // A reset rebuilds the profile's towers: every tower view lets its tower go.
 TEST_F(TowerDetailTest, AResetClosesTheTowerViews) {
     auto* gun = PlaceAndStart();
