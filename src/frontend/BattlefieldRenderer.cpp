@@ -37,8 +37,9 @@ public:
         : d(d), s(snapshot), fonts(fonts), cache(cache), view(snapshot.world, snapshot.screen, snapshot.shakeX, snapshot.shakeY),
           k(view.Scale()) {}
 
-    static void Model(ImDrawList& list, ImVec2 center, float radius, const std::string& kindId, int rarity, float aim) {
-        Turret(list, center, radius, Theme::RarityColor(rarity), aim, KindShape(kindId));
+    static void Model(ImDrawList& still, ImDrawList& turning, ImVec2 center, float radius, const std::string& kindId, int rarity, float aim) {
+        TurretBase(still, center, radius, Theme::RarityColor(rarity));
+        TurretTop(turning, center, radius, Theme::RarityColor(rarity), aim, KindShape(kindId));
     }
 
     void Draw() {
@@ -415,8 +416,16 @@ private:
     }
 
     static void Turret(ImDrawList& list, ImVec2 head, float r, ImU32 color, float aim, int shape = 0) {
+        TurretBase(list, head, r, color);
+        TurretTop(list, head, r, color, aim, shape);
+    }
+    // The turret's body, the same however it aims.
+    static void TurretBase(ImDrawList& list, ImVec2 head, float r, ImU32 color) {
         list.AddCircleFilled(ImVec2(head.x, head.y + r * 0.25f), r * 1.02f, Theme::Shade(color, -0.5f), 20);
         list.AddCircleFilled(head, r, color, 20);
+    }
+    // Its barrels and what lies over them.
+    static void TurretTop(ImDrawList& list, ImVec2 head, float r, ImU32 color, float aim, int shape) {
         const float dx = std::cos(aim);
         const float dy = -std::sin(aim);
         if (shape == 1) {
@@ -791,7 +800,12 @@ BattlefieldSnapshot Sanitized(const BattlefieldSnapshot& snapshot) {
 
 void BattlefieldRenderer::DrawTowerModel(ImDrawList& drawList, ImVec2 center, float radius, const std::string& kindId, int rarity,
                                          float aim) {
-    BattlefieldPainter::Model(drawList, center, radius, kindId, rarity, aim);
+    BattlefieldPainter::Model(drawList, drawList, center, radius, kindId, rarity, aim);
+}
+
+void BattlefieldRenderer::DrawTowerModel(ImDrawList& still, ImDrawList& turning, ImVec2 center, float radius, const std::string& kindId,
+                                         int rarity, float aim) {
+    BattlefieldPainter::Model(still, turning, center, radius, kindId, rarity, aim);
 }
 
 void BattlefieldRenderer::Draw(ImDrawList& drawList, const BattlefieldSnapshot& snapshot) {

@@ -63,6 +63,7 @@ HudScreen::HudScreen(const Services& services)
 }
 
 HudScreen::~HudScreen() {
+    if (platform != nullptr) platform->DestroyTexture(detailTexture);
     if (boostDialogs) manager.AirDrops().SetBoostDialogs(nullptr);
     game.Ads().SetFirstService(nullptr);
     game.Ads().SetNotices(nullptr);
