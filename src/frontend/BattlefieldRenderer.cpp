@@ -244,6 +244,10 @@ private:
         for (const ImVec2& p : points) d.AddCircleFilled(p, width * 0.5f, color, 16);
     }
 
+    // What one stretch of road or air route draws at most, however long it is.
+    static constexpr int kPebblesPerSegment = 48;
+    static constexpr int kDashesPerSegment = 96;
+
     void Path() {
         if (s.groundPath.size() < 2) return;
         std::vector<ImVec2> points;
@@ -262,7 +266,9 @@ private:
             const ImVec2 a = points[i - 1];
             const ImVec2 b = points[i];
             const float length = std::hypot(b.x - a.x, b.y - a.y);
-            const int count = static_cast<int>(length / (k * 0.8f));
+            if (!(length > 0.0f)) continue;
+            // As many as the content asks, not as the distance does: a far waypoint gets no more.
+            const int count = static_cast<int>(std::min(length / (k * 0.8f), static_cast<float>(kPebblesPerSegment)));
             for (int j = 0; j < count; ++j) {
                 const auto seed = static_cast<std::uint32_t>(i * 97 + static_cast<std::size_t>(j) * 13);
                 const float t = (static_cast<float>(j) + Hash(seed)) / static_cast<float>(std::max(1, count));
@@ -304,15 +310,44 @@ private:
             const float length = std::hypot(b.x - a.x, b.y - a.y);
             if (length <= 0.0f) continue;
             const ImVec2 u((b.x - a.x) / length, (b.y - a.y) / length);
-            const float shift = std::fmod(s.time * k * 0.6f, dash * 2.0f);
-            for (float t = shift - dash * 2.0f; t < length; t += dash * 2.0f) {
-                const float t0 = std::max(0.0f, t);
-                const float t1 = std::min(length, t + dash);
+            // Only the stretch on the screen is dashed, in at most kDashesPerSegment dashes, so a route
+            // from far away costs what a short one does.
+            float from = 0.0f;
+            float to = length;
+            if (!VisibleStretch(a, u, from, to)) continue;
+            const float gap = std::max(dash * 2.0f, (to - from) / static_cast<float>(kDashesPerSegment));
+            const float shift = std::fmod(s.time * k * 0.6f, gap);
+            const float first = shift - gap + std::floor((from - shift + gap) / gap) * gap;
+            for (float t = first; t < to; t += gap) {
+                const float t0 = std::max(from, t);
+                const float t1 = std::min(to, t + gap * 0.5f);
                 if (t1 <= t0) continue;
                 d.AddLine(ImVec2(a.x + u.x * t0, a.y + u.y * t0), ImVec2(a.x + u.x * t1, a.y + u.y * t1), Theme::kAirPath,
                           std::max(1.5f, k * 0.07f));
             }
         }
+    }
+
+    // Narrows [from, to] along the line from `a` in the unit direction `u` to the part inside the
+    // screen (with a margin); false when none of it is.
+    bool VisibleStretch(ImVec2 a, ImVec2 u, float& from, float& to) const {
+        const float margin = k;
+        const float low[2] = {s.screen.minX - margin, s.screen.minY - margin};
+        const float high[2] = {s.screen.maxX + margin, s.screen.maxY + margin};
+        const float start[2] = {a.x, a.y};
+        const float step[2] = {u.x, u.y};
+        for (int axis = 0; axis < 2; ++axis) {
+            if (std::fabs(step[axis]) < 1e-9f) {
+                if (start[axis] < low[axis] || start[axis] > high[axis]) return false;
+                continue;
+            }
+            float t0 = (low[axis] - start[axis]) / step[axis];
+            float t1 = (high[axis] - start[axis]) / step[axis];
+            if (t0 > t1) std::swap(t0, t1);
+            from = std::max(from, t0);
+            to = std::min(to, t1);
+        }
+        return from < to;
     }
 
     void PedestalStone(const BattlefieldSnapshot::Pedestal& pedestal) {
