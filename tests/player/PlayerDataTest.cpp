@@ -205,6 +205,21 @@ TEST_F(PlayerDataTest, AnOldOrDamagedProfileKeepsWhatItCanAndNamesWhatItLeftOut)
     EXPECT_EQ(problems.size(), 1u);
 }
 
+// An infinite or NaN number is never written: it would come back as null, which no profile reads.
+TEST_F(PlayerDataTest, NoInfiniteOrNaNNumberIsWritten) {
+    auto player = NewPlayer();
+    player.SetDamageBoostBonus(std::numeric_limits<float>::infinity());
+    player.SetMedalBonus(std::numeric_limits<float>::quiet_NaN());
+    player.SetMaxMana(std::numeric_limits<float>::infinity());
+    Json json;
+    to_json(json, player);
+    const std::string text = Tavrel::Engine::DumpJson(json);
+    EXPECT_EQ(text.find("null"), std::string::npos) << text;
+    EXPECT_EQ(json["damageBoostBonus"].get<float>(), 0.0f);
+    EXPECT_EQ(json["medalBonus"].get<float>(), 0.0f);
+    EXPECT_NO_THROW(Read(text));
+}
+
 // Every kind of change a profile goes through is written and read back: the text read back and
 // written again is the same text, and the towers come back with their levels, ranks and grades.
 TEST_F(PlayerDataTest, APlayedProfileReadsBackAsItWasWrittenAfterEveryKindOfChange) {

@@ -295,14 +295,19 @@ void PlayerData::ReadAchievements(const JsonReader& record) {
     achievements.clear();
 }
 
+namespace {
+// Never an infinite or NaN number in the saved profile (it would read back as null).
+float Finite(float value) { return std::isfinite(value) ? value : 0.0f; }
+}  // namespace
+
 void to_json(Json& json, const PlayerData& player) {
     json = Json::object();
     json["tutorialState"] = player.tutorialState;
     json["level"] = player.level;
     json["gem"] = player.gem;
     json["medal"] = player.medal;
-    json["maxMana"] = player.maxMana;
-    json["manaRegen"] = player.manaRegen;
+    json["maxMana"] = Finite(player.maxMana);
+    json["manaRegen"] = Finite(player.manaRegen);
     json["epicVoucher"] = player.epicVoucher;
     json["legendaryVoucher"] = player.legendaryVoucher;
     auto& owned = json["ownedTowers"] = Json::array();
@@ -315,15 +320,15 @@ void to_json(Json& json, const PlayerData& player) {
     for (const auto& slot : player.skillSlots) slots.push_back(slot);
     json["resetTime"] = player.resetTime;
     json["achievementData"] = player.AchievementsJson();
-    json["medalBonus"] = player.medalBonus;
-    json["skipWaveBonus"] = player.skipWaveBonus;
-    json["skillCoolDownBonus"] = player.skillCoolDownBonus;
-    json["skillDurationBonus"] = player.skillDurationBonus;
-    json["skillEffectBonus"] = player.skillEffectBonus;
-    json["offlineGoldBonus"] = player.offlineGoldBonus;
-    json["damageBoostBonus"] = player.damageBoostBonus;
-    json["goldBoostBonus"] = player.goldBoostBonus;
-    json["resetWaveBonus"] = player.resetWaveBonus;
+    json["medalBonus"] = Finite(player.medalBonus);
+    json["skipWaveBonus"] = Finite(player.skipWaveBonus);
+    json["skillCoolDownBonus"] = Finite(player.skillCoolDownBonus);
+    json["skillDurationBonus"] = Finite(player.skillDurationBonus);
+    json["skillEffectBonus"] = Finite(player.skillEffectBonus);
+    json["offlineGoldBonus"] = Finite(player.offlineGoldBonus);
+    json["damageBoostBonus"] = Finite(player.damageBoostBonus);
+    json["goldBoostBonus"] = Finite(player.goldBoostBonus);
+    json["resetWaveBonus"] = Finite(player.resetWaveBonus);
 }
 
 namespace {
