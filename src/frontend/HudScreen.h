@@ -271,6 +271,7 @@ private:
     void* detailTexture = nullptr;
     std::uint64_t detailKey = 0;
     std::uint64_t detailRedraws = 0;
+    bool detailCacheFailed = false;
     std::uint64_t seenLevelUpPlays = 0;
     float levelUpFlashAt = -10.0f;
 

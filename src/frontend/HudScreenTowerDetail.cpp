@@ -90,7 +90,8 @@ void HudScreen::DrawTowerModelCopy(ImDrawList& d, ImDrawList& live, const UI::To
 }
 
 bool HudScreen::CachesTowerDetail(std::string_view dialogName) const {
-    return platform != nullptr && towerViews && dialogName == UI::Tower::TowerDetail::DialogName && towerViews->Detail().IsShown();
+    return platform != nullptr && !detailCacheFailed && towerViews && dialogName == UI::Tower::TowerDetail::DialogName &&
+           towerViews->Detail().IsShown();
 }
 
 bool HudScreen::DrawCachedTowerDetail(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max) {
@@ -101,7 +102,10 @@ bool HudScreen::DrawCachedTowerDetail(Widgets& ui, ImDrawList& d, ImVec2 min, Im
     const ImVec2 end(std::ceil(std::min(display.x, max.x + ui.S(8.0f))), std::ceil(std::min(display.y, max.y + ui.S(10.0f))));
     const int width = static_cast<int>(end.x - origin.x);
     const int height = static_cast<int>(end.y - origin.y);
-    if (width <= 0 || height <= 0) return false;
+    if (width <= 0 || height <= 0) {
+        d.AddRectFilled(ImVec2(0.0f, 0.0f), display, Theme::kVeil);
+        return false;
+    }
 
     // Drawn where it shows, so that the buttons take their taps there; moved into the texture after.
     ImDrawList layer(ImGui::GetDrawListSharedData());
@@ -141,6 +145,8 @@ bool HudScreen::DrawCachedTowerDetail(Widgets& ui, ImDrawList& d, ImVec2 min, Im
         detailTexture = platform->RenderToTexture(layer, width, height, false, Theme::kVeil & 0x00FFFFFFu, detailTexture);
         detailKey = key;
         ++detailRedraws;
+        // Without a texture the panel is drawn directly from the next frame on.
+        detailCacheFailed = detailTexture == nullptr;
     }
     // The veil round the box, then the box.
     d.AddRectFilled(ImVec2(0.0f, 0.0f), ImVec2(display.x, origin.y), Theme::kVeil);
@@ -168,7 +174,8 @@ bool HudScreen::DrawCachedTowerDetail(Widgets& ui, ImDrawList& d, ImVec2 min, Im
         image(ImVec2(innerMax.x, innerMin.y), ImVec2(end.x, innerMax.y));
     }
     d.ChannelsMerge();
-    return detailTexture != nullptr;
+    // The buttons took their taps this frame already, so it counts as drawn either way.
+    return true;
 }
 
 void HudScreen::DrawTowerDetail(Widgets& ui, ImDrawList& d, ImDrawList& live, ImVec2 min, ImVec2 max) {
