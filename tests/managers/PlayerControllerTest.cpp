@@ -306,7 +306,9 @@ TEST_P(OutOfRangeTest, IsSetAsideAndTheDefaultKept) {
         keptText = bad.stored;
     } else {
         auto profile = Engine::ParseJson(Stored(kProfile));
-        profile[bad.member] = Engine::ParseJson(bad.stored);
+        // A member deeper in the profile is given by its JSON pointer.
+        auto& member = bad.member[0] == '/' ? profile[Engine::Json::json_pointer(bad.member)] : profile[bad.member];
+        member = Engine::ParseJson(bad.stored);
         keptText = Engine::DumpJson(profile);
         store.SetString(kProfile, keptText);
     }
@@ -351,6 +353,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "<profile>", "$.level is 0, outside 1 to 1000000"},
         OutOfRange{"NegativeResets", "resetTime", "-3", [](auto& p) { return std::to_string(p.PlayerData()->ResetTime()); }, "0",
                    "<profile>", "$.resetTime is -3, outside 0 to"},
+        OutOfRange{"TowerPastTheLastLevel", "/ownedTowers/0/level", "2000000",
+                   [](auto& p) { return p.Towers()["Gattling Gun"] == nullptr ? "left out" : "kept"; }, "left out", "<profile>",
+                   "left out $.ownedTowers[0].level (must be from 1 to 1000000)"},
         OutOfRange{"ManaPastAFloat", "mana", "1.0e+300", [](auto& p) { return Number(p.PlayerData()->Mana()); }, "0",
                    std::string(kMana) + ".bad", "the stored mana 1.0e+300 is outside 0 to 1000000"},
         OutOfRange{"NegativeMana", "mana", "-4", [](auto& p) { return Number(p.PlayerData()->Mana()); }, "0",

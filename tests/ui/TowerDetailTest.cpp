@@ -179,7 +179,7 @@ TEST_F(TowerDetailTest, ButtonsFollowThePurseAndAStaleButtonIsAskedAgainAtTheTap
 }
 
 // The counter that paid counts down from what it held to what is left and swells for a moment,
-// then shows the purse as it is; a kill's gold during the count never makes it show too little.
+// then shows the purse as it is.
 TEST_F(TowerDetailTest, TheCounterThatPaidCountsDownAndSwellsBriefly) {
     using K590::UI::CounterPulse;
     auto* gun = PlaceAndStart();
