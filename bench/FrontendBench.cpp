@@ -184,6 +184,7 @@ void RunBattleScreenFrames(benchmark::State& state, bool withTowerDetail) {
     }
     state.counters["enemies"] = static_cast<double>(enemies);
     state.counters["towers"] = static_cast<double>(game.Player().Towers().ActiveTowers().size());
+    if (withTowerDetail) state.counters["panelRedraws"] = static_cast<double>(screen.TowerDetailRedraws());
 }
 
 void BM_RunningBattleScreenFrame(benchmark::State& state) { RunBattleScreenFrames(state, false); }

@@ -37,8 +37,9 @@ public:
         : d(d), s(snapshot), fonts(fonts), cache(cache), view(snapshot.world, snapshot.screen, snapshot.shakeX, snapshot.shakeY),
           k(view.Scale()) {}
 
-    static void Model(ImDrawList& list, ImVec2 center, float radius, const std::string& kindId, int rarity, float aim) {
-        Turret(list, center, radius, Theme::RarityColor(rarity), aim, KindShape(kindId));
+    static void Model(ImDrawList& still, ImDrawList& turning, ImVec2 center, float radius, const std::string& kindId, int rarity, float aim) {
+        TurretBase(still, center, radius, Theme::RarityColor(rarity));
+        TurretTop(turning, center, radius, Theme::RarityColor(rarity), aim, KindShape(kindId));
     }
 
     void Draw() {
@@ -243,6 +244,10 @@ private:
         for (const ImVec2& p : points) d.AddCircleFilled(p, width * 0.5f, color, 16);
     }
 
+    // What one stretch of road or air route draws at most, however long it is.
+    static constexpr int kPebblesPerSegment = 48;
+    static constexpr int kDashesPerSegment = 96;
+
     void Path() {
         if (s.groundPath.size() < 2) return;
         std::vector<ImVec2> points;
@@ -261,7 +266,9 @@ private:
             const ImVec2 a = points[i - 1];
             const ImVec2 b = points[i];
             const float length = std::hypot(b.x - a.x, b.y - a.y);
-            const int count = static_cast<int>(length / (k * 0.8f));
+            if (!(length > 0.0f)) continue;
+            // As many as the content asks, not as the distance does: a far waypoint gets no more.
+            const int count = static_cast<int>(std::min(length / (k * 0.8f), static_cast<float>(kPebblesPerSegment)));
             for (int j = 0; j < count; ++j) {
                 const auto seed = static_cast<std::uint32_t>(i * 97 + static_cast<std::size_t>(j) * 13);
                 const float t = (static_cast<float>(j) + Hash(seed)) / static_cast<float>(std::max(1, count));
@@ -303,15 +310,44 @@ private:
             const float length = std::hypot(b.x - a.x, b.y - a.y);
             if (length <= 0.0f) continue;
             const ImVec2 u((b.x - a.x) / length, (b.y - a.y) / length);
-            const float shift = std::fmod(s.time * k * 0.6f, dash * 2.0f);
-            for (float t = shift - dash * 2.0f; t < length; t += dash * 2.0f) {
-                const float t0 = std::max(0.0f, t);
-                const float t1 = std::min(length, t + dash);
+            // Only the stretch on the screen is dashed, in at most kDashesPerSegment dashes, so a route
+            // from far away costs what a short one does.
+            float from = 0.0f;
+            float to = length;
+            if (!VisibleStretch(a, u, from, to)) continue;
+            const float gap = std::max(dash * 2.0f, (to - from) / static_cast<float>(kDashesPerSegment));
+            const float shift = std::fmod(s.time * k * 0.6f, gap);
+            const float first = shift - gap + std::floor((from - shift + gap) / gap) * gap;
+            for (float t = first; t < to; t += gap) {
+                const float t0 = std::max(from, t);
+                const float t1 = std::min(to, t + gap * 0.5f);
                 if (t1 <= t0) continue;
                 d.AddLine(ImVec2(a.x + u.x * t0, a.y + u.y * t0), ImVec2(a.x + u.x * t1, a.y + u.y * t1), Theme::kAirPath,
                           std::max(1.5f, k * 0.07f));
             }
         }
+    }
+
+    // Narrows [from, to] along the line from `a` in the unit direction `u` to the part inside the
+    // screen (with a margin); false when none of it is.
+    bool VisibleStretch(ImVec2 a, ImVec2 u, float& from, float& to) const {
+        const float margin = k;
+        const float low[2] = {s.screen.minX - margin, s.screen.minY - margin};
+        const float high[2] = {s.screen.maxX + margin, s.screen.maxY + margin};
+        const float start[2] = {a.x, a.y};
+        const float step[2] = {u.x, u.y};
+        for (int axis = 0; axis < 2; ++axis) {
+            if (std::fabs(step[axis]) < 1e-9f) {
+                if (start[axis] < low[axis] || start[axis] > high[axis]) return false;
+                continue;
+            }
+            float t0 = (low[axis] - start[axis]) / step[axis];
+            float t1 = (high[axis] - start[axis]) / step[axis];
+            if (t0 > t1) std::swap(t0, t1);
+            from = std::max(from, t0);
+            to = std::min(to, t1);
+        }
+        return from < to;
     }
 
     void PedestalStone(const BattlefieldSnapshot::Pedestal& pedestal) {
@@ -415,8 +451,16 @@ private:
     }
 
     static void Turret(ImDrawList& list, ImVec2 head, float r, ImU32 color, float aim, int shape = 0) {
+        TurretBase(list, head, r, color);
+        TurretTop(list, head, r, color, aim, shape);
+    }
+    // The turret's body, the same however it aims.
+    static void TurretBase(ImDrawList& list, ImVec2 head, float r, ImU32 color) {
         list.AddCircleFilled(ImVec2(head.x, head.y + r * 0.25f), r * 1.02f, Theme::Shade(color, -0.5f), 20);
         list.AddCircleFilled(head, r, color, 20);
+    }
+    // Its barrels and what lies over them.
+    static void TurretTop(ImDrawList& list, ImVec2 head, float r, ImU32 color, float aim, int shape) {
         const float dx = std::cos(aim);
         const float dy = -std::sin(aim);
         if (shape == 1) {
@@ -791,7 +835,12 @@ BattlefieldSnapshot Sanitized(const BattlefieldSnapshot& snapshot) {
 
 void BattlefieldRenderer::DrawTowerModel(ImDrawList& drawList, ImVec2 center, float radius, const std::string& kindId, int rarity,
                                          float aim) {
-    BattlefieldPainter::Model(drawList, center, radius, kindId, rarity, aim);
+    BattlefieldPainter::Model(drawList, drawList, center, radius, kindId, rarity, aim);
+}
+
+void BattlefieldRenderer::DrawTowerModel(ImDrawList& still, ImDrawList& turning, ImVec2 center, float radius, const std::string& kindId,
+                                         int rarity, float aim) {
+    BattlefieldPainter::Model(still, turning, center, radius, kindId, rarity, aim);
 }
 
 void BattlefieldRenderer::Draw(ImDrawList& drawList, const BattlefieldSnapshot& snapshot) {

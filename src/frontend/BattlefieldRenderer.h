@@ -31,6 +31,9 @@ public:
     void Draw(ImDrawList& drawList, const BattlefieldSnapshot& snapshot);
     // A tower kind's turret as the battlefield draws it, its barrel turned to `aim` (radians).
     static void DrawTowerModel(ImDrawList& drawList, ImVec2 center, float radius, const std::string& kindId, int rarity, float aim);
+    // The same with the body, which looks the same however the model turns, in `still`.
+    static void DrawTowerModel(ImDrawList& still, ImDrawList& turning, ImVec2 center, float radius, const std::string& kindId, int rarity,
+                               float aim);
 
     // A picture in one of the atlas pages, drawn at exactly its size so that it is copied, not scaled.
     struct Sprite {

@@ -63,6 +63,7 @@ HudScreen::HudScreen(const Services& services)
 }
 
 HudScreen::~HudScreen() {
+    if (platform != nullptr) platform->DestroyTexture(detailTexture);
     if (boostDialogs) manager.AirDrops().SetBoostDialogs(nullptr);
     game.Ads().SetFirstService(nullptr);
     game.Ads().SetNotices(nullptr);
@@ -357,13 +358,16 @@ void HudScreen::DrawTopBar(Widgets& ui, ImDrawList& d, const Layout& at) {
 }
 
 void HudScreen::DrawGoldCounter(Widgets& ui, ImDrawList& d, const Layout& at) const {
-    const std::string goldText = mainMenu ? mainMenu->GoldText() : std::string("0");
+    const std::string goldText = mainMenu ? mainMenu->GoldCounterText() : std::string("0");
     const ImVec2 pillMin(at.left + ui.S(14.0f), at.top + ui.S(22.0f));
     const ImVec2 pillMax(at.left + ui.S(182.0f), at.top + ui.S(70.0f));
     d.AddRectFilled(pillMin, pillMax, IM_COL32(0, 0, 0, 140), ui.S(24.0f));
     d.AddRect(pillMin, pillMax, Theme::Fade(Theme::kGold, 0.55f), ui.S(24.0f), 0, ui.S(2.0f));
     DrawSpriteGlyph(d, "coin", ImVec2(pillMin.x + ui.S(24.0f), (pillMin.y + pillMax.y) * 0.5f), ui.S(36.0f));
-    ui.Label(d, goldText, ImVec2(pillMin.x + ui.S(50.0f), (pillMin.y + pillMax.y) * 0.5f), 26.0f, Theme::kGold, true, ImVec2(0.0f, 0.5f));
+    // Having paid, it swells and counts down.
+    const float swell = mainMenu ? mainMenu->GoldScale() : 1.0f;
+    ui.Label(d, goldText, ImVec2(pillMin.x + ui.S(50.0f), (pillMin.y + pillMax.y) * 0.5f), 26.0f * swell, swell > 1.0f ? Theme::kInk : Theme::kGold,
+             true, ImVec2(0.0f, 0.5f));
     // The player's level, under the gold.
     if (mainMenu) ui.Label(d, mainMenu->LevelText(), ImVec2(pillMin.x + ui.S(20.0f), pillMax.y + ui.S(1.0f)), 16.0f, Theme::kInk, true);
 }
@@ -380,7 +384,9 @@ void HudScreen::DrawGemsAndMedals(Widgets& ui, ImDrawList& d, const Layout& at) 
     DrawSpriteGlyph(d, "gem", ImVec2(at.right - ui.S(188.0f), at.top + ui.S(30.0f)), ui.S(20.0f));
     ui.Label(d, mainMenu->GemText(), ImVec2(at.right - ui.S(174.0f), at.top + ui.S(30.0f)), 16.0f, Theme::kGem, true, ImVec2(0.0f, 0.5f));
     DrawSpriteGlyph(d, "medal", ImVec2(at.right - ui.S(188.0f), at.top + ui.S(60.0f)), ui.S(20.0f));
-    ui.Label(d, mainMenu->MedalText(), ImVec2(at.right - ui.S(174.0f), at.top + ui.S(60.0f)), 16.0f, Theme::kInk, true, ImVec2(0.0f, 0.5f));
+    const float swell = mainMenu->MedalScale();
+    ui.Label(d, mainMenu->MedalCounterText(), ImVec2(at.right - ui.S(174.0f), at.top + ui.S(60.0f)), 16.0f * swell, swell > 1.0f ? Theme::kMedal : Theme::kInk,
+             true, ImVec2(0.0f, 0.5f));
 }
 
 // ---- the bottom band ----

@@ -95,6 +95,8 @@ public:
     const UI::Tower::TowerList* Towers() const { return towerList.get(); }
     // The tower detail, evolution detail and evolve dialog (null before the game's first frame).
     const UI::Tower::TowerViews* TowerViews() const { return towerViews.get(); }
+    // How often the tower detail's panel was drawn into its texture.
+    std::uint64_t TowerDetailRedraws() const { return detailRedraws; }
     // True once the player confirmed quitting.
     bool QuitConfirmed() const { return exitDialog.QuitConfirmed(); }
     // One of the background tracks, looping.
@@ -253,13 +255,23 @@ private:
     bool IsClosableTowerView(const std::string& name) const;
     // Draws the tower view `name` when it is one; false for any other dialog.
     bool DrawTowerViews(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at);
-    void DrawTowerDetail(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max);
+    // `live` takes what moves every frame (the turning model, the flashes); `d` all the rest.
+    void DrawTowerDetail(Widgets& ui, ImDrawList& d, ImDrawList& live, ImVec2 min, ImVec2 max);
+    // The tower detail's panel, veil and all, as one texture drawn anew only when what it shows
+    // changes, with the moving parts over it; false without a backend that keeps textures.
+    bool DrawCachedTowerDetail(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max);
+    bool CachesTowerDetail(std::string_view dialogName) const;
     void DrawEvolutionDetail(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max);
     void DrawEvolveDialog(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max);
     // A view's turning copy of the tower's model, `grown` from 0 to 1.
-    void DrawTowerModelCopy(ImDrawList& d, const UI::Tower::ModelCopy& model, const Data::Tower::TowerData& tower, ImVec2 center, float radius,
+    // What turns goes into `live`, the rest into `d`.
+    void DrawTowerModelCopy(ImDrawList& d, ImDrawList& live, const UI::Tower::ModelCopy& model, const Data::Tower::TowerData& tower, ImVec2 center, float radius,
                             float grown) const;
     std::unique_ptr<UI::Tower::TowerViews> towerViews;
+    void* detailTexture = nullptr;
+    std::uint64_t detailKey = 0;
+    std::uint64_t detailRedraws = 0;
+    bool detailCacheFailed = false;
     std::uint64_t seenLevelUpPlays = 0;
     float levelUpFlashAt = -10.0f;
 

@@ -16,8 +16,9 @@ bool HudScreen::DrawDialogs(Widgets& ui, ImDrawList& d, const Layout& at) {
     DrawBonusDialogs(ui, d);
     if (dialogs.Shown().empty() || IsBonusDialog(dialogs.Top()->name)) return false;
     ui.SetBlocked(houseVideo.IsShowing());
-    d.AddRectFilled(ImVec2(0.0f, 0.0f), ImGui::GetIO().DisplaySize, IM_COL32(0, 0, 8, 150));
     const auto& dialog = *dialogs.Top();
+    // The cached tower detail lays its own veil.
+    if (!CachesTowerDetail(dialog.name)) d.AddRectFilled(ImVec2(0.0f, 0.0f), ImGui::GetIO().DisplaySize, Theme::kVeil);
     if (dialog.name == UI::Tower::TowerList::DialogName && towerList) {
         DrawTowerList(ui, d, ImVec2(at.left + ui.S(16.0f), at.top + at.barHeight + ui.S(8.0f)),
                       ImVec2(at.right - ui.S(16.0f), at.bottom - ui.S(16.0f)));

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -67,7 +69,7 @@ bool HudScreen::DrawTowerViews(Widgets& ui, ImDrawList& d, const std::string& na
     const ImVec2 min(at.left + ui.S(16.0f), at.top + at.barHeight + ui.S(8.0f));
     const ImVec2 max(at.right - ui.S(16.0f), at.bottom - ui.S(16.0f));
     if (name == UI::Tower::TowerDetail::DialogName && towerViews->Detail().IsShown()) {
-        DrawTowerDetail(ui, d, min, max);
+        if (!DrawCachedTowerDetail(ui, d, min, max)) DrawTowerDetail(ui, d, d, min, max);
     } else if (name == UI::Tower::EvolutionDetail::DialogName && towerViews->Evolution().IsShown()) {
         DrawEvolutionDetail(ui, d, min, max);
     } else if (name == UI::Tower::EvolveDialog::DialogName && towerViews->Evolve().IsShown()) {
@@ -78,16 +80,105 @@ bool HudScreen::DrawTowerViews(Widgets& ui, ImDrawList& d, const std::string& na
     return true;
 }
 
-void HudScreen::DrawTowerModelCopy(ImDrawList& d, const UI::Tower::ModelCopy& model, const Data::Tower::TowerData& tower, ImVec2 center,
+void HudScreen::DrawTowerModelCopy(ImDrawList& d, ImDrawList& live, const UI::Tower::ModelCopy& model, const Data::Tower::TowerData& tower, ImVec2 center,
                                    float radius, float grown) const {
     d.AddCircleFilled(center, radius * 1.45f, IM_COL32(14, 18, 30, 255), 40);
     d.AddCircle(center, radius * 1.45f, Theme::Fade(Theme::RarityColor(static_cast<int>(tower.Rarity())), 0.7f), 40, 3.0f);
     if (grown <= 0.01f) return;
     const float turn = model.spinSeconds > 0.0f ? time * kTurnPerSecond : model.rotation.y * 3.14159265f / 180.0f;
-    BattlefieldRenderer::DrawTowerModel(d, center, radius * grown, tower.Name(), static_cast<int>(tower.Rarity()), turn);
+    BattlefieldRenderer::DrawTowerModel(d, live, center, radius * grown, tower.Name(), static_cast<int>(tower.Rarity()), turn);
 }
 
-void HudScreen::DrawTowerDetail(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max) {
+bool HudScreen::CachesTowerDetail(std::string_view dialogName) const {
+    return platform != nullptr && !detailCacheFailed && towerViews && dialogName == UI::Tower::TowerDetail::DialogName &&
+           towerViews->Detail().IsShown();
+}
+
+bool HudScreen::DrawCachedTowerDetail(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max) {
+    if (!CachesTowerDetail(UI::Tower::TowerDetail::DialogName)) return false;
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    // The texture's box: the panel with its shadow, on whole pixels so that it is copied one to one.
+    const ImVec2 origin(std::floor(std::max(0.0f, min.x - ui.S(4.0f))), std::floor(std::max(0.0f, min.y - ui.S(4.0f))));
+    const ImVec2 end(std::ceil(std::min(display.x, max.x + ui.S(8.0f))), std::ceil(std::min(display.y, max.y + ui.S(10.0f))));
+    const int width = static_cast<int>(end.x - origin.x);
+    const int height = static_cast<int>(end.y - origin.y);
+    if (width <= 0 || height <= 0) {
+        d.AddRectFilled(ImVec2(0.0f, 0.0f), display, Theme::kVeil);
+        return false;
+    }
+
+    // Drawn where it shows, so that the buttons take their taps there; moved into the texture after.
+    ImDrawList layer(ImGui::GetDrawListSharedData());
+    layer._ResetForNewFrame();
+    layer.PushTextureID(ImGui::GetIO().Fonts->TexID);
+    layer.PushClipRect(ImVec2(0.0f, 0.0f), display);
+    layer.AddRectFilled(origin, end, Theme::kVeil);
+    d.ChannelsSplit(2);
+    d.ChannelsSetCurrent(1);
+    DrawTowerDetail(ui, layer, d, min, max);
+    d.ChannelsSetCurrent(0);
+    std::uint64_t key = 1469598103934665603ull ^ static_cast<std::uint64_t>(width * 65536 + height);
+    const auto mix = [&key](const void* data, std::size_t bytes) {
+        const auto* at = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i + 8 <= bytes; i += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, at + i, 8);
+            key = (key ^ word) * 1099511628211ull;
+            key ^= key >> 29;
+        }
+        for (std::size_t i = bytes & ~std::size_t{7}; i < bytes; ++i) key = (key ^ at[i]) * 1099511628211ull;
+    };
+    for (ImDrawVert& vertex : layer.VtxBuffer) {
+        vertex.pos.x -= origin.x;
+        vertex.pos.y -= origin.y;
+    }
+    for (ImDrawCmd& command : layer.CmdBuffer) {
+        command.ClipRect = ImVec4(command.ClipRect.x - origin.x, command.ClipRect.y - origin.y, command.ClipRect.z - origin.x,
+                                  command.ClipRect.w - origin.y);
+        mix(&command.ClipRect, sizeof(command.ClipRect));
+        mix(&command.ElemCount, sizeof(command.ElemCount));
+        mix(&command.TextureId, sizeof(command.TextureId));
+    }
+    mix(layer.VtxBuffer.Data, static_cast<std::size_t>(layer.VtxBuffer.Size) * sizeof(ImDrawVert));
+    mix(layer.IdxBuffer.Data, static_cast<std::size_t>(layer.IdxBuffer.Size) * sizeof(ImDrawIdx));
+    if (detailTexture == nullptr || key != detailKey) {
+        detailTexture = platform->RenderToTexture(layer, width, height, false, Theme::kVeil & 0x00FFFFFFu, detailTexture);
+        detailKey = key;
+        ++detailRedraws;
+        // Without a texture the panel is drawn directly from the next frame on.
+        detailCacheFailed = detailTexture == nullptr;
+    }
+    // The veil round the box, then the box.
+    d.AddRectFilled(ImVec2(0.0f, 0.0f), ImVec2(display.x, origin.y), Theme::kVeil);
+    d.AddRectFilled(ImVec2(0.0f, end.y), display, Theme::kVeil);
+    d.AddRectFilled(ImVec2(0.0f, origin.y), ImVec2(origin.x, end.y), Theme::kVeil);
+    d.AddRectFilled(ImVec2(end.x, origin.y), ImVec2(display.x, end.y), Theme::kVeil);
+    if (detailTexture != nullptr) {
+        // The panel's inside is copied as it is (its battle showing through, 4 % under the veil, is
+        // not worth the blending of most of the screen); its rounded edges and shadow are blended.
+        const float edge = std::ceil(ui.S(24.0f));
+        const ImVec2 innerMin(std::ceil(min.x + ui.S(3.0f)), std::ceil(min.y + edge));
+        const ImVec2 innerMax(std::floor(max.x - ui.S(3.0f)), std::floor(max.y - edge));
+        const auto image = [&](ImVec2 a, ImVec2 b) {
+            if (b.x <= a.x || b.y <= a.y) return;
+            const ImVec2 size(static_cast<float>(width), static_cast<float>(height));
+            d.AddImage(detailTexture, a, b, ImVec2((a.x - origin.x) / size.x, (a.y - origin.y) / size.y),
+                       ImVec2((b.x - origin.x) / size.x, (b.y - origin.y) / size.y));
+        };
+        platform->SetOpaqueCopies(d, detailTexture, true);
+        image(innerMin, innerMax);
+        platform->SetOpaqueCopies(d, detailTexture, false);
+        image(origin, ImVec2(end.x, innerMin.y));
+        image(ImVec2(origin.x, innerMax.y), end);
+        image(ImVec2(origin.x, innerMin.y), ImVec2(innerMin.x, innerMax.y));
+        image(ImVec2(innerMax.x, innerMin.y), ImVec2(end.x, innerMax.y));
+    }
+    d.ChannelsMerge();
+    // The buttons took their taps this frame already, so it counts as drawn either way.
+    return true;
+}
+
+void HudScreen::DrawTowerDetail(Widgets& ui, ImDrawList& d, ImDrawList& live, ImVec2 min, ImVec2 max) {
     auto& detail = towerViews->Detail();
     const auto& tower = *detail.Tower();
     DrawPanel(ui, d, min, max, "TOWER");
@@ -98,13 +189,13 @@ void HudScreen::DrawTowerDetail(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 m
     }
     // The model with its level-up flash, then the name, stars and level beside it.
     const ImVec2 model(min.x + ui.S(96.0f), min.y + ui.S(160.0f));
-    DrawTowerModelCopy(d, detail.Model(), tower, model, ui.S(50.0f), 1.0f);
+    DrawTowerModelCopy(d, live, detail.Model(), tower, model, ui.S(50.0f), 1.0f);
     if (detail.LevelUpEffectPlays() != seenLevelUpPlays) {
         seenLevelUpPlays = detail.LevelUpEffectPlays();
         levelUpFlashAt = time;
     }
     if (const float flash = time - levelUpFlashAt; flash >= 0.0f && flash < 0.6f) {
-        d.AddCircle(model, ui.S(74.0f + flash * 60.0f), Theme::Fade(Theme::kGold, 1.0f - flash / 0.6f), 40, ui.S(5.0f));
+        live.AddCircle(model, ui.S(74.0f + flash * 60.0f), Theme::Fade(Theme::kGold, 1.0f - flash / 0.6f), 40, ui.S(5.0f));
     }
     const float textX = min.x + ui.S(190.0f);
     ui.Label(d, detail.NameText(), ImVec2(textX, min.y + ui.S(90.0f)), 26.0f, Theme::RarityColor(static_cast<int>(tower.Rarity())), true);
@@ -182,8 +273,8 @@ void HudScreen::DrawTowerDetail(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 m
     const ImVec2 evMax(evMin.x + ui.S(240.0f), evMin.y + ui.S(62.0f));
     if (detail.IsEvolveHighlighted()) {
         const float glow = 0.5f + 0.5f * std::sin(time * 4.0f);
-        d.AddRect(ImVec2(evMin.x - ui.S(5.0f), evMin.y - ui.S(5.0f)), ImVec2(evMax.x + ui.S(5.0f), evMax.y + ui.S(5.0f)), Theme::Fade(Theme::kGold, glow),
-                  ui.S(18.0f), 0, ui.S(4.0f));
+        live.AddRect(ImVec2(evMin.x - ui.S(5.0f), evMin.y - ui.S(5.0f)), ImVec2(evMax.x + ui.S(5.0f), evMax.y + ui.S(5.0f)),
+                     Theme::Fade(Theme::kGold, glow), ui.S(18.0f), 0, ui.S(4.0f));
     }
     if (ui.Button(d, "evolve", evMin, evMax, "EVOLUTION", {Theme::kAction, Theme::kActionDark}, true, 24.0f)) {
         sound.PlaySound("tap");
@@ -207,8 +298,8 @@ void HudScreen::DrawEvolutionDetail(Widgets& ui, ImDrawList& d, ImVec2 min, ImVe
     const float modelY = min.y + ui.S(230.0f);
     const ImVec2 left(centerX - ui.S(118.0f), modelY);
     const ImVec2 right(centerX + ui.S(118.0f), modelY);
-    DrawTowerModelCopy(d, evolution.Model(), tower, left, ui.S(50.0f), 1.0f);
-    DrawTowerModelCopy(d, evolution.NextModel(), tower, right, ui.S(50.0f), 1.0f);
+    DrawTowerModelCopy(d, d, evolution.Model(), tower, left, ui.S(50.0f), 1.0f);
+    DrawTowerModelCopy(d, d, evolution.NextModel(), tower, right, ui.S(50.0f), 1.0f);
     const ImU32 arrow = evolution.AreArrowsActive() ? Theme::kGold : Theme::kDisabled;
     d.AddTriangleFilled(ImVec2(centerX - ui.S(16.0f), modelY - ui.S(18.0f)), ImVec2(centerX + ui.S(18.0f), modelY),
                         ImVec2(centerX - ui.S(16.0f), modelY + ui.S(18.0f)), arrow);
@@ -264,7 +355,7 @@ void HudScreen::DrawEvolveDialog(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 
     const float centerX = (min.x + max.x) * 0.5f;
     const ImVec2 model(centerX, min.y + ui.S(250.0f));
     const float grown = evolve.scale.x > 0.0f ? evolve.Model().scale.x / evolve.scale.x : 1.0f;
-    DrawTowerModelCopy(d, evolve.Model(), tower, model, ui.S(80.0f), grown);
+    DrawTowerModelCopy(d, d, evolve.Model(), tower, model, ui.S(80.0f), grown);
     ui.Label(d, evolve.NameText(), ImVec2(centerX, min.y + ui.S(400.0f)), 28.0f, Theme::RarityColor(static_cast<int>(tower.Rarity())), true,
              ImVec2(0.5f, 0.5f));
     ui.Label(d, evolve.GradeText(), ImVec2(centerX, min.y + ui.S(440.0f)), 26.0f, Theme::kGold, false, ImVec2(0.5f, 0.5f));
@@ -275,8 +366,9 @@ void HudScreen::DrawEvolveDialog(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 
     d.AddRectFilled(barMin, barMax, IM_COL32(0, 0, 0, 160), ui.S(13.0f));
     const float fill = evolve.BarMaximum() > 0 ? std::min(1.0f, static_cast<float>(evolve.BarValue()) / static_cast<float>(evolve.BarMaximum())) : 1.0f;
     if (fill > 0.0f) d.AddRectFilled(barMin, ImVec2(barMin.x + (barMax.x - barMin.x) * fill, barMax.y), Theme::kGem, ui.S(13.0f));
-    ui.Label(d, std::to_string(evolve.BarValue()) + "/" + std::to_string(evolve.BarMaximum()), ImVec2(centerX, (barMin.y + barMax.y) * 0.5f), 16.0f,
-             Theme::kInk, true, ImVec2(0.5f, 0.5f));
+    // The points swell and count down as an evolution spends them.
+    ui.Label(d, std::to_string(evolve.BarCounterValue()) + "/" + std::to_string(evolve.BarMaximum()), ImVec2(centerX, (barMin.y + barMax.y) * 0.5f),
+             16.0f * evolve.PointsScale(), Theme::kInk, true, ImVec2(0.5f, 0.5f));
     const ImVec2 goMin(centerX - ui.S(120.0f), barMax.y + ui.S(36.0f));
     if (ui.Button(d, "evolve-confirm", goMin, ImVec2(goMin.x + ui.S(240.0f), goMin.y + ui.S(66.0f)), "EVOLVE", {Theme::kGo, Theme::kGoDark},
                   !evolve.IsGrowing(), 26.0f)) {

@@ -84,6 +84,13 @@ public:
     virtual void RenderIntoCanvas(void* canvas, ImDrawList& list, int x, int y, int width, int height, unsigned int clear) = 0;
     virtual std::string RendererName() const = 0;
     virtual PlatformFacts Facts() const { return {}; }
+    // Makes the images of `texture` drawn from here on in `list` plain copies (`opaque`) or blended
+    // again: a copy costs a software renderer far less. Where the backend cannot, they stay blended.
+    virtual void SetOpaqueCopies(ImDrawList& list, void* texture, bool opaque) {
+        (void)list;
+        (void)texture;
+        (void)opaque;
+    }
 };
 
 // The SDL2 window with an SDL_Renderer. Needs a current Dear ImGui context with its fonts added.

@@ -242,6 +242,17 @@ public:
 
     std::string RendererName() const override { return rendererName; }
 
+    void SetOpaqueCopies(ImDrawList& list, void* texture, bool opaque) override {
+        // Run as the draw data is rendered, between the images queued before and after.
+        list.AddCallback(opaque ? &CopyPlainly : &CopyBlended, texture);
+    }
+    static void CopyPlainly(const ImDrawList*, const ImDrawCmd* command) {
+        SDL_SetTextureBlendMode(static_cast<SDL_Texture*>(command->UserCallbackData), SDL_BLENDMODE_NONE);
+    }
+    static void CopyBlended(const ImDrawList*, const ImDrawCmd* command) {
+        SDL_SetTextureBlendMode(static_cast<SDL_Texture*>(command->UserCallbackData), SDL_BLENDMODE_BLEND);
+    }
+
 private:
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;

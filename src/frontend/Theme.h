@@ -18,6 +18,8 @@ inline constexpr ImU32 kInk = IM_COL32(255, 255, 255, 255);
 inline constexpr ImU32 kInkDim = IM_COL32(190, 200, 215, 255);
 inline constexpr ImU32 kShadow = IM_COL32(0, 0, 0, 110);
 inline constexpr ImU32 kPanel = IM_COL32(24, 30, 46, 230);
+// The dark veil over the screen under a dialog.
+inline constexpr ImU32 kVeil = IM_COL32(0, 0, 8, 150);
 inline constexpr ImU32 kPanelEdge = IM_COL32(92, 110, 150, 255);
 inline constexpr ImU32 kBar = IM_COL32(16, 20, 32, 215);
 inline constexpr ImU32 kGold = IM_COL32(255, 200, 50, 255);

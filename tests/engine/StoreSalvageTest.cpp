@@ -2,6 +2,7 @@
 // its write-ahead log or its length opens every time, keeps every record still readable, keeps the
 // damaged file aside and names what was lost. And two copies opening one store: one gets it.
 #include "engine/store/SqliteStore.h"
+#include "engine/store/StoreSalvage.h"
 #include "game/persistence/SaveFolder.h"
 
 #include <gtest/gtest.h>
@@ -384,6 +385,29 @@ TEST(SqliteStore, ASecondCopyWaitsForTheLockThenRefuses) {
         }
         EXPECT_EQ(refused, lockCase.expectedRefused);
     }
+}
+
+// A salvaged number no float can hold is not lost, nor written as infinite: its own text goes on
+// under its key, for the reader to set aside.
+TEST(StoreSalvage, ANumberPastAFloatGoesOnAsItsText) {
+    TempFolder folder;
+    const auto file = folder.File("store.sqlite");
+    {
+        SqliteStore store(file);
+        store.SetFloat("mana", 1.0f);
+        store.SetFloat("gold", 2.5f);
+        store.Flush();
+    }
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw, "UPDATE entries SET value = 1e300 WHERE key = 'mana'", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(raw);
+
+    MemoryStore into;
+    const auto report = SalvageStore(file, folder.File("scratch.sqlite"), into);
+    EXPECT_FALSE(report.LostAnything()) << report.Describe();
+    EXPECT_EQ(into.GetString("mana"), "1.0e+300");
+    EXPECT_EQ(into.GetFloat("gold"), 2.5f);
 }
 
 }  // namespace

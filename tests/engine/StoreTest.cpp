@@ -5,6 +5,10 @@
 #include "support/KilledChild.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
 
 #include <cstdlib>
 #include <filesystem>
@@ -63,6 +67,37 @@ TEST(SqliteStore, OnlyFlushedValuesSurviveAReopen) {
     EXPECT_EQ(reopened.GetFloat("gold"), 0.1f);
     EXPECT_FALSE(reopened.HasKey("gone"));
     EXPECT_FALSE(reopened.HasKey("lost"));
+}
+
+// A file may hold a number no float can: it reads as infinite, but its own text is kept for
+// whoever sets it aside; and no infinite or NaN number is ever written.
+TEST(SqliteStore, ANumberPastAFloatKeepsItsTextAndNoneIsWrittenInfinite) {
+    TempFolder folder;
+    const auto file = folder.File("store.sqlite");
+    {
+        SqliteStore store(file);
+        store.SetFloat("mana", 12.5f);
+        store.SetFloat("huge", 1.0f);
+        store.Flush();
+    }
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw, "UPDATE entries SET value = 1e300 WHERE key = 'huge'", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(raw);
+
+    SqliteStore store(file);
+    EXPECT_TRUE(std::isinf(store.GetFloat("huge").value_or(0.0f)));
+    EXPECT_EQ(store.GetFloatText("huge"), "1.0e+300");
+    EXPECT_EQ(store.GetFloatText("mana"), "12.5");
+    EXPECT_FALSE(store.GetFloatText("missing"));
+    for (const float bad : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN()}) {
+        EXPECT_THROW(store.SetFloat("mana", bad), StoreError) << bad;
+    }
+    EXPECT_EQ(store.GetFloat("mana"), 12.5f);
+    // Written again, the number is an ordinary one.
+    store.SetFloat("huge", 2.0f);
+    EXPECT_EQ(store.GetFloatText("huge"), "2");
 }
 
 TEST(SqliteStore, ReportsAFileThatIsNoStore) {

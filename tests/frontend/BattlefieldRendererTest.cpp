@@ -132,6 +132,24 @@ TEST_F(BattlefieldRendererTest, ColoursWithoutEndStopBakingAndAreDrawnDirectly) 
     EXPECT_EQ(textures.spriteBakes, baked);
 }
 
+// A route whose first waypoint lies far from the screen, as the air route may, and a road that
+// runs far out: what is drawn is bounded by the waypoints, not by the distance.
+TEST_F(BattlefieldRendererTest, AFarAwayWaypointDrawsNoMoreThanANearOne) {
+    const auto drawn = [&](float distance) {
+        BattlefieldSnapshot snapshot = PlaceholderBattlefield({0, 0, 540, 960});
+        snapshot.airPath.front() = {snapshot.airPath.front().x - distance, snapshot.airPath.front().z - distance};
+        snapshot.groundPath.push_back({snapshot.groundPath.back().x + distance, snapshot.groundPath.back().z});
+        BattlefieldRenderer renderer(fonts, nullptr);
+        return Frame(renderer, snapshot);
+    };
+    const int near = drawn(3.0f);
+    ASSERT_GT(near, 0);
+    for (const float distance : {30.0f, 3e3f, 3e5f, 3e30f}) {
+        const int far = drawn(distance);
+        EXPECT_LT(far, near + 20000) << distance;
+    }
+}
+
 TEST_F(BattlefieldRendererTest, OddSnapshotsDrawWithoutFault) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();

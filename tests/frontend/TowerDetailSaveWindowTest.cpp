@@ -5,6 +5,7 @@
 #include "engine/store/SqliteStore.h"
 #include "game/GameAssets.h"
 #include "game/common/numerics/Big.h"
+#include "game/data/achievements/AchievementType.h"
 #include "game/managers/PlayerController.h"
 #include "game/persistence/SaveFolder.h"
 #include "support/KilledChild.h"
@@ -131,6 +132,37 @@ protected:
         return stored;
     }
 
+    // The window plays `script` and is killed `pause` microseconds after it says the script ended.
+    K590Test::KilledChild KillAfterScript(const std::string& script, useconds_t pause) const {
+        const std::string file = Write("buy.json", script);
+        const std::string game = K590_GAME_PATH;
+        return K590Test::RunUntilKilled(
+            [&](const K590Test::Report& report) {
+                dup2(report.PipeEnd(), STDOUT_FILENO);
+                dup2(report.PipeEnd(), STDERR_FILENO);
+                setenv("SDL_VIDEODRIVER", "dummy", 1);
+                setenv("SDL_AUDIODRIVER", "dummy", 1);
+                execl(game.c_str(), "k590", "--data-dir", data.c_str(), "--frames", "1000000", "--script", file.c_str(), nullptr);
+                _exit(127);
+            },
+            [](const std::vector<std::string>& lines) {
+                return !lines.empty() && lines.back().find("the script ended at frame") != std::string::npos;
+            },
+            pause);
+    }
+
+    // The stored count of all the gold the player has received.
+    float StoredGoldEarned() const {
+        Tavrel::Engine::SqliteStore store(data + "/" + Tavrel::K590::Persistence::kStoreFileName);
+        const auto counters = Tavrel::Engine::ParseJson(store.GetString(PlayerController::PlayerDataAchievementsKey).value_or("[]"));
+        for (const auto& counter : counters) {
+            if (counter["achievementType"] == static_cast<int>(Tavrel::K590::Data::Achievements::AchievementType::GoldEarned)) {
+                return BigValue(counter["count"]);
+            }
+        }
+        return -1.0f;
+    }
+
     std::string folder;
     std::string data;
 };
@@ -186,21 +218,7 @@ TEST_F(TowerDetailSaveWindowTest, AKilledWindowKeepsALevelUpWhole) {
         const Json first = MakeFixture({.gold = 100.0f});
         const float price = PriceOf(first["towerDetailUpgrade"]);
         ASSERT_GT(price, 0.0f) << Tavrel::Engine::DumpJson(first);
-        const std::string script = Write("buy.json", R"([{"frame": 3, "tap": "pedestal-0"}, {"frame": 6, "tap": "upgrade"}])");
-        const std::string game = K590_GAME_PATH;
-        const auto run = K590Test::RunUntilKilled(
-            [&](const K590Test::Report& report) {
-                dup2(report.PipeEnd(), STDOUT_FILENO);
-                dup2(report.PipeEnd(), STDERR_FILENO);
-                setenv("SDL_VIDEODRIVER", "dummy", 1);
-                setenv("SDL_AUDIODRIVER", "dummy", 1);
-                execl(game.c_str(), "k590", "--data-dir", data.c_str(), "--frames", "1000000", "--script", script.c_str(), nullptr);
-                _exit(127);
-            },
-            [](const std::vector<std::string>& lines) {
-                return !lines.empty() && lines.back().find("the script ended at frame") != std::string::npos;
-            },
-            pause);
+        const auto run = KillAfterScript(R"([{"frame": 3, "tap": "pedestal-0"}, {"frame": 6, "tap": "upgrade"}])", pause);
         ASSERT_TRUE(run.killed) << "pause " << pause << ": " << run.Ended();
 
         const Stored stored = ReadStore();
@@ -210,6 +228,26 @@ TEST_F(TowerDetailSaveWindowTest, AKilledWindowKeepsALevelUpWhole) {
         EXPECT_LT(stored.gold, expected + price) << "pause " << pause;
         std::filesystem::remove_all(data);
     }
+}
+
+// Kills land before the level-up: their gold waits for its once-a-second write and goes with the
+// purchase's. Killed right after the frame that bought the level, the store holds the level, and gold
+// that is the fixture's less the price plus exactly the gold the stored counter says was earned.
+TEST_F(TowerDetailSaveWindowTest, AKilledWindowKeepsTheKillGoldEarnedBeforeALevelUp) {
+    const Json first = MakeFixture({.gold = 100.0f});
+    const float price = PriceOf(first["towerDetailUpgrade"]);
+    ASSERT_GT(price, 0.0f) << Tavrel::Engine::DumpJson(first);
+    const float earnedBefore = StoredGoldEarned();
+    ASSERT_GE(earnedBefore, 0.0f);
+    // By frame 900 the gun has been killing for fifteen seconds of the resumed run.
+    const auto run = KillAfterScript(R"([{"frame": 897, "tap": "pedestal-0"}, {"frame": 900, "tap": "upgrade"}])", 0);
+    ASSERT_TRUE(run.killed) << run.Ended();
+
+    const Stored stored = ReadStore();
+    EXPECT_EQ(stored.level, 2);
+    const float earned = StoredGoldEarned() - earnedBefore;
+    EXPECT_GT(earned, 0.0f) << "no kill landed before the purchase";
+    EXPECT_NEAR(stored.gold, 100.0f - price + earned, 0.01f) << "earned " << earned << ", price " << price;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,15 @@ constexpr const char* kProfile = PlayerController::PlayerDataKey;
 constexpr const char* kGold = PlayerController::PlayerDataGoldKey;
 constexpr const char* kMana = PlayerController::PlayerDataManaKey;
 constexpr const char* kCounters = PlayerController::PlayerDataAchievementsKey;
+
+// A memory store that can also hold what a store file may: a number too large for a float.
+class TestStore final : public Engine::KeyValueStore {
+public:
+    void LoadHugeNumber(const std::string& key, double value, const std::string& text) { LoadUnfitFloat(key, value, text); }
+
+protected:
+    void Commit(const Changes&) override {}
+};
 
 class PlayerControllerTest : public testing::Test {
 protected:
@@ -65,7 +75,7 @@ protected:
     }
 
     static const K590::GameAssets* assets;
-    Engine::MemoryStore store;
+    TestStore store;
     Engine::ManualDeviceClock clock{K590Test::kFixedNow};
     Engine::RandomSources random{5};
     std::vector<std::string> messages;
@@ -190,7 +200,7 @@ TEST_F(PlayerControllerTest, ARestartGivesBackExactlyWhatWasSavedTowersAndModifi
 // Each case damages a played, saved player's store before the next start.
 struct BrokenEntry {
     const char* name;
-    std::function<void(Engine::MemoryStore&)> damage;
+    std::function<void(TestStore&)> damage;
     // Whether the played profile survives (else a new player starts).
     bool profileKept;
     // Where the store keeps a copy aside, and of what; empty when nothing is kept aside.
@@ -264,6 +274,92 @@ INSTANTIATE_TEST_SUITE_P(
                         s.SetString(kProfile, text);
                     },
                     true, std::string(kProfile) + ".bad", "<profile>", "SkillId is null"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A stored number outside its range: the profile goes on with the field's default, the text is
+// kept aside and the message names the field, its value and its range.
+struct OutOfRange {
+    const char* name;
+    // The profile's member and the JSON put there; empty for the gold and mana entries.
+    const char* member;
+    const char* stored;
+    // What the game goes on with.
+    std::function<std::string(const PlayerController&)> kept;
+    std::string keptValue;
+    // The key kept aside ("<profile>" for the profile's); its text must be what was stored.
+    std::string keptKey;
+    std::string message;
+};
+
+class OutOfRangeTest : public PlayerControllerTest, public testing::WithParamInterface<OutOfRange> {};
+
+TEST_P(OutOfRangeTest, IsSetAsideAndTheDefaultKept) {
+    const auto& bad = GetParam();
+    Start();
+    Play();
+    std::string keptText;
+    if (std::string(bad.member) == "gold") {
+        store.SetString(kGold, bad.stored);
+        keptText = bad.stored;
+    } else if (std::string(bad.member) == "mana") {
+        store.LoadHugeNumber(kMana, std::stod(bad.stored), bad.stored);
+        keptText = bad.stored;
+    } else {
+        auto profile = Engine::ParseJson(Stored(kProfile));
+        // A member deeper in the profile is given by its JSON pointer.
+        auto& member = bad.member[0] == '/' ? profile[Engine::Json::json_pointer(bad.member)] : profile[bad.member];
+        member = Engine::ParseJson(bad.stored);
+        keptText = Engine::DumpJson(profile);
+        store.SetString(kProfile, keptText);
+    }
+    messages.clear();
+    Start();
+    ASSERT_TRUE(player->IsReady());
+    EXPECT_GE(player->Towers().TotalTowers(), 2) << "the played towers go on";
+    EXPECT_EQ(bad.kept(*player), bad.keptValue);
+    const std::string keptKey = bad.keptKey == "<profile>" ? std::string(kProfile) + ".bad" : bad.keptKey;
+    EXPECT_EQ(Stored(keptKey), keptText);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_NE(messages.front().find(bad.message), std::string::npos) << messages.front();
+    // What the start wrote in its place is read back without a word.
+    messages.clear();
+    Start();
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(bad.kept(*player), bad.keptValue);
+}
+
+std::string Number(float value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, OutOfRangeTest,
+    testing::Values(
+        OutOfRange{"NegativeGems", "gem", R"({"numeral":-5.0,"notation":0})", [](auto& p) { return p.PlayerData()->Gem().ToString(); },
+                   "0", "<profile>", "$.gem is -5, below 0; went on with 0"},
+        OutOfRange{"NegativeMedals", "medal", R"({"numeral":-2.0,"notation":3})",
+                   [](auto& p) { return p.PlayerData()->Medal().ToString(); }, "0", "<profile>", "$.medal is -2B, below 0"},
+        OutOfRange{"NegativeGold", "gold", R"({"numeral":-7.0,"notation":1})", [](auto& p) { return p.PlayerData()->Gold().ToString(); },
+                   "0", std::string(kGold) + ".bad", "gold ($: is -7K, below 0)"},
+        OutOfRange{"HarmlessTowers", "damageBoostBonus", "-1e30", [](auto& p) { return Number(p.PlayerData()->DamageBoostBonus()); },
+                   "0", "<profile>", "$.damageBoostBonus is -1e+30, outside 0 to 1000; went on with 0"},
+        OutOfRange{"SkipEveryWave", "skipWaveBonus", "3", [](auto& p) { return Number(p.PlayerData()->SkipWaveBonus()); }, "0",
+                   "<profile>", "$.skipWaveBonus is 3, outside 0 to 1"},
+        OutOfRange{"EndlessMana", "maxMana", "1e30", [](auto& p) { return Number(p.PlayerData()->BaseMaxMana()); }, "100",
+                   "<profile>", "$.maxMana is 1e+30, outside 0 to 1e+06; went on with 100"},
+        OutOfRange{"PlayerLevelZero", "level", "0", [](auto& p) { return std::to_string(p.PlayerData()->Level()); }, "1",
+                   "<profile>", "$.level is 0, outside 1 to 1000000"},
+        OutOfRange{"NegativeResets", "resetTime", "-3", [](auto& p) { return std::to_string(p.PlayerData()->ResetTime()); }, "0",
+                   "<profile>", "$.resetTime is -3, outside 0 to"},
+        OutOfRange{"TowerPastTheLastLevel", "/ownedTowers/0/level", "2000000",
+                   [](auto& p) { return p.Towers()["Gattling Gun"] == nullptr ? "left out" : "kept"; }, "left out", "<profile>",
+                   "left out $.ownedTowers[0].level (must be from 1 to 1000000)"},
+        OutOfRange{"ManaPastAFloat", "mana", "1.0e+300", [](auto& p) { return Number(p.PlayerData()->Mana()); }, "0",
+                   std::string(kMana) + ".bad", "the stored mana 1.0e+300 is outside 0 to 1000000"},
+        OutOfRange{"NegativeMana", "mana", "-4", [](auto& p) { return Number(p.PlayerData()->Mana()); }, "0",
+                   std::string(kMana) + ".bad", "the stored mana -4 is outside"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Kills between saves of the whole profile write only the counters' record and the gold; a start

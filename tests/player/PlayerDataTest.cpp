@@ -173,15 +173,15 @@ TEST_F(PlayerDataTest, AnOldOrDamagedProfileKeepsWhatItCanAndNamesWhatItLeftOut)
         R"("skillSlots":[{"isLock":false,"skillId":"Gamble"},{"isLock":false,"skillId":"Lost"}],)"
         R"("achievementData":[{"achievementType":1,"count":{"numeral":5,"notation":0}},{"achievementType":42}]})");
     // A tower with a level below 1, one without a name, points without a name, a skill without an
-    // id and a counter of no type cannot be read at all.
-    EXPECT_EQ(problems.size(), 5u);
+    // id and a counter of no type cannot be read at all; the negative gems are named and go as 0.
+    EXPECT_EQ(problems.size(), 6u);
     EXPECT_EQ(player->TutorialState(), 9);
     EXPECT_EQ(player->Gem(), Big::Zero);
     player->InitializeTowers(context, problems);
     player->InitializeSlots();
     player->InitializeAchievements(problems);
     // The unknown kind and the second Cannon tower and points are left out as well.
-    EXPECT_EQ(problems.size(), 8u);
+    EXPECT_EQ(problems.size(), 9u);
     ASSERT_EQ(player->TotalTowers(), 1);
     EXPECT_EQ(player->OwnedTowers()[0]->Level(), 30);
     EXPECT_EQ((*player)[player->OwnedTowers()[0]], 4);
@@ -203,6 +203,21 @@ TEST_F(PlayerDataTest, AnOldOrDamagedProfileKeepsWhatItCanAndNamesWhatItLeftOut)
     const auto slots = Read(R"({"skillSlots":[{},{},{},{"isLock":false}]})");
     EXPECT_EQ(slots->SkillSlots().size(), 3u);
     EXPECT_EQ(problems.size(), 1u);
+}
+
+// An infinite or NaN number is never written: it would come back as null, which no profile reads.
+TEST_F(PlayerDataTest, NoInfiniteOrNaNNumberIsWritten) {
+    auto player = NewPlayer();
+    player.SetDamageBoostBonus(std::numeric_limits<float>::infinity());
+    player.SetMedalBonus(std::numeric_limits<float>::quiet_NaN());
+    player.SetMaxMana(std::numeric_limits<float>::infinity());
+    Json json;
+    to_json(json, player);
+    const std::string text = Tavrel::Engine::DumpJson(json);
+    EXPECT_EQ(text.find("null"), std::string::npos) << text;
+    EXPECT_EQ(json["damageBoostBonus"].get<float>(), 0.0f);
+    EXPECT_EQ(json["medalBonus"].get<float>(), 0.0f);
+    EXPECT_NO_THROW(Read(text));
 }
 
 // Every kind of change a profile goes through is written and read back: the text read back and

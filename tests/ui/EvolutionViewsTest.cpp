@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -170,6 +171,29 @@ TEST_F(EvolutionViewsTest, EvolvingRaisesTheGradeAndTheDialogStaysUntilTheNewMod
     Evolve().Close();
     EXPECT_FALSE(dialogs.IsShown(EvolveDialog::DialogName));
     EXPECT_FALSE(Evolve().IsShown());
+}
+
+// The points counter that paid for an evolution counts down from what was held to what is left.
+TEST_F(EvolutionViewsTest, ThePointsCounterCountsDownAfterAnEvolution) {
+    GivePoints(gun->RequiredEvolutionPoints() + 3 - Points());
+    game->Manager().ShowEvolutionDetail(gun);
+    Evolution().OnEvolveTower();
+    EXPECT_EQ(Evolve().BarCounterValue(), 13);
+    Evolve().Evolve();
+    EXPECT_EQ(Evolve().BarValue(), 3);
+    std::vector<std::int32_t> shown{Evolve().BarCounterValue()};
+    float widest = 1.0f;
+    for (int frame = 0; frame < 14; ++frame) {
+        Evolve().Tick(0.05f);
+        shown.push_back(Evolve().BarCounterValue());
+        widest = std::max(widest, Evolve().PointsScale());
+    }
+    EXPECT_EQ(shown.front(), 13);
+    EXPECT_EQ(shown.back(), 3);
+    EXPECT_TRUE(std::is_sorted(shown.rbegin(), shown.rend())) << "the count only goes down";
+    EXPECT_GT(std::count_if(shown.begin(), shown.end(), [](std::int32_t v) { return v > 3 && v < 13; }), 0);
+    EXPECT_GT(widest, 1.1f);
+    EXPECT_FLOAT_EQ(Evolve().PointsScale(), 1.0f);
 }
 
 TEST_F(EvolutionViewsTest, EvolvingWithoutThePointsChangesNothingButStillAnimates) {

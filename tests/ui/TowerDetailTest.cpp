@@ -5,12 +5,16 @@
 #include "engine/ui/DialogService.h"
 #include "game/Game.h"
 #include "game/battle/tower/TowerController.h"
+#include "game/ui/common/CounterPulse.h"
+#include "game/ui/main/MainMenu.h"
 #include "game/ui/tower/TowerViews.h"
 #include "support/ShippedAssets.h"
 #include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -174,6 +178,84 @@ TEST_F(TowerDetailTest, ButtonsFollowThePurseAndAStaleButtonIsAskedAgainAtTheTap
     EXPECT_FALSE(Detail().IsUpgradeInteractable());
 }
 
+// The counter that paid counts down from what it held to what is left and swells for a moment,
+// then shows the purse as it is.
+TEST_F(TowerDetailTest, TheCounterThatPaidCountsDownAndSwellsBriefly) {
+    using K590::UI::CounterPulse;
+    auto* gun = PlaceAndStart();
+    K590::UI::Main::MainMenu menu(game->Manager(), game->Player(), dialogs);
+    struct Case {
+        const char* name;
+        void (TowerDetail::*buy)();
+        std::function<Big()> purse;
+        std::function<std::string()> text;
+        std::function<std::string()> counter;
+        std::function<float()> scale;
+        bool withDecimals;
+    };
+    const Case cases[] = {
+        {"level-up", &TowerDetail::OnUpgradeTower, [&] { return Profile().Gold(); }, [&] { return menu.GoldText(); },
+         [&] { return menu.GoldCounterText(); }, [&] { return menu.GoldScale(); }, true},
+        {"enhance", &TowerDetail::OnEnhanceTower, [&] { return Profile().Medal(); }, [&] { return menu.MedalText(); },
+         [&] { return menu.MedalCounterText(); }, [&] { return menu.MedalScale(); }, false},
+    };
+    for (const Case& c : cases) {
+        // A purse of three prices, so that the payment shows in the counter's short text.
+        Profile().SetGold(gun->UpgradeCostX1() * 3.0f);
+        Profile().SetMedal(gun->EnhanceCostX1() * 3.0f);
+        menu.Show();
+        game->Manager().SelectPedestal(Pedestal(0));
+        const Big held = c.purse();
+        // Earning does not pulse.
+        game->Player().ReceiveGold(Big(1.0f));
+        EXPECT_FLOAT_EQ(c.scale(), 1.0f) << c.name;
+        (Detail().*c.buy)();
+        const Big left = c.purse();
+        ASSERT_LT(left, held) << c.name;
+        // The purse's own text is right at once; the counter starts from what it held.
+        EXPECT_EQ(c.text(), left.ToString(c.withDecimals)) << c.name;
+        EXPECT_NE(c.counter(), c.text()) << c.name;
+        std::vector<float> scales;
+        for (float t = 0.0f; t < CounterPulse::kSeconds; t += 0.1f) {
+            menu.Tick(0.1f);
+            scales.push_back(c.scale());
+        }
+        EXPECT_GT(*std::max_element(scales.begin(), scales.end()), 1.1f) << c.name;
+        menu.Tick(0.1f);
+        EXPECT_EQ(c.counter(), c.text()) << c.name;
+        EXPECT_FLOAT_EQ(c.scale(), 1.0f) << c.name;
+    }
+}
+
+// Over its count the counter only goes down, from the purse before to the purse after, and a
+// kill's gold during the count moves its end up.
+TEST(CounterPulseTest, CountsDownFromThePurseBeforeToThePurseAfter) {
+    using K590::UI::CounterPulse;
+    CounterPulse pulse;
+    pulse.Follow(Big(1000.0f));
+    EXPECT_FALSE(pulse.IsPulsing());
+    pulse.Follow(Big(1200.0f));
+    EXPECT_FALSE(pulse.IsPulsing());
+    EXPECT_EQ(pulse.Shown(), Big(1200.0f));
+    pulse.Follow(Big(200.0f));
+    ASSERT_TRUE(pulse.IsPulsing());
+    EXPECT_EQ(pulse.Shown(), Big(1200.0f));
+    Big last = pulse.Shown();
+    for (int step = 0; step < 3; ++step) {
+        pulse.Tick(0.1f);
+        EXPECT_LT(pulse.Shown(), last) << step;
+        EXPECT_GT(pulse.Shown(), Big(200.0f)) << step;
+        last = pulse.Shown();
+    }
+    // Gold earned mid-count: the count ends at the new purse, never below it.
+    pulse.Follow(Big(900.0f));
+    EXPECT_GE(pulse.Shown(), Big(900.0f));
+    pulse.Tick(CounterPulse::kSeconds);
+    EXPECT_FALSE(pulse.IsPulsing());
+    EXPECT_EQ(pulse.Shown(), Big(900.0f));
+    EXPECT_FLOAT_EQ(pulse.Scale(), 1.0f);
+}
+
 // A purchase of 10 or 100 grants every trait and enhancement it crosses, as single steps would:
 // a second game of the same seed buys one at a time and must end with the same tower.
 TEST_F(TowerDetailTest, ManyStepsAtOnceGrantWhatSingleStepsWould) {
@@ -292,6 +374,33 @@ TEST_F(TowerDetailTest, TheEvolutionViewOpensFromTheDetailAndHidesWhenAnotherTow
     EXPECT_TRUE(Detail().IsEvolveHighlighted());
     Detail().SetEvolution();
     EXPECT_TRUE(Detail().IsEvolveVisible());
+}
+
+// The evolve button lights as the tower's points arrive while the detail is open and goes dark
+// when an evolution spends them; another tower's points leave it as it is.
+TEST_F(TowerDetailTest, TheEvolveButtonFollowsTheTowersEvolutionPointsWhileOpen) {
+    auto* gun = PlaceAndStart();
+    game->Manager().SelectPedestal(Pedestal(0));
+    ASSERT_FALSE(Detail().IsEvolveHighlighted());
+    auto& roster = game->Player().Towers();
+    const std::int32_t missing = gun->RequiredEvolutionPoints() - roster[gun];
+    roster.AddTower("Cannon", 500);
+    EXPECT_FALSE(Detail().IsEvolveHighlighted());
+    roster.AddTower("Gattling Gun", missing - 1);
+    EXPECT_FALSE(Detail().IsEvolveHighlighted());
+    roster.AddTower("Gattling Gun", 1);
+    EXPECT_TRUE(Detail().IsEvolveHighlighted());
+    EXPECT_TRUE(Detail().IsEvolveVisible());
+    // Evolved from the evolution view the detail opened, the points are spent and the light goes.
+    roster.EvolveTower(gun);
+    ASSERT_EQ(gun->Grade(), 2);
+    EXPECT_FALSE(Detail().IsEvolveHighlighted());
+    EXPECT_EQ(Detail().GradeText(), K590::UI::Tower::GradeStars(2, Detail().startSpriteName, TowerDetail::GradeOverFormat));
+    // Closed, it hears nothing more.
+    Detail().HideNotification();
+    roster.AddTower("Gattling Gun", 1000);
+    EXPECT_FALSE(Detail().IsShown());
+    EXPECT_FALSE(Detail().IsEvolveHighlighted());
 }
 
 // A reset rebuilds the profile's towers: every tower view lets its tower go.

@@ -2,6 +2,10 @@
 // by a batch.
 #include "engine/store/KeyValueStore.h"
 
+#include <cmath>
+#include <iomanip>
+#include <sstream>
+
 namespace Tavrel::Engine {
 
 std::optional<std::string> KeyValueStore::GetString(std::string_view key) const {
@@ -18,14 +22,32 @@ std::optional<float> KeyValueStore::GetFloat(std::string_view key) const {
     return std::nullopt;
 }
 
+std::optional<std::string> KeyValueStore::GetFloatText(std::string_view key) const {
+    const auto number = GetFloat(key);
+    if (!number) return std::nullopt;
+    const auto unfit = unfitFloatTexts.find(key);
+    if (unfit != unfitFloatTexts.end()) return unfit->second;
+    std::ostringstream text;
+    text << std::setprecision(9) << *number;
+    return text.str();
+}
+
+void KeyValueStore::LoadUnfitFloat(std::string key, double value, std::string text) {
+    unfitFloatTexts.insert_or_assign(key, std::move(text));
+    LoadEntry(std::move(key), static_cast<float>(value));
+}
+
 bool KeyValueStore::HasKey(std::string_view key) const { return entries.find(key) != entries.end(); }
 
 void KeyValueStore::SetString(std::string_view key, std::string value) {
+    unfitFloatTexts.erase(std::string(key));
     entries.insert_or_assign(std::string(key), value);
     pending.insert_or_assign(std::string(key), Value(std::move(value)));
 }
 
 void KeyValueStore::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) throw StoreError("refused to store a number that is not finite under \"" + std::string(key) + "\"");
+    unfitFloatTexts.erase(std::string(key));
     entries.insert_or_assign(std::string(key), value);
     pending.insert_or_assign(std::string(key), Value(value));
 }
@@ -34,6 +56,7 @@ void KeyValueStore::DeleteKey(std::string_view key) {
     const auto found = entries.find(key);
     if (found == entries.end()) return;
     entries.erase(found);
+    unfitFloatTexts.erase(std::string(key));
     pending.insert_or_assign(std::string(key), std::nullopt);
 }
 

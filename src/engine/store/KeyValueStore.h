@@ -25,9 +25,13 @@ public:
     // A value stored under `key` as another kind reads as missing.
     std::optional<std::string> GetString(std::string_view key) const;
     std::optional<float> GetFloat(std::string_view key) const;
+    // The float under `key` as it was stored: a number too large for a float (which reads as
+    // infinite) keeps its original text here, so that it is never lost as "inf".
+    std::optional<std::string> GetFloatText(std::string_view key) const;
     bool HasKey(std::string_view key) const;
 
     void SetString(std::string_view key, std::string value);
+    // An infinite or NaN value is never written: it throws StoreError.
     void SetFloat(std::string_view key, float value);
     void DeleteKey(std::string_view key);
 
@@ -58,12 +62,15 @@ protected:
 
     // For the backends: what is stored when the store opens, and the writing of a batch of changes.
     void LoadEntry(std::string key, Value value) { entries.insert_or_assign(std::move(key), std::move(value)); }
+    // A stored number a float cannot hold, with its text.
+    void LoadUnfitFloat(std::string key, double value, std::string text);
     virtual void Commit(const Changes& changes) = 0;
 
 private:
     void EndBatch() noexcept;
 
     std::map<std::string, Value, std::less<>> entries;
+    std::map<std::string, std::string, std::less<>> unfitFloatTexts;
     Changes pending;
     std::size_t flushCount = 0;
     int batchDepth = 0;

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cmath>
 #include <set>
 
 namespace Tavrel::Engine {
@@ -141,7 +142,13 @@ void SqliteStore::LoadEntries() {
         if (key == nullptr) continue;
         keys.insert(key);
         if (kind == kFloatKind) {
-            LoadEntry(key, static_cast<float>(sqlite3_column_double(select, 2)));
+            const double number = sqlite3_column_double(select, 2);
+            if (std::isfinite(static_cast<float>(number))) {
+                LoadEntry(key, static_cast<float>(number));
+            } else {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
+                LoadUnfitFloat(key, number, text ? text : "");
+            }
         } else {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
             const int size = sqlite3_column_bytes(select, 2);

@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -215,8 +216,13 @@ SalvageReport SalvageStore(const std::string& damagedPath, const std::string& sc
         const auto* storedKey = step == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(read, 0)) : nullptr;
         if (step == SQLITE_ROW && storedKey != nullptr) {
             const std::string name = storedKey;
-            if (sqlite3_column_int(read, 1) == kFloatKind) {
-                into.SetFloat(name, static_cast<float>(sqlite3_column_double(read, 2)));
+            const float number = static_cast<float>(sqlite3_column_double(read, 2));
+            if (sqlite3_column_int(read, 1) == kFloatKind && std::isfinite(number)) {
+                into.SetFloat(name, number);
+            } else if (sqlite3_column_int(read, 1) == kFloatKind) {
+                // No float holds it: its own text goes on, for whoever reads the key to set aside.
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(read, 2));
+                into.SetString(name, text ? text : "");
             } else {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(read, 2));
                 into.SetString(name, std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(read, 2))));

@@ -19,7 +19,7 @@ RecordLoadResult LoadStoredRecord(Tavrel::Engine::KeyValueStore& store, const Ta
     if (!text) {
         if (store.HasKey(key)) {
             // Something other than text sits under the key.
-            const std::string keptAs = KeepUnreadable(store, key, std::to_string(store.GetFloat(key).value_or(0.0f)));
+            const std::string keptAs = KeepUnreadable(store, key, store.GetFloatText(key).value_or(""));
             log.Player("stored " + std::string(what) + " is not text; kept it as \"" + keptAs + "\" and started afresh");
             return {RecordLoad::Recovered, keptAs};
         }

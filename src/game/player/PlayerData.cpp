@@ -8,10 +8,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <sstream>
+#include <type_traits>
 #include <stdexcept>
 
 namespace Tavrel::K590::Player {
 
+using Tavrel::Common::Numerics::Big;
 using Tavrel::Common::Numerics::ReadBig;
 using Tavrel::Engine::Json;
 using Tavrel::Engine::JsonError;
@@ -292,14 +295,19 @@ void PlayerData::ReadAchievements(const JsonReader& record) {
     achievements.clear();
 }
 
+namespace {
+// Never an infinite or NaN number in the saved profile (it would read back as null).
+float Finite(float value) { return std::isfinite(value) ? value : 0.0f; }
+}  // namespace
+
 void to_json(Json& json, const PlayerData& player) {
     json = Json::object();
     json["tutorialState"] = player.tutorialState;
     json["level"] = player.level;
     json["gem"] = player.gem;
     json["medal"] = player.medal;
-    json["maxMana"] = player.maxMana;
-    json["manaRegen"] = player.manaRegen;
+    json["maxMana"] = Finite(player.maxMana);
+    json["manaRegen"] = Finite(player.manaRegen);
     json["epicVoucher"] = player.epicVoucher;
     json["legendaryVoucher"] = player.legendaryVoucher;
     auto& owned = json["ownedTowers"] = Json::array();
@@ -312,15 +320,15 @@ void to_json(Json& json, const PlayerData& player) {
     for (const auto& slot : player.skillSlots) slots.push_back(slot);
     json["resetTime"] = player.resetTime;
     json["achievementData"] = player.AchievementsJson();
-    json["medalBonus"] = player.medalBonus;
-    json["skipWaveBonus"] = player.skipWaveBonus;
-    json["skillCoolDownBonus"] = player.skillCoolDownBonus;
-    json["skillDurationBonus"] = player.skillDurationBonus;
-    json["skillEffectBonus"] = player.skillEffectBonus;
-    json["offlineGoldBonus"] = player.offlineGoldBonus;
-    json["damageBoostBonus"] = player.damageBoostBonus;
-    json["goldBoostBonus"] = player.goldBoostBonus;
-    json["resetWaveBonus"] = player.resetWaveBonus;
+    json["medalBonus"] = Finite(player.medalBonus);
+    json["skipWaveBonus"] = Finite(player.skipWaveBonus);
+    json["skillCoolDownBonus"] = Finite(player.skillCoolDownBonus);
+    json["skillDurationBonus"] = Finite(player.skillDurationBonus);
+    json["skillEffectBonus"] = Finite(player.skillEffectBonus);
+    json["offlineGoldBonus"] = Finite(player.offlineGoldBonus);
+    json["damageBoostBonus"] = Finite(player.damageBoostBonus);
+    json["goldBoostBonus"] = Finite(player.goldBoostBonus);
+    json["resetWaveBonus"] = Finite(player.resetWaveBonus);
 }
 
 namespace {
@@ -340,10 +348,30 @@ void ReadElements(const JsonReader& reader, std::string_view key, std::vector<st
     }
 }
 
-float ReadFinite(const JsonReader& reader, std::string_view key, float fallback) {
-    const float value = reader.GetFloat(key, fallback);
-    if (!std::isfinite(value)) reader[key].Fail("must be a finite number");
-    return value;
+// A stored number kept only inside [low, high]; one outside (or not finite) is named in
+// `problems` and the default goes on.
+template <typename T>
+T InRange(const JsonReader& reader, std::string_view key, T fallback, T low, T high, std::vector<std::string>& problems) {
+    const auto member = reader.Find(key);
+    if (!member) return fallback;
+    const T value = std::is_same_v<T, float> ? static_cast<T>(member->AsFloat()) : static_cast<T>(member->AsInt());
+    // Written so that NaN fails too.
+    if (value >= low && value <= high) return value;
+    std::ostringstream rule;
+    rule << member->Path() << " is " << Tavrel::Engine::DumpJson(member->Value()) << ", outside " << low << " to " << high
+         << "; went on with " << fallback;
+    problems.push_back(rule.str());
+    return fallback;
+}
+
+// A stored currency: below zero it is named in `problems` and the purse goes on with none.
+Big StoredCurrency(const JsonReader& reader, std::string_view key, std::vector<std::string>& problems) {
+    const auto member = reader.Find(key);
+    if (!member) return Big::Zero;
+    const Big value = ReadBig(*member);
+    if (!value.IsNegative()) return value;
+    problems.push_back(member->Path() + " is " + value.ToString() + ", below 0; went on with 0");
+    return Big::Zero;
 }
 
 }  // namespace
@@ -352,14 +380,15 @@ std::unique_ptr<PlayerData> ReadPlayerData(const JsonReader& reader, std::vector
     reader.ExpectObject();
     std::unique_ptr<PlayerData> player(new PlayerData());
     auto& p = *player;
-    p.tutorialState = reader.GetInt("tutorialState", p.tutorialState);
-    p.level = reader.GetInt("level", p.level);
-    if (const auto gem = reader.Find("gem")) p.SetGem(ReadBig(*gem));
-    if (const auto medal = reader.Find("medal")) p.SetMedal(ReadBig(*medal));
-    p.SetMaxMana(ReadFinite(reader, "maxMana", p.maxMana));
-    p.SetManaRegen(ReadFinite(reader, "manaRegen", p.manaRegen));
-    if (const auto voucher = reader.Find("epicVoucher")) p.SetEpicVoucher(ReadBig(*voucher));
-    if (const auto voucher = reader.Find("legendaryVoucher")) p.SetLegendaryVoucher(ReadBig(*voucher));
+    constexpr float kMaxBonus = PlayerData::kMaxBonus;
+    p.tutorialState = InRange(reader, "tutorialState", p.tutorialState, 0, PlayerData::kMaxTutorialState, problems);
+    p.level = InRange(reader, "level", p.level, 1, PlayerData::kMaxPlayerLevel, problems);
+    p.SetGem(StoredCurrency(reader, "gem", problems));
+    p.SetMedal(StoredCurrency(reader, "medal", problems));
+    p.SetMaxMana(InRange(reader, "maxMana", p.maxMana, 0.0f, PlayerData::kMaxStoredMana, problems));
+    p.SetManaRegen(InRange(reader, "manaRegen", p.manaRegen, 0.0f, PlayerData::kMaxManaRegen, problems));
+    p.SetEpicVoucher(StoredCurrency(reader, "epicVoucher", problems));
+    p.SetLegendaryVoucher(StoredCurrency(reader, "legendaryVoucher", problems));
     ReadElements(reader, "ownedTowers", problems, [&](const JsonReader& element) {
         auto tower = std::make_unique<PlayerData::TowerData>(Data::Tower::ReadTowerData(element));
         if (tower->Name().empty()) element.Fail("has no tower name");
@@ -380,18 +409,18 @@ std::unique_ptr<PlayerData> ReadPlayerData(const JsonReader& reader, std::vector
         }
         p.skillSlots = std::move(slots);
     }
-    p.resetTime = reader.GetInt("resetTime", p.resetTime);
+    p.resetTime = InRange(reader, "resetTime", p.resetTime, 0, std::numeric_limits<std::int32_t>::max(), problems);
     ReadElements(reader, "achievementData", problems,
                  [&](const JsonReader& element) { p.achievementData.push_back(ReadPlayerAchievementData(element)); });
-    p.medalBonus = ReadFinite(reader, "medalBonus", p.medalBonus);
-    p.skipWaveBonus = ReadFinite(reader, "skipWaveBonus", p.skipWaveBonus);
-    p.skillCoolDownBonus = ReadFinite(reader, "skillCoolDownBonus", p.skillCoolDownBonus);
-    p.skillDurationBonus = ReadFinite(reader, "skillDurationBonus", p.skillDurationBonus);
-    p.skillEffectBonus = ReadFinite(reader, "skillEffectBonus", p.skillEffectBonus);
-    p.offlineGoldBonus = ReadFinite(reader, "offlineGoldBonus", p.offlineGoldBonus);
-    p.damageBoostBonus = ReadFinite(reader, "damageBoostBonus", p.damageBoostBonus);
-    p.goldBoostBonus = ReadFinite(reader, "goldBoostBonus", p.goldBoostBonus);
-    p.resetWaveBonus = ReadFinite(reader, "resetWaveBonus", p.resetWaveBonus);
+    p.medalBonus = InRange(reader, "medalBonus", p.medalBonus, 0.0f, kMaxBonus, problems);
+    p.skipWaveBonus = InRange(reader, "skipWaveBonus", p.skipWaveBonus, 0.0f, 1.0f, problems);
+    p.skillCoolDownBonus = InRange(reader, "skillCoolDownBonus", p.skillCoolDownBonus, 0.0f, kMaxBonus, problems);
+    p.skillDurationBonus = InRange(reader, "skillDurationBonus", p.skillDurationBonus, 0.0f, kMaxBonus, problems);
+    p.skillEffectBonus = InRange(reader, "skillEffectBonus", p.skillEffectBonus, 0.0f, kMaxBonus, problems);
+    p.offlineGoldBonus = InRange(reader, "offlineGoldBonus", p.offlineGoldBonus, 0.0f, kMaxBonus, problems);
+    p.damageBoostBonus = InRange(reader, "damageBoostBonus", p.damageBoostBonus, 0.0f, kMaxBonus, problems);
+    p.goldBoostBonus = InRange(reader, "goldBoostBonus", p.goldBoostBonus, 0.0f, kMaxBonus, problems);
+    p.resetWaveBonus = InRange(reader, "resetWaveBonus", p.resetWaveBonus, 0.0f, kMaxBonus, problems);
     return player;
 }
 

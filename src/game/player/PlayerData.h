@@ -46,6 +46,17 @@ public:
     static constexpr float kDefaultManaRegen = 0.2f;
     static constexpr std::size_t kSkillSlotCount = 3;
 
+    // The ranges a stored profile's numbers must lie in. A number outside its range (or not a finite
+    // number) is not used: the field keeps its default, and the profile's text is kept aside.
+    // Currencies (gold, gems, medals, vouchers) and evolution points: 0 or more.
+    static constexpr std::int32_t kMaxTutorialState = 1'000;
+    static constexpr std::int32_t kMaxPlayerLevel = 1'000'000;
+    // The base maximum of mana, and the stored mana itself (which the maximum then caps).
+    static constexpr float kMaxStoredMana = 1e6f;
+    static constexpr float kMaxManaRegen = 1e4f;
+    // The bonuses are fractions (0.1 is 10 %): 0 to 1,000; the skip-wave chance 0 to 1.
+    static constexpr float kMaxBonus = 1000.0f;
+
     // A new profile, at the tutorial's first state. The mana is kept as given, even above the maximum,
     // until the next change clamps it.
     PlayerData(const Big& gold, const Big& gem, const Big& medal, std::int32_t level, float mana, float manaRegen,

@@ -68,7 +68,7 @@ bool ProfileStore::Load(Data::Tower::ITowerContext& towers) {
 
     const auto gold = LoadGold();
     const auto storedMana = context.store.GetFloat(PlayerDataManaKey);
-    const bool manaUnreadable = context.store.HasKey(PlayerDataManaKey) && !(storedMana && std::isfinite(*storedMana));
+    const bool manaUnreadable = context.store.HasKey(PlayerDataManaKey) && !IsUsableMana(storedMana);
     profile->SetMana(LoadMana());
     // Kept aside by the load; the entry now holds what the game goes on with.
     if (manaUnreadable) SaveMana();
@@ -94,17 +94,28 @@ PlayerData& ProfileStore::Create(const PlayerSettings& settings) {
 std::optional<ProfileStore::Big> ProfileStore::LoadGold() {
     std::optional<Big> gold;
     Persistence::LoadStoredRecord(context.store, context.log, PlayerDataGoldKey, "gold",
-                                  [&](const JsonReader& reader) { gold = Tavrel::Common::Numerics::ReadBig(reader); });
+                                  [&](const JsonReader& reader) {
+                                      const Big read = Tavrel::Common::Numerics::ReadBig(reader);
+                                      if (read.IsNegative()) reader.Fail("is " + read.ToString() + ", below 0");
+                                      gold = read;
+                                  });
     return gold;
+}
+
+bool ProfileStore::IsUsableMana(std::optional<float> mana) {
+    return mana && *mana >= 0.0f && *mana <= PlayerData::kMaxStoredMana;
 }
 
 float ProfileStore::LoadMana() {
     if (!context.store.HasKey(PlayerDataManaKey)) return 0.0f;
     const auto mana = context.store.GetFloat(PlayerDataManaKey);
-    if (mana && std::isfinite(*mana)) return *mana;
-    const std::string text = mana ? std::to_string(*mana) : context.store.GetString(PlayerDataManaKey).value_or("");
+    if (IsUsableMana(mana)) return *mana;
+    // The number as it was stored: one too large for a float keeps its own text, not "inf".
+    const std::string text = mana ? context.store.GetFloatText(PlayerDataManaKey).value_or("")
+                                  : context.store.GetString(PlayerDataManaKey).value_or("");
     const auto keptAs = Persistence::KeepUnreadable(context.store, PlayerDataManaKey, text);
-    context.log.Player("the stored mana is not a number; kept it as \"" + keptAs + "\" and went on with 0 mana");
+    context.log.Player(std::string(mana ? "the stored mana " + text + " is outside 0 to 1000000" : "the stored mana is not a number") +
+                       "; kept it as \"" + keptAs + "\" and went on with 0 mana");
     return 0.0f;
 }
 
@@ -112,9 +123,8 @@ void ProfileStore::KeepEntriesAside() {
     for (const char* key : {PlayerDataGoldKey, PlayerDataManaKey, PlayerDataAchievementsKey}) {
         if (!context.store.HasKey(key)) continue;
         const auto text = context.store.GetString(key);
-        const auto number = context.store.GetFloat(key);
         const auto keptAs =
-            Persistence::KeepUnreadable(context.store, key, text ? *text : std::to_string(number.value_or(0.0f)));
+            Persistence::KeepUnreadable(context.store, key, text ? *text : context.store.GetFloatText(key).value_or(""));
         context.log.Player("a new player profile replaces one that could not be read; kept its \"" + std::string(key) +
                             "\" as \"" + keptAs + "\"");
     }
@@ -138,7 +148,9 @@ bool ProfileStore::Save(bool withProfile, bool withGold) {
 
 bool ProfileStore::SaveMana() {
     if (!profile) return false;
-    context.store.SetFloat(PlayerDataManaKey, profile->Mana());
+    // Never an infinite or NaN number in the store.
+    const float mana = profile->Mana();
+    context.store.SetFloat(PlayerDataManaKey, std::isfinite(mana) ? mana : 0.0f);
     context.store.Flush();
     return true;
 }

@@ -44,7 +44,7 @@ public:
     PlayerData& Create(const PlayerSettings& settings);
     // The stored gold, or none when the entry is missing or unreadable (then kept aside).
     std::optional<Big> LoadGold();
-    // The stored mana, 0 when missing or unreadable (then kept aside).
+    // The stored mana, 0 when missing, unreadable or outside 0 to kMaxStoredMana (then kept aside).
     float LoadMana();
 
     // Each writes its entry (the profile with its counters record) and flushes, together with the
@@ -71,6 +71,7 @@ private:
     // Writes the profile and the gold entry as asked, and whatever waits, then flushes.
     bool Save(bool withProfile, bool withGold);
     void KeepEntriesAside();
+    static bool IsUsableMana(std::optional<float> mana);
 
     GameContext& context;
     std::function<double()> realTime;

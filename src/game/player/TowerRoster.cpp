@@ -20,6 +20,7 @@ void TowerRoster::AddTower(const std::string& towerName, std::int32_t amount) {
     if (!profile || towerName.empty() || amount <= 0) return;
     if (profile->AddEvolutionPoint(towerName, amount)) {
         profiles.SaveProfile();
+        OnEvolutionPointsChanged.Raise((*profile)[towerName]);
         return;
     }
     const auto* bank = modifiers.Tables().towersDataBank;
@@ -88,6 +89,7 @@ void TowerRoster::EvolveTower(TowerData* tower) {
     if (!profile->TryGradeUp(tower)) return;
     profiles.CountAchievement(AchievementType::EvolutionTowers, Big::One);
     profiles.SaveProfile();
+    OnEvolutionPointsChanged.Raise(tower);
 }
 
 TowerRoster::TowerData* TowerRoster::operator[](std::string_view towerName) const {

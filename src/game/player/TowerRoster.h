@@ -61,6 +61,8 @@ public:
     Tavrel::Engine::Event<>& OnReceiveAdditionalTower() override { return OnPlayerReceiveAdditionalTower; }
 
     Tavrel::Engine::Event<> OnPlayerReceiveAdditionalTower;
+    // A tower's evolution points changed: received with a tower, or spent on an evolution.
+    Tavrel::Engine::Event<const TowerData*> OnEvolutionPointsChanged;
 
 private:
     ProfileStore& profiles;

@@ -27,6 +27,12 @@ public:
     // regular enemy's.
     static constexpr float MaximumGoldMultiplier = 10.0f;
     static constexpr float MaximumBossMultiplier = 1000.0f;
+    // The playable hit-point curve: a segment's multiplier from 1 (the hit points never fall) to 2
+    // (they double every wave), its additionalMultiplier from 1 to 10 and its step from 0 (none) to
+    // 10,000 waves.
+    static constexpr float MaximumHitPointMultiplier = 2.0f;
+    static constexpr float MaximumAdditionalHitPointMultiplier = 10.0f;
+    static constexpr std::int32_t MaximumHitPointStep = 10'000;
     using EnemySkill = Tavrel::K590::Data::Skills::Enemies::EnemySkill;
     using Big = Tavrel::Common::Numerics::Big;
 

@@ -33,6 +33,14 @@ float ReadPositive(const JsonReader& reader, float maximum = std::numeric_limits
     return value;
 }
 
+// A growth factor from 1 to `maximum`; below 1, `why` says what would go wrong.
+float ReadAtLeastOne(const JsonReader& reader, float maximum, const std::string& why) {
+    const float value = reader.AsFloat();
+    if (!(value >= 1.0f)) reader.Fail("must be at least 1: " + why);
+    if (value > maximum) reader.Fail("must be at most " + Text(maximum));
+    return value;
+}
+
 struct Reading {
     const std::string& file;
     const EnemiesDataBank& enemies;
@@ -144,9 +152,16 @@ struct Reading {
                 }
                 const float constant = ReadPositive(element["constant"]);
                 const std::int32_t step = element.GetInt("step", 0);
-                const float multiplier = ReadPositive(element["multiplier"]);
+                if (step < 0 || step > WaveConfiguration::MaximumHitPointStep) {
+                    element["step"].Fail("must be from 0 (no step) to " + std::to_string(WaveConfiguration::MaximumHitPointStep) + " waves");
+                }
+                const float multiplier = ReadAtLeastOne(element["multiplier"], WaveConfiguration::MaximumHitPointMultiplier,
+                                                        "the hit points would fall from wave to wave");
                 float additionalMultiplier = 1.0f;
-                if (const auto additional = element.Find("additionalMultiplier")) additionalMultiplier = ReadPositive(*additional);
+                if (const auto additional = element.Find("additionalMultiplier")) {
+                    additionalMultiplier = ReadAtLeastOne(*additional, WaveConfiguration::MaximumAdditionalHitPointMultiplier,
+                                                          "the hit points would fall at each step");
+                }
                 segments.emplace_back(minimum, maximum, constant, step, multiplier, additionalMultiplier);
                 previousEnd = maximum;
             });

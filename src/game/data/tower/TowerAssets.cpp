@@ -89,6 +89,7 @@ std::vector<float> ReadTierTable(FileReader& file, const JsonReader& reader) {
     for (const auto& element : reader.Elements()) {
         const float factor = element.AsFloat();
         if (factor <= 0.0f) file.Problem(element, "a tier factor must be greater than 0");
+        if (factor > TowerAssets::kMaximumTierFactor) file.Problem(element, "a tier factor must be at most 1000000");
         if (!table.empty() && factor < table.back()) file.Problem(element, "tier factors must not decrease");
         table.push_back(factor);
     }
@@ -281,6 +282,12 @@ std::vector<BaseTowerTraitData> ReadTraitPool(FileReader& file, const JsonReader
             }
             if (value <= 0.0f) {
                 file.Problem(element["value"], "must be greater than 0");
+                ok = false;
+            }
+            const bool mana = type == TowerTraitBonusType::MaxMana;
+            if (value > (mana ? TowerAssets::kMaximumTraitMana : TowerAssets::kMaximumTraitShare)) {
+                file.Problem(element["value"], mana ? "a MaxMana trait must add at most 1000 points of mana"
+                                                    : "must be at most 1 (100 %) for a " + TowerTraitBonusTypeName(type) + " trait");
                 ok = false;
             }
             if (ok) {

@@ -33,6 +33,12 @@ struct TowerAssets {
     // Tier tables cover at least every tier a tower reaches by rarity and grade alone: a Mystical
     // tower (5) at grade 5 stands at tier 10.
     static constexpr std::size_t kMinimumTierEntries = 11;
+    // A tier factor multiplies damage or a level's price: at most a million.
+    static constexpr float kMaximumTierFactor = 1e6f;
+    // A trait's value a grant adds: a share (0.1 is 10 %) of at most 1, or at most 1,000 points
+    // of mana for MaxMana.
+    static constexpr float kMaximumTraitShare = 1.0f;
+    static constexpr float kMaximumTraitMana = 1000.0f;
     // One model for each grade from 1 to 5; grades from 6 on show the last.
     static constexpr std::size_t kMinimumModels = 5;
 

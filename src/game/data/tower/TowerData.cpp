@@ -451,11 +451,11 @@ TowerData ReadTowerData(const Tavrel::Engine::JsonReader& reader) {
     tower.name = reader.GetString("name", tower.name);
     tower.pieces = reader.GetInt("pieces", tower.pieces);
     tower.level = reader.GetInt("level", tower.level);
-    if (tower.level < 1) reader["level"].Fail("must be at least 1");
+    if (tower.level < 1 || tower.level > TowerData::kMaxLevel) reader["level"].Fail("must be from 1 to " + std::to_string(TowerData::kMaxLevel));
     tower.grade = reader.GetInt("grade", tower.grade);
     if (tower.grade < 1) reader["grade"].Fail("must be at least 1");
     tower.rank = reader.GetInt("rank", tower.rank);
-    if (tower.rank < 0) reader["rank"].Fail("must not be negative");
+    if (tower.rank < 0 || tower.rank > TowerData::kMaxRank) reader["rank"].Fail("must be from 0 to " + std::to_string(TowerData::kMaxRank));
     if (const auto traits = reader.Find("traits")) {
         for (const auto& element : traits->Elements()) tower.traits.push_back(ReadTowerTrait(element));
     }

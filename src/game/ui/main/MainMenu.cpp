@@ -32,6 +32,9 @@ void MainMenu::Show() {
     subscriptions += player.Wallet().OnPlayerMedalChanged.Subscribe([this] { ShowMedal(); });
     subscriptions += player.OnPlayerLevelChanged.Subscribe([this] { ShowLevel(); });
     subscriptions += player.OnPlayerManaChanged.Subscribe([this] { ShowMana(); });
+    // A screen shown afresh (a reset among others) starts with still counters.
+    goldPulse = CounterPulse{};
+    medalPulse = CounterPulse{};
     ShowGold();
     ShowGem();
     ShowMedal();
@@ -99,6 +102,8 @@ void MainMenu::SetResettable(bool resettable) {
 
 void MainMenu::Tick(float seconds) {
     waveLabel.Tick(seconds);
+    goldPulse.Tick(seconds);
+    medalPulse.Tick(seconds);
     if (resetMark) markTime += seconds;
     for (Status::BasePlayerBoost* icon : {static_cast<Status::BasePlayerBoost*>(&damageBoostIcon),
                                           static_cast<Status::BasePlayerBoost*>(&speedBoostIcon),
@@ -115,13 +120,17 @@ float MainMenu::ResetMarkAlpha() const {
 }
 
 void MainMenu::ShowGold() {
-    if (player.PlayerData() != nullptr) goldText = PlayerGoldDisplayValue(*player.PlayerData());
+    if (player.PlayerData() == nullptr) return;
+    goldPulse.Follow(player.PlayerData()->Gold());
+    goldText = PlayerGoldDisplayValue(*player.PlayerData());
 }
 void MainMenu::ShowGem() {
     if (player.PlayerData() != nullptr) gemText = PlayerGemDisplayValue(*player.PlayerData());
 }
 void MainMenu::ShowMedal() {
-    if (player.PlayerData() != nullptr) medalText = PlayerMedalDisplayValue(*player.PlayerData());
+    if (player.PlayerData() == nullptr) return;
+    medalPulse.Follow(player.PlayerData()->Medal());
+    medalText = PlayerMedalDisplayValue(*player.PlayerData());
 }
 void MainMenu::ShowLevel() {
     if (player.PlayerData() == nullptr) return;

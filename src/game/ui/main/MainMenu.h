@@ -8,6 +8,7 @@
 #include "engine/ui/DialogService.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/PlayerController.h"
+#include "game/ui/common/CounterPulse.h"
 #include "game/ui/main/GemBonusDialog.h"
 #include "game/ui/main/GoldBonusDialog.h"
 #include "game/ui/main/MedalBonusDialog.h"
@@ -46,12 +47,18 @@ public:
     void OnSessionStartableChanged(bool isStartable);
     void OnWaveIndexChanged(const Data::SessionData& session);
     void SetResettable(bool resettable);
-    // Real seconds pass (the wave label's swell, the reset mark's pulse).
+    // Real seconds pass (the wave label's swell, the reset mark's pulse, the paying counters' count).
     void Tick(float seconds);
 
     const std::string& GoldText() const { return goldText; }
     const std::string& GemText() const { return gemText; }
     const std::string& MedalText() const { return medalText; }
+    // What the counters show: after a purchase the one that paid counts down to its text and
+    // swells (its scale, 1 when still).
+    std::string GoldCounterText() const { return goldPulse.IsPulsing() ? goldPulse.Shown().ToString(true) : goldText; }
+    std::string MedalCounterText() const { return medalPulse.IsPulsing() ? medalPulse.Shown().ToString() : medalText; }
+    float GoldScale() const { return goldPulse.Scale(); }
+    float MedalScale() const { return medalPulse.Scale(); }
     const std::string& LevelText() const { return levelText; }
     std::string levelFormat = "Lv {0}";
     // The mana bar: value and maximum as shown, the fill (0 to 1), and the full-bar glow.
@@ -115,6 +122,8 @@ private:
     WaveLabel waveLabel;
     bool shown = false;
 
+    CounterPulse goldPulse;
+    CounterPulse medalPulse;
     std::string goldText = "0";
     std::string gemText = "0";
     std::string medalText = "0";

@@ -2,6 +2,7 @@
 #include "game/ui/tower/EvolveDialog.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Tavrel::K590::UI::Tower {
 
@@ -13,6 +14,7 @@ void EvolveDialog::Initialize(Data::Tower::TowerData* tower) {
     closable = false;
     towerData = tower;
     growing = false;
+    pointsPulse = CounterPulse{};
     ShowLabels();
     ShowModel(false);
 }
@@ -26,6 +28,7 @@ void EvolveDialog::Evolve() {
 }
 
 void EvolveDialog::Tick(float seconds) {
+    pointsPulse.Tick(seconds);
     if (!growing) return;
     growTime += seconds;
     const float grown = std::min(1.0f, growTime / kGrowSeconds);
@@ -49,6 +52,7 @@ void EvolveDialog::OnHide() {
     growing = false;
     closable = true;
     model = ModelCopy{};
+    pointsPulse = CounterPulse{};
 }
 
 void EvolveDialog::ShowLabels() {
@@ -57,6 +61,11 @@ void EvolveDialog::ShowLabels() {
     gradeText = GradeStars(towerData->Grade(), starSpriteName, gradeOverFormat);
     barMaximum = towerData->RequiredEvolutionPoints();
     barValue = player.Towers()[towerData];
+    pointsPulse.Follow(Tavrel::Common::Numerics::Big(static_cast<float>(barValue)));
+}
+
+std::int32_t EvolveDialog::BarCounterValue() const {
+    return pointsPulse.IsPulsing() ? static_cast<std::int32_t>(std::lround(pointsPulse.Shown().ToFloat())) : barValue;
 }
 
 void EvolveDialog::ShowModel(bool grow) {

@@ -4,6 +4,7 @@
 
 #include "engine/ui/DialogService.h"
 #include "game/managers/PlayerController.h"
+#include "game/ui/common/CounterPulse.h"
 #include "game/ui/tower/TowerViewTexts.h"
 
 #include <cstdint>
@@ -50,6 +51,10 @@ public:
     // The evolution bar: from 0 to the points the grade needs, filled with the points held.
     std::int32_t BarMaximum() const { return barMaximum; }
     std::int32_t BarValue() const { return barValue; }
+    // What the bar's counter shows: after an evolution it counts down to the points left and swells
+    // (its scale, 1 when still).
+    std::int32_t BarCounterValue() const;
+    float PointsScale() const { return pointsPulse.Scale(); }
     const ModelCopy& Model() const { return model; }
     // How often the evolve effect was started.
     std::uint64_t EvolveEffectPlays() const { return evolveEffectPlays; }
@@ -73,6 +78,7 @@ private:
     std::string gradeText;
     std::int32_t barMaximum = 0;
     std::int32_t barValue = 0;
+    CounterPulse pointsPulse;
 };
 
 }  // namespace Tavrel::K590::UI::Tower

@@ -34,7 +34,7 @@ void TowerDetail::Initialize(TowerController* shown) {
     auto* tower = Tower();
     towerSkill.Reset();
     towerSkill.Initialize(tower->SkillInstance());
-    evolveHighlighted = player.Towers().CanEvolve(tower);
+    SetEvolution();
     step = manager.SettingData().Upgrade();
     ShowGrade();
     ShowName();
@@ -92,14 +92,22 @@ void TowerDetail::Toggled(Upgrade value, bool isOn) {
     ShowEnhancePrice();
 }
 
-void TowerDetail::SetEvolution() { evolveVisible = player.Towers().CanEvolve(Tower()); }
+// The button itself stays, so that the grades can be paged through before the points suffice.
+void TowerDetail::SetEvolution() { evolveHighlighted = player.Towers().CanEvolve(Tower()); }
 
 void TowerDetail::Listen() {
     auto* tower = Tower();
     listeners += tower->OnAttackIntervalChanged.Subscribe([this] { ShowStatistics(); });
     listeners += tower->OnDamageChanged.Subscribe([this] { ShowStatistics(); });
     listeners += tower->OnRangeChanged.Subscribe([this] { ShowStatistics(); });
-    listeners += tower->OnGradeChanged.Subscribe([this] { ShowGrade(); });
+    listeners += tower->OnGradeChanged.Subscribe([this] {
+        ShowGrade();
+        SetEvolution();
+    });
+    // Points arriving while the detail is open (a summon, an offer) light the evolve button.
+    listeners += player.Towers().OnEvolutionPointsChanged.Subscribe([this](const Data::Tower::TowerData* changed) {
+        if (changed == Tower()) SetEvolution();
+    });
     listeners += tower->OnLevelChanged.Subscribe([this] {
         ShowLevel();
         ShowUpgradePrice();

@@ -50,7 +50,8 @@ public:
     void ToggledX1(bool isOn) { Toggled(Data::Common::Upgrade::x1, isOn); }
     void ToggleX10(bool isOn) { Toggled(Data::Common::Upgrade::x10, isOn); }
     void ToggledX100(bool isOn) { Toggled(Data::Common::Upgrade::x100, isOn); }
-    // The evolve button shows only when the tower can evolve.
+    // The evolve button is lit when the tower can evolve; called as the detail opens and whenever
+    // the tower's evolution points or grade change while it is open.
     void SetEvolution();
     void HideNotification() { dialogs.Hide(DialogName); }
     // The dialog has hidden: all listening stops and the tower is forgotten.
