@@ -117,6 +117,21 @@ TEST_F(SummonWindowTest, ASummonedTowerIsRevealedPlacedDuplicatedAndEvolvedAndCo
     EXPECT_EQ(detail["gem"], "60");
 }
 
+// The video pack plays the house video; once it was watched and its notice has gone, the reveal shows
+// the tower, nothing was charged and the day's count holds one video.
+TEST_F(SummonWindowTest, AVideoPackIsPaidByTheHouseVideo) {
+    const Json state = Play("video", R"([{"frame": 5, "tap": "summon"}, {"frame": 20, "tap": "pack-0"}])", 700);
+    EXPECT_NE(state["summonTower"], "") << state.dump();
+    EXPECT_EQ(state["gem"], "100");
+    // The gun's point and the video's, on a new kind or on the gun.
+    const Json profile = Profile();
+    int points = 0;
+    for (const auto& held : profile["ownedEvolutionPoints"]) points += held["point"].get<int>();
+    EXPECT_EQ(points, 2) << profile.dump();
+    Tavrel::Engine::SqliteStore store(folder + "/data/k590.sqlite");
+    EXPECT_EQ(Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.Data.Summon.AdPackData").value())["timeUsed"], 1);
+}
+
 // A voucher pack the purse does not cover is greyed; a tap on it buys nothing and is not refused.
 TEST_F(SummonWindowTest, AnUnaffordableVoucherPackBuysNothing) {
     const Json state = Play("voucher", R"([{"frame": 5, "tap": "summon"}, {"frame": 20, "tap": "pack-4"}])", 40);
