@@ -83,7 +83,8 @@ bool HudScreen::CloseSummonView(const std::string& name) {
         summonMenu->Dialog().Close();
         return true;
     }
-    return false;
+    // The back key on the confirmation buys nothing.
+    return name == SummonItem::ConfirmDialogName && summonMenu->CancelConfirmation();
 }
 
 bool HudScreen::DrawSummonViews(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at) {
@@ -104,8 +105,17 @@ bool HudScreen::DrawSummonViews(Widgets& ui, ImDrawList& d, const std::string& n
     const ImVec2 max(min.x + panelWidth, at.height * 0.5f + ui.S(170.0f));
     DrawPanel(ui, d, min, max, notice->title);
     ui.Paragraph(d, notice->message, ImVec2(min.x + ui.S(26.0f), min.y + ui.S(86.0f)), panelWidth - ui.S(52.0f), 19.0f, Theme::kInk, 6);
-    const ImVec2 goMin(at.centerX - ui.S(120.0f), max.y - ui.S(96.0f));
-    if (ui.Button(d, "summon-confirm", goMin, ImVec2(goMin.x + ui.S(240.0f), goMin.y + ui.S(66.0f)), "CONFIRM", {Theme::kGo, Theme::kGoDark})) {
+    const float buttonWidth = (panelWidth - ui.S(72.0f)) * 0.5f;
+    const ImVec2 cancelMin(min.x + ui.S(24.0f), max.y - ui.S(96.0f));
+    const ImVec2 goMin(max.x - ui.S(24.0f) - buttonWidth, cancelMin.y);
+    ui.Label(d, "Buys in " + std::to_string(static_cast<int>(std::ceil(dialogs.Remaining(*notice)))) + " s",
+             ImVec2(at.centerX, cancelMin.y - ui.S(14.0f)), 17.0f, Theme::kInkDim, false, ImVec2(0.5f, 1.0f));
+    if (ui.Button(d, "summon-cancel", cancelMin, ImVec2(cancelMin.x + buttonWidth, cancelMin.y + ui.S(66.0f)), "CANCEL",
+                  {Theme::kAction, Theme::kActionDark})) {
+        sound.PlaySound("tap");
+        summonMenu->CancelConfirmation();
+    } else if (ui.Button(d, "summon-confirm", goMin, ImVec2(goMin.x + buttonWidth, goMin.y + ui.S(66.0f)), "CONFIRM",
+                         {Theme::kGo, Theme::kGoDark})) {
         sound.PlaySound("start");
         dialogs.Hide(SummonItem::ConfirmDialogName);
     }

@@ -31,6 +31,8 @@ protected:
         std::filesystem::copy(std::string(K590_SOURCE_DIR) + "/assets", assets, std::filesystem::copy_options::recursive);
         auto packs = ReadJsonFile(assets + "/summon/packs.json");
         for (auto& pack : packs["summonPacks"]) {
+            // The epic pack asks no voucher, so a new player sees its confirmation.
+            if (pack["name"] == "Epic Pack") pack["voucherPrice"] = 0;
             if (pack["name"] != "Gem Pack") continue;
             pack["gemPrice"] = 20;
             pack["groups"] = Json::parse(R"([{"percentage": 100, "towers": ["Cannon"]}])");
@@ -132,12 +134,20 @@ TEST_F(SummonWindowTest, AVideoPackIsPaidByTheHouseVideo) {
     EXPECT_EQ(Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.Data.Summon.AdPackData").value())["timeUsed"], 1);
 }
 
-// A voucher pack the purse does not cover is greyed; a tap on it buys nothing and is not refused.
-TEST_F(SummonWindowTest, AnUnaffordableVoucherPackBuysNothing) {
-    const Json state = Play("voucher", R"([{"frame": 5, "tap": "summon"}, {"frame": 20, "tap": "pack-4"}])", 40);
-    EXPECT_EQ(state["summonTower"], "");
-    EXPECT_TRUE(Owned(Profile(), "Storm Coil").is_null());
+// A voucher pack the purse does not cover is greyed; a tap on it buys nothing and is not refused. One
+// it covers asks to confirm: cancelled, nothing comes; confirmed, the reveal shows the tower.
+TEST_F(SummonWindowTest, AVoucherPackAsksToConfirmAndBuysOnlyWhenConfirmed) {
+    const Json greyed = Play("voucher", R"([{"frame": 5, "tap": "summon"}, {"frame": 20, "tap": "pack-5"}])", 40);
+    EXPECT_EQ(greyed["summonTower"], "");
     EXPECT_EQ(Profile()["ownedTowers"].size(), 1u);
+    const Json cancelled = Play("cancel", R"([{"frame": 5, "tap": "summon"}, {"frame": 20, "tap": "pack-4"},
+        {"frame": 30, "tap": "summon-cancel"}])", 160);
+    EXPECT_EQ(cancelled["summonTower"], "");
+    EXPECT_EQ(Profile()["ownedTowers"].size(), 1u);
+    const Json confirmed = Play("confirm", R"([{"frame": 5, "tap": "summon"}, {"frame": 20, "tap": "pack-4"},
+        {"frame": 30, "tap": "summon-confirm"}])", 250);
+    EXPECT_NE(confirmed["summonTower"], "") << confirmed.dump();
+    EXPECT_EQ(Profile()["ownedTowers"].size(), 2u);
 }
 
 }  // namespace

@@ -211,6 +211,25 @@ TEST_F(SummonMenuTest, AVoucherOrMedalPackAsksToConfirmAndChargesOnlyWhenTheNoti
     }
 }
 
+TEST_F(SummonMenuTest, ACancelledConfirmationBuysNothing) {
+    auto& summon = Menu({Pack(PriceType::EpicVoucher), Pack(PriceType::EpicVoucher)});
+    Profile().SetEpicVoucher(Big(5.0f));
+    summon.Item(1).Purchase();
+    EXPECT_TRUE(summon.Item(1).IsConfirming());
+    EXPECT_FALSE(summon.CancelConfirmation() && summon.CancelConfirmation());
+    EXPECT_FALSE(dialogs->IsShown(SummonItem::ConfirmDialogName));
+    Play(2.5f);
+    EXPECT_EQ(Profile().EpicVoucher(), Big(5.0f));
+    EXPECT_EQ(game->Player().Towers()["Cannon"], nullptr);
+    EXPECT_FALSE(dialogs->IsShown(SummonDialog::DialogName));
+    // A notice already in the confirmation's place: nothing is asked and nothing bought.
+    dialogs->Show(SummonItem::ConfirmDialogName, {"Finished Ad", "Please receive your reward.", 2.0f, {}});
+    summon.Item(0).Purchase();
+    EXPECT_FALSE(summon.Item(0).IsConfirming());
+    Play(2.5f);
+    EXPECT_EQ(Profile().EpicVoucher(), Big(5.0f));
+}
+
 TEST_F(SummonMenuTest, AVideoPackAsksForAVideoAndDeliversOnceWhenItWasWatched) {
     auto video = Pack(PriceType::Ad);
     video.kind = SummonPackDefinition::Kind::Ad;

@@ -127,7 +127,7 @@ const TowerRoster::TowerList& TowerRoster::RarityTowers(Data::Tower::TowerRarity
 
 bool TowerRoster::IsTowerKind(std::string_view towerName) const {
     const auto* bank = modifiers.Tables().towersDataBank;
-    return bank && !towerName.empty() && (*bank)[std::string(towerName)] != nullptr;
+    return bank && !towerName.empty() && (*bank)[towerName] != nullptr;
 }
 
 bool TowerRoster::IsFullTowers() const {

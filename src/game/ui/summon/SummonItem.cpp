@@ -133,9 +133,20 @@ void SummonItem::RequestVideo() {
 }
 
 void SummonItem::Confirm(PriceType type) {
-    services.dialogs.Show(ConfirmDialogName, {ConfirmTitle, LossText(type), kConfirmLifetime, [this, weak = std::weak_ptr<int>(alive)] {
-                                                  if (weak.lock()) ReceiveContent();
-                                              }});
+    const bool shown = services.dialogs.Show(ConfirmDialogName, {ConfirmTitle, LossText(type), kConfirmLifetime, [this, weak = std::weak_ptr<int>(alive)] {
+                                                                     if (!weak.lock() || !confirming) return;
+                                                                     confirming = false;
+                                                                     ReceiveContent();
+                                                                 }});
+    // Another notice in its place: nothing is asked, nothing bought.
+    confirming = shown;
+}
+
+bool SummonItem::CancelConfirmation() {
+    if (!confirming) return false;
+    confirming = false;
+    services.dialogs.Hide(ConfirmDialogName);
+    return true;
 }
 
 void SummonItem::ReceiveContent() {

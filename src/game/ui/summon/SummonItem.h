@@ -48,6 +48,10 @@ public:
     }
     // The buy button: refused while the button is off (the price is looked at again first).
     void Purchase();
+    // The confirmation closes without buying (the back key, its cancel button); false when none waits.
+    bool CancelConfirmation();
+    // A confirmation of this cell's purchase is showing.
+    bool IsConfirming() const { return confirming; }
 
     Data::Summon::SummonPackData* Pack() const { return pack; }
     bool IsShown() const { return pack != nullptr; }
@@ -78,6 +82,7 @@ private:
     bool alternativeColor = false;
     bool ribbon = false;
     bool waitingForVideo = false;
+    bool confirming = false;
     // A reward that arrives after the cell is gone finds this expired.
     std::shared_ptr<int> alive = std::make_shared<int>(0);
 };

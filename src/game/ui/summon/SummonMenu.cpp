@@ -35,6 +35,13 @@ void SummonMenu::OnHide() {
     shown = false;
 }
 
+bool SummonMenu::CancelConfirmation() {
+    for (auto& item : items) {
+        if (item->CancelConfirmation()) return true;
+    }
+    return false;
+}
+
 void SummonMenu::RefreshCells() {
     for (auto& item : items) item->RefreshCellView();
 }

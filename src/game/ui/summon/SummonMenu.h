@@ -50,6 +50,8 @@ public:
     SummonDialog& Dialog() { return dialog; }
     const SummonDialog& Dialog() const { return dialog; }
     void RefreshCells();
+    // Closes a waiting confirmation without buying; false when none waits.
+    bool CancelConfirmation();
 
 private:
     Services services;
