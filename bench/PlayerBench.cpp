@@ -67,6 +67,8 @@ K590::Data::Tower::TowerAssets SixtyKinds(std::vector<std::string>& names) {
     auto newPlayer = Engine::ParseJson(shipped.ReadText(K590::Player::PlayerSettings::File).value_or("{}"));
     newPlayer["initialTowers"] = names;
     source.Replace(K590::Player::PlayerSettings::File, Engine::DumpJson(newPlayer));
+    // The shipped packs name the shipped kinds, which this catalogue renames.
+    source.Replace(K590::Data::Summon::SummonCatalogue::File, R"({"summonPacks": []})");
     return K590::Bench::LoadOrThrow(source).tower;
 }
 

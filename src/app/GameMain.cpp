@@ -77,6 +77,11 @@ bool WriteScreenState(const K590::Frontend::HudScreen& screen, const std::string
     // The open evolution page's evolution points, held and needed, empty while it is closed.
     const auto* evolution = views != nullptr && views->Evolution().IsShown() ? &views->Evolution() : nullptr;
     state["evolutionPoints"] = evolution ? evolution->PointsText() : "";
+    // The reveal's tower and its evolution points, held and needed, empty while no reveal shows it.
+    const auto* summon = screen.Summon();
+    const auto* reveal = summon != nullptr && summon->Dialog().IsInformationShown() ? &summon->Dialog() : nullptr;
+    state["summonTower"] = reveal ? reveal->NameText() : "";
+    state["summonEvolutionPoints"] = reveal ? std::to_string(reveal->BarValue()) + "/" + std::to_string(reveal->BarMaximum()) : "";
     state["notices"] = screen.ShownNotices();
     state["saveError"] = false;
     std::ofstream out(file, std::ios::binary);

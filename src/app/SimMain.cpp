@@ -4,6 +4,7 @@
 #include "app/SimOptions.h"
 #include "app/SimPlayer.h"
 #include "app/SimScript.h"
+#include "app/SimSummons.h"
 
 #include "engine/assets/AssetSource.h"
 #include "engine/core/Log.h"
@@ -123,6 +124,7 @@ Engine::Json SummaryJson(K590::Game& game) {
                          {"grade", tower->Grade()}, {"evolutionPoints", player.Towers()[tower]}});
     }
     summary["owned"] = std::move(owned);
+    summary["packs"] = K590::App::PacksJson(game);
     summary["stateHash"] = StateHash(game);
     return summary;
 }

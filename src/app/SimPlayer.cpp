@@ -21,6 +21,7 @@ const char* ActionName(SimAction::Kind kind) {
         case SimAction::Kind::GoToWave: return "goToWave";
         case SimAction::Kind::Reset: return "reset";
         case SimAction::Kind::Step: return "step";
+        case SimAction::Kind::Summon: return "summon";
     }
     return "?";
 }
@@ -124,6 +125,9 @@ void SimPlayer::Do(const SimAction& action) {
             player->Towers().EvolveTower(tower);
             return;
         }
+        case SimAction::Kind::Summon:
+            if (!summons.Summon(action.pack, why)) return Refuse(action, why);
+            return;
         case SimAction::Kind::Step:
             manager.SettingData().SetUpgrade(action.upgrade);
             manager.SaveSetting();
@@ -154,7 +158,8 @@ void SimPlayer::PlayOnce() {
     auto* map = &game.MapController();
     if (manager.SessionData() == nullptr) return;
 
-    // The strongest towers waiting go onto the free pedestals.
+    // New kinds from the packs the purse covers; then the strongest towers waiting go onto the free pedestals.
+    summons.AutoSummon();
     auto waiting = player->Towers().DormantTowers();
     std::sort(waiting.begin(), waiting.end(), [](const auto* a, const auto* b) { return a->DPS() > b->DPS(); });
     std::size_t placed = 0;

@@ -1,9 +1,10 @@
-// The players of k590-sim: a script of timed actions, or a simple built-in player that fills free
-// pedestals with its best towers, starts the run, buys the levels and ranks it can afford and
-// evolves the placed towers whose evolution points suffice.
+// The players of k590-sim: a script of timed actions, or a simple built-in player that summons the
+// packs its purse covers, fills free pedestals with its best towers, starts the run, buys the levels
+// and ranks it can afford and evolves the placed towers whose evolution points suffice.
 #pragma once
 
 #include "app/SimScript.h"
+#include "app/SimSummons.h"
 #include "game/Game.h"
 
 #include <string>
@@ -19,7 +20,7 @@ public:
     static constexpr int kPurchasesPerTurn = 50;
 
     SimPlayer(Game& game, std::vector<SimAction> script, bool automatic)
-        : game(game), script(std::move(script)), automatic(automatic) {}
+        : game(game), script(std::move(script)), automatic(automatic), summons(game) {}
 
     // Carries out what is due by `gameSeconds` of play.
     void Step(double gameSeconds);
@@ -42,6 +43,7 @@ private:
     bool automatic;
     double nextAutoTurn = 0.0;
     std::vector<std::string> refusals;
+    SimSummons summons;
 };
 
 }  // namespace Tavrel::K590::App

@@ -51,8 +51,12 @@ SimAction ReadAction(const JsonReader& entry) {
     } else if (kind == "step") {
         action.kind = SimAction::Kind::Step;
         action.upgrade = ReadStep(entry["step"]);
+    } else if (kind == "summon") {
+        action.kind = SimAction::Kind::Summon;
+        action.pack = entry["pack"].AsInt();
+        if (action.pack < 0) entry["pack"].Fail("must be a pack index, 0 or more");
     } else {
-        entry["do"].Fail("must be one of place, levelUp, rankUp, evolve, start, goToWave, reset, step, not \"" + Engine::ShownName(kind) + "\"");
+        entry["do"].Fail("must be one of place, levelUp, rankUp, evolve, start, goToWave, reset, step, summon, not \"" + Engine::ShownName(kind) + "\"");
     }
     const bool onPedestal = action.kind == SimAction::Kind::Place || action.kind == SimAction::Kind::LevelUp ||
                             action.kind == SimAction::Kind::RankUp || action.kind == SimAction::Kind::Evolve;

@@ -82,6 +82,7 @@ void HudScreen::OnKey(const std::string& key) {
         return;
     }
     if (const auto* top = dialogs.Top()) {
+        if (CloseSummonView(top->name)) return;
         if (IsClosableTowerView(top->name)) dialogs.Hide(std::string(top->name));
         return;
     }
@@ -109,6 +110,12 @@ void HudScreen::Follow() {
         boostDialogs->SetAdvertisementBroker(&game.Ads());
         manager.AirDrops().SetBoostDialogs(boostDialogs.get());
         towerViews = std::make_unique<UI::Tower::TowerViews>(manager, game.Player(), dialogs);
+        summonMenu = std::make_unique<UI::Summon::SummonMenu>(
+            UI::Summon::SummonMenu::Services{manager, game.Player(), game.Ads(), dialogs, game.SummonPacks()});
+        summonHidden = dialogs.OnHidden.Subscribe([this](const std::string& name) {
+            if (name == UI::Summon::SummonMenu::MenuName) summonMenu->OnHide();
+            if (name == UI::Summon::SummonDialog::DialogName) summonMenu->Dialog().OnHide();
+        });
     }
     if (session == followedSession) return;
     followedSession = session;
@@ -207,6 +214,7 @@ void HudScreen::Draw() {
     TapCrates(ui, field);
     // The bonus icons float over the field's left edge (before the field: they take the tap).
     DrawBonusPanel(ui, d, ImVec2(at.left, at.top + at.barHeight));
+    DrawSummonButton(ui, d, at);
     TapPedestals(ui, d, field, at);
     DrawTopBar(ui, d, at);
     if (mainMenu) DrawBoostIndicators(ui, d, *mainMenu, ImVec2(at.left + ui.S(14.0f), at.top + at.barHeight + ui.S(10.0f)));
@@ -229,6 +237,7 @@ void HudScreen::Advance() {
     FollowEnemies();
     if (mainMenu) mainMenu->Tick(std::max(0.0f, time - lastTime));
     FollowTowerViews(std::max(0.0f, time - lastTime));
+    if (summonMenu) summonMenu->Dialog().Tick(std::max(0.0f, time - lastTime));
     lastTime = time;
     dialogs.Update();
     notices.Update();

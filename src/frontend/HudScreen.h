@@ -27,6 +27,7 @@
 #include "game/ui/reset/ResetDialog.h"
 #include "game/ui/setting/SettingMenu.h"
 #include "game/ui/setting/SoundManager.h"
+#include "game/ui/summon/SummonMenu.h"
 #include "game/ui/tower/TowerList.h"
 #include "game/ui/tower/TowerViews.h"
 
@@ -97,6 +98,8 @@ public:
     const UI::Tower::TowerViews* TowerViews() const { return towerViews.get(); }
     // How often the tower detail's panel was drawn into its texture.
     std::uint64_t TowerDetailRedraws() const { return detailRedraws; }
+    // The summon menu with its reveal (null before the game's first frame).
+    const UI::Summon::SummonMenu* Summon() const { return summonMenu.get(); }
     // True once the player confirmed quitting.
     bool QuitConfirmed() const { return exitDialog.QuitConfirmed(); }
     // One of the background tracks, looping.
@@ -274,6 +277,18 @@ private:
     bool detailCacheFailed = false;
     std::uint64_t seenLevelUpPlays = 0;
     float levelUpFlashAt = -10.0f;
+
+    // ---- the summons (HudScreenSummon.cpp) ----
+    // The round button of the summon menu in the right-hand column.
+    void DrawSummonButton(Widgets& ui, ImDrawList& d, const Layout& at);
+    // Draws the summon view `name` (the menu, its confirmation, the reveal) when it is one.
+    bool DrawSummonViews(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at);
+    void DrawSummonMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max);
+    void DrawSummonReveal(Widgets& ui, ImDrawList& d, const Layout& at);
+    // The back key on a summon view: true when `name` is one (a reveal still running stays open).
+    bool CloseSummonView(const std::string& name);
+    std::unique_ptr<UI::Summon::SummonMenu> summonMenu;
+    Tavrel::Engine::Subscription summonHidden;
 
     // ---- the boosts ----
     // The crates in flight take taps (before the pedestals under them).

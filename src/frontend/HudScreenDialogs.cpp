@@ -24,6 +24,7 @@ bool HudScreen::DrawDialogs(Widgets& ui, ImDrawList& d, const Layout& at) {
                       ImVec2(at.right - ui.S(16.0f), at.bottom - ui.S(16.0f)));
         return true;
     }
+    if (DrawSummonViews(ui, d, std::string(dialog.name), at)) return false;
     if (DrawTowerViews(ui, d, std::string(dialog.name), at)) return false;
     if (dialog.name == UI::Reset::ResetDialog::DialogName) {
         DrawResetDialog(ui, d, at.width, at.height);

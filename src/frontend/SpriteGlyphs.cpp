@@ -67,6 +67,15 @@ void Boss(ImDrawList& d, ImVec2 c, float r) {
     d.AddRectFilled(At(c, r, -0.35f, 0.4f), At(c, r, 0.35f, 0.52f), IM_COL32(90, 10, 10, 255));
 }
 
+// A voucher: a ticket with notched ends and a star, in the colour of its rarity.
+void Voucher(ImDrawList& d, ImVec2 c, float r, ImU32 color) {
+    d.AddRectFilled(At(c, r, -0.95f, -0.6f), At(c, r, 0.95f, 0.6f), Theme::Shade(color, -0.4f), r * 0.2f);
+    d.AddRectFilled(At(c, r, -0.85f, -0.5f), At(c, r, 0.85f, 0.5f), color, r * 0.15f);
+    d.AddCircleFilled(At(c, r, -0.95f, 0.0f), r * 0.22f, Theme::Shade(color, -0.4f), 12);
+    d.AddCircleFilled(At(c, r, 0.95f, 0.0f), r * 0.22f, Theme::Shade(color, -0.4f), 12);
+    Star(d, c, r * 0.45f, Theme::kGold);
+}
+
 void Badge(ImDrawList& d, std::string_view name, ImVec2 c, float r, ImU32 tint) {
     d.AddRectFilled(At(c, r, -0.9f, -0.9f), At(c, r, 0.9f, 0.9f), Theme::Shade(tint, -0.45f), r * 0.35f);
     d.AddRectFilled(At(c, r, -0.8f, -0.8f), At(c, r, 0.8f, 0.8f), tint == IM_COL32_WHITE ? Theme::kAction : tint, r * 0.3f);
@@ -93,6 +102,10 @@ void DrawSpriteGlyph(ImDrawList& drawList, std::string_view name, ImVec2 center,
         Mana(drawList, center, r);
     } else if (name == "star" || name == "grade") {
         Star(drawList, center, r, Theme::kGold);
+    } else if (name == "epic" || name == "epicVoucher") {
+        Voucher(drawList, center, r, Theme::RarityColor(3));
+    } else if (name == "legend" || name == "legendVoucher") {
+        Voucher(drawList, center, r, Theme::RarityColor(4));
     } else if (name == "boss" || name == "skull") {
         Boss(drawList, center, r);
     } else {

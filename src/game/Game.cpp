@@ -33,6 +33,7 @@ Game::Game(const Services& services)
                                  services.assets.tower.enemyColors, random.cosmetic, services.log,
                                  &services.assets.tower.towersDataBank, &player->Towers(), cameraShake});
     manager->Connect(*player, *map);
+    for (const auto& pack : services.assets.summon.summonPacks) summonPacks.push_back(Data::Summon::MakeSummonPack(pack, context));
     manager->SetWaveGoldDrop([&waves = enemy.waves](std::int32_t wave, bool isBoss) { return waves.Gold(wave, isBoss); });
 
     // The air drop: the configuration and its two crates, hidden until they drop.

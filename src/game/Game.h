@@ -16,6 +16,8 @@
 #include "game/common/time/TimeManager.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace Tavrel::K590 {
 
@@ -47,6 +49,8 @@ public:
     // The rewarded-video broker; the window hands it its services and its notices' dialogs.
     Managers::AdvertisementManager& Ads() { return *ads; }
     Tavrel::Engine::RandomSources& Random() { return random; }
+    // The summon packs in the summon menu's order, with their usage records.
+    const std::vector<std::unique_ptr<Data::Summon::SummonPackData>>& SummonPacks() const { return summonPacks; }
 
     // One frame of `realDelta` real seconds; the first frame runs the start-up.
     void Frame(float realDelta = kFrameSeconds);
@@ -69,6 +73,7 @@ private:
     Managers::PlayerController* player = nullptr;
     VisualEffect::CameraShake* cameraShake = nullptr;
     Managers::AdvertisementManager* ads = nullptr;
+    std::vector<std::unique_ptr<Data::Summon::SummonPackData>> summonPacks;
 };
 
 }  // namespace Tavrel::K590

@@ -41,6 +41,7 @@ GameAssets LoadGameAssets(const Tavrel::Engine::AssetSource& source, Data::Asset
 
     assets.bonus = Data::Bonus::LoadBonusAssets(source, report);
     assets.ads = Data::Ads::LoadAdvertisementSettings(source, report);
+    assets.summon = Data::Summon::LoadSummonCatalogue(source, assets.tower.towersDataBank, report);
     return assets;
 }
 

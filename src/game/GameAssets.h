@@ -8,6 +8,7 @@
 #include "game/data/ads/AdvertisementSettings.h"
 #include "game/data/bonus/BonusAssets.h"
 #include "game/data/enemy/EnemyAssets.h"
+#include "game/data/summon/SummonCatalogue.h"
 #include "game/data/tower/TowerAssets.h"
 #include "game/player/PlayerSettings.h"
 #include "game/skills/enemies/EnemySkillCatalogue.h"
@@ -34,6 +35,8 @@ struct GameAssets {
     // The timed bonuses and the rewarded-video services.
     Data::Bonus::BonusAssets bonus;
     Data::Ads::AdvertisementSettings ads;
+    // The summon menu's packs, drawing from the tower kinds.
+    Data::Summon::SummonCatalogue summon;
 };
 
 // The tower data with the skill catalogue its kinds name, read first; problems go to `report`.

@@ -199,6 +199,8 @@ TEST(SimScript, BrokenScriptsNameTheFileAndThePlace) {
                           Case{R"([{"at": 0, "do": "step", "step": 10}])", "$[0].step: "},
                           Case{R"([{"at": 0, "do": "start"}, {"at": 0, "do": "evolve"}])", "$[1]: missing member \"pedestal\""},
                           Case{R"([{"at": 0, "do": "evolve", "pedestal": -1}])", "$[0].pedestal: must be a pedestal index"},
+                          Case{R"([{"at": 0, "do": "summon"}])", "$[0]: missing member \"pack\""},
+                          Case{R"([{"at": 0, "do": "summon", "pack": -1}])", "$[0].pack: must be a pack index, 0 or more"},
                           Case{"[{", "script.json: $: not valid JSON"}}) {
         try {
             ParseSimScript(c.text, "script.json");
@@ -280,6 +282,14 @@ protected:
         const SimRun run = RunSim(arguments + " --json");
         EXPECT_EQ(run.exitCode, 0) << run.output;
         return Tavrel::Engine::ParseJson(run.output.substr(run.output.find("{\"wave\"")));
+    }
+    // A copy of the shipped data with the summon menu empty, so that the built-in player's
+    // purchases are only what a test counts on.
+    std::string AssetsWithoutPacks() {
+        const std::string assets = Folder() + "/assets";
+        std::filesystem::copy(std::string(K590_SOURCE_DIR) + "/assets", assets, std::filesystem::copy_options::recursive);
+        WriteFile(assets + "/summon/packs.json", R"({"summonPacks": []})");
+        return assets;
     }
     std::vector<std::string> folders;
 };
@@ -446,9 +456,53 @@ TEST_F(SimPlay, RefusedActionsAreListedAndSetTheExitCode) {
     EXPECT_EQ(RunSim("--data-dir " + FixtureSave({}) + " --script " + good + " --seconds 1 --json").exitCode, 0);
 }
 
+// Summons in each currency from the fixture's purse (100 gems, 3 epic and 1 legendary voucher):
+// every pack delivered adds a tower or a point, what the purse no longer covers is refused, and the
+// summary's packs show the day's videos used up. The next run has it all.
+TEST_F(SimPlay, ScriptedSummonsPayInEachCurrencyAndAreSaved) {
+    const std::string folder = FixtureSave({});
+    std::string actions = R"([{"at": 0, "do": "summon", "pack": 1}, {"at": 0, "do": "summon", "pack": 4},
+        {"at": 0, "do": "summon", "pack": 5}, {"at": 0, "do": "summon", "pack": 5}, {"at": 0, "do": "summon", "pack": 6})";
+    for (int video = 0; video < 6; ++video) actions += R"(, {"at": 1, "do": "summon", "pack": 0})";
+    const std::string script = WriteScript(folder, actions + "]");
+    const SimRun run = RunSim("--data-dir " + folder + " --script " + script + " --seconds 2 --json");
+    EXPECT_EQ(run.exitCode, Tavrel::K590::App::kSimRefusedExitCode) << run.output;
+    const std::string refusals = run.output.substr(0, run.output.find("{\"wave\""));
+    EXPECT_EQ(refusals, "k590-sim: 0.0 s: summon: the purse does not cover \"Legendary Pack\" (LegendVoucher)\n"
+                        "k590-sim: 0.0 s: summon: no pack 6 (the menu lists 6)\n")
+        << run.output;
+    const auto summary = Tavrel::Engine::ParseJson(run.output.substr(refusals.size()));
+    EXPECT_EQ(summary["gems"], "20");
+    EXPECT_EQ(summary["epicVouchers"], "2");
+    EXPECT_EQ(summary["legendVouchers"], "0");
+    int points = 0;
+    for (const auto& tower : summary["owned"]) points += tower["evolutionPoints"].get<int>();
+    // The fixture's 1 + 7 points and one for each of the nine towers delivered.
+    EXPECT_EQ(points, 8 + 9) << summary["owned"];
+    const auto& packs = summary["packs"];
+    ASSERT_EQ(packs.size(), 6u);
+    EXPECT_EQ(packs[0], Tavrel::Engine::ParseJson(R"({"name":"Video Pack","priceType":"Gem","price":"30","usesLeftToday":0})"));
+    EXPECT_EQ(packs[3]["priceType"], "Medal");
+    EXPECT_EQ(packs[3]["price"], "500");
+    EXPECT_TRUE(packs[1]["usesLeftToday"].is_null());
+    const auto next = Summary("--data-dir " + folder);
+    EXPECT_EQ(next["owned"], summary["owned"]);
+    EXPECT_EQ(next["packs"], summary["packs"]);
+}
+
+// The built-in player summons what its purse covers and places the new kinds on free pedestals.
+TEST_F(SimPlay, TheBuiltInPlayerSummonsAndPlacesTheNewKinds) {
+    const auto summary = Summary("--data-dir " + Folder() + " --auto --seconds 5");
+    EXPECT_GT(summary["owned"].size(), 1u);
+    EXPECT_EQ(summary["towers"].size(), summary["owned"].size()) << summary;
+    EXPECT_EQ(summary["packs"][0]["usesLeftToday"], 0);
+}
+
 // With medals and evolution points the built-in player spends both on the tower it placed.
 TEST_F(SimPlay, TheBuiltInPlayerBuysRanksAndEvolvesWithWhatItHas) {
-    const auto rich = Summary("--data-dir " + FixtureSave({.gold = 0.0f, .medals = 40.0f, .evolutionPoints = 12}) + " --auto --seconds 2");
+    const std::string assets = AssetsWithoutPacks();
+    const auto rich = Summary("--data-dir " + FixtureSave({.gold = 0.0f, .medals = 40.0f, .evolutionPoints = 12}) + " --assets " + assets +
+                              " --auto --seconds 2");
     // The stronger Cannon takes the first pedestal. Rank r + 1 costs 5 × 1.09^(r − 1) medals, the
     // cheapest first: the Gun's five ranks (27.46) and the Cannon's fifth (6.48) leave 6.07, short of
     // the 7.06 a sixth asks. The Gun's 12 points buy its second grade; the Cannon's 7 are short of 20.
@@ -459,7 +513,7 @@ TEST_F(SimPlay, TheBuiltInPlayerBuysRanksAndEvolvesWithWhatItHas) {
     EXPECT_EQ(rich["owned"][0]["evolutionPoints"].get<int>(), 2);
     EXPECT_EQ(rich["owned"][1]["evolutionPoints"].get<int>(), 7);
     // Without medals or points nothing of the kind is bought.
-    const auto poor = Summary("--data-dir " + FixtureSave({.gold = 0.0f}) + " --auto --seconds 2");
+    const auto poor = Summary("--data-dir " + FixtureSave({.gold = 0.0f}) + " --assets " + assets + " --auto --seconds 2");
     const auto untouched = Tavrel::Engine::ParseJson(R"([{"pedestal": 0, "name": "Cannon", "level": 3, "rank": 4, "grade": 2},
         {"pedestal": 2, "name": "Gattling Gun", "level": 1, "rank": 0, "grade": 1}])");
     EXPECT_EQ(poor["towers"], untouched) << poor.dump();
@@ -469,8 +523,7 @@ TEST_F(SimPlay, TheBuiltInPlayerBuysRanksAndEvolvesWithWhatItHas) {
 // A kind whose catalogue entry lists no evolution points asks none, so the game would let it evolve
 // for nothing at every look; the built-in player leaves such a kind at its grade.
 TEST_F(SimPlay, TheBuiltInPlayerDoesNotEvolveAKindThatAsksNoPoints) {
-    const std::string assets = Folder() + "/assets";
-    std::filesystem::copy(std::string(K590_SOURCE_DIR) + "/assets", assets, std::filesystem::copy_options::recursive);
+    const std::string assets = AssetsWithoutPacks();
     const std::string catalogue = assets + "/towers/catalogue.json";
     auto kinds = Tavrel::Engine::ParseJson(ReadFile(catalogue));
     for (auto& kind : kinds["towers"]) kind["evolutionPoints"] = Tavrel::Engine::Json::array();

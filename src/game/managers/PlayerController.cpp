@@ -12,7 +12,8 @@ PlayerController::PlayerController(Setup setup)
       profiles(setup.context, [this] { return GetScene().Clocks().Real().Time(); }),
       modifiers(profiles, setup.tables),
       wallet(profiles, modifiers, setup.context),
-      towers(profiles, modifiers, setup.context.log) {}
+      towers(profiles, modifiers, setup.context.log),
+      receiver(profiles, wallet, towers, setup.context, [this] { return IsFinishedTutorial(); }) {}
 
 void PlayerController::Initialize(Data::SessionData& session) {
     // The profile is read back from the store: what waits must be there first.

@@ -1,6 +1,7 @@
 // The player as the rest of the game meets it: it loads the profile (or makes a new one from the new
 // player's settings) when a session starts and keeps it written, and holds the four parts that work
-// on it: the profile's storage, the player-wide modifiers, the purse and the tower roster.
+// on it: the profile's storage, the player-wide modifiers, the purse and the tower roster; receiving
+// bought merchandise is a fifth part it forwards to.
 #pragma once
 
 #include "engine/core/Event.h"
@@ -8,6 +9,7 @@
 #include "game/common/GameContext.h"
 #include "game/common/numerics/Big.h"
 #include "game/managers/IPlayerController.h"
+#include "game/player/MerchandiseReceiver.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerWideModifiers.h"
 #include "game/player/PlayerSettings.h"
@@ -51,6 +53,19 @@ public:
     const Player::Wallet& Wallet() const { return wallet; }
     Player::TowerRoster& Towers() { return towers; }
     const Player::TowerRoster& Towers() const { return towers; }
+    Player::MerchandiseReceiver& Merchandise() { return receiver; }
+
+    // --- Receiving merchandise, forwarded ----------------------------------------------------------
+    std::string ReceiveSummonPack(Data::Summon::SummonPackData& pack) { return receiver.ReceiveSummonPack(pack); }
+    bool ReceiveMerchandise(const Data::Shop::MerchandiseGem& gem) { return receiver.ReceiveMerchandise(gem); }
+    bool ReceiveMerchandise(Data::Shop::MerchandiseData& merchandise, Data::Boosters::IBoostReceiver& boosts) {
+        return receiver.ReceiveMerchandise(merchandise, boosts);
+    }
+    std::string ReceiveCrate(Data::Shop::MerchandiseCrate& crate) { return receiver.ReceiveCrate(crate); }
+    std::string ReceiveAd(Data::Shop::MerchandiseAd& merchandiseAd) { return receiver.ReceiveAd(merchandiseAd); }
+    std::string ReceiveTower(const Data::Shop::MerchandiseTower& tower) { return receiver.ReceiveTower(tower); }
+    bool IsEnoughEpicVoucher(float requiredAmount) const { return wallet.IsEnoughEpicVoucher(requiredAmount); }
+    bool IsEnoughLegendaryVoucher(float requiredAmount) const { return wallet.IsEnoughLegendaryVoucher(requiredAmount); }
 
     // --- Lifecycle and persistence ---------------------------------------------------------------
     // Loads the profile or makes a new one, deploys the towers standing on the session's pedestals
@@ -122,6 +137,7 @@ private:
     Player::PlayerWideModifiers modifiers;
     Player::Wallet wallet;
     Player::TowerRoster towers;
+    Player::MerchandiseReceiver receiver;
     bool isReady = false;
 };
 

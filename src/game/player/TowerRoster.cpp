@@ -127,6 +127,11 @@ const TowerRoster::TowerList& TowerRoster::RarityTowers(Data::Tower::TowerRarity
     return profile ? profile->RarityTowers(rarity) : kNoTowers;
 }
 
+bool TowerRoster::IsTowerKind(std::string_view towerName) const {
+    const auto* bank = modifiers.Tables().towersDataBank;
+    return bank && !towerName.empty() && (*bank)[towerName] != nullptr;
+}
+
 bool TowerRoster::IsFullTowers() const {
     const auto* bank = modifiers.Tables().towersDataBank;
     return bank && TotalTowers() == bank->TotalTowers();

@@ -51,6 +51,8 @@ public:
     const TowerList& ActiveTowers() const;
     const TowerList& DormantTowers() const;
     const TowerList& RarityTowers(Data::Tower::TowerRarity rarity) const;
+    // The catalogue has a kind of that name.
+    bool IsTowerKind(std::string_view towerName) const;
     // Every tower kind of the catalogue is owned.
     bool IsFullTowers() const;
     void ComputeTowersDamage();

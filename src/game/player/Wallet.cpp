@@ -54,6 +54,56 @@ bool Wallet::IsEnoughMedal(const Big& value) const {
     return profile && profile->Medal() >= value;
 }
 
+void Wallet::ReceiveEpicVoucher(const Big& value) {
+    auto* profile = profiles.Profile();
+    if (!profile || value.IsZero()) return;
+    profile->SetEpicVoucher(profile->EpicVoucher() + value);
+    OnPlayerEpicVoucherChanged.Raise();
+    profiles.SaveProfile();
+}
+
+void Wallet::ReceiveLegendaryVoucher(const Big& value) {
+    auto* profile = profiles.Profile();
+    if (!profile || value.IsZero()) return;
+    profile->SetLegendaryVoucher(profile->LegendaryVoucher() + value);
+    OnPlayerLegendaryVoucherChanged.Raise();
+    profiles.SaveProfile();
+}
+
+void Wallet::UseEpicVoucher(float value) {
+    auto* profile = profiles.Profile();
+    if (!profile || !(value > 0.0f)) return;
+    profile->SetEpicVoucher(profile->EpicVoucher() - Big(value));
+    OnPlayerEpicVoucherChanged.Raise();
+    profiles.SaveProfile();
+}
+
+void Wallet::UseLegendaryVoucher(float value) {
+    auto* profile = profiles.Profile();
+    if (!profile || !(value > 0.0f)) return;
+    profile->SetLegendaryVoucher(profile->LegendaryVoucher() - Big(value));
+    OnPlayerLegendaryVoucherChanged.Raise();
+    profiles.SaveProfile();
+}
+
+void Wallet::UseMedal(const Big& value) {
+    auto* profile = profiles.Profile();
+    if (!profile || value <= Big::Zero) return;
+    profile->SetMedal(profile->Medal() - value);
+    OnPlayerMedalChanged.Raise();
+    profiles.SaveProfile();
+}
+
+bool Wallet::IsEnoughEpicVoucher(float value) const {
+    const auto* profile = profiles.Profile();
+    return profile && profile->EpicVoucher() >= Big(value);
+}
+
+bool Wallet::IsEnoughLegendaryVoucher(float value) const {
+    const auto* profile = profiles.Profile();
+    return profile && profile->LegendaryVoucher() >= Big(value);
+}
+
 void Wallet::UpgradeTower(const Big& cost, std::int32_t times) {
     auto* profile = profiles.Profile();
     if (!profile || cost <= Big::Zero) return;

@@ -1,4 +1,4 @@
-// The player's purse: gold, gems and medals (never below zero), paid in by kills, claims and resets
+// The player's purse: gold, gems, medals and the two vouchers (never below zero), paid in by kills, claims and resets
 // and paid out for tower levels and ranks. Kill gold waits for the next write of changes; every
 // other payment is written with the profile at once.
 #pragma once
@@ -33,6 +33,15 @@ public:
     void UseGem(float value);
     bool IsEnoughGem(float value) const;
     bool IsEnoughMedal(const Big& value) const;
+    // Vouchers come from summons and offers; each change raises its event and writes the profile.
+    // Nothing for zero; a use below zero is ignored, and the purse never goes below zero.
+    void ReceiveEpicVoucher(const Big& value);
+    void ReceiveLegendaryVoucher(const Big& value);
+    void UseEpicVoucher(float value);
+    void UseLegendaryVoucher(float value);
+    void UseMedal(const Big& value);
+    bool IsEnoughEpicVoucher(float value) const;
+    bool IsEnoughLegendaryVoucher(float value) const;
     // Pays for `times` tower levels with gold, or for `times` ranks with medals, and writes the
     // profile; nothing for a cost of zero or less.
     void UpgradeTower(const Big& cost, std::int32_t times);
@@ -45,6 +54,8 @@ public:
     Tavrel::Engine::Event<> OnPlayerGoldChanged;
     Tavrel::Engine::Event<> OnPlayerGemChanged;
     Tavrel::Engine::Event<> OnPlayerMedalChanged;
+    Tavrel::Engine::Event<> OnPlayerEpicVoucherChanged;
+    Tavrel::Engine::Event<> OnPlayerLegendaryVoucherChanged;
 
 private:
     ProfileStore& profiles;

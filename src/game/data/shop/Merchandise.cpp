@@ -1,0 +1,84 @@
+// The offers' usage records: the daily count of a video offer, the free-draw countdown of a crate
+// and the purchase count of a bundle, each loaded on first need and saved at every change.
+#include "game/data/shop/Merchandise.h"
+
+#include "game/persistence/StoredRecord.h"
+
+namespace Tavrel::K590::Data::Shop {
+
+bool MerchandiseAd::IsEligible() {
+    auto& record = Usage();
+    if (record.IsBeforeToday(context.deviceClock)) {
+        record.Reset(context.deviceClock.UtcNowTicks());
+        SaveData();
+        return true;
+    }
+    return record.TimeUsed() < authored.totalUse;
+}
+
+LastUsedData& MerchandiseAd::Usage() {
+    if (!lastUsedData) lastUsedData = LastUsedData::Load(context, authored.key, 0);
+    return *lastUsedData;
+}
+
+void MerchandiseAd::SaveData() {
+    if (!lastUsedData) lastUsedData = LastUsedData(context.deviceClock.UtcNowTicks(), 1);
+    lastUsedData->SetTime(context.deviceClock.UtcNowTicks());
+    lastUsedData->Save(context, authored.key);
+}
+
+std::string MerchandiseAd::SummonTower(bool isFinishedTutorial) {
+    if (!isFinishedTutorial) return authored.tutorialTower;
+    // Drawn before it is counted: a draw that fails counts nothing.
+    std::string name = authored.tiers.Draw(context.random.play);
+    auto& record = Usage();
+    record.SetTimeUsed(record.TimeUsed() + 1);
+    SaveData();
+    return name;
+}
+
+LastUsedData& MerchandiseCrate::Usage() {
+    if (!lastUsedData) lastUsedData = LastUsedData::Load(context, authored.key, 0);
+    return *lastUsedData;
+}
+
+bool MerchandiseCrate::IsEligible() {
+    const auto at = Usage().Time();
+    return !at || *at <= context.deviceClock.UtcNowTicks();
+}
+
+std::string MerchandiseCrate::SummonTower(bool free) {
+    std::string name = authored.tiers.Draw(context.random.play);
+    if (free) {
+        auto& record = Usage();
+        const auto hours = static_cast<std::int64_t>(static_cast<double>(authored.freeTime) * Tavrel::Engine::kTicksPerHour);
+        record.SetTime(context.deviceClock.UtcNowTicks() + hours);
+        record.Save(context, authored.key);
+    }
+    return name;
+}
+
+std::int32_t MerchandiseData::PurchasedTimes() {
+    if (!purchasedTimes) {
+        std::int32_t count = 0;
+        Persistence::LoadStoredRecord(context.store, context.log, authored.dataKey, "bundle purchases",
+                                      [&](const Tavrel::Engine::JsonReader& reader) {
+                                          reader.ExpectObject();
+                                          count = reader.GetInt("purchasedTimes", 0);
+                                      });
+        purchasedTimes = count;
+    }
+    return *purchasedTimes;
+}
+
+bool MerchandiseData::IsLimited() { return authored.isLimited && PurchasedTimes() < authored.limitedTimes; }
+
+void MerchandiseData::Purchased() {
+    purchasedTimes = PurchasedTimes() + 1;
+    Tavrel::Engine::Json json = Tavrel::Engine::Json::object();
+    json["purchasedTimes"] = *purchasedTimes;
+    context.store.SetString(authored.dataKey, Tavrel::Engine::DumpJson(json));
+    context.store.Flush();
+}
+
+}  // namespace Tavrel::K590::Data::Shop
