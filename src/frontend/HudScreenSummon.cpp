@@ -182,7 +182,7 @@ void HudScreen::DrawSummonReveal(Widgets& ui, ImDrawList& d, const Layout& at) {
     if (reveal.IsEffectShown()) DrawBurst(d, center, ui.S(260.0f), reveal.Tower() ? Theme::RarityColor(static_cast<int>(reveal.Tower()->Rarity())) : color, time);
     if (const auto* tower = reveal.Tower()) {
         const float grown = std::clamp(reveal.Model().scale.x / 100.0f, 0.0f, 1.0f);
-        DrawTowerModelCopy(d, reveal.Model(), *tower, center, ui.S(90.0f), grown);
+        DrawTowerModelCopy(d, d, reveal.Model(), *tower, center, ui.S(90.0f), grown);
     }
     if (reveal.IsInformationShown() && reveal.Tower() != nullptr) {
         const float y = center.y + ui.S(170.0f);
