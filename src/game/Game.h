@@ -10,6 +10,7 @@
 #include "game/GameAssets.h"
 #include "game/common/GameContext.h"
 #include "game/battle/map/MapController.h"
+#include "game/managers/AchievementsManager.h"
 #include "game/managers/AdvertisementManager.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/PlayerController.h"
@@ -47,6 +48,7 @@ public:
     // The rewarded-video broker; the window hands it its services and its notices' dialogs.
     Managers::AdvertisementManager& Ads() { return *ads; }
     Tavrel::Engine::RandomSources& Random() { return random; }
+    Managers::AchievementsManager& Achievements() { return *achievements; }
 
     // One frame of `realDelta` real seconds; the first frame runs the start-up.
     void Frame(float realDelta = kFrameSeconds);
@@ -69,6 +71,7 @@ private:
     Managers::PlayerController* player = nullptr;
     VisualEffect::CameraShake* cameraShake = nullptr;
     Managers::AdvertisementManager* ads = nullptr;
+    Managers::AchievementsManager* achievements = nullptr;
 };
 
 }  // namespace Tavrel::K590
