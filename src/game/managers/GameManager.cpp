@@ -22,6 +22,7 @@ void GameManager::Connect(IPlayerController& player, Map::IMapController& map) {
     playerController = &player;
     mapController = &map;
     bonuses.Connect(player);
+    offlineGold.Connect(player);
     // The towers' game speed bonus joins the base speed the boosts return to.
     gameSpeedBonus = player.OnGameSpeedBonus().Subscribe(
         [this](float change) { boosts.SetGlobalGameSpeedBonus(boosts.GlobalGameSpeedBonus() + change); });
@@ -322,10 +323,18 @@ void GameManager::OnApplicationPause(bool pause) {
             sessionData->UpdateTime(context.deviceClock);
             SaveCurrentSession();
         }
+        if (!pause && sessionData && sessionData->IsStarted()) {
+            ReceiveOfflineGold(sessionData->OfflineTime(context.deviceClock));
+            // The time away is paid for: a crash from here on cannot pay it again.
+            sessionData->UpdateTime(context.deviceClock);
+            SaveCurrentSession();
+        }
         if (sessionData) bonuses.OnApplicationPause(pause, sessionData->IsStarted());
         return Wait::Finished();
     }, &GetScene().Clocks().Real());
 }
+
+void GameManager::ReceiveOfflineGold(float minute) { offlineGold.Receive(minute, WaveGold(CurrentWaveIndex())); }
 
 void GameManager::OnApplicationQuit() {
     const auto batch = context.store.BatchFlushes();

@@ -8,6 +8,7 @@
 #include "game/common/GameContext.h"
 #include "game/common/numerics/Big.h"
 #include "game/managers/IPlayerController.h"
+#include "game/player/OfflineGold.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerWideModifiers.h"
 #include "game/player/PlayerSettings.h"
@@ -93,6 +94,9 @@ public:
     void SetBoostDamageBonus(float value) override { modifiers.SetBoostDamageBonus(value); }
     Tavrel::Engine::Event<float>& OnGameSpeedBonus() override { return modifiers.OnGameSpeedBonus; }
     std::int32_t ResetTime() const override;
+    void ReceiveOfflineGold(const Big& value) override { offlineGold.Receive(value); }
+    void ReceiveOfflineGold(const Big& value, float gem) override { offlineGold.Receive(value, gem); }
+    float OfflineGoldBonus() const override;
     // Draws on the play stream every call: true when the draw falls within the skip-wave bonus (never
     // for a bonus of 0).
     bool CanSkipWave() override;
@@ -122,6 +126,7 @@ private:
     Player::PlayerWideModifiers modifiers;
     Player::Wallet wallet;
     Player::TowerRoster towers;
+    Player::OfflineGold offlineGold{profiles, wallet};
     bool isReady = false;
 };
 
