@@ -313,8 +313,11 @@ void GameManager::OnApplicationPause(bool pause) {
     if (!IsActiveAndEnabled()) return;
     // At once: a game in the background may be ended without another frame.
     if (pause) playerController->SaveChanges();
+    // The gold of the time away is offered in the frame that comes back, once the player is there.
+    const bool paid = !pause && playerController->IsReady();
+    if (paid) PayTimeAway();
     // Waits for the player's profile, then records the moment of going away.
-    GetScene().StartRoutine(*this, [this, pause, waited = false]() mutable -> Wait {
+    GetScene().StartRoutine(*this, [this, pause, paid, waited = false]() mutable -> Wait {
         if (!waited) {
             waited = true;
             return Wait::Until([this] { return playerController->IsReady(); });
@@ -323,15 +326,18 @@ void GameManager::OnApplicationPause(bool pause) {
             sessionData->UpdateTime(context.deviceClock);
             SaveCurrentSession();
         }
-        if (!pause && sessionData && sessionData->IsStarted()) {
-            ReceiveOfflineGold(sessionData->OfflineTime(context.deviceClock));
-            // The time away is paid for: a crash from here on cannot pay it again.
-            sessionData->UpdateTime(context.deviceClock);
-            SaveCurrentSession();
-        }
+        if (!pause && !paid) PayTimeAway();
         if (sessionData) bonuses.OnApplicationPause(pause, sessionData->IsStarted());
         return Wait::Finished();
     }, &GetScene().Clocks().Real());
+}
+
+void GameManager::PayTimeAway() {
+    if (!sessionData || !sessionData->IsStarted()) return;
+    ReceiveOfflineGold(sessionData->OfflineTime(context.deviceClock));
+    // The time away is paid for: a crash from here on cannot pay it again.
+    sessionData->UpdateTime(context.deviceClock);
+    SaveCurrentSession();
 }
 
 void GameManager::ReceiveOfflineGold(float minute) { offlineGold.Receive(minute, WaveGold(CurrentWaveIndex())); }

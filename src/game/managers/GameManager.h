@@ -177,6 +177,8 @@ protected:
 
 private:
     Tavrel::Common::Numerics::Big WaveGold(std::int32_t waveIndex) const;
+    // Offers the gold of the time since the run last went away and stores the moment as paid for.
+    void PayTimeAway();
     // The manager's own timeline, made on first use.
     Tavrel::Engine::Timeline& OwnTimeline();
 
