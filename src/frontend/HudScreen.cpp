@@ -109,6 +109,7 @@ void HudScreen::Follow() {
         manager.AirDrops().SetBoostDialogs(boostDialogs.get());
         towerViews = std::make_unique<UI::Tower::TowerViews>(manager, game.Player(), dialogs);
     }
+    FollowAchievements(session != followedSession);
     if (session == followedSession) return;
     followedSession = session;
     mainMenu->Show();
@@ -206,6 +207,7 @@ void HudScreen::Draw() {
     TapCrates(ui, field);
     // The bonus icons float over the field's left edge (before the field: they take the tap).
     DrawBonusPanel(ui, d, ImVec2(at.left, at.top + at.barHeight));
+    DrawAchievementButton(ui, d, at);
     TapPedestals(ui, d, field, at);
     DrawTopBar(ui, d, at);
     if (mainMenu) DrawBoostIndicators(ui, d, *mainMenu, ImVec2(at.left + ui.S(14.0f), at.top + at.barHeight + ui.S(10.0f)));
@@ -238,6 +240,7 @@ void HudScreen::Advance() {
     houseVideo.Update();
     targets.Clear();
     shownTowerCells.clear();
+    shownAchievementCells.clear();
     shownDeviceInfo.clear();
     shownNotices.clear();
 }

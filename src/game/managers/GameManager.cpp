@@ -313,6 +313,11 @@ void GameManager::OnApplicationPause(bool pause) {
     if (!IsActiveAndEnabled()) return;
     // At once: a game in the background may be ended without another frame.
     if (pause) playerController->SaveChanges();
+    // A game in the background advances no frame: going away is recorded at once.
+    if (pause && playerController->IsReady()) {
+        WentAway();
+        return;
+    }
     // The gold of the time away is offered in the frame that comes back, once the player is there.
     const bool paid = !pause && playerController->IsReady();
     if (paid) PayTimeAway();
@@ -322,14 +327,21 @@ void GameManager::OnApplicationPause(bool pause) {
             waited = true;
             return Wait::Until([this] { return playerController->IsReady(); });
         }
-        if (pause && sessionData) {
-            sessionData->UpdateTime(context.deviceClock);
-            SaveCurrentSession();
+        if (pause) {
+            WentAway();
+            return Wait::Finished();
         }
-        if (!pause && !paid) PayTimeAway();
-        if (sessionData) bonuses.OnApplicationPause(pause, sessionData->IsStarted());
+        if (!paid) PayTimeAway();
+        if (sessionData) bonuses.OnApplicationPause(false, sessionData->IsStarted());
         return Wait::Finished();
     }, &GetScene().Clocks().Real());
+}
+
+void GameManager::WentAway() {
+    if (!sessionData) return;
+    sessionData->UpdateTime(context.deviceClock);
+    SaveCurrentSession();
+    bonuses.OnApplicationPause(true, sessionData->IsStarted());
 }
 
 void GameManager::PayTimeAway() {

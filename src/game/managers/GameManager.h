@@ -179,6 +179,8 @@ private:
     Tavrel::Common::Numerics::Big WaveGold(std::int32_t waveIndex) const;
     // Offers the gold of the time since the run last went away and stores the moment as paid for.
     void PayTimeAway();
+    // Stores the moment of going away and lets the timed bonuses know.
+    void WentAway();
     // The manager's own timeline, made on first use.
     Tavrel::Engine::Timeline& OwnTimeline();
 
