@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -43,6 +44,8 @@ struct StateCase {
     float last;
     float nextReward;
 };
+
+void PrintTo(const StateCase& c, std::ostream* os) { *os << c.name; }
 
 class AchievementStateTest : public testing::TestWithParam<StateCase> {};
 

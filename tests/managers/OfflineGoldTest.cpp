@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -28,6 +29,8 @@ struct OfferCase {
     std::int32_t tutorialState;
     std::optional<float> offered;
 };
+
+void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.name; }
 
 class OfflineGoldOfferTest : public testing::TestWithParam<OfferCase> {};
 
@@ -142,6 +145,8 @@ struct AwayCase {
     std::int64_t awaySeconds;
     bool paid;
 };
+
+void PrintTo(const AwayCase& c, std::ostream* os) { *os << c.name; }
 
 class OfflineGoldAwayTest : public OfflineGoldGameTest, public testing::WithParamInterface<AwayCase> {};
 

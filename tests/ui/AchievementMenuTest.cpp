@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -67,6 +68,8 @@ struct CellCase {
     bool checkMark;
     bool claimable;
 };
+
+void PrintTo(const CellCase& c, std::ostream* os) { *os << c.name; }
 
 class AchievementCellTest : public AchievementMenuTest, public testing::WithParamInterface<CellCase> {};
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -48,6 +49,8 @@ struct Broken {
     const char* path;
     const char* rule;
 };
+
+void PrintTo(const Broken& c, std::ostream* os) { *os << c.name; }
 
 class BrokenAchievementTest : public testing::TestWithParam<Broken> {};
 
