@@ -1,6 +1,7 @@
 // The player as the rest of the game meets it: it loads the profile (or makes a new one from the new
 // player's settings) when a session starts and keeps it written, and holds the four parts that work
-// on it: the profile's storage, the player-wide modifiers, the purse and the tower roster.
+// on it: the profile's storage, the player-wide modifiers, the purse and the tower roster; the
+// offline gold is taken through a small part of its own.
 #pragma once
 
 #include "engine/core/Event.h"

@@ -2,12 +2,15 @@
 // was the last, and whether the next waits for its claim.
 #include "game/data/achievements/AchievementData.h"
 
+#include "game/common/text/NumberText.h"
+
 #include <algorithm>
 #include <stdexcept>
 
 namespace Tavrel::K590::Data::Achievements {
 
 using Tavrel::Common::Numerics::Big;
+using Tavrel::Common::Text::FormatWith;
 
 std::string_view AchievementTypeName(AchievementType type) {
     switch (type) {
@@ -39,13 +42,6 @@ std::string_view AchievementRewardTypeName(AchievementRewardType type) {
         case AchievementRewardType::Medal: return "Medal";
     }
     return "";
-}
-
-std::string FormatWith(std::string pattern, std::string_view value) {
-    for (auto at = pattern.find("{0}"); at != std::string::npos; at = pattern.find("{0}", at + value.size())) {
-        pattern.replace(at, 3, value);
-    }
-    return pattern;
 }
 
 AchievementMilestone::AchievementMilestone(const Big& milestone_, AchievementRewardType rewardType_, const Big& reward_)

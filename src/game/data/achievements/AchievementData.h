@@ -83,7 +83,4 @@ private:
     AchievementMilestone lastMilestone;
 };
 
-// "{0}" in `pattern` replaced by `value` (every occurrence).
-std::string FormatWith(std::string pattern, std::string_view value);
-
 }  // namespace Tavrel::K590::Data::Achievements

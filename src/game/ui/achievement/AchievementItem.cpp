@@ -1,12 +1,14 @@
 // Drawing one achievement's cell from its state and counter.
 #include "game/ui/achievement/AchievementItem.h"
 
+#include "game/common/text/NumberText.h"
+
 #include <algorithm>
 #include <stdexcept>
 
 namespace Tavrel::K590::UI::Achievement {
 
-using Data::Achievements::FormatWith;
+using Tavrel::Common::Text::FormatWith;
 using Tavrel::Common::Numerics::Big;
 
 namespace {

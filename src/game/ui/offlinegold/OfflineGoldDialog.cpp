@@ -1,11 +1,11 @@
 // The offline gold dialog following the offer, its labels and its buttons.
 #include "game/ui/offlinegold/OfflineGoldDialog.h"
 
-#include "game/data/achievements/AchievementData.h"
+#include "game/common/text/NumberText.h"
 
 namespace Tavrel::K590::UI::OfflineGold {
 
-using Data::Achievements::FormatWith;
+using Tavrel::Common::Text::FormatWith;
 
 OfflineGoldDialog::OfflineGoldDialog(Managers::GameManager& manager_, Tavrel::Engine::DialogService& dialogs_)
     : manager(manager_), dialogs(dialogs_) {
