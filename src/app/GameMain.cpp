@@ -83,6 +83,16 @@ bool WriteScreenState(const K590::Frontend::HudScreen& screen, const std::string
     state["summonTower"] = reveal ? reveal->NameText() : "";
     state["summonEvolutionPoints"] = reveal ? std::to_string(reveal->BarValue()) + "/" + std::to_string(reveal->BarMaximum()) : "";
     state["notices"] = screen.ShownNotices();
+    // The achievement button's mark, the achievement menu's cells drawn (none while it is closed) and
+    // the offline gold on offer in its dialog (empty while it is closed).
+    state["achievementMark"] = screen.AchievementButton() != nullptr && screen.AchievementButton()->IsMarkShown();
+    Engine::Json achievements = Engine::Json::array();
+    for (const auto& cell : screen.ShownAchievementCells()) {
+        achievements.push_back({{"name", cell.name}, {"progress", cell.progress}, {"reward", cell.reward}, {"claimable", cell.claimable}});
+    }
+    state["achievementCells"] = achievements;
+    const auto* offline = screen.OfflineGold();
+    state["offlineGold"] = offline != nullptr && offline->IsShown() ? offline->Gold().ToString() : "";
     state["saveError"] = false;
     std::ofstream out(file, std::ios::binary);
     out << Engine::DumpJson(state) << "\n";
@@ -179,7 +189,8 @@ int main(int argc, char** argv) {
         const auto audio = K590::Frontend::OpenAudio(log);
         K590::Frontend::FrontendSettingOutputs outputs(*audio, window.Backend());
 
-        const Engine::SystemDeviceClock clock;
+        const Engine::SystemDeviceClock system;
+        const Engine::ShiftedDeviceClock clock(system, static_cast<std::int64_t>(options.awaySeconds * Engine::kTicksPerSecond));
         K590::Game game({*store, clock, log, options.seed, assets, &outputs});
         auto& scene = game.GetScene();
         const auto& cycle = scene.CreateObject("DayNightCycle").AddComponent<K590::Map::DayNightCycle>(clock);
@@ -206,7 +217,7 @@ int main(int argc, char** argv) {
 
             window.BeginFrame(scripted.pointer);
             background.Follow(window.BackgroundChanges());
-            game.Frame(K590::Game::kFrameSeconds);
+            background.Frame(K590::Game::kFrameSeconds);
             game.Manager().SetInputHeld(ImGui::GetIO().MouseDown[0]);
             for (const auto& key : window.KeysPressed()) screen.OnKey(key);
             for (const auto& key : scripted.keys) screen.OnKey(key);

@@ -29,6 +29,8 @@ struct GameOptions {
     int width = 540;
     int height = 960;
     std::uint64_t seed = 1;
+    // Seconds the device's clock moves on before start-up, as after a night away.
+    double awaySeconds = 0.0;
     // A phone's notch and rounded corners, as the pixels they cover at the top, right, bottom and
     // left; the screen is laid out inside what they leave. None on a desktop window.
     struct Insets {

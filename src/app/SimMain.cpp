@@ -9,6 +9,7 @@
 #include "engine/assets/AssetSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/ShownName.h"
+#include "engine/ads/RewardedVideoService.h"
 #include "engine/device/DeviceClock.h"
 #include "game/Game.h"
 #include "game/GameAssets.h"
@@ -99,6 +100,19 @@ void AddPlayerJson(const K590::Managers::PlayerController& player, Engine::Json&
     summary["tutorialState"] = player.TutorialState();
 }
 
+// Each achievement's count, next milestone and whether its reward waits.
+Engine::Json AchievementsJson(const K590::Managers::AchievementsManager& achievements) {
+    Engine::Json list = Engine::Json::array();
+    for (const auto& achievement : achievements.BaseAchievements()) {
+        const auto* counter = achievements.Counter(achievement);
+        list.push_back({{"name", achievement.Name()},
+                        {"count", counter ? counter->Count().ToString() : "0"},
+                        {"nextMilestone", achievement.NextMilestone().Milestone().ToString()},
+                        {"claimable", achievement.Status() == K590::Data::Achievements::AchievementStatus::Claimable}});
+    }
+    return list;
+}
+
 Engine::Json SummaryJson(K590::Game& game) {
     Engine::Json summary = Engine::Json::object();
     summary["wave"] = game.Manager().CurrentWaveIndex();
@@ -125,9 +139,25 @@ Engine::Json SummaryJson(K590::Game& game) {
     }
     summary["owned"] = std::move(owned);
     summary["packs"] = K590::App::PacksJson(game);
+    summary["achievements"] = AchievementsJson(game.Achievements());
+    const auto& offline = game.Manager().OfflineGold().Offer();
+    summary["offlineGold"] = offline ? Engine::Json(offline->ToString()) : Engine::Json();
     summary["stateHash"] = StateHash(game);
     return summary;
 }
+
+// Headless, a rewarded video is watched to its end the moment it is asked for.
+class InstantVideo final : public Engine::RewardedVideoService {
+public:
+    bool IsSupported() const override { return true; }
+    bool IsInitialized() const override { return initialized; }
+    void Initialize(const std::string&, bool) override { initialized = true; }
+    bool IsReady() const override { return initialized; }
+    void Show(std::function<void(Engine::ShowResult)> onResult) override { onResult(Engine::ShowResult::Finished); }
+
+private:
+    bool initialized = false;
+};
 
 // A bar on the terminal while a long run goes on; nothing when the output is not a terminal.
 class ProgressBar {
@@ -197,9 +227,12 @@ int main(int argc, char** argv) {
         }
         const std::string folder = options.dataDir.empty() ? K590::Persistence::DefaultSaveFolder() : options.dataDir;
         auto store = K590::Persistence::OpenSaveStore(folder, log);
-        const Engine::SystemDeviceClock clock;
+        const Engine::SystemDeviceClock system;
+        const Engine::ShiftedDeviceClock clock(system, static_cast<std::int64_t>(options.awaySeconds * Engine::kTicksPerSecond));
         K590::Managers::RecordedSettingOutputs outputs;
         K590::Game game({*store, clock, log, options.seed, assets, &outputs});
+        InstantVideo video;
+        game.Ads().SetFirstService(&video);
         game.Frame();
 
         auto& manager = game.Manager();

@@ -19,17 +19,20 @@ void DeclareOptions(CommandLine& line, SimOptions& options) {
     SeedOption(line, options.seed);
     line.Number("--seconds", "N", "run the game for N game seconds after start-up", "a number of game seconds", 0.0, 1e9,
                 [&options](double seconds) { options.seconds = seconds; });
+    line.Number("--away", "SECONDS", "move the device's clock on that far before start-up (offline gold)", "a number of seconds", 0.0,
+                1e9, [&options](double seconds) { options.awaySeconds = seconds; });
     line.Number("--speed", "X", "the game speed while it runs, 0.25 to 100 (default 1)", "a game speed", 0.25, 100.0,
                 [&options](double speed) { options.speed = static_cast<float>(speed); });
     line.Text("--script", "FILE",
               "a scripted player: a JSON list of timed actions (place, levelUp, rankUp,\n"
-              "evolve, start, goToWave, reset, step)",
+              "evolve, start, goToWave, reset, step, claim, collectOffline)",
               options.scriptFile, "a file");
     line.Flag("--auto",
               "a built-in player: fills free pedestals with its best towers, starts,\n"
               "buys the levels and ranks it can afford and evolves when it can",
               options.automatic);
-    line.Flag("--json", "print a one-line summary (wave, kills, the player, enemies, towers, state hash)", options.json);
+    line.Flag("--json", "print a one-line summary (wave, kills, the player, enemies, towers,\n"
+              "achievements, offline gold, state hash)", options.json);
     line.Text("--assets", "DIR", "the data folder to play with (default: the one this build was made with)", options.assetsDir,
               "a folder");
     line.Text("--check-assets", "DIR", "check every data file in DIR, list each problem, and exit (1 when any)",

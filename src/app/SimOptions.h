@@ -26,6 +26,8 @@ struct SimOptions {
     // A scripted player, or the built-in one.
     std::string scriptFile;
     bool automatic = false;
+    // Seconds the device's clock moves on before start-up, as after a night away.
+    double awaySeconds = 0.0;
     // A one-line summary instead of the whole state.
     bool json = false;
 };

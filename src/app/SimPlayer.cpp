@@ -22,6 +22,8 @@ const char* ActionName(SimAction::Kind kind) {
         case SimAction::Kind::Reset: return "reset";
         case SimAction::Kind::Step: return "step";
         case SimAction::Kind::Summon: return "summon";
+        case SimAction::Kind::Claim: return "claim";
+        case SimAction::Kind::CollectOffline: return "collectOffline";
     }
     return "?";
 }
@@ -147,6 +149,26 @@ void SimPlayer::Do(const SimAction& action) {
                                           std::to_string(Data::SessionData::ResetCap));
             }
             if (!manager.ResetGame(action.isDouble, action.isKeepWave)) return Refuse(action, "not enough gems for the options");
+            return;
+        }
+        case SimAction::Kind::Claim: {
+            auto& achievements = game.Achievements();
+            const auto& all = achievements.BaseAchievements();
+            const auto found = std::find_if(all.begin(), all.end(), [&](const auto& a) { return a.Name() == action.achievement; });
+            if (found == all.end()) return Refuse(action, "no achievement \"" + Engine::ShownName(action.achievement) + "\"");
+            if (!achievements.ClaimReward(*found)) return Refuse(action, "\"" + Engine::ShownName(action.achievement) + "\" has no reward waiting");
+            return;
+        }
+        case SimAction::Kind::CollectOffline: {
+            auto& offline = manager.OfflineGold();
+            if (!offline.Offer()) return Refuse(action, "no offline gold waits");
+            if (action.isVideo) {
+                auto* broker = manager.AdvertisementBroker();
+                if (broker == nullptr || !offline.DoubleWithVideo(*broker)) return Refuse(action, "no video is ready");
+                return;
+            }
+            if (action.isDouble && !offline.CollectDoubledWithGem()) return Refuse(action, "not enough gems to double it");
+            if (!action.isDouble) offline.Collect();
             return;
         }
     }

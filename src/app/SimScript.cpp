@@ -55,8 +55,16 @@ SimAction ReadAction(const JsonReader& entry) {
         action.kind = SimAction::Kind::Summon;
         action.pack = entry["pack"].AsInt();
         if (action.pack < 0) entry["pack"].Fail("must be a pack index, 0 or more");
+    } else if (kind == "claim") {
+        action.kind = SimAction::Kind::Claim;
+        action.achievement = entry["achievement"].AsString();
+    } else if (kind == "collectOffline") {
+        action.kind = SimAction::Kind::CollectOffline;
+        action.isDouble = entry.Has("double") && entry["double"].AsBool();
+        action.isVideo = entry.Has("video") && entry["video"].AsBool();
+        if (action.isDouble && action.isVideo) entry["video"].Fail("doubles by itself: not with \"double\" as well");
     } else {
-        entry["do"].Fail("must be one of place, levelUp, rankUp, evolve, start, goToWave, reset, step, summon, not \"" + Engine::ShownName(kind) + "\"");
+        entry["do"].Fail("must be one of place, levelUp, rankUp, evolve, start, goToWave, reset, step, summon, claim, collectOffline, not \"" + Engine::ShownName(kind) + "\"");
     }
     const bool onPedestal = action.kind == SimAction::Kind::Place || action.kind == SimAction::Kind::LevelUp ||
                             action.kind == SimAction::Kind::RankUp || action.kind == SimAction::Kind::Evolve;

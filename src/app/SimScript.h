@@ -2,7 +2,8 @@
 //   [{"at": 0, "do": "place", "tower": "Gattling Gun", "pedestal": 2}, {"at": 0, "do": "start"},
 //    {"at": 60, "do": "levelUp", "pedestal": 2}, {"at": 120, "do": "goToWave", "wave": 25},
 //    {"at": 121, "do": "reset", "double": false, "keepWave": false}, {"at": 0, "do": "step", "step": "x10"},
-//    {"at": 180, "do": "evolve", "pedestal": 2}, {"at": 0, "do": "summon", "pack": 1}]
+//    {"at": 180, "do": "evolve", "pedestal": 2}, {"at": 0, "do": "summon", "pack": 1},
+//    {"at": 200, "do": "claim", "achievement": "Militant"}, {"at": 0, "do": "collectOffline", "double": true}]
 #pragma once
 
 #include "game/data/common/Upgrade.h"
@@ -14,16 +15,20 @@
 namespace Tavrel::K590::App {
 
 struct SimAction {
-    enum class Kind { Place, LevelUp, RankUp, Evolve, Start, GoToWave, Reset, Step, Summon };
+    enum class Kind { Place, LevelUp, RankUp, Evolve, Start, GoToWave, Reset, Step, Summon, Claim, CollectOffline };
     // Seconds of game time after start-up.
     double at = 0.0;
     Kind kind = Kind::Start;
     std::string tower;
+    // The achievement's name (Claim).
+    std::string achievement;
     // The pedestal's index on the map (Place, LevelUp, RankUp, Evolve).
     std::int32_t pedestal = -1;
     std::int32_t wave = 1;
-    // The reset's options: doubled medals and keeping the wave, both paid in gems.
+    // The reset's options: doubled medals and keeping the wave, both paid in gems. For the offline
+    // gold, doubled for a gem, or for a video (which headless completes at once).
     bool isDouble = false;
+    bool isVideo = false;
     bool isKeepWave = false;
     // The purchase step that later level-ups and rank-ups buy by (Step).
     Data::Common::Upgrade upgrade = Data::Common::Upgrade::x1;

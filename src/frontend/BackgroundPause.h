@@ -1,6 +1,6 @@
 // Going to the background as a phone does: the window's focus losses and minimisings pause the game
 // (its pause hook saves the moment and what kills earned) and its comebacks resume it, once for
-// each real change.
+// each real change. In the background the game stands still; coming back pays the time away.
 #pragma once
 
 #include "game/Game.h"
@@ -16,6 +16,10 @@ public:
     // `changes` as the window reports them: true went away, false came back; repeats do nothing.
     void Follow(const std::vector<bool>& changes);
     bool InBackground() const { return inBackground; }
+    // One frame of the game, none while it is in the background.
+    void Frame(float realDelta) {
+        if (!inBackground) game.Frame(realDelta);
+    }
 
 private:
     Game& game;

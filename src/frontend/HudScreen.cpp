@@ -117,6 +117,7 @@ void HudScreen::Follow() {
             if (name == UI::Summon::SummonDialog::DialogName) summonMenu->Dialog().OnHide();
         });
     }
+    FollowAchievements(session != followedSession);
     if (session == followedSession) return;
     followedSession = session;
     mainMenu->Show();
@@ -215,6 +216,7 @@ void HudScreen::Draw() {
     // The bonus icons float over the field's left edge (before the field: they take the tap).
     DrawBonusPanel(ui, d, ImVec2(at.left, at.top + at.barHeight));
     DrawSummonButton(ui, d, at);
+    DrawAchievementButton(ui, d, at);
     TapPedestals(ui, d, field, at);
     DrawTopBar(ui, d, at);
     if (mainMenu) DrawBoostIndicators(ui, d, *mainMenu, ImVec2(at.left + ui.S(14.0f), at.top + at.barHeight + ui.S(10.0f)));
@@ -248,6 +250,7 @@ void HudScreen::Advance() {
     houseVideo.Update();
     targets.Clear();
     shownTowerCells.clear();
+    shownAchievementCells.clear();
     shownDeviceInfo.clear();
     shownNotices.clear();
 }

@@ -1,6 +1,7 @@
 // The screen over the battle: the live battlefield with its tappable pedestals, the top bar, the bottom
 // buttons and notices (HudScreen.cpp), the dialogs (HudScreenDialogs.cpp), the tower list
-// (HudScreenTowerList.cpp) and the bonuses (HudScreenBonuses.cpp), all drawn from the view-models.
+// (HudScreenTowerList.cpp), the bonuses (HudScreenBonuses.cpp) and the achievements and offline gold
+// (HudScreenAchievements.cpp), all drawn from the view-models.
 #pragma once
 
 #include "engine/ads/HouseVideoService.h"
@@ -21,7 +22,10 @@
 #include "game/ui/common/UISafeArea.h"
 #include "game/ui/debug/HardwareInfo.h"
 #include "game/ui/exit/ExitDialog.h"
+#include "game/ui/achievement/AchievementButton.h"
+#include "game/ui/achievement/AchievementMenu.h"
 #include "game/ui/main/EnemyHPBar.h"
+#include "game/ui/offlinegold/OfflineGoldDialog.h"
 #include "game/ui/main/BoostDialogs.h"
 #include "game/ui/main/MainMenu.h"
 #include "game/ui/reset/ResetDialog.h"
@@ -122,6 +126,19 @@ public:
     const std::vector<std::string>& ShownNotices() const { return shownNotices; }
     // The overlay's device facts as drawn in the last frame; empty while they are not shown.
     const std::string& ShownDeviceInfo() const { return shownDeviceInfo; }
+
+    // The achievement button with its mark, and the offline gold dialog (null before the game's first frame).
+    const UI::Achievement::AchievementButton* AchievementButton() const { return achievementButton.get(); }
+    const UI::OfflineGold::OfflineGoldDialog* OfflineGold() const { return offlineGoldDialog.get(); }
+    // What a cell of the achievement menu showed in the last frame.
+    struct ShownAchievementCell {
+        std::string name;
+        std::string progress;
+        std::string reward;
+        bool claimable = false;
+    };
+    // The achievement menu's cells drawn in the last frame, top first; none while it is closed.
+    const std::vector<ShownAchievementCell>& ShownAchievementCells() const { return shownAchievementCells; }
 
 private:
     // Where this frame's regions go, in pixels: the window, the safe area inside it (left to bottom),
@@ -289,6 +306,20 @@ private:
     bool CloseSummonView(const std::string& name);
     std::unique_ptr<UI::Summon::SummonMenu> summonMenu;
     Tavrel::Engine::Subscription summonHidden;
+    // ---- the achievements and the offline gold (HudScreenAchievements.cpp) ----
+    // Makes their view-models once the game has its session; shows the button again for a new run.
+    void FollowAchievements(bool newSession);
+    // The round button in the right column with its claimable mark.
+    void DrawAchievementButton(Widgets& ui, ImDrawList& d, const Layout& at);
+    // Draws the achievement menu or the offline gold dialog when `name` is one; false for any other.
+    bool DrawAchievementViews(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at);
+    void DrawAchievementMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max);
+    void DrawOfflineGoldDialog(Widgets& ui, ImDrawList& d, const Layout& at);
+    std::unique_ptr<UI::Achievement::AchievementMenu> achievementMenu;
+    std::unique_ptr<UI::Achievement::AchievementButton> achievementButton;
+    std::unique_ptr<UI::OfflineGold::OfflineGoldDialog> offlineGoldDialog;
+    Tavrel::Engine::RecyclingList achievementScroll;
+    std::vector<ShownAchievementCell> shownAchievementCells;
 
     // ---- the boosts ----
     // The crates in flight take taps (before the pedestals under them).

@@ -26,6 +26,7 @@ bool HudScreen::DrawDialogs(Widgets& ui, ImDrawList& d, const Layout& at) {
     }
     if (DrawSummonViews(ui, d, std::string(dialog.name), at)) return false;
     if (DrawTowerViews(ui, d, std::string(dialog.name), at)) return false;
+    if (DrawAchievementViews(ui, d, std::string(dialog.name), at)) return false;
     if (dialog.name == UI::Reset::ResetDialog::DialogName) {
         DrawResetDialog(ui, d, at.width, at.height);
     } else {

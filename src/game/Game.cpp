@@ -25,6 +25,9 @@ Game::Game(const Services& services)
     auto& playerObject = scene.CreateObject(Managers::PlayerController::TypeName);
     player = &playerObject.AddComponent<Managers::PlayerController>(Managers::PlayerController::Setup{
         context, services.assets.player, services.assets.tower.Tables()});
+    // Before the first frame, which loads the profile whose counters it follows.
+    achievements = &scene.CreateObject(Managers::AchievementsManager::TypeName)
+                        .AddComponent<Managers::AchievementsManager>(services.assets.achievements, player->Profile(), player->Wallet());
 
     const auto& enemy = services.assets.enemy;
     auto& mapObject = scene.CreateObject("Map");

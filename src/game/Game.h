@@ -10,6 +10,7 @@
 #include "game/GameAssets.h"
 #include "game/common/GameContext.h"
 #include "game/battle/map/MapController.h"
+#include "game/managers/AchievementsManager.h"
 #include "game/managers/AdvertisementManager.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/PlayerController.h"
@@ -51,6 +52,7 @@ public:
     Tavrel::Engine::RandomSources& Random() { return random; }
     // The summon packs in the summon menu's order, with their usage records.
     const std::vector<std::unique_ptr<Data::Summon::SummonPackData>>& SummonPacks() const { return summonPacks; }
+    Managers::AchievementsManager& Achievements() { return *achievements; }
 
     // One frame of `realDelta` real seconds; the first frame runs the start-up.
     void Frame(float realDelta = kFrameSeconds);
@@ -74,6 +76,7 @@ private:
     VisualEffect::CameraShake* cameraShake = nullptr;
     Managers::AdvertisementManager* ads = nullptr;
     std::vector<std::unique_ptr<Data::Summon::SummonPackData>> summonPacks;
+    Managers::AchievementsManager* achievements = nullptr;
 };
 
 }  // namespace Tavrel::K590

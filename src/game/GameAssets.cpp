@@ -2,6 +2,7 @@
 // before the tower kinds, the towers before the new player's settings.
 #include "game/GameAssets.h"
 
+#include "game/data/achievements/AchievementCatalogue.h"
 #include "game/skills/enemies/EnemySkillCatalogueReader.h"
 #include "game/skills/towers/TowerSkillCatalogueReader.h"
 
@@ -42,6 +43,7 @@ GameAssets LoadGameAssets(const Tavrel::Engine::AssetSource& source, Data::Asset
     assets.bonus = Data::Bonus::LoadBonusAssets(source, report);
     assets.ads = Data::Ads::LoadAdvertisementSettings(source, report);
     assets.summon = Data::Summon::LoadSummonCatalogue(source, assets.tower.towersDataBank, report);
+    assets.achievements = Data::Achievements::LoadAchievements(source, report);
     return assets;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetSource.h"
 #include "game/data/AssetReport.h"
+#include "game/data/achievements/AchievementData.h"
 #include "game/data/boosters/BoosterAssets.h"
 #include "game/data/ads/AdvertisementSettings.h"
 #include "game/data/bonus/BonusAssets.h"
@@ -17,6 +18,7 @@
 #include <memory>
 
 #include <string>
+#include <vector>
 
 namespace Tavrel::K590 {
 
@@ -37,6 +39,8 @@ struct GameAssets {
     Data::Ads::AdvertisementSettings ads;
     // The summon menu's packs, drawing from the tower kinds.
     Data::Summon::SummonCatalogue summon;
+    // The achievements, in the order the menu lists them.
+    std::vector<Data::Achievements::AchievementData> achievements;
 };
 
 // The tower data with the skill catalogue its kinds name, read first; problems go to `report`.

@@ -23,8 +23,9 @@ Tavrel::K590::App::ParsedGameOptions Parse(const std::vector<std::string>& argum
 
 TEST(GameOptions, ParsesEveryOption) {
     const char* argv[] = {"k590", "--data-dir", "/tmp/x", "--frames", "5", "--screenshot", "a.png",
-                          "--script", "s.json", "--software", "--seed", "7", "--size", "720x1280", "--assets", "/tmp/a", "--state", "s.json"};
-    const auto parsed = Tavrel::K590::App::ParseGameOptions(18, argv);
+                          "--script", "s.json", "--software", "--seed", "7", "--size", "720x1280", "--assets", "/tmp/a", "--state", "s.json",
+                          "--away", "28800.5"};
+    const auto parsed = Tavrel::K590::App::ParseGameOptions(20, argv);
     ASSERT_TRUE(parsed.error.empty()) << parsed.error;
     const auto& o = parsed.options;
     EXPECT_EQ(o.dataDir, "/tmp/x");
@@ -37,11 +38,13 @@ TEST(GameOptions, ParsesEveryOption) {
     EXPECT_EQ(o.seed, 7u);
     EXPECT_EQ(o.width, 720);
     EXPECT_EQ(o.height, 1280);
+    EXPECT_EQ(o.awaySeconds, 28800.5);
     EXPECT_FALSE(o.help);
     const char* none[] = {"k590"};
     EXPECT_FALSE(Tavrel::K590::App::ParseGameOptions(1, none).options.frames.has_value());
     EXPECT_FALSE(Tavrel::K590::App::ParseGameOptions(1, none).options.safeArea.has_value());
     EXPECT_FALSE(Tavrel::K590::App::ParseGameOptions(1, none).options.software);
+    EXPECT_EQ(Tavrel::K590::App::ParseGameOptions(1, none).options.awaySeconds, 0.0);
 }
 
 TEST(GameOptions, TheSafeAreaTakesFourInsets) {
@@ -110,6 +113,8 @@ const std::vector<BadCommandLine>& BadCommandLines() {
         {{"--safe-area", "88, 0,68,0"},
          "--safe-area takes four pixel counts from 0 to 4096 for the top, right, bottom and left, as 88,0,68,0, not \"88, 0,68,0\""},
         {{"--seed", "-1"}, "--seed takes a whole number of 0 or more in decimal digits, not \"-1\""},
+        // The clock moves on only: a clock set back is the device's own doing.
+        {{"--away", "-5"}, "--away takes a number of seconds from 0 to 1000000000 in decimal digits, as 12 or 2.5, not \"-5\""},
         {{"--seed", "99999999999999999999"}, "--seed takes a whole number of 0 or more in decimal digits, not \"99999999999999999999\""},
         {{"--seed", "0x1"}, "--seed takes a whole number of 0 or more in decimal digits, not \"0x1\""},
         {{"--seed", "1e3"}, "--seed takes a whole number of 0 or more in decimal digits, not \"1e3\""},

@@ -121,8 +121,9 @@ TEST_F(SimTest, AWaveAndAStartPersistAcrossRuns) {
 
 TEST(SimOptions, ParsesEveryOption) {
     const char* argv[] = {"k590-sim", "--data-dir", "/tmp/x", "--go-to-wave", "7", "--start", "--seed", "99", "--seconds", "90.5",
-                          "--speed", "2.5", "--script", "s.json", "--auto", "--json", "--assets", "/tmp/a", "--check-assets", "/tmp/c"};
-    const auto parsed = Tavrel::K590::App::ParseSimOptions(20, argv);
+                          "--speed", "2.5", "--script", "s.json", "--auto", "--json", "--assets", "/tmp/a", "--check-assets", "/tmp/c",
+                          "--away", "28800"};
+    const auto parsed = Tavrel::K590::App::ParseSimOptions(22, argv);
     ASSERT_TRUE(parsed.error.empty()) << parsed.error;
     const auto& o = parsed.options;
     EXPECT_EQ(o.dataDir, "/tmp/x");
@@ -136,6 +137,7 @@ TEST(SimOptions, ParsesEveryOption) {
     EXPECT_TRUE(o.json);
     EXPECT_EQ(o.assetsDir, "/tmp/a");
     EXPECT_EQ(o.checkAssetsDir, "/tmp/c");
+    EXPECT_EQ(o.awaySeconds, 28800.0);
     EXPECT_FALSE(o.help);
     const char* none[] = {"k590-sim"};
     const auto defaults = Tavrel::K590::App::ParseSimOptions(1, none).options;
@@ -143,6 +145,7 @@ TEST(SimOptions, ParsesEveryOption) {
     EXPECT_FALSE(defaults.start || defaults.automatic || defaults.json);
     EXPECT_EQ(defaults.seed, 1u);
     EXPECT_EQ(defaults.speed, 1.0f);
+    EXPECT_EQ(defaults.awaySeconds, 0.0);
 }
 
 }  // namespace
@@ -201,6 +204,9 @@ TEST(SimScript, BrokenScriptsNameTheFileAndThePlace) {
                           Case{R"([{"at": 0, "do": "evolve", "pedestal": -1}])", "$[0].pedestal: must be a pedestal index"},
                           Case{R"([{"at": 0, "do": "summon"}])", "$[0]: missing member \"pack\""},
                           Case{R"([{"at": 0, "do": "summon", "pack": -1}])", "$[0].pack: must be a pack index, 0 or more"},
+                          Case{R"([{"at": 0, "do": "claim"}])", "$[0]: missing member \"achievement\""},
+                          Case{R"([{"at": 0, "do": "collectOffline", "double": true, "video": true}])",
+                               "$[0].video: doubles by itself: not with \"double\" as well"},
                           Case{"[{", "script.json: $: not valid JSON"}}) {
         try {
             ParseSimScript(c.text, "script.json");
@@ -496,6 +502,49 @@ TEST_F(SimPlay, TheBuiltInPlayerSummonsAndPlacesTheNewKinds) {
     EXPECT_GT(summary["owned"].size(), 1u);
     EXPECT_EQ(summary["towers"].size(), summary["owned"].size()) << summary;
     EXPECT_EQ(summary["packs"][0]["usesLeftToday"], 0);
+}
+
+// A started run left for a night offers its gold on the next start; a start after another night
+// takes it doubled for the last gem, and a claim pays its medals once.
+TEST_F(SimPlay, ANightAwayOffersOfflineGoldAndAClaimPaysOnce) {
+    const std::string folder = FixtureSave({.gems = 1.0f});
+    const std::string play = WriteScript(Folder(), R"([{"at": 0, "do": "place", "tower": "Gattling Gun", "pedestal": 0},
+        {"at": 0, "do": "start"}])");
+    const auto first = Summary("--data-dir " + folder + " --script " + play + " --seconds 40");
+    EXPECT_TRUE(first["offlineGold"].is_null());
+    ASSERT_EQ(first["achievements"].size(), 8u);
+    const auto& militant = first["achievements"][1];
+    EXPECT_EQ(militant["name"], "Militant");
+    EXPECT_GE(std::stoi(militant["count"].get<std::string>()), 10) << first;
+    EXPECT_EQ(militant["nextMilestone"], "10");
+    EXPECT_EQ(militant["claimable"], true);
+
+    const auto away = Summary("--data-dir " + folder + " --away 28800");
+    ASSERT_TRUE(away["offlineGold"].is_string()) << away;
+    // Not taken, the offer went with the game; the same night is not offered again.
+    EXPECT_TRUE(Summary("--data-dir " + folder + " --away 28800")["offlineGold"].is_null());
+
+    const std::string take = WriteScript(Folder(), R"([{"at": 0, "do": "collectOffline", "double": true},
+        {"at": 0, "do": "claim", "achievement": "Militant"}])");
+    const auto taken = Summary("--data-dir " + folder + " --away 57600 --script " + take);
+    EXPECT_TRUE(taken["offlineGold"].is_null());
+    EXPECT_EQ(taken["gems"], "0");
+    EXPECT_GT(Tavrel::Common::Numerics::ReadBig(Tavrel::Engine::JsonReader(Tavrel::Engine::ParseJson(
+                  Tavrel::Engine::SqliteStore(folder + "/" + Tavrel::K590::Persistence::kStoreFileName)
+                      .GetString(PlayerController::PlayerDataGoldKey)
+                      .value_or("0")))),
+              Big(100.0f));
+    EXPECT_EQ(taken["medals"], "20");
+    EXPECT_EQ(taken["achievements"][1]["nextMilestone"], "100");
+
+    const std::string again = WriteScript(Folder(), R"([{"at": 0, "do": "claim", "achievement": "Militant"},
+        {"at": 0, "do": "collectOffline"}, {"at": 0, "do": "claim", "achievement": "Nobody"}])");
+    const SimRun refused = RunSim("--data-dir " + folder + " --script " + again + " --json");
+    EXPECT_EQ(refused.exitCode, Tavrel::K590::App::kSimRefusedExitCode);
+    EXPECT_EQ(refused.output.substr(0, refused.output.find("{\"wave\"")),
+              "k590-sim: 0.0 s: claim: \"Militant\" has no reward waiting\n"
+              "k590-sim: 0.0 s: collectOffline: no offline gold waits\n"
+              "k590-sim: 0.0 s: claim: no achievement \"Nobody\"\n");
 }
 
 // With medals and evolution points the built-in player spends both on the tower it placed.

@@ -55,7 +55,7 @@ protected:
     void Frame() {
         window->BeginFrame();
         background->Follow(window->BackgroundChanges());
-        game->Frame();
+        background->Frame(K590::Game::kFrameSeconds);
         screen->Draw();
         window->EndFrame();
     }
@@ -177,6 +177,39 @@ TEST_F(BackgroundPauseTest, ThePhoneSendingTheAppAwayPausesIt) {
     ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
     Frame();
     EXPECT_FALSE(background->InBackground());
+}
+
+// In the background the game stands still, as a phone app does; coming back after a night offers the
+// night's gold in the screen's dialog, once.
+TEST_F(BackgroundPauseTest, InTheBackgroundTheGameStandsStillAndComingBackOffersTheNight) {
+    game->Player().SetTutorialState(18);
+    game->Manager().StartGame();
+    Frame();
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    Frame();
+    auto& clocks = game->GetScene().Clocks();
+    const double gameTime = clocks.Game().Time();
+    const double realTime = clocks.Real().Time();
+    const auto kills = game->Player()[K590::Data::Achievements::AchievementType::KillMonsters]->Count();
+    for (int frame = 0; frame < 60; ++frame) Frame();
+    EXPECT_EQ(clocks.Game().Time(), gameTime);
+    EXPECT_EQ(clocks.Real().Time(), realTime);
+    EXPECT_EQ(game->Player()[K590::Data::Achievements::AchievementType::KillMonsters]->Count(), kills);
+    ASSERT_NE(screen->OfflineGold(), nullptr);
+    EXPECT_FALSE(screen->OfflineGold()->IsShown());
+
+    clock.Advance(8 * Engine::kTicksPerHour);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    Frame();
+    ASSERT_TRUE(screen->OfflineGold()->IsShown());
+    EXPECT_EQ(screen->OfflineGold()->Gold(), game->Manager().CurrentWaveGoldDrop() * 10.0f * 480.0f);
+    EXPECT_GT(clocks.Game().Time(), gameTime);
+    // Away and back at once: no time away, no more gold.
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    Frame();
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    Frame();
+    EXPECT_EQ(screen->OfflineGold()->Gold(), game->Manager().CurrentWaveGoldDrop() * 10.0f * 480.0f);
 }
 
 }  // namespace

@@ -103,8 +103,8 @@ TEST_F(GameManagerTest, AStartedSessionResumesItsWaveWithoutSavingTheStartAgain)
     auto& manager = Start();
     EXPECT_EQ(map.startedWaves, (std::vector<int>{37}));
     EXPECT_EQ(map.readied, 1);
-    // The map's report saved once; the start did not save again.
-    EXPECT_EQ(savedWaves, (std::vector<int>{37}));
+    // The map's report saved once and the launch's comeback stored its moment; the start did not save again.
+    EXPECT_EQ(savedWaves, (std::vector<int>{37, 37}));
     // The fixture's curve at wave 37: 50 × 2^36 = 3 435 973 836 800.
     EXPECT_EQ(manager.CurrentWaveGoldDrop().GetNotation(), Common::Numerics::Notation::T);
     EXPECT_NEAR(manager.CurrentWaveGoldDrop().Numeral(), 3.4359738f, 1e-5f);

@@ -43,7 +43,7 @@ struct FakePlayer : Tavrel::K590::Managers::IPlayerController {
     void SetBoostDamageBonus(float bonus) override { boostDamageBonusSeen = bonus; }
     float GlobalDamageBonus() const override { return DamageBonus() + boostDamageBonusSeen + 1.0f; }
     Tavrel::Engine::Event<float>& OnGameSpeedBonus() override { return gameSpeedBonus; }
-    std::int32_t TutorialState() const override { return 18; }
+    std::int32_t TutorialState() const override { return tutorialState; }
     void ReceiveGem(const Big& amount) override { gem += amount; }
     void ReceiveMedal(const Big& amount) override { medal += amount; }
     void UseGem(float amount) override {
@@ -51,6 +51,12 @@ struct FakePlayer : Tavrel::K590::Managers::IPlayerController {
     }
     bool IsEnoughGem(float amount) const override { return gem >= Big(amount); }
     std::int32_t ResetTime() const override { return resetTime; }
+    void ReceiveOfflineGold(const Big& value) override { gold += value; }
+    void ReceiveOfflineGold(const Big& value, float gemPrice) override {
+        UseGem(gemPrice);
+        gold += value * 2.0f;
+    }
+    float OfflineGoldBonus() const override { return offlineGoldBonus; }
 
     int Kills() const {
         int kills = 0;
@@ -87,6 +93,8 @@ struct FakePlayer : Tavrel::K590::Managers::IPlayerController {
     Big gem;
     Big medal;
     std::int32_t resetTime = 0;
+    std::int32_t tutorialState = 18;
+    float offlineGoldBonus = 0.0f;
 };
 
 }  // namespace K590Test

@@ -37,6 +37,19 @@ public:
     std::int64_t LocalOffsetTicks() const override;
 };
 
+// Another clock moved on (or back) by a fixed span: the device's clock after time away.
+class ShiftedDeviceClock final : public DeviceClock {
+public:
+    ShiftedDeviceClock(const DeviceClock& clock, std::int64_t shiftTicks) : clock(clock), shift(shiftTicks) {}
+
+    std::int64_t UtcNowTicks() const override { return clock.UtcNowTicks() + shift; }
+    std::int64_t LocalOffsetTicks() const override { return clock.LocalOffsetTicks(); }
+
+private:
+    const DeviceClock& clock;
+    std::int64_t shift;
+};
+
 // A clock that stands still until told otherwise.
 class ManualDeviceClock final : public DeviceClock {
 public:

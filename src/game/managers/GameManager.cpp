@@ -22,6 +22,7 @@ void GameManager::Connect(IPlayerController& player, Map::IMapController& map) {
     playerController = &player;
     mapController = &map;
     bonuses.Connect(player);
+    offlineGold.Connect(player);
     // The towers' game speed bonus joins the base speed the boosts return to.
     gameSpeedBonus = player.OnGameSpeedBonus().Subscribe(
         [this](float change) { boosts.SetGlobalGameSpeedBonus(boosts.GlobalGameSpeedBonus() + change); });
@@ -312,20 +313,46 @@ void GameManager::OnApplicationPause(bool pause) {
     if (!IsActiveAndEnabled()) return;
     // At once: a game in the background may be ended without another frame.
     if (pause) playerController->SaveChanges();
+    // A game in the background advances no frame: going away is recorded at once.
+    if (pause && playerController->IsReady()) {
+        WentAway();
+        return;
+    }
+    // The gold of the time away is offered in the frame that comes back, once the player is there.
+    const bool paid = !pause && playerController->IsReady();
+    if (paid) PayTimeAway();
     // Waits for the player's profile, then records the moment of going away.
-    GetScene().StartRoutine(*this, [this, pause, waited = false]() mutable -> Wait {
+    GetScene().StartRoutine(*this, [this, pause, paid, waited = false]() mutable -> Wait {
         if (!waited) {
             waited = true;
             return Wait::Until([this] { return playerController->IsReady(); });
         }
-        if (pause && sessionData) {
-            sessionData->UpdateTime(context.deviceClock);
-            SaveCurrentSession();
+        if (pause) {
+            WentAway();
+            return Wait::Finished();
         }
-        if (sessionData) bonuses.OnApplicationPause(pause, sessionData->IsStarted());
+        if (!paid) PayTimeAway();
+        if (sessionData) bonuses.OnApplicationPause(false, sessionData->IsStarted());
         return Wait::Finished();
     }, &GetScene().Clocks().Real());
 }
+
+void GameManager::WentAway() {
+    if (!sessionData) return;
+    sessionData->UpdateTime(context.deviceClock);
+    SaveCurrentSession();
+    bonuses.OnApplicationPause(true, sessionData->IsStarted());
+}
+
+void GameManager::PayTimeAway() {
+    if (!sessionData || !sessionData->IsStarted()) return;
+    ReceiveOfflineGold(sessionData->OfflineTime(context.deviceClock));
+    // The time away is paid for: a crash from here on cannot pay it again.
+    sessionData->UpdateTime(context.deviceClock);
+    SaveCurrentSession();
+}
+
+void GameManager::ReceiveOfflineGold(float minute) { offlineGold.Receive(minute, WaveGold(CurrentWaveIndex())); }
 
 void GameManager::OnApplicationQuit() {
     const auto batch = context.store.BatchFlushes();

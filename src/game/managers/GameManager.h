@@ -22,6 +22,7 @@
 #include "game/battle/map/IMapController.h"
 #include "game/battle/map/IMapHost.h"
 #include "game/managers/IPlayerController.h"
+#include "game/managers/OfflineGoldOffer.h"
 #include "game/managers/ISettingOutputs.h"
 
 #include <functional>
@@ -158,6 +159,12 @@ public:
     // A reset replaced the run: the main screen is shown anew.
     Tavrel::Engine::Event<> OnGameReset;
 
+    // Offers the gold of `minute` minutes away on the current wave (nothing before the tutorial is
+    // finished); an offer not yet taken grows.
+    void ReceiveOfflineGold(float minute);
+    OfflineGoldOffer& OfflineGold() { return offlineGold; }
+    const OfflineGoldOffer& OfflineGold() const { return offlineGold; }
+
     // The timed bonuses: their icons, dialogs' payments and records.
     BonusManager& Bonuses() { return bonuses; }
     // The rewarded-video broker that the gem bonus and the video offers ask; may be missing.
@@ -170,6 +177,10 @@ protected:
 
 private:
     Tavrel::Common::Numerics::Big WaveGold(std::int32_t waveIndex) const;
+    // Offers the gold of the time since the run last went away and stores the moment as paid for.
+    void PayTimeAway();
+    // Stores the moment of going away and lets the timed bonuses know.
+    void WentAway();
     // The manager's own timeline, made on first use.
     Tavrel::Engine::Timeline& OwnTimeline();
 
@@ -217,6 +228,7 @@ private:
     Tavrel::Engine::SubscriptionSet clockTicks;
     Tavrel::Engine::Subscription gameSpeedBonus;
 
+    OfflineGoldOffer offlineGold;
     BonusManager bonuses{context, [this]() -> Tavrel::Engine::Timeline& { return OwnTimeline(); },
                          [this] { return CurrentWaveIndex(); }};
 };

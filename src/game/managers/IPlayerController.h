@@ -70,6 +70,13 @@ public:
     virtual bool IsEnoughGem(float amount) const = 0;
     // How many times the run was reset.
     virtual std::int32_t ResetTime() const = 0;
+
+    // ---- offline gold ----
+    // Receives `value` as gold, or pays `gem` gems and receives twice `value`; written at once.
+    virtual void ReceiveOfflineGold(const Tavrel::Common::Numerics::Big& value) = 0;
+    virtual void ReceiveOfflineGold(const Tavrel::Common::Numerics::Big& value, float gem) = 0;
+    // The profile's share added to the gold paid for time away (0.25 is a quarter more).
+    virtual float OfflineGoldBonus() const = 0;
 };
 
 }  // namespace Tavrel::K590::Managers

@@ -54,6 +54,11 @@ std::int32_t PlayerController::ResetTime() const {
     return profile ? profile->ResetTime() : 0;
 }
 
+float PlayerController::OfflineGoldBonus() const {
+    const auto* profile = PlayerData();
+    return profile ? profile->OfflineGoldBonus() : 0.0f;
+}
+
 bool PlayerController::CanSkipWave() {
     const auto* profile = PlayerData();
     const float chance = profile ? profile->SkipWaveBonus() : 0.0f;

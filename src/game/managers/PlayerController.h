@@ -1,7 +1,8 @@
 // The player as the rest of the game meets it: it loads the profile (or makes a new one from the new
 // player's settings) when a session starts and keeps it written, and holds the four parts that work
 // on it: the profile's storage, the player-wide modifiers, the purse and the tower roster; receiving
-// bought merchandise is a fifth part it forwards to.
+// bought merchandise is a fifth part it forwards to, and the offline gold is taken through a small
+// part of its own.
 #pragma once
 
 #include "engine/core/Event.h"
@@ -10,6 +11,7 @@
 #include "game/common/numerics/Big.h"
 #include "game/managers/IPlayerController.h"
 #include "game/player/MerchandiseReceiver.h"
+#include "game/player/OfflineGold.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerWideModifiers.h"
 #include "game/player/PlayerSettings.h"
@@ -108,6 +110,9 @@ public:
     void SetBoostDamageBonus(float value) override { modifiers.SetBoostDamageBonus(value); }
     Tavrel::Engine::Event<float>& OnGameSpeedBonus() override { return modifiers.OnGameSpeedBonus; }
     std::int32_t ResetTime() const override;
+    void ReceiveOfflineGold(const Big& value) override { offlineGold.Receive(value); }
+    void ReceiveOfflineGold(const Big& value, float gem) override { offlineGold.Receive(value, gem); }
+    float OfflineGoldBonus() const override;
     // Draws on the play stream every call: true when the draw falls within the skip-wave bonus (never
     // for a bonus of 0).
     bool CanSkipWave() override;
@@ -138,6 +143,7 @@ private:
     Player::Wallet wallet;
     Player::TowerRoster towers;
     Player::MerchandiseReceiver receiver;
+    Player::OfflineGold offlineGold{profiles, wallet};
     bool isReady = false;
 };
 

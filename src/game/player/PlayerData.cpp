@@ -278,6 +278,11 @@ void PlayerData::CountAchievement(AchievementType type, const Big& amount) {
     counter.SetCount(type == AchievementType::ClearWaves ? amount : counter.Count() + amount);
 }
 
+void PlayerData::ClaimAchievement(AchievementType type, const Big& milestone) {
+    const auto found = achievements.find(type);
+    if (found != achievements.end()) found->second->SetClaimed(milestone);
+}
+
 // --- Saved form ---------------------------------------------------------------------------------
 
 Json PlayerData::AchievementsJson() const {

@@ -198,6 +198,8 @@ public:
     // ClearWaves takes `amount` as its new count; every other type adds it. Nothing for a type
     // without a counter.
     void CountAchievement(AchievementType type, const Big& amount = Big::One);
+    // Nothing for a type the profile has no counter of.
+    void ClaimAchievement(AchievementType type, const Big& milestone);
     // The counters as saved: the profile's "achievementData", and the record of its own that the
     // counters are written to between saves of the whole profile.
     Tavrel::Engine::Json AchievementsJson() const;

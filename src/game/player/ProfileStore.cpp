@@ -79,6 +79,7 @@ bool ProfileStore::Load(Data::Tower::ITowerContext& towers) {
         SaveGold();
     }
     SaveChanges();
+    OnProfileReady.Raise(*profile);
     return true;
 }
 
@@ -88,6 +89,7 @@ PlayerData& ProfileStore::Create(const PlayerSettings& settings) {
                                            settings.initialLevel, settings.initialMana, settings.initialManaRegen,
                                            settings.initialSkill);
     countersChanged = goldChanged = false;
+    OnProfileReady.Raise(*profile);
     return *profile;
 }
 
@@ -164,6 +166,13 @@ void ProfileStore::SaveChangesWhenDue() {
 void ProfileStore::CountAchievement(Data::Achievements::AchievementType type, const Big& amount) {
     if (!profile) return;
     profile->CountAchievement(type, amount);
+    countersChanged = true;
+    if (const auto* counter = profile->Achievement(type)) OnAchievementCounted.Raise(*counter);
+}
+
+void ProfileStore::ClaimAchievement(Data::Achievements::AchievementType type, const Big& milestone) {
+    if (!profile) return;
+    profile->ClaimAchievement(type, milestone);
     countersChanged = true;
 }
 

@@ -3,6 +3,7 @@
 // counters only mark the profile changed; the marks are written at most once a real second.
 #pragma once
 
+#include "engine/core/Event.h"
 #include "game/common/GameContext.h"
 #include "game/common/numerics/Big.h"
 #include "game/data/achievements/AchievementType.h"
@@ -66,6 +67,13 @@ public:
     void MarkGoldChanged() { goldChanged = true; }
     void CountAchievement(Data::Achievements::AchievementType type, const Big& amount);
     bool HasUnsavedChanges() const { return countersChanged || goldChanged; }
+    // The counter of `type` records `milestone` as claimed; it is written with the next save.
+    void ClaimAchievement(Data::Achievements::AchievementType type, const Big& milestone);
+
+    // A profile was loaded or made: its counters are the ones to follow now.
+    Tavrel::Engine::Event<const PlayerData&> OnProfileReady;
+    // A counter changed.
+    Tavrel::Engine::Event<const PlayerAchievementData&> OnAchievementCounted;
 
 private:
     // Writes the profile and the gold entry as asked, and whatever waits, then flushes.

@@ -20,4 +20,11 @@ std::string FormatGeneral(float value) {
     return text;
 }
 
+std::string FormatWith(std::string pattern, std::string_view value) {
+    for (auto at = pattern.find("{0}"); at != std::string::npos; at = pattern.find("{0}", at + value.size())) {
+        pattern.replace(at, 3, value);
+    }
+    return pattern;
+}
+
 }  // namespace Tavrel::Common::Text
