@@ -2,6 +2,8 @@
 // by a batch.
 #include "engine/store/KeyValueStore.h"
 
+#include <vector>
+
 namespace Tavrel::Engine {
 
 std::optional<std::string> KeyValueStore::GetString(std::string_view key) const {
@@ -46,6 +48,19 @@ void KeyValueStore::Flush() {
     if (pending.empty()) return;
     Commit(pending);
     pending.clear();
+}
+
+void KeyValueStore::ReplaceAll(const Records& records) {
+    std::vector<std::string> gone;
+    for (const auto& entry : entries) {
+        if (records.find(entry.first) == records.end()) gone.push_back(entry.first);
+    }
+    for (const auto& key : gone) DeleteKey(key);
+    for (const auto& [key, value] : records) {
+        entries.insert_or_assign(key, value);
+        pending.insert_or_assign(key, value);
+    }
+    Flush();
 }
 
 void KeyValueStore::EndBatch() noexcept {
