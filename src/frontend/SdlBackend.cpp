@@ -241,6 +241,13 @@ public:
     }
 
     std::string RendererName() const override { return rendererName; }
+    std::string ClipboardText() const override {
+        char* text = SDL_GetClipboardText();
+        std::string copy = text != nullptr ? text : "";
+        SDL_free(text);
+        return copy;
+    }
+    void SetClipboardText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
 
 private:
     SDL_Window* window = nullptr;
