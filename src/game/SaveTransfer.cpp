@@ -49,7 +49,7 @@ std::string LocalMomentText(std::int64_t stamp, std::int64_t offsetTicks) {
     const auto local = Common::BinaryTimeStamp::DecodeLocalTicks(stamp, offsetTicks);
     if (!local) return "at an unknown moment";
     const std::int64_t minutes = *local / Tavrel::Engine::kTicksPerMinute;
-    // Days since 0001-01-01 to a civil date (Howard Hinnant's days-from-civil, run backwards).
+    // Days since 1970-01-01, shifted to start in March, to a civil date (Howard Hinnant's civil-from-days).
     const std::int64_t days = minutes / (24 * 60) - 719162 + 719468;
     const std::int64_t era = days / 146097;
     const std::int64_t dayOfEra = days - era * 146097;

@@ -161,14 +161,24 @@ TEST_F(SimTest, ARefusedImportSaysWhyAndLeavesTheSave) {
         return store.Entries();
     };
     const auto before = stored();
-    for (const std::string& file : {folder + "/bad.txt", folder + "/missing.txt"}) {
-        const SimRun run = RunSim("--data-dir " + folder + " --go-to-wave 3 --import " + file);
+    // Far past the most a code has: read only that far, and refused.
+    std::ofstream(folder + "/huge.txt", std::ios::binary) << std::string(3 * 1048576, 'A');
+    struct Case {
+        std::string file;
+        const char* says;
+    };
+    const Case cases[] = {
+        {folder + "/bad.txt", "the code is damaged: its checksum does not match"},
+        {folder + "/huge.txt", "the code is too long (more than 1048576 characters"},
+        {folder + "/missing.txt", "cannot read"},
+    };
+    for (const auto& c : cases) {
+        const SimRun run = RunSim("--data-dir " + folder + " --go-to-wave 3 --import " + c.file);
         EXPECT_EQ(run.exitCode, Tavrel::K590::App::kSimImportRefusedExitCode) << run.output;
-        EXPECT_EQ(run.output.rfind("k590-sim: the import of " + file + " is refused: ", 0), 0u) << run.output;
+        EXPECT_EQ(run.output.rfind("k590-sim: the import of " + c.file + " is refused: ", 0), 0u) << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
         EXPECT_EQ(stored(), before) << "nothing is played or saved";
     }
-    EXPECT_NE(RunSim("--data-dir " + folder + " --import " + folder + "/bad.txt").output.find("the code is damaged: its checksum does not match"),
-              std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(folder + "/k590-backup.txt"));
 }
 

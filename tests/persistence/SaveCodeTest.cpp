@@ -94,7 +94,7 @@ TEST(SaveCode, BadCodesAreRefusedWithTheReason) {
     const Case cases[] = {
         {"empty", "", "the code is empty"},
         {"only spaces and breaks", " \n\t\r\n ", "the code is empty"},
-        {"too long", std::string(kMaxSaveCodeSize + 1, 'A'), "the code is too long (1048577 characters; a save code has at most 1048576)"},
+        {"too long", std::string(kMaxSaveCodeSize + 1, 'A'), "the code is too long (more than 1048576 characters, the most a save code has)"},
         {"some other text", "hello there", "this is not a K590 save code"},
         {"a format that is no number", Sealed("K590-x." + payload), "its format number is \"x\""},
         {"cut after the header", "K590-1", "the code is cut short"},

@@ -131,8 +131,9 @@ std::string WriteSaveCode(const SaveCodeContents& contents) {
 
 SaveCodeContents ReadSaveCode(std::string_view pasted) {
     if (pasted.size() > kMaxSaveCodeSize) {
-        throw SaveCodeError("the code is too long (" + std::to_string(pasted.size()) + " characters; a save code has at most " +
-                            std::to_string(kMaxSaveCodeSize) + ")");
+        // A file is read only this far, so its length is not told.
+        throw SaveCodeError("the code is too long (more than " + std::to_string(kMaxSaveCodeSize) +
+                            " characters, the most a save code has)");
     }
     std::string code;
     for (const char c : pasted) {
