@@ -20,7 +20,7 @@ struct PlayedSave {
     Engine::Log log{Engine::Log::Sink{}};
 };
 
-// A store after an hour of the built-in player's kind of game: a tower placed and the run started.
+// A store after a short run: a tower placed, the run started and moved on to wave 40.
 bool Play(benchmark::State& state, const K590::GameAssets& assets, PlayedSave& save) {
     K590::Game game({save.store, save.clock, save.log, 7, assets});
     game.Frame();

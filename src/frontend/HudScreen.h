@@ -270,8 +270,8 @@ private:
     float levelUpFlashAt = -10.0f;
 
     // ---- the save code (HudScreenSaveCode.cpp) ----
-    // The settings' export and import buttons, from `top` down; answers the height they take.
-    float DrawSaveCodeButtons(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max, float top);
+    // The settings' export and import buttons, from `top` down.
+    void DrawSaveCodeButtons(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max, float top);
     // Draws the save code dialog when `name` is it; false for any other dialog.
     bool DrawSaveCodeDialog(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at);
     std::unique_ptr<UI::Setting::SaveCodeDialog> saveCodeDialog;

@@ -9,8 +9,8 @@
 
 namespace Tavrel::K590::Frontend {
 
-float HudScreen::DrawSaveCodeButtons(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max, float top) {
-    if (!saveCodeDialog) return 0.0f;
+void HudScreen::DrawSaveCodeButtons(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max, float top) {
+    if (!saveCodeDialog) return;
     const float gap = ui.S(12.0f);
     const float left = min.x + ui.S(24.0f);
     const float right = max.x - ui.S(24.0f);
@@ -29,7 +29,6 @@ float HudScreen::DrawSaveCodeButtons(Widgets& ui, ImDrawList& d, ImVec2 min, ImV
         sound.PlaySound("tap");
         saveCodeDialog->ImportFromFile();
     }
-    return 2.0f * height + gap;
 }
 
 bool HudScreen::DrawSaveCodeDialog(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at) {
