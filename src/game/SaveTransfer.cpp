@@ -144,7 +144,17 @@ std::string SaveTransfer::Import(const std::string& code) {
     if (services.saveNow) services.saveNow();
     // Written in full before anything changes: a failed backup refuses the import.
     const std::string backup = services.files.WriteNew(BackupStem, BackupExtension, Code());
-    services.store.ReplaceAll(contents.records);
+    const auto previous = services.store.Entries();
+    try {
+        services.store.ReplaceAll(contents.records);
+    } catch (...) {
+        // Not written: the store goes back to the save still on disk, so no later flush mixes the two.
+        try {
+            services.store.ReplaceAll(previous);
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
     services.log.Player("the save was imported; the one before is kept as " + services.files.Where(backup));
     return backup;
 }

@@ -187,6 +187,35 @@ TEST_F(SaveTransferTest, AnImportWhoseBackupCannotBeWrittenChangesNothing) {
     EXPECT_EQ(K590::Persistence::ReadSaveCode(exported.code).records, before);
 }
 
+// A store whose commits fail while `failing` is set, as a full disk would.
+class FailingStore final : public Engine::KeyValueStore {
+public:
+    bool failing = false;
+
+protected:
+    void Commit(const Changes&) override {
+        if (failing) throw Engine::StoreError("disk I/O error");
+    }
+};
+
+TEST_F(SaveTransferTest, AnImportThatCannotBeWrittenLeavesTheSaveOnDiskForLaterFlushes) {
+    Engine::MemoryStore other;
+    Play(other, 9);
+    other.SetString("only.other", "x");
+    FailingStore current;
+    Play(current, 3);
+    const auto before = current.Entries();
+    current.failing = true;
+    EXPECT_THROW(Transfer(current, files).Import(Transfer(other, files).Code()), Engine::StoreError);
+    EXPECT_EQ(current.Entries(), before);
+    // The running game goes on and saves: nothing of the code comes along.
+    current.failing = false;
+    current.SetString(GameManager::SessionSaveKey, "{}");
+    current.Flush();
+    EXPECT_FALSE(current.HasKey("only.other"));
+    EXPECT_EQ(current.GetString(PlayerController::PlayerDataKey), std::get<std::string>(before.at(PlayerController::PlayerDataKey)));
+}
+
 // The child imports two codes in turn, each with records the other lacks, and reports each import;
 // whenever it is killed, the store holds exactly one of the two saves.
 TEST_F(SaveTransferTest, AKilledImportLeavesTheOldSaveOrTheNewOne) {
