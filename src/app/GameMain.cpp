@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ShownName.h"
 #include "engine/device/DeviceClock.h"
+#include "engine/store/SaveFiles.h"
 #include "engine/ui/PlayerNotices.h"
 #include "frontend/BackgroundPause.h"
 #include "frontend/FrontendSettingOutputs.h"
@@ -19,6 +20,7 @@
 #include "frontend/SdlMixerAudio.h"
 #include "game/Game.h"
 #include "game/GameAssets.h"
+#include "game/SaveTransfer.h"
 #include "game/battle/DayNightCycle.h"
 #include "game/persistence/SaveFolder.h"
 
@@ -191,14 +193,8 @@ int main(int argc, char** argv) {
 
         const Engine::SystemDeviceClock system;
         const Engine::ShiftedDeviceClock clock(system, static_cast<std::int64_t>(options.awaySeconds * Engine::kTicksPerSecond));
-        K590::Game game({*store, clock, log, options.seed, assets, &outputs});
-        auto& scene = game.GetScene();
-        const auto& cycle = scene.CreateObject("DayNightCycle").AddComponent<K590::Map::DayNightCycle>(clock);
-        K590::Frontend::HudScreen screen(
-            {game, scene.Clocks().Real(), *audio, window.Fonts(), outputs, &window.Backend(), SafeArea(options), &playerNotices});
-        screen.StartMusic();
-        K590::Frontend::BackgroundPause background(game);
-
+        Engine::FolderSaveFiles files(folder);
+        K590::Frontend::PlatformClipboard clipboard(window.Backend());
         K590::Frontend::RgbaImage lastFrame;
         const bool capture = !options.screenshot.empty();
         constexpr auto kFrameTime = std::chrono::microseconds(16667);
@@ -206,55 +202,74 @@ int main(int argc, char** argv) {
         // Taps that found no button: the run goes on, and the exit code says so at the end.
         int missedTaps = 0;
         bool scriptEndTold = false;
-        for (int frame = 1;; ++frame) {
-            K590::Frontend::InputScript::FrameInput scripted;
-            if (script) scripted = script->At(frame, screen.Targets());
-            for (const auto& missed : scripted.missed) {
-                ++missedTaps;
-                std::fprintf(stderr, "k590: the script's tap at frame %d found no button \"%s\" on the screen\n", frame,
-                             Engine::ShownName(missed).c_str());
-            }
+        int frame = 0;
+        // An imported save ends this game without saving it, and a new one starts on the store, as at launch.
+        for (bool imported = true; imported;) {
+            imported = false;
+            K590::Game game({*store, clock, log, options.seed, assets, &outputs});
+            K590::SaveTransfer transfer({*store, clock, assets, files, log, [&game] { game.Quit(); }});
+            auto& scene = game.GetScene();
+            const auto& cycle = scene.CreateObject("DayNightCycle").AddComponent<K590::Map::DayNightCycle>(clock);
+            K590::Frontend::HudScreen screen({game, scene.Clocks().Real(), *audio, window.Fonts(), outputs, &window.Backend(),
+                                              SafeArea(options), &playerNotices, &transfer, &clipboard});
+            screen.StartMusic();
+            K590::Frontend::BackgroundPause background(game);
 
-            window.BeginFrame(scripted.pointer);
-            background.Follow(window.BackgroundChanges());
-            background.Frame(K590::Game::kFrameSeconds);
-            game.Manager().SetInputHeld(ImGui::GetIO().MouseDown[0]);
-            for (const auto& key : window.KeysPressed()) screen.OnKey(key);
-            for (const auto& key : scripted.keys) screen.OnKey(key);
-            screen.SetTintAlpha(cycle.ColorizeAlpha());
-            screen.Draw();
-            // Reading the frame back costs time: only the last frame of a fixed run, or every frame when
-            // the window may close at any moment.
-            const bool last = options.frames && frame >= *options.frames;
-            window.EndFrame(capture && (last || !options.frames) ? &lastFrame : nullptr);
-            // Said once, after the frame whose drawing took the script's last tap: what it bought is stored.
-            if (script && !scriptEndTold && script->IsDone(frame)) {
-                scriptEndTold = true;
-                log.Info("the script ended at frame " + std::to_string(frame));
-            }
+            for (++frame;; ++frame) {
+                K590::Frontend::InputScript::FrameInput scripted;
+                if (script) scripted = script->At(frame, screen.Targets());
+                for (const auto& missed : scripted.missed) {
+                    ++missedTaps;
+                    std::fprintf(stderr, "k590: the script's tap at frame %d found no button \"%s\" on the screen\n", frame,
+                                 Engine::ShownName(missed).c_str());
+                }
 
-            if (last || window.QuitRequested() || screen.QuitConfirmed() || game.Manager().QuitRequested()) break;
-            if (!options.frames) {
-                nextFrame += kFrameTime;
-                const auto now = std::chrono::steady_clock::now();
-                if (nextFrame > now) {
-                    std::this_thread::sleep_until(nextFrame);
-                } else {
-                    nextFrame = now;
+                window.BeginFrame(scripted.pointer);
+                background.Follow(window.BackgroundChanges());
+                background.Frame(K590::Game::kFrameSeconds);
+                game.Manager().SetInputHeld(ImGui::GetIO().MouseDown[0]);
+                for (const auto& key : window.KeysPressed()) screen.OnKey(key);
+                for (const auto& key : scripted.keys) screen.OnKey(key);
+                screen.SetTintAlpha(cycle.ColorizeAlpha());
+                screen.Draw();
+                // Reading the frame back costs time: only the last frame of a fixed run, or every frame when
+                // the window may close at any moment.
+                const bool last = options.frames && frame >= *options.frames;
+                window.EndFrame(capture && (last || !options.frames) ? &lastFrame : nullptr);
+                // Said once, after the frame whose drawing took the script's last tap: what it bought is stored.
+                if (script && !scriptEndTold && script->IsDone(frame)) {
+                    scriptEndTold = true;
+                    log.Info("the script ended at frame " + std::to_string(frame));
+                }
+
+                if (screen.SaveImported()) {
+                    imported = true;
+                    break;
+                }
+                if (last || window.QuitRequested() || screen.QuitConfirmed() || game.Manager().QuitRequested()) break;
+                if (!options.frames) {
+                    nextFrame += kFrameTime;
+                    const auto now = std::chrono::steady_clock::now();
+                    if (nextFrame > now) {
+                        std::this_thread::sleep_until(nextFrame);
+                    } else {
+                        nextFrame = now;
+                    }
                 }
             }
-        }
-        game.Quit();
+            if (imported) continue;
+            game.Quit();
 
-        if (!options.stateFile.empty() && !WriteScreenState(screen, options.stateFile)) {
-            std::fprintf(stderr, "k590: cannot write %s\n", Engine::ShownName(options.stateFile).c_str());
-            return 1;
-        }
-        if (capture) {
-            std::string error;
-            if (!K590::Frontend::WritePng(lastFrame, options.screenshot, error)) {
-                std::fprintf(stderr, "k590: %s\n", error.c_str());
+            if (!options.stateFile.empty() && !WriteScreenState(screen, options.stateFile)) {
+                std::fprintf(stderr, "k590: cannot write %s\n", Engine::ShownName(options.stateFile).c_str());
                 return 1;
+            }
+            if (capture) {
+                std::string error;
+                if (!K590::Frontend::WritePng(lastFrame, options.screenshot, error)) {
+                    std::fprintf(stderr, "k590: %s\n", error.c_str());
+                    return 1;
+                }
             }
         }
         return missedTaps == 0 ? 0 : K590::App::kGameMissedTapExitCode;

@@ -13,6 +13,7 @@
 #include "engine/device/DeviceClock.h"
 #include "game/Game.h"
 #include "game/GameAssets.h"
+#include "game/SaveTransfer.h"
 #include "game/managers/ISettingOutputs.h"
 #include "game/persistence/SaveFolder.h"
 
@@ -179,6 +180,15 @@ private:
     int last = -1;
 };
 
+std::string ReadCodeFile(const std::string& file) {
+    std::ifstream input(file, std::ios::binary);
+    if (!input) throw std::runtime_error("cannot read " + Engine::ShownName(file));
+    std::string text(K590::Persistence::kMaxSaveCodeSize + 1, '\0');
+    input.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(input.gcount()));
+    return text;
+}
+
 std::vector<K590::App::SimAction> ReadScript(const std::string& file) {
     std::ifstream input(file, std::ios::binary);
     if (!input) throw std::runtime_error(Engine::ShownName(file) + ": cannot read the script");
@@ -229,6 +239,17 @@ int main(int argc, char** argv) {
         auto store = K590::Persistence::OpenSaveStore(folder, log);
         const Engine::SystemDeviceClock system;
         const Engine::ShiftedDeviceClock clock(system, static_cast<std::int64_t>(options.awaySeconds * Engine::kTicksPerSecond));
+        Engine::FolderSaveFiles files(folder);
+        K590::SaveTransfer transfer({*store, clock, assets, files, log, {}});
+        if (!options.importFile.empty()) {
+            try {
+                transfer.Import(ReadCodeFile(options.importFile));
+            } catch (const std::exception& error) {
+                std::fprintf(stderr, "k590-sim: the import of %s is refused: %s\n", Engine::ShownName(options.importFile).c_str(),
+                             error.what());
+                return K590::App::kSimImportRefusedExitCode;
+            }
+        }
         K590::Managers::RecordedSettingOutputs outputs;
         K590::Game game({*store, clock, log, options.seed, assets, &outputs});
         InstantVideo video;
@@ -254,6 +275,11 @@ int main(int argc, char** argv) {
             progress.Update(played, manager.CurrentWaveIndex());
         }
         game.Quit();
+        if (!options.exportFile.empty()) {
+            std::ofstream out(options.exportFile, std::ios::binary);
+            out << transfer.Code() << "\n";
+            if (!out) throw std::runtime_error("cannot write " + Engine::ShownName(options.exportFile));
+        }
         for (const auto& refusal : player.Refusals()) std::fprintf(stderr, "k590-sim: %s\n", refusal.c_str());
 
         if (options.json) {

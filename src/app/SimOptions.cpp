@@ -35,6 +35,11 @@ void DeclareOptions(CommandLine& line, SimOptions& options) {
               "achievements, offline gold, state hash)", options.json);
     line.Text("--assets", "DIR", "the data folder to play with (default: the one this build was made with)", options.assetsDir,
               "a folder");
+    line.Text("--import", "FILE",
+              "replace the save with the save code in FILE (checked first; the save before\n"
+              "is kept as a backup file in the save folder), then start",
+              options.importFile, "a file");
+    line.Text("--export", "FILE", "write the save's code to FILE once the run is saved", options.exportFile, "a file");
     line.Text("--check-assets", "DIR", "check every data file in DIR, list each problem, and exit (1 when any)",
               options.checkAssetsDir, "a folder");
 }
@@ -43,7 +48,8 @@ constexpr const char* kUsage = "usage: k590-sim [options]";
 constexpr const char* kFooter =
     "Exit codes: 0 when all went well; 1 when the data is broken or the run failed; 2 for a bad option\n"
     "or a broken script (nothing is played); 3 when the script asked for an action the game refused\n"
-    "(each one is listed on standard error; the run was played to its end and saved).";
+    "(each one is listed on standard error; the run was played to its end and saved); 4 when --import\n"
+    "refused the code (the reason is on standard error; the save is unchanged and nothing is played).";
 constexpr std::size_t kColumn = 21;
 
 }  // namespace

@@ -10,6 +10,8 @@ namespace Tavrel::K590::App {
 // What k590-sim exits with when the script asked for something the game refused; the run is still
 // played to its end, saved and printed.
 constexpr int kSimRefusedExitCode = 3;
+// What k590-sim exits with when --import refused the code; the save is unchanged and nothing is played.
+constexpr int kSimImportRefusedExitCode = 4;
 
 struct SimOptions {
     bool help = false;
@@ -30,6 +32,10 @@ struct SimOptions {
     double awaySeconds = 0.0;
     // A one-line summary instead of the whole state.
     bool json = false;
+    // A save code to replace the save with before the game starts, and a file to write the saved
+    // game's code to once the run is over.
+    std::string importFile;
+    std::string exportFile;
 };
 
 struct ParsedSimOptions {

@@ -34,6 +34,9 @@ HudScreen::HudScreen(const Services& services)
       settingMenu(services.game.Manager()), exitDialog(services.game.Manager(), dialogs), sound(services.audio),
       resetDialog(services.game.Manager(), services.game.Player(), services.game.Time(), dialogs), insets(services.safeArea),
       platform(services.textures) {
+    if (services.saveCodes != nullptr && services.clipboard != nullptr) {
+        saveCodeDialog = std::make_unique<UI::Setting::SaveCodeDialog>(*services.saveCodes, *services.clipboard, dialogs);
+    }
     sound.BGM().push_back("music");
     sound.SetBossAlertSFX("boss_alert");
     overlay.readMemory = [] {

@@ -29,6 +29,7 @@
 #include "game/ui/main/BoostDialogs.h"
 #include "game/ui/main/MainMenu.h"
 #include "game/ui/reset/ResetDialog.h"
+#include "game/ui/setting/SaveCodeDialog.h"
 #include "game/ui/setting/SettingMenu.h"
 #include "game/ui/setting/SoundManager.h"
 #include "game/ui/summon/SummonMenu.h"
@@ -73,6 +74,9 @@ public:
         std::optional<SafeInsets> safeArea = std::nullopt;
         // The messages about the player's save the log collects, shown one after another; may be null.
         Tavrel::Engine::PlayerNotices* playerNotices = nullptr;
+        // The export and import of the save from the settings; without them the settings offer neither.
+        UI::Setting::ISaveCodes* saveCodes = nullptr;
+        Tavrel::Engine::Clipboard* clipboard = nullptr;
     };
     // Seconds each message about the save stays on screen.
     static constexpr float kSaveNoticeSeconds = 5.0f;
@@ -109,6 +113,8 @@ public:
     // One of the background tracks, looping.
     void StartMusic();
     const UI::Setting::SettingMenu& Settings() const { return settingMenu; }
+    // True once an imported code replaced the save: the game is to be built again from the store.
+    bool SaveImported() const { return saveCodeDialog && saveCodeDialog->Imported(); }
     // The rewarded video of the desktop, which the game's broker plays.
     const Tavrel::Engine::HouseVideoService& HouseVideo() const { return houseVideo; }
 
@@ -320,6 +326,12 @@ private:
     std::unique_ptr<UI::OfflineGold::OfflineGoldDialog> offlineGoldDialog;
     Tavrel::Engine::RecyclingList achievementScroll;
     std::vector<ShownAchievementCell> shownAchievementCells;
+    // ---- the save code (HudScreenSaveCode.cpp) ----
+    // The settings' export and import buttons, from `top` down.
+    void DrawSaveCodeButtons(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max, float top);
+    // Draws the save code dialog when `name` is it; false for any other dialog.
+    bool DrawSaveCodeDialog(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at);
+    std::unique_ptr<UI::Setting::SaveCodeDialog> saveCodeDialog;
 
     // ---- the boosts ----
     // The crates in flight take taps (before the pedestals under them).

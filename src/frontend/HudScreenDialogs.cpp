@@ -27,6 +27,7 @@ bool HudScreen::DrawDialogs(Widgets& ui, ImDrawList& d, const Layout& at) {
     if (DrawSummonViews(ui, d, std::string(dialog.name), at)) return false;
     if (DrawTowerViews(ui, d, std::string(dialog.name), at)) return false;
     if (DrawAchievementViews(ui, d, std::string(dialog.name), at)) return false;
+    if (DrawSaveCodeDialog(ui, d, std::string(dialog.name), at)) return false;
     if (dialog.name == UI::Reset::ResetDialog::DialogName) {
         DrawResetDialog(ui, d, at.width, at.height);
     } else {
@@ -109,7 +110,7 @@ void HudScreen::DrawDialog(Widgets& ui, ImDrawList& d, const Tavrel::Engine::Dia
     const bool settings = dialog.name == SettingMenuName;
     const bool boost = boostDialogs && (dialog.name == boostDialogs->damage.Name() || dialog.name == boostDialogs->speed.Name());
     const float panelWidth = std::min(width - ui.S(40.0f), ui.S(440.0f));
-    const float panelHeight = settings ? ui.S(610.0f) : boost ? ui.S(420.0f) : ui.S(280.0f);
+    const float panelHeight = settings ? ui.S(saveCodeDialog ? 760.0f : 610.0f) : boost ? ui.S(420.0f) : ui.S(280.0f);
     const ImVec2 min(width * 0.5f - panelWidth * 0.5f, height * 0.5f - panelHeight * 0.5f);
     const ImVec2 max(min.x + panelWidth, min.y + panelHeight);
     DrawPanel(ui, d, min, max, dialog.title);
@@ -152,6 +153,7 @@ void HudScreen::DrawSettingsMenu(Widgets& ui, ImDrawList& d, const std::string& 
                   Theme::Fade(Theme::kPanelEdge, 0.35f), ui.S(1.0f));
         y += ui.S(66.0f);
     }
+    DrawSaveCodeButtons(ui, d, min, max, y + ui.S(12.0f));
     const ImVec2 closeMin(centerX - ui.S(110.0f), max.y - ui.S(92.0f));
     if (ui.Button(d, "close", closeMin, ImVec2(closeMin.x + ui.S(220.0f), closeMin.y + ui.S(66.0f)), "CLOSE",
                   {Theme::kAction, Theme::kActionDark})) {

@@ -3,6 +3,7 @@
 // browser backend can be another without touching the drawing code.
 #pragma once
 
+#include "engine/ui/Clipboard.h"
 #include "frontend/RgbaImage.h"
 
 #include <memory>
@@ -91,6 +92,20 @@ public:
         (void)texture;
         (void)opaque;
     }
+    // The system clipboard's text (empty when it holds none), and putting text there.
+    virtual std::string ClipboardText() const { return {}; }
+    virtual void SetClipboardText(const std::string&) {}
+};
+
+// The platform's clipboard as the game's view-models take it.
+class PlatformClipboard final : public Tavrel::Engine::Clipboard {
+public:
+    explicit PlatformClipboard(PlatformBackend& platform) : platform(platform) {}
+    std::string Text() const override { return platform.ClipboardText(); }
+    void SetText(const std::string& text) override { platform.SetClipboardText(text); }
+
+private:
+    PlatformBackend& platform;
 };
 
 // The SDL2 window with an SDL_Renderer. Needs a current Dear ImGui context with its fonts added.

@@ -241,6 +241,13 @@ public:
     }
 
     std::string RendererName() const override { return rendererName; }
+    std::string ClipboardText() const override {
+        char* text = SDL_GetClipboardText();
+        std::string copy = text != nullptr ? text : "";
+        SDL_free(text);
+        return copy;
+    }
+    void SetClipboardText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
 
     void SetOpaqueCopies(ImDrawList& list, void* texture, bool opaque) override {
         // Run as the draw data is rendered, between the images queued before and after.

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -119,14 +120,78 @@ TEST_F(SimTest, AWaveAndAStartPersistAcrossRuns) {
     EXPECT_FALSE(state["player"]["towers"].empty());
 }
 
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// An exported run imported into an empty folder starts as the run itself starts again: the same
+// state, to the hash.
+TEST_F(SimTest, AnExportedSaveImportedElsewhereGivesTheSameState) {
+    const std::string other = folder + "/other";
+    const SimRun played = RunSim("--data-dir " + folder + " --auto --seed 7 --seconds 600 --json --export " + folder + "/code.txt");
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    // What the run printed on standard output, and on standard error.
+    const auto printed = [&](const std::string& arguments, const std::string& file) {
+        const std::string out = folder + "/" + file + ".json";
+        const std::string err = folder + "/" + file + ".err";
+        const int status = std::system((std::string(K590_SIM_PATH) + " " + arguments + " >" + out + " 2>" + err).c_str());
+        EXPECT_EQ(status, 0) << ReadFile(err);
+        return std::make_pair(ReadFile(out), ReadFile(err));
+    };
+    const auto imported = printed("--data-dir " + other + " --import " + folder + "/code.txt --json", "imported");
+    EXPECT_NE(imported.second.find("the save was imported; the one before is kept as " + other + "/k590-backup.txt"), std::string::npos)
+        << imported.second;
+    const auto original = printed("--data-dir " + folder + " --json", "original");
+    EXPECT_EQ(imported.first, original.first);
+    const auto state = Tavrel::Engine::ParseJson(original.first);
+    EXPECT_GT(state["wave"].get<int>(), 1);
+    EXPECT_EQ(state["stateHash"], Tavrel::Engine::ParseJson(imported.first)["stateHash"]);
+}
+
+TEST_F(SimTest, ARefusedImportSaysWhyAndLeavesTheSave) {
+    ASSERT_EQ(RunSim("--data-dir " + folder + " --go-to-wave 9 --export " + folder + "/code.txt").exitCode, 0);
+    std::string code = ReadFile(folder + "/code.txt");
+    code[code.size() / 2] = code[code.size() / 2] == 'A' ? 'B' : 'A';
+    std::ofstream(folder + "/bad.txt", std::ios::binary) << code;
+    const auto stored = [&] {
+        Tavrel::Engine::SqliteStore store(folder + "/" + Tavrel::K590::Persistence::kStoreFileName);
+        return store.Entries();
+    };
+    const auto before = stored();
+    // Far past the most a code has: read only that far, and refused.
+    std::ofstream(folder + "/huge.txt", std::ios::binary) << std::string(3 * 1048576, 'A');
+    struct Case {
+        std::string file;
+        const char* says;
+    };
+    const Case cases[] = {
+        {folder + "/bad.txt", "the code is damaged: its checksum does not match"},
+        {folder + "/huge.txt", "the code is too long (more than 1048576 characters"},
+        {folder + "/missing.txt", "cannot read"},
+    };
+    for (const auto& c : cases) {
+        const SimRun run = RunSim("--data-dir " + folder + " --go-to-wave 3 --import " + c.file);
+        EXPECT_EQ(run.exitCode, Tavrel::K590::App::kSimImportRefusedExitCode) << run.output;
+        EXPECT_EQ(run.output.rfind("k590-sim: the import of " + c.file + " is refused: ", 0), 0u) << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+        EXPECT_EQ(stored(), before) << "nothing is played or saved";
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder + "/k590-backup.txt"));
+}
+
 TEST(SimOptions, ParsesEveryOption) {
     const char* argv[] = {"k590-sim", "--data-dir", "/tmp/x", "--go-to-wave", "7", "--start", "--seed", "99", "--seconds", "90.5",
                           "--speed", "2.5", "--script", "s.json", "--auto", "--json", "--assets", "/tmp/a", "--check-assets", "/tmp/c",
-                          "--away", "28800"};
-    const auto parsed = Tavrel::K590::App::ParseSimOptions(22, argv);
+                          "--away", "28800", "--import", "in.txt", "--export", "out.txt"};
+    const auto parsed = Tavrel::K590::App::ParseSimOptions(26, argv);
     ASSERT_TRUE(parsed.error.empty()) << parsed.error;
     const auto& o = parsed.options;
     EXPECT_EQ(o.dataDir, "/tmp/x");
+    EXPECT_EQ(o.importFile, "in.txt");
+    EXPECT_EQ(o.exportFile, "out.txt");
     EXPECT_EQ(o.goToWave, 7);
     EXPECT_TRUE(o.start);
     EXPECT_EQ(o.seed, 99u);

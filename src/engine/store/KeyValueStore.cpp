@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iomanip>
 #include <sstream>
+#include <vector>
 
 namespace Tavrel::Engine {
 
@@ -69,6 +70,20 @@ void KeyValueStore::Flush() {
     if (pending.empty()) return;
     Commit(pending);
     pending.clear();
+}
+
+void KeyValueStore::ReplaceAll(const Records& records) {
+    std::vector<std::string> gone;
+    for (const auto& entry : entries) {
+        if (records.find(entry.first) == records.end()) gone.push_back(entry.first);
+    }
+    for (const auto& key : gone) DeleteKey(key);
+    for (const auto& [key, value] : records) {
+        unfitFloatTexts.erase(key);
+        entries.insert_or_assign(key, value);
+        pending.insert_or_assign(key, value);
+    }
+    Flush();
 }
 
 void KeyValueStore::EndBatch() noexcept {

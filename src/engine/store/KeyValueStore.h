@@ -20,6 +20,9 @@ public:
 
 class KeyValueStore {
 public:
+    using Value = std::variant<std::string, float>;
+    using Records = std::map<std::string, Value, std::less<>>;
+
     virtual ~KeyValueStore() = default;
 
     // A value stored under `key` as another kind reads as missing.
@@ -37,6 +40,11 @@ public:
 
     // Writes every change since the last flush durably, all or nothing.
     void Flush();
+
+    // Every record now held, flushed or not.
+    const Records& Entries() const { return entries; }
+    // Makes `records` the whole store: every other key goes, and the change is one flush.
+    void ReplaceAll(const Records& records);
 
     // Holds back the flushes asked for while it lives and makes them one when it ends, so that the
     // writes of one operation (a payment and what it bought) land together or not at all.
@@ -56,7 +64,6 @@ public:
     std::size_t FlushCount() const { return flushCount; }
 
 protected:
-    using Value = std::variant<std::string, float>;
     // Key → value, or nothing for a deleted key.
     using Changes = std::map<std::string, std::optional<Value>, std::less<>>;
 
@@ -69,7 +76,7 @@ protected:
 private:
     void EndBatch() noexcept;
 
-    std::map<std::string, Value, std::less<>> entries;
+    Records entries;
     std::map<std::string, std::string, std::less<>> unfitFloatTexts;
     Changes pending;
     std::size_t flushCount = 0;
