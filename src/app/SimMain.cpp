@@ -95,6 +95,17 @@ void AddPlayerJson(const K590::Managers::PlayerController& player, Engine::Json&
     summary["maxMana"] = profile ? profile->MaxMana() : 0.0f;
     summary["playerLevel"] = profile ? profile->Level() : 0;
     summary["resets"] = player.ResetTime();
+    // The skill slots: the skill held (null while locked) and its seconds of cooldown and effect left.
+    Engine::Json slots = Engine::Json::array();
+    for (std::int32_t index = 0; profile && index < 3; ++index) {
+        const auto* slot = player.Skills().GetSkillSlot(index);
+        const auto* skill = slot->IsLocked() ? nullptr : slot->Skill();
+        slots.push_back({{"skill", skill ? Engine::Json(skill->SkillId()) : Engine::Json(nullptr)},
+                         {"unlocked", !slot->IsLocked()},
+                         {"cooldown", skill ? skill->RemainingCooldown() : 0.0f},
+                         {"active", skill && skill->IsActive() ? skill->RemainingDuration() : 0.0f}});
+    }
+    summary["slots"] = std::move(slots);
     summary["tutorialState"] = player.TutorialState();
 }
 

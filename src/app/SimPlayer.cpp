@@ -21,6 +21,9 @@ const char* ActionName(SimAction::Kind kind) {
         case SimAction::Kind::GoToWave: return "goToWave";
         case SimAction::Kind::Reset: return "reset";
         case SimAction::Kind::Step: return "step";
+        case SimAction::Kind::UnlockSlot: return "unlockSlot";
+        case SimAction::Kind::Reroll: return "reroll";
+        case SimAction::Kind::UseSkill: return "useSkill";
     }
     return "?";
 }
@@ -136,6 +139,9 @@ void SimPlayer::Do(const SimAction& action) {
             return;
         }
         case SimAction::Kind::GoToWave: manager.GoToWave(action.wave); return;
+        case SimAction::Kind::UnlockSlot:
+        case SimAction::Kind::Reroll:
+        case SimAction::Kind::UseSkill: return DoSkill(action);
         case SimAction::Kind::Reset: {
             const auto* session = manager.SessionData();
             if (session == nullptr || !session->IsStarted() || !session->IsResettable()) {
@@ -177,6 +183,8 @@ void SimPlayer::PlayOnce() {
     BuyCheapest([&towers](const auto* tower) { return towers.CanEnhance(tower, Data::Common::Upgrade::x1); },
                 [](const auto* tower) { return tower->EnhanceCostX1(); },
                 [&manager](auto* tower) { manager.RankUpTower(tower); });
+
+    PlaySkills();
 
     // And one grade for each placed tower whose evolution points reach it. A kind without an
     // evolution table asks no points at all; it is left alone rather than evolved every turn.

@@ -51,8 +51,13 @@ SimAction ReadAction(const JsonReader& entry) {
     } else if (kind == "step") {
         action.kind = SimAction::Kind::Step;
         action.upgrade = ReadStep(entry["step"]);
+    } else if (kind == "unlockSlot" || kind == "reroll" || kind == "useSkill") {
+        action.kind = kind == "unlockSlot" ? SimAction::Kind::UnlockSlot : kind == "reroll" ? SimAction::Kind::Reroll : SimAction::Kind::UseSkill;
+        action.slot = entry["slot"].AsInt();
+        if (action.slot < 0 || action.slot > 2) entry["slot"].Fail("must be a skill slot, 0 to 2");
     } else {
-        entry["do"].Fail("must be one of place, levelUp, rankUp, evolve, start, goToWave, reset, step, not \"" + Engine::ShownName(kind) + "\"");
+        entry["do"].Fail("must be one of place, levelUp, rankUp, evolve, start, goToWave, reset, step, unlockSlot, reroll, useSkill, not \"" +
+                         Engine::ShownName(kind) + "\"");
     }
     const bool onPedestal = action.kind == SimAction::Kind::Place || action.kind == SimAction::Kind::LevelUp ||
                             action.kind == SimAction::Kind::RankUp || action.kind == SimAction::Kind::Evolve;

@@ -33,6 +33,10 @@ Game::Game(const Services& services)
                                  services.assets.tower.enemyColors, random.cosmetic, services.log,
                                  &services.assets.tower.towersDataBank, &player->Towers(), cameraShake});
     manager->Connect(*player, *map);
+    // The player's skills act on the map, its enemies' clock and the camera.
+    skillStage = std::make_unique<Managers::SkillStage>(Managers::SkillStage::Setup{
+        *map, *time, *cameraShake, random.play, player->Profile(), player->Skills(), manager->Boosts()});
+    player->Skills().Connect(services.assets.playerSkills, *skillStage);
     manager->SetWaveGoldDrop([&waves = enemy.waves](std::int32_t wave, bool isBoss) { return waves.Gold(wave, isBoss); });
 
     // The air drop: the configuration and its two crates, hidden until they drop.

@@ -13,9 +13,11 @@
 #include "game/managers/AdvertisementManager.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/PlayerController.h"
+#include "game/managers/SkillStage.h"
 #include "game/common/time/TimeManager.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace Tavrel::K590 {
 
@@ -47,6 +49,8 @@ public:
     // The rewarded-video broker; the window hands it its services and its notices' dialogs.
     Managers::AdvertisementManager& Ads() { return *ads; }
     Tavrel::Engine::RandomSources& Random() { return random; }
+    // What the player's skills act on.
+    Managers::SkillStage& Skills() { return *skillStage; }
 
     // One frame of `realDelta` real seconds; the first frame runs the start-up.
     void Frame(float realDelta = kFrameSeconds);
@@ -69,6 +73,7 @@ private:
     Managers::PlayerController* player = nullptr;
     VisualEffect::CameraShake* cameraShake = nullptr;
     Managers::AdvertisementManager* ads = nullptr;
+    std::unique_ptr<Managers::SkillStage> skillStage;
 };
 
 }  // namespace Tavrel::K590

@@ -70,6 +70,14 @@ public:
     virtual bool IsEnoughGem(float amount) const = 0;
     // How many times the run was reset.
     virtual std::int32_t ResetTime() const = 0;
+
+    // ---- the player's skills on the game-time tick ----
+    // The mana grows by its regeneration, up to its maximum (while the run is started).
+    virtual void RegenMana() {}
+    // Every owned skill's cooldown and running effect count down one second.
+    virtual void CountDownSkills() {}
+    // Every running skill effect ends now.
+    virtual void EndSkills() {}
 };
 
 }  // namespace Tavrel::K590::Managers

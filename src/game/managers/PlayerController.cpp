@@ -12,11 +12,14 @@ PlayerController::PlayerController(Setup setup)
       profiles(setup.context, [this] { return GetScene().Clocks().Real().Time(); }),
       modifiers(profiles, setup.tables),
       wallet(profiles, modifiers, setup.context),
-      towers(profiles, modifiers, setup.context.log) {}
+      towers(profiles, modifiers, setup.context.log),
+      skills(profiles, modifiers, wallet, setup.context.random.play, OnPlayerManaChanged) {}
 
 void PlayerController::Initialize(Data::SessionData& session) {
     // The profile is read back from the store: what waits must be there first.
     profiles.SaveChanges();
+    // The running skills end with the profile they belong to.
+    skills.EndSkills();
     isReady = false;
     modifiers.Reset();
     if (!LoadPlayerData()) {

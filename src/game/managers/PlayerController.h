@@ -12,6 +12,7 @@
 #include "game/player/PlayerWideModifiers.h"
 #include "game/player/PlayerSettings.h"
 #include "game/player/ProfileStore.h"
+#include "game/player/SkillDeck.h"
 #include "game/player/TowerRoster.h"
 #include "game/player/Wallet.h"
 
@@ -51,6 +52,9 @@ public:
     const Player::Wallet& Wallet() const { return wallet; }
     Player::TowerRoster& Towers() { return towers; }
     const Player::TowerRoster& Towers() const { return towers; }
+    // The skill slots, the skills' use and countdowns, the mana and the skills' switches.
+    Player::SkillDeck& Skills() { return skills; }
+    const Player::SkillDeck& Skills() const { return skills; }
 
     // --- Lifecycle and persistence ---------------------------------------------------------------
     // Loads the profile or makes a new one, deploys the towers standing on the session's pedestals
@@ -93,6 +97,9 @@ public:
     void SetBoostDamageBonus(float value) override { modifiers.SetBoostDamageBonus(value); }
     Tavrel::Engine::Event<float>& OnGameSpeedBonus() override { return modifiers.OnGameSpeedBonus; }
     std::int32_t ResetTime() const override;
+    void RegenMana() override { skills.RegenMana(); }
+    void CountDownSkills() override { skills.CountDown(); }
+    void EndSkills() override { skills.EndSkills(); }
     // Draws on the play stream every call: true when the draw falls within the skip-wave bonus (never
     // for a bonus of 0).
     bool CanSkipWave() override;
@@ -122,6 +129,7 @@ private:
     Player::PlayerWideModifiers modifiers;
     Player::Wallet wallet;
     Player::TowerRoster towers;
+    Player::SkillDeck skills;
     bool isReady = false;
 };
 
