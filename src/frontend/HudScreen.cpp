@@ -108,6 +108,8 @@ void HudScreen::Follow() {
         boostDialogs->SetAdvertisementBroker(&game.Ads());
         manager.AirDrops().SetBoostDialogs(boostDialogs.get());
         towerViews = std::make_unique<UI::Tower::TowerViews>(manager, game.Player(), dialogs);
+        playerMenu = std::make_unique<UI::Player::PlayerMenu>(manager, game.Player(), dialogs);
+        for (std::int32_t slot = 0; slot < 3; ++slot) skillButtons.emplace_back(game.Player(), slot);
     }
     if (session == followedSession) return;
     followedSession = session;
@@ -206,12 +208,15 @@ void HudScreen::Draw() {
     TapCrates(ui, field);
     // The bonus icons float over the field's left edge (before the field: they take the tap).
     DrawBonusPanel(ui, d, ImVec2(at.left, at.top + at.barHeight));
+    // The round menu buttons down the right edge, over the field too.
+    DrawPlayerMenuButton(ui, d, at);
     TapPedestals(ui, d, field, at);
     DrawTopBar(ui, d, at);
     if (mainMenu) DrawBoostIndicators(ui, d, *mainMenu, ImVec2(at.left + ui.S(14.0f), at.top + at.barHeight + ui.S(10.0f)));
     DrawManaBar(ui, d, at);
     DrawStartButton(ui, d, at);
     DrawResetButton(ui, d, at);
+    DrawSkillButtons(ui, d, at);
     // The tower list, when on top, covers the overlay, the notices and the video.
     if (!DrawDialogs(ui, d, at)) {
         DrawOverlay(ui, d, at);

@@ -24,6 +24,8 @@
 #include "game/ui/main/EnemyHPBar.h"
 #include "game/ui/main/BoostDialogs.h"
 #include "game/ui/main/MainMenu.h"
+#include "game/ui/main/PlayerSkillButton.h"
+#include "game/ui/player/PlayerMenu.h"
 #include "game/ui/reset/ResetDialog.h"
 #include "game/ui/setting/SettingMenu.h"
 #include "game/ui/setting/SoundManager.h"
@@ -95,6 +97,9 @@ public:
     const UI::Tower::TowerList* Towers() const { return towerList.get(); }
     // The tower detail, evolution detail and evolve dialog (null before the game's first frame).
     const UI::Tower::TowerViews* TowerViews() const { return towerViews.get(); }
+    // The player menu (null before the game's first frame) and the texts of its cells in the last frame.
+    const UI::Player::PlayerMenu* PlayerMenu() const { return playerMenu.get(); }
+    const std::vector<std::string>& ShownPlayerMenuCells() const { return shownPlayerMenuCells; }
     // True once the player confirmed quitting.
     bool QuitConfirmed() const { return exitDialog.QuitConfirmed(); }
     // One of the background tracks, looping.
@@ -262,6 +267,14 @@ private:
     std::unique_ptr<UI::Tower::TowerViews> towerViews;
     std::uint64_t seenLevelUpPlays = 0;
     float levelUpFlashAt = -10.0f;
+
+    // ---- the player's skills and menu (HudScreenSkills.cpp) ----
+    void DrawSkillButtons(Widgets& ui, ImDrawList& d, const Layout& at);
+    void DrawPlayerMenuButton(Widgets& ui, ImDrawList& d, const Layout& at);
+    void DrawPlayerMenu(Widgets& ui, ImDrawList& d, const Layout& at);
+    std::unique_ptr<UI::Player::PlayerMenu> playerMenu;
+    std::vector<UI::Main::PlayerSkillButton> skillButtons;
+    std::vector<std::string> shownPlayerMenuCells;
 
     // ---- the boosts ----
     // The crates in flight take taps (before the pedestals under them).
