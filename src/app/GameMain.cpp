@@ -77,6 +77,16 @@ bool WriteScreenState(const K590::Frontend::HudScreen& screen, const std::string
     // The open evolution page's evolution points, held and needed, empty while it is closed.
     const auto* evolution = views != nullptr && views->Evolution().IsShown() ? &views->Evolution() : nullptr;
     state["evolutionPoints"] = evolution ? evolution->PointsText() : "";
+    // The skill buttons (name, mana cost, seconds of cooldown and of effect left, empty for none; a
+    // locked slot has no name), the open player menu's cells, and the walking enemies' hit points.
+    Engine::Json skills = Engine::Json::array();
+    for (const auto& button : screen.SkillButtons()) {
+        skills.push_back({{"name", button.Name()}, {"cost", button.CostText()}, {"cooldown", button.CooldownText()},
+                          {"active", button.ActiveText()}, {"usable", button.IsUsable()}});
+    }
+    state["skillButtons"] = skills;
+    state["playerMenuCells"] = screen.ShownPlayerMenuCells();
+    state["enemyHitPoints"] = screen.EnemyHitPoints();
     state["notices"] = screen.ShownNotices();
     state["saveError"] = false;
     std::ofstream out(file, std::ios::binary);

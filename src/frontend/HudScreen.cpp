@@ -243,6 +243,7 @@ void HudScreen::Advance() {
     houseVideo.Update();
     targets.Clear();
     shownTowerCells.clear();
+    shownPlayerMenuCells.clear();
     shownDeviceInfo.clear();
     shownNotices.clear();
 }

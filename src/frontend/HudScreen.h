@@ -100,6 +100,10 @@ public:
     // The player menu (null before the game's first frame) and the texts of its cells in the last frame.
     const UI::Player::PlayerMenu* PlayerMenu() const { return playerMenu.get(); }
     const std::vector<std::string>& ShownPlayerMenuCells() const { return shownPlayerMenuCells; }
+    // The main screen's skill buttons, slot by slot.
+    const std::vector<UI::Main::PlayerSkillButton>& SkillButtons() const { return skillButtons; }
+    // The walking enemies' hit points now, as fractions of their maximum.
+    std::vector<float> EnemyHitPoints() const;
     // True once the player confirmed quitting.
     bool QuitConfirmed() const { return exitDialog.QuitConfirmed(); }
     // One of the background tracks, looping.

@@ -46,6 +46,14 @@ std::vector<std::string> Lines(const std::string& text) {
 
 }  // namespace
 
+std::vector<float> HudScreen::EnemyHitPoints() const {
+    std::vector<float> fractions;
+    for (const auto* enemy : game.MapController().ActiveEnemies()) {
+        if (!enemy->IsDead()) fractions.push_back(enemy->CurrentHPPercentage());
+    }
+    return fractions;
+}
+
 void HudScreen::DrawSkillButtons(Widgets& ui, ImDrawList& d, const Layout& at) {
     const auto* session = manager.SessionData();
     if (!mainMenu || session == nullptr || !session->IsStarted()) return;
@@ -124,7 +132,6 @@ void HudScreen::DrawPlayerMenu(Widgets& ui, ImDrawList& d, const Layout& at) {
     const float left = min.x + ui.S(18.0f);
     const float right = max.x - ui.S(18.0f);
     float y = min.y + ui.S(134.0f);
-    shownPlayerMenuCells.clear();
     for (std::int32_t index = 0; index < menu.NumberOfCells(); ++index) {
         switch (menu.CellAt(index)) {
             case UI::Player::PlayerMenu::Cell::Coming:

@@ -5,10 +5,14 @@
 #include "game/Game.h"
 #include "game/skills/player/PlayerSkillCatalogue.h"
 #include "game/skills/player/PlayerSkillKinds.h"
+#include "game/data/skills/SkillDescription.h"
+#include "game/ui/main/PlayerSkillButton.h"
+#include "game/ui/player/PlayerMenu.h"
 #include "support/ShippedAssets.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -416,6 +420,78 @@ TEST(PlayerSkillCatalogue, TheShippedFileHoldsEveryKind) {
     for (const auto& skill : K590Test::ShippedAssets().playerSkills.Skills()) kinds.insert(skill->Id());
     const auto names = K590::Data::Skills::Player::PlayerSkillKindNames();
     EXPECT_EQ(kinds, std::set<std::string>(names.begin(), names.end()));
+}
+
+}  // namespace
+
+namespace {
+
+using K590::UI::Player::PlayerMenu;
+using K590::UI::Player::PlayerMenuTab;
+
+TEST_F(PlayerSkills, ThePlayerMenuListsTheStatisticsTheSlotsAndEverySkillAndComingTabs) {
+    Engine::DialogService dialogs{game->Time().RealClock()};
+    PlayerMenu menu(game->Manager(), Player(), dialogs);
+    menu.Open();
+    ASSERT_TRUE(menu.IsShown());
+    ASSERT_EQ(menu.NumberOfCells(), 5);
+    EXPECT_EQ(menu.CellAt(0), PlayerMenu::Cell::Statistics);
+    EXPECT_EQ(menu.CellAt(3), PlayerMenu::Cell::SkillSlot);
+    EXPECT_EQ(menu.CellAt(4), PlayerMenu::Cell::SkillList);
+    // The last slot costs more than the new player's gems hold once the middle one is open.
+    auto& middle = menu.SlotItem(1);
+    auto& last = menu.SlotItem(2);
+    EXPECT_EQ(middle.ButtonLabel(), "UNLOCK");
+    EXPECT_EQ(middle.PriceText(), "<sprite name=gem> 50");
+    ASSERT_TRUE(middle.OnButtonClick());
+    EXPECT_EQ(middle.ButtonLabel(), "REROLL");
+    EXPECT_EQ(middle.PriceText(), "<sprite name=gem> 20");
+    EXPECT_FALSE(middle.Name().empty());
+    EXPECT_FALSE(last.IsButtonUsable());
+    EXPECT_FALSE(last.OnButtonClick());
+    EXPECT_TRUE(last.IsLocked());
+    EXPECT_EQ(Profile().Gem(), Big(50.0f));
+    // Two of the kinds are owned; a kind not owned shows the authored numbers in its tooltip.
+    const auto icons = menu.SkillList();
+    ASSERT_EQ(icons.size(), K590Test::ShippedAssets().playerSkills.Count());
+    EXPECT_EQ(std::count_if(icons.begin(), icons.end(), [](const auto& icon) { return icon.owned; }), 2);
+    Profile().SetSkillCoolDownBonus(0.5f);
+    const auto notOwned = std::find_if(icons.begin(), icons.end(), [](const auto& icon) { return !icon.owned; });
+    menu.ShowTooltip(*notOwned->baseSkill);
+    EXPECT_EQ(menu.Tooltip().CooldownText(), K590::Data::Skills::Base::FormatSkillNumber(notOwned->baseSkill->Authored().cooldown));
+    const auto owned = std::find_if(icons.begin(), icons.end(), [](const auto& icon) { return icon.owned; });
+    menu.ShowTooltip(*owned->baseSkill);
+    EXPECT_EQ(menu.Tooltip().CooldownText(), K590::Data::Skills::Base::FormatSkillNumber(owned->baseSkill->Authored().cooldown * 0.5f));
+    menu.ActiveToggle(PlayerMenuTab::Armory);
+    EXPECT_FALSE(menu.Tooltip().IsShown());
+    EXPECT_EQ(menu.NumberOfCells(), 1);
+    EXPECT_EQ(menu.CellAt(0), PlayerMenu::Cell::Coming);
+    menu.Close();
+    EXPECT_FALSE(menu.IsShown());
+}
+
+TEST_F(PlayerSkills, ASkillButtonShowsTheCountdownsTheCoreRunsAndFiresOnlyWhenUsable) {
+    StartRun();
+    K590::UI::Main::PlayerSkillButton button(Player(), 1);
+    EXPECT_TRUE(button.IsLocked());
+    EXPECT_FALSE(button.TryActiveSkill());
+    auto& morale = Slot(1, "Morale");
+    EXPECT_FALSE(button.IsLocked());
+    EXPECT_EQ(button.Name(), "Morale");
+    EXPECT_TRUE(button.IsUsable());
+    ASSERT_TRUE(button.TryActiveSkill());
+    EXPECT_FALSE(button.IsUsable());
+    EXPECT_FALSE(button.TryActiveSkill());
+    const float cooldown = morale.Cooldown();
+    Ticks(3);
+    // The tick after the firing lets its fraction pass; two whole seconds have gone since.
+    EXPECT_EQ(button.CooldownText(), std::to_string(static_cast<int>(cooldown) - 2));
+    EXPECT_EQ(button.ActiveText(), std::to_string(static_cast<int>(morale.Definition()->Duration()) - 2));
+    EXPECT_NEAR(button.CooldownFill(), (cooldown - 2.0f) / cooldown, 1e-5f);
+    // The statistics count the running effect.
+    const K590::UI::Player::PlayerInfo::GameStatisticsItem statistics(game->Manager(), Player());
+    const std::string expected = "Critical chance +" + K590::Data::Skills::Base::FormatSkillNumber(Authored("Morale").Strength() * 100.0f) + "%";
+    EXPECT_NE(statistics.Text().find(expected), std::string::npos) << statistics.Text();
 }
 
 }  // namespace
