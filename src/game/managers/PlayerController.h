@@ -1,6 +1,6 @@
 // The player as the rest of the game meets it: it loads the profile (or makes a new one from the new
-// player's settings) when a session starts and keeps it written, and holds the four parts that work
-// on it: the profile's storage, the player-wide modifiers, the purse and the tower roster.
+// player's settings) when a session starts and keeps it written, and holds the five parts that work
+// on it: the profile's storage, the player-wide modifiers, the purse, the tower roster and the skills.
 #pragma once
 
 #include "engine/core/Event.h"
