@@ -61,7 +61,7 @@ Engine::Json StateJson(K590::Game& game) {
 }
 
 // A digest of what the run has made that a replay must make again: the session (without the wall
-// clock's moment), the profile and the state of the wave.
+// clock's moment), the profile with its mana and skills' countdowns, and the state of the wave.
 std::string StateHash(K590::Game& game) {
     std::uint64_t hash = 1469598103934665603ULL;
     auto mix = [&hash](const std::string& text) {
@@ -75,7 +75,12 @@ std::string StateHash(K590::Game& game) {
         json.erase("lastActive");
         mix(Engine::DumpJson(json));
     }
-    if (const auto* profile = game.Player().PlayerData()) mix(Engine::DumpJson(Engine::Json(*profile)));
+    if (const auto* profile = game.Player().PlayerData()) {
+        mix(Engine::DumpJson(Engine::Json(*profile)));
+        // The mana and the skills' countdowns, which the profile's text leaves out.
+        mix(std::to_string(profile->Mana()));
+        for (const auto& skill : profile->Skills()) mix(std::to_string(skill->RemainingCooldown()) + std::to_string(skill->RemainingDuration()));
+    }
     mix(Engine::DumpJson(EnemiesJson(game.MapController())));
     for (const auto* enemy : game.MapController().ActiveEnemies()) mix(enemy->Object().Name() + enemy->CurrentHP().ToString());
     char text[17];

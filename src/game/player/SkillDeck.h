@@ -11,6 +11,9 @@
 #include "game/skills/player/PlayerSkillCatalogue.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Tavrel::K590::Player {
 

@@ -68,7 +68,6 @@ public:
             if (entry.impact != nullptr) stage.HideImpact(entry.impact);
         }
     }
-    bool Holds(const EnemyController& enemy) const { return held.count(const_cast<EnemyController*>(&enemy)) != 0; }
 
 private:
     struct Entry {
