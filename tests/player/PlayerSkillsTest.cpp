@@ -495,3 +495,34 @@ TEST_F(PlayerSkills, ASkillButtonShowsTheCountdownsTheCoreRunsAndFiresOnlyWhenUs
 }
 
 }  // namespace
+
+namespace {
+
+// With two kinds there is nothing left to draw for the last slot: the unlock is refused, and the
+// gems stay where they were.
+TEST(PlayerSkillDraws, ADrawWithNothingToGiveChargesNothing) {
+    const Engine::DirectoryAssetSource source(K590::DefaultAssetsFolder());
+    K590::Data::AssetReport report;
+    auto assets = K590::LoadGameAssets(source, report);
+    ASSERT_TRUE(report.Ok()) << report.ToString();
+    K590::Data::Skills::Player::PlayerSkillCatalogue two;
+    for (const char* id : {"AirStrike", "Morale"}) two.Add(K590::Data::Skills::Base::CreateInstance(*assets.playerSkills.Find(id)));
+    assets.playerSkills = std::move(two);
+    Engine::MemoryStore store;
+    const Engine::ManualDeviceClock clock;
+    const auto log = Engine::Log([](Engine::LogLevel, const std::string&) {});
+    K590::Game game({store, clock, log, 3, assets});
+    game.Frame();
+    auto& deck = game.Player().Skills();
+    game.Player().ReceiveGem(Big(1000.0f));
+    ASSERT_TRUE(deck.UnlockSkillSlot(deck.GetSkillSlot(1)));
+    EXPECT_EQ(deck.GetSkillSlot(1)->SkillId(), "Morale");
+    const Big gems = game.Player().PlayerData()->Gem();
+    EXPECT_FALSE(deck.UnlockSkillSlot(deck.GetSkillSlot(2)));
+    EXPECT_FALSE(deck.RerollSkillSlot(deck.GetSkillSlot(1)));
+    EXPECT_EQ(game.Player().PlayerData()->Gem(), gems);
+    EXPECT_TRUE(deck.GetSkillSlot(2)->IsLocked());
+    EXPECT_EQ(deck.GetSkillSlot(1)->SkillId(), "Morale");
+}
+
+}  // namespace
