@@ -311,7 +311,7 @@ TEST_F(PlayerSkills, UpgradesShortenTheCooldownAndLengthenTheDuration) {
     EXPECT_FLOAT_EQ(Authored("Morale").Cooldown(), Authored("Morale").Authored().cooldown);
 }
 
-TEST_F(PlayerSkills, AResetEndsTheRunningSkills) {
+TEST_F(PlayerSkills, AResetEndsTheRunningSkillsButNotTheirCooldowns) {
     StartRun();
     auto& quicken = Slot(1, "Quicken");
     auto& oil = Slot(2, "OilSpill");
@@ -322,6 +322,8 @@ TEST_F(PlayerSkills, AResetEndsTheRunningSkills) {
     EXPECT_FLOAT_EQ(Player().Modifiers().QuickenPercentage(), 1.0f);
     EXPECT_FLOAT_EQ(game->Time().EnemyClock().LocalTimeScale(), 1.0f);
     EXPECT_FALSE(Deck().GetSkillSlot(1)->Skill()->IsActive());
+    // The cooldowns go on: a reset does not make a skill ready again.
+    EXPECT_TRUE(Deck().GetSkillSlot(1)->Skill()->IsOnCooldown());
     EXPECT_EQ(game->GetScene().ErrorCount(), 0u);
 }
 

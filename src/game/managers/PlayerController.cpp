@@ -18,8 +18,9 @@ PlayerController::PlayerController(Setup setup)
 void PlayerController::Initialize(Data::SessionData& session) {
     // The profile is read back from the store: what waits must be there first.
     profiles.SaveChanges();
-    // The running skills end with the profile they belong to.
+    // The running skills end with the profile they belong to; their cooldowns go on in the one read back.
     skills.EndSkills();
+    const auto cooldowns = skills.Cooldowns();
     isReady = false;
     modifiers.Reset();
     if (!LoadPlayerData()) {
@@ -32,6 +33,7 @@ void PlayerController::Initialize(Data::SessionData& session) {
         profiles.SaveProfile();
     }
     PlayerData()->UpdateTowersStatus(&session);
+    skills.KeepCooldowns(cooldowns);
     isReady = true;
 }
 

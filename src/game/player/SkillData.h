@@ -48,6 +48,8 @@ public:
     // `amount` seconds pass: of the cooldown, and of the effect on its own, which ends at 0. A skill
     // fired since the last tick lets that tick pass, so no fraction of a second is lost.
     void ReduceCooldown(float amount);
+    // Carries the cooldown of this skill's earlier record over (a profile read back after a reset).
+    void KeepCooldown(float seconds) { remainCooldown = seconds > 0.0f ? seconds : 0.0f; }
 
 private:
     friend SkillData ReadSkillData(const Tavrel::Engine::JsonReader& reader);

@@ -9,10 +9,9 @@ void SkillDeck::Connect(const Data::Skills::Player::PlayerSkillCatalogue& skills
     if (catalogue != nullptr) throw std::logic_error("the skill slots are wired once");
     catalogue = &skills;
     stage = &battlefield;
-    profiles.SetSkillDefinitions([&skills, &battlefield](const std::string& skillId) { return skills.CreateInstance(skillId, battlefield); });
-    if (auto* profile = profiles.Profile()) profile->InitializeSkills([&skills, &battlefield](const std::string& skillId) {
-        return skills.CreateInstance(skillId, battlefield);
-    });
+    const auto definitions = [&skills, &battlefield](const std::string& skillId) { return skills.CreateInstance(skillId, battlefield); };
+    profiles.SetSkillDefinitions(definitions);
+    if (auto* profile = profiles.Profile()) profile->InitializeSkills(definitions);
 }
 
 std::vector<const SkillDeck::PlayerSkill*> SkillDeck::BaseSkills() const {
@@ -142,6 +141,20 @@ void SkillDeck::CountDown() {
 void SkillDeck::EndSkills() {
     if (auto* profile = profiles.Profile()) {
         for (const auto& skill : profile->Skills()) skill->Deactive();
+    }
+}
+
+std::vector<std::pair<std::string, float>> SkillDeck::Cooldowns() const {
+    std::vector<std::pair<std::string, float>> cooldowns;
+    if (const auto* profile = profiles.Profile()) {
+        for (const auto& skill : profile->Skills()) cooldowns.emplace_back(skill->SkillId(), skill->RemainingCooldown());
+    }
+    return cooldowns;
+}
+
+void SkillDeck::KeepCooldowns(const std::vector<std::pair<std::string, float>>& cooldowns) {
+    for (const auto& [skillId, seconds] : cooldowns) {
+        if (auto* skill = GetSkill(skillId)) skill->KeepCooldown(seconds);
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,9 @@ public:
     void CountDown();
     // Every running effect ends now (a reset, a profile read back).
     void EndSkills();
+    // The owned skills' cooldowns by id, and the same given to the skills of a profile read back.
+    std::vector<std::pair<std::string, float>> Cooldowns() const;
+    void KeepCooldowns(const std::vector<std::pair<std::string, float>>& cooldowns);
 
     // A player-wide effect on with its value, or back to its resting value.
     void Switch(PlayerEffect effect, bool active, float percentage);
