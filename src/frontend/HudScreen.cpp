@@ -110,6 +110,7 @@ void HudScreen::Follow() {
         towerViews = std::make_unique<UI::Tower::TowerViews>(manager, game.Player(), dialogs);
         playerMenu = std::make_unique<UI::Player::PlayerMenu>(manager, game.Player(), dialogs);
         for (std::int32_t slot = 0; slot < 3; ++slot) skillButtons.emplace_back(game.Player(), slot);
+        skillSound = game.Skills().OnSound.Subscribe([this](const std::string&) { sound.PlaySound("hit"); });
     }
     if (session == followedSession) return;
     followedSession = session;

@@ -279,6 +279,8 @@ private:
     std::unique_ptr<UI::Player::PlayerMenu> playerMenu;
     std::vector<UI::Main::PlayerSkillButton> skillButtons;
     std::vector<std::string> shownPlayerMenuCells;
+    // A skill's own sound (the bolt's crack) plays as a hit.
+    Tavrel::Engine::Subscription skillSound;
 
     // ---- the boosts ----
     // The crates in flight take taps (before the pedestals under them).
