@@ -1,33 +1,29 @@
 // One frame of a full battle on the shipped data: every pedestal of the run holds a tower, 200
-// enemies walk, and projectiles and beams fly.
+// enemies walk, and projectiles and beams fly; and the same with three player skills running.
 #include "ShippedData.h"
 #include "game/Game.h"
 
 #include <benchmark/benchmark.h>
 
 #include <limits>
+#include <memory>
 
 namespace {
 
 using namespace Tavrel;
 
-void FullBattleFrame(benchmark::State& state) {
-    auto loaded = K590::Bench::LoadOrSkip(state);
-    if (!loaded) return;
-    auto& assets = *loaded;
+// The battle under way: towers of every kind on the run's pedestals and the crowd walking.
+std::unique_ptr<K590::Game> StartBattle(K590::GameAssets& assets, Engine::KeyValueStore& store, const Engine::DeviceClock& clock,
+                                        const Engine::Log& log) {
     // A crowd that lives long enough to keep every tower busy.
     auto& waves = assets.enemy.waves;
     waves.SetMaxEnemy(200);
     waves.SetInterval({0.05f, 0.05f});
     waves.SetHPConfigs({K590::Data::Enemy::HPConfiguration(1, std::numeric_limits<std::int32_t>::max(), 1e9f, 0, 1.0f, 1.0f)});
-
-    Engine::MemoryStore store;
-    const Engine::ManualDeviceClock clock;
-    const Engine::Log log([](Engine::LogLevel, const std::string&) {});
-    K590::Game game({store, clock, log, 1, assets});
-    game.Frame();
-    auto& manager = game.Manager();
-    auto* player = &game.Player();
+    auto game = std::make_unique<K590::Game>(K590::Game::Services{store, clock, log, 1, assets});
+    game->Frame();
+    auto& manager = game->Manager();
+    auto* player = &game->Player();
     std::vector<std::string> kinds;
     for (int rarity = 0; rarity <= 5; ++rarity) {
         for (const auto& kind : assets.tower.towersDataBank.Towers(static_cast<K590::Data::Tower::TowerRarity>(rarity))) {
@@ -36,13 +32,24 @@ void FullBattleFrame(benchmark::State& state) {
     }
     player->Towers().AddTowers(kinds);
     std::size_t next = 0;
-    for (auto* pedestal : game.MapController().SessionPedestals()) {
+    for (auto* pedestal : game->MapController().SessionPedestals()) {
         manager.SelectPedestal(pedestal);
         manager.SpawnTower(player->Towers()[kinds[next++ % kinds.size()]]);
     }
     manager.SelectPedestal(nullptr);
     manager.StartGame();
-    for (int i = 0; i < 60 * 40; ++i) game.Frame();
+    for (int i = 0; i < 60 * 40; ++i) game->Frame();
+    return game;
+}
+
+void FullBattleFrame(benchmark::State& state) {
+    auto loaded = K590::Bench::LoadOrSkip(state);
+    if (!loaded) return;
+    Engine::MemoryStore store;
+    const Engine::ManualDeviceClock clock;
+    const Engine::Log log([](Engine::LogLevel, const std::string&) {});
+    auto battle = StartBattle(*loaded, store, clock, log);
+    auto& game = *battle;
 
     for (auto _ : state) game.Frame();
 
@@ -56,5 +63,33 @@ void FullBattleFrame(benchmark::State& state) {
     state.counters["effects"] = static_cast<double>(flying);
 }
 BENCHMARK(FullBattleFrame)->Unit(benchmark::kMicrosecond);
+
+// The same battle with a cold wave holding the crowd, oil slowing it and the towers overclocked, all
+// three lasting the whole measurement.
+void FullBattleFrameWithSkills(benchmark::State& state) {
+    auto loaded = K590::Bench::LoadOrSkip(state);
+    if (!loaded) return;
+    Engine::MemoryStore store;
+    const Engine::ManualDeviceClock clock;
+    const Engine::Log log([](Engine::LogLevel, const std::string&) {});
+    auto battle = StartBattle(*loaded, store, clock, log);
+    auto& game = *battle;
+    auto& profile = *game.Player().PlayerData();
+    profile.SetSkillDurationBonus(100000.0f);
+    int running = 0;
+    for (const char* id : {"ColdWave", "OilSpill", "Overclocking"}) {
+        auto& skill = profile.AddSkill(std::make_unique<K590::Player::SkillData>(id));
+        skill.Initialize(loaded->playerSkills.CreateInstance(id, game.Skills()));
+        profile.SetMana(profile.MaxMana());
+        running += game.Player().Skills().UseSkill(&skill) ? 1 : 0;
+    }
+    if (running != 3) state.SkipWithError("the three skills did not all start");
+
+    for (auto _ : state) game.Frame();
+
+    state.counters["walking"] = static_cast<double>(game.MapController().ActiveEnemies().size());
+    state.counters["skills"] = running;
+}
+BENCHMARK(FullBattleFrameWithSkills)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

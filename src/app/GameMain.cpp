@@ -84,6 +84,16 @@ bool WriteScreenState(const K590::Frontend::HudScreen& screen, const std::string
     const auto* reveal = summon != nullptr && summon->Dialog().IsInformationShown() ? &summon->Dialog() : nullptr;
     state["summonTower"] = reveal ? reveal->NameText() : "";
     state["summonEvolutionPoints"] = reveal ? std::to_string(reveal->BarValue()) + "/" + std::to_string(reveal->BarMaximum()) : "";
+    // The skill buttons (name, mana cost, seconds of cooldown and of effect left, empty for none; a
+    // locked slot has no name), the open player menu's cells, and the walking enemies' hit points.
+    Engine::Json skills = Engine::Json::array();
+    for (const auto& button : screen.SkillButtons()) {
+        skills.push_back({{"name", button.Name()}, {"cost", button.CostText()}, {"cooldown", button.CooldownText()},
+                          {"active", button.ActiveText()}, {"usable", button.IsUsable()}});
+    }
+    state["skillButtons"] = skills;
+    state["playerMenuCells"] = screen.ShownPlayerMenuCells();
+    state["enemyHitPoints"] = screen.EnemyHitPoints();
     state["notices"] = screen.ShownNotices();
     // The achievement button's mark, the achievement menu's cells drawn (none while it is closed) and
     // the offline gold on offer in its dialog (empty while it is closed).

@@ -64,7 +64,7 @@ Engine::Json StateJson(K590::Game& game) {
 }
 
 // A digest of what the run has made that a replay must make again: the session (without the wall
-// clock's moment), the profile and the state of the wave.
+// clock's moment), the profile with its mana and skills' countdowns, and the state of the wave.
 std::string StateHash(K590::Game& game) {
     std::uint64_t hash = 1469598103934665603ULL;
     auto mix = [&hash](const std::string& text) {
@@ -78,7 +78,12 @@ std::string StateHash(K590::Game& game) {
         json.erase("lastActive");
         mix(Engine::DumpJson(json));
     }
-    if (const auto* profile = game.Player().PlayerData()) mix(Engine::DumpJson(Engine::Json(*profile)));
+    if (const auto* profile = game.Player().PlayerData()) {
+        mix(Engine::DumpJson(Engine::Json(*profile)));
+        // The mana and the skills' countdowns, which the profile's text leaves out.
+        mix(std::to_string(profile->Mana()));
+        for (const auto& skill : profile->Skills()) mix(std::to_string(skill->RemainingCooldown()) + std::to_string(skill->RemainingDuration()));
+    }
     mix(Engine::DumpJson(EnemiesJson(game.MapController())));
     for (const auto* enemy : game.MapController().ActiveEnemies()) mix(enemy->Object().Name() + enemy->CurrentHP().ToString());
     char text[17];
@@ -98,6 +103,17 @@ void AddPlayerJson(const K590::Managers::PlayerController& player, Engine::Json&
     summary["maxMana"] = profile ? profile->MaxMana() : 0.0f;
     summary["playerLevel"] = profile ? profile->Level() : 0;
     summary["resets"] = player.ResetTime();
+    // The skill slots: the skill held (null while locked) and its seconds of cooldown and effect left.
+    Engine::Json slots = Engine::Json::array();
+    for (std::int32_t index = 0; profile && index < 3; ++index) {
+        const auto* slot = player.Skills().GetSkillSlot(index);
+        const auto* skill = slot->IsLocked() ? nullptr : slot->Skill();
+        slots.push_back({{"skill", skill ? Engine::Json(skill->SkillId()) : Engine::Json(nullptr)},
+                         {"unlocked", !slot->IsLocked()},
+                         {"cooldown", skill ? skill->RemainingCooldown() : 0.0f},
+                         {"active", skill && skill->IsActive() ? skill->RemainingDuration() : 0.0f}});
+    }
+    summary["slots"] = std::move(slots);
     summary["tutorialState"] = player.TutorialState();
 }
 

@@ -24,6 +24,9 @@ const char* ActionName(SimAction::Kind kind) {
         case SimAction::Kind::Summon: return "summon";
         case SimAction::Kind::Claim: return "claim";
         case SimAction::Kind::CollectOffline: return "collectOffline";
+        case SimAction::Kind::UnlockSlot: return "unlockSlot";
+        case SimAction::Kind::Reroll: return "reroll";
+        case SimAction::Kind::UseSkill: return "useSkill";
     }
     return "?";
 }
@@ -142,6 +145,9 @@ void SimPlayer::Do(const SimAction& action) {
             return;
         }
         case SimAction::Kind::GoToWave: manager.GoToWave(action.wave); return;
+        case SimAction::Kind::UnlockSlot:
+        case SimAction::Kind::Reroll:
+        case SimAction::Kind::UseSkill: return DoSkill(action);
         case SimAction::Kind::Reset: {
             const auto* session = manager.SessionData();
             if (session == nullptr || !session->IsStarted() || !session->IsResettable()) {
@@ -180,7 +186,9 @@ void SimPlayer::PlayOnce() {
     auto* map = &game.MapController();
     if (manager.SessionData() == nullptr) return;
 
-    // New kinds from the packs the purse covers; then the strongest towers waiting go onto the free pedestals.
+    // The skill slots come first (a slot is bought once and serves every run), then new kinds from the
+    // packs the purse still covers; then the strongest towers waiting go onto the free pedestals.
+    PlaySkills();
     summons.AutoSummon();
     auto waiting = player->Towers().DormantTowers();
     std::sort(waiting.begin(), waiting.end(), [](const auto* a, const auto* b) { return a->DPS() > b->DPS(); });

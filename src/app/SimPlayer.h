@@ -31,6 +31,10 @@ public:
 private:
     void Do(const SimAction& action);
     void PlayOnce();
+    // The skill slots: a scripted unlock, reroll or firing; and the built-in player's (unlock what
+    // the gems open, fire what the mana and cooldowns allow).
+    void DoSkill(const SimAction& action);
+    void PlaySkills();
     // Single purchases for the towers on the pedestals, the cheapest first, while `canBuy` allows.
     template <typename CanBuy, typename Cost, typename Buy>
     void BuyCheapest(const CanBuy& canBuy, const Cost& cost, const Buy& buy);

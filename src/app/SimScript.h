@@ -3,7 +3,8 @@
 //    {"at": 60, "do": "levelUp", "pedestal": 2}, {"at": 120, "do": "goToWave", "wave": 25},
 //    {"at": 121, "do": "reset", "double": false, "keepWave": false}, {"at": 0, "do": "step", "step": "x10"},
 //    {"at": 180, "do": "evolve", "pedestal": 2}, {"at": 0, "do": "summon", "pack": 1},
-//    {"at": 200, "do": "claim", "achievement": "Militant"}, {"at": 0, "do": "collectOffline", "double": true}]
+//    {"at": 200, "do": "claim", "achievement": "Militant"}, {"at": 0, "do": "collectOffline", "double": true},
+//    {"at": 5, "do": "unlockSlot", "slot": 1}, {"at": 6, "do": "useSkill", "slot": 0}, {"at": 7, "do": "reroll", "slot": 1}]
 #pragma once
 
 #include "game/data/common/Upgrade.h"
@@ -15,7 +16,7 @@
 namespace Tavrel::K590::App {
 
 struct SimAction {
-    enum class Kind { Place, LevelUp, RankUp, Evolve, Start, GoToWave, Reset, Step, Summon, Claim, CollectOffline };
+    enum class Kind { Place, LevelUp, RankUp, Evolve, Start, GoToWave, Reset, Step, Summon, Claim, CollectOffline, UnlockSlot, Reroll, UseSkill };
     // Seconds of game time after start-up.
     double at = 0.0;
     Kind kind = Kind::Start;
@@ -34,6 +35,8 @@ struct SimAction {
     Data::Common::Upgrade upgrade = Data::Common::Upgrade::x1;
     // The pack's place in the summon menu's order (Summon).
     std::int32_t pack = 0;
+    // The skill slot, 0 to 2 (UnlockSlot, Reroll, UseSkill).
+    std::int32_t slot = 0;
 };
 
 // The actions in the order of their moments (actions at one moment keep their written order).

@@ -501,6 +501,8 @@ private:
                 d.AddCircleFilled(at, sr, shadowColor, 12);
             }
         }
+        // Oil on the road under every enemy while their clock runs slow.
+        if (s.enemiesSlowed && !enemy.flying) d.AddCircleFilled(ground, r * 1.3f, IM_COL32(25, 20, 45, 140), 16);
         if (enemy.boss) {
             // The aura breathes in eight steps.
             const int step = static_cast<int>((0.5f + 0.5f * std::sin(s.time * 5.0f)) * 7.0f + 0.5f);
@@ -539,6 +541,11 @@ private:
             Blit(sprite, c);
         } else {
             paint(d, c);
+        }
+        // Frozen in place: a shell of ice over the body.
+        if (enemy.held) {
+            d.AddCircleFilled(c, r * 1.35f, IM_COL32(170, 230, 255, 90), 16);
+            d.AddCircle(c, r * 1.35f, IM_COL32(220, 245, 255, 230), 16, std::max(1.0f, k * 0.06f));
         }
     }
 

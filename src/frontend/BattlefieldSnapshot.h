@@ -67,6 +67,8 @@ struct BattlefieldSnapshot {
         float size = 0.35f;
         // Direction of travel, radians.
         float heading = 0.0f;
+        // Held in place by a player skill: frozen.
+        bool held = false;
     };
 
     struct Projectile {
@@ -116,6 +118,8 @@ struct BattlefieldSnapshot {
     std::vector<Crate> crates;
 
     bool bossWarning = false;
+    // The enemies' clock runs slow (a player skill's oil on the road).
+    bool enemiesSlowed = false;
     // The day-night cycle's tint over everything; alpha 0 in daylight.
     SnapshotColor tint{20, 30, 90, 0};
     // The camera shake, in pixels.

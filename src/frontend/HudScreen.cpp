@@ -119,6 +119,9 @@ void HudScreen::Follow() {
             if (name == UI::Summon::SummonMenu::MenuName) summonMenu->OnHide();
             if (name == UI::Summon::SummonDialog::DialogName) summonMenu->Dialog().OnHide();
         });
+        playerMenu = std::make_unique<UI::Player::PlayerMenu>(manager, game.Player(), dialogs);
+        for (std::int32_t slot = 0; slot < 3; ++slot) skillButtons.emplace_back(game.Player(), slot);
+        skillSound = game.Skills().OnSound.Subscribe([this](const std::string&) { sound.PlaySound("hit"); });
     }
     FollowAchievements(session != followedSession);
     if (session == followedSession) return;
@@ -218,6 +221,8 @@ void HudScreen::Draw() {
     TapCrates(ui, field);
     // The bonus icons float over the field's left edge (before the field: they take the tap).
     DrawBonusPanel(ui, d, ImVec2(at.left, at.top + at.barHeight));
+    // The round menu buttons down the right edge, over the field too.
+    DrawPlayerMenuButton(ui, d, at);
     DrawSummonButton(ui, d, at);
     DrawAchievementButton(ui, d, at);
     TapPedestals(ui, d, field, at);
@@ -226,6 +231,7 @@ void HudScreen::Draw() {
     DrawManaBar(ui, d, at);
     DrawStartButton(ui, d, at);
     DrawResetButton(ui, d, at);
+    DrawSkillButtons(ui, d, at);
     // The tower list, when on top, covers the overlay, the notices and the video.
     if (!DrawDialogs(ui, d, at)) {
         DrawOverlay(ui, d, at);
@@ -254,6 +260,7 @@ void HudScreen::Advance() {
     targets.Clear();
     shownTowerCells.clear();
     shownAchievementCells.clear();
+    shownPlayerMenuCells.clear();
     shownDeviceInfo.clear();
     shownNotices.clear();
 }

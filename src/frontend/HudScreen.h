@@ -28,6 +28,8 @@
 #include "game/ui/offlinegold/OfflineGoldDialog.h"
 #include "game/ui/main/BoostDialogs.h"
 #include "game/ui/main/MainMenu.h"
+#include "game/ui/main/PlayerSkillButton.h"
+#include "game/ui/player/PlayerMenu.h"
 #include "game/ui/reset/ResetDialog.h"
 #include "game/ui/setting/SaveCodeDialog.h"
 #include "game/ui/setting/SettingMenu.h"
@@ -108,6 +110,13 @@ public:
     std::uint64_t TowerDetailRedraws() const { return detailRedraws; }
     // The summon menu with its reveal (null before the game's first frame).
     const UI::Summon::SummonMenu* Summon() const { return summonMenu.get(); }
+    // The player menu (null before the game's first frame) and the texts of its cells in the last frame.
+    const UI::Player::PlayerMenu* PlayerMenu() const { return playerMenu.get(); }
+    const std::vector<std::string>& ShownPlayerMenuCells() const { return shownPlayerMenuCells; }
+    // The main screen's skill buttons, slot by slot.
+    const std::vector<UI::Main::PlayerSkillButton>& SkillButtons() const { return skillButtons; }
+    // The walking enemies' hit points now, as fractions of their maximum.
+    std::vector<float> EnemyHitPoints() const;
     // True once the player confirmed quitting.
     bool QuitConfirmed() const { return exitDialog.QuitConfirmed(); }
     // One of the background tracks, looping.
@@ -332,6 +341,15 @@ private:
     // Draws the save code dialog when `name` is it; false for any other dialog.
     bool DrawSaveCodeDialog(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at);
     std::unique_ptr<UI::Setting::SaveCodeDialog> saveCodeDialog;
+    // ---- the player's skills and menu (HudScreenSkills.cpp) ----
+    void DrawSkillButtons(Widgets& ui, ImDrawList& d, const Layout& at);
+    void DrawPlayerMenuButton(Widgets& ui, ImDrawList& d, const Layout& at);
+    void DrawPlayerMenu(Widgets& ui, ImDrawList& d, const Layout& at);
+    std::unique_ptr<UI::Player::PlayerMenu> playerMenu;
+    std::vector<UI::Main::PlayerSkillButton> skillButtons;
+    std::vector<std::string> shownPlayerMenuCells;
+    // A skill's own sound (the bolt's crack) plays as a hit.
+    Tavrel::Engine::Subscription skillSound;
 
     // ---- the boosts ----
     // The crates in flight take taps (before the pedestals under them).

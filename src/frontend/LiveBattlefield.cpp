@@ -3,6 +3,7 @@
 
 #include "game/battle/effects/Beam.h"
 #include "game/battle/effects/Projectile.h"
+#include "game/skills/player/PlayerSkillKinds.h"
 #include "game/data/colors/EnemyColor.h"
 #include "game/rewards/AirDropCrate.h"
 
@@ -76,6 +77,7 @@ BattlefieldSnapshot::Enemy EnemyOf(const Enemy::EnemyController& enemy, bool bos
     const float yaw = enemy.Object().EulerAngles().y;
     if (std::isfinite(yaw)) shown.heading = AimFromYaw(yaw);
     Paint(shown, enemy.Name(), colors);
+    shown.held = enemy.IsHeld();
     return shown;
 }
 
@@ -107,6 +109,35 @@ void AddEffects(BattlefieldSnapshot& snapshot, const Tower::TowerController& tow
             // Muzzle flashes are the small ones.
             if (dynamic_cast<const VisualEffect::MuzzleFlash*>(effect) != nullptr) impact.radius = 0.3f;
             snapshot.impacts.push_back(impact);
+        }
+    }
+}
+
+// What the player's skills show on the map: missiles, bombs, blasts, bolts and frost.
+void AddSkillEffects(BattlefieldSnapshot& snapshot, const Map::MapController& map) {
+    for (const auto& [name, effects] : map.VisualEffects()) {
+        if (name.rfind("Skill ", 0) != 0) continue;
+        const bool frost = name == Data::Skills::Player::kFrostLook;
+        const SnapshotColor color = frost ? SnapshotColor{170, 230, 255, 255}
+                                    : name == Data::Skills::Player::kVoltLook ? SnapshotColor{250, 250, 140, 255}
+                                                                              : SnapshotColor{255, 120, 50, 255};
+        for (const auto* effect : effects) {
+            if (effect == nullptr || !effect->IsActive()) continue;
+            if (dynamic_cast<const VisualEffect::Projectile*>(effect) != nullptr) {
+                BattlefieldSnapshot::Projectile shot;
+                shot.position = Ground(effect->Object().Position());
+                shot.color = {255, 80, 60, 255};
+                shot.size = 0.3f;
+                snapshot.projectiles.push_back(shot);
+            } else if (!frost) {
+                BattlefieldSnapshot::Impact impact;
+                impact.position = Ground(effect->Object().Position());
+                const float duration = effect->ParticleDuration();
+                impact.age = duration > 0.0f ? std::clamp(effect->Age() / duration, 0.0f, 1.0f) : 0.5f;
+                impact.color = color;
+                impact.radius = name == Data::Skills::Player::kBlastLook ? 1.6f : 0.9f;
+                snapshot.impacts.push_back(impact);
+            }
         }
     }
 }
@@ -175,6 +206,8 @@ BattlefieldSnapshot LiveBattlefield(Game& game, const LiveBattlefieldLook& look)
         snapshot.crates.push_back({Ground(crate->Object().Position()), crate->Spin(), crate == game.Manager().AirDrops().SpeedCrate()});
     }
     snapshot.bossWarning = map->IsBossWarningShown();
+    snapshot.enemiesSlowed = game.Time().EnemyClock().LocalTimeScale() < 1.0f;
+    AddSkillEffects(snapshot, *map);
     snapshot.tint.a = look.tintAlpha;
     snapshot.shakeX = look.shakeX;
     snapshot.shakeY = -look.shakeZ;

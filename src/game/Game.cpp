@@ -37,6 +37,10 @@ Game::Game(const Services& services)
                                  &services.assets.tower.towersDataBank, &player->Towers(), cameraShake});
     manager->Connect(*player, *map);
     for (const auto& pack : services.assets.summon.summonPacks) summonPacks.push_back(Data::Summon::MakeSummonPack(pack, context));
+    // The player's skills act on the map, its enemies' clock and the camera.
+    skillStage = std::make_unique<Managers::SkillStage>(Managers::SkillStage::Setup{
+        *map, *time, *cameraShake, random.play, player->Profile(), player->Skills(), manager->Boosts()});
+    player->Skills().Connect(services.assets.playerSkills, *skillStage);
     manager->SetWaveGoldDrop([&waves = enemy.waves](std::int32_t wave, bool isBoss) { return waves.Gold(wave, isBoss); });
 
     // The air drop: the configuration and its two crates, hidden until they drop.

@@ -14,6 +14,7 @@
 #include "game/managers/AdvertisementManager.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/PlayerController.h"
+#include "game/managers/SkillStage.h"
 #include "game/common/time/TimeManager.h"
 
 #include <cstdint>
@@ -53,6 +54,8 @@ public:
     // The summon packs in the summon menu's order, with their usage records.
     const std::vector<std::unique_ptr<Data::Summon::SummonPackData>>& SummonPacks() const { return summonPacks; }
     Managers::AchievementsManager& Achievements() { return *achievements; }
+    // What the player's skills act on.
+    Managers::SkillStage& Skills() { return *skillStage; }
 
     // One frame of `realDelta` real seconds; the first frame runs the start-up.
     void Frame(float realDelta = kFrameSeconds);
@@ -77,6 +80,7 @@ private:
     Managers::AdvertisementManager* ads = nullptr;
     std::vector<std::unique_ptr<Data::Summon::SummonPackData>> summonPacks;
     Managers::AchievementsManager* achievements = nullptr;
+    std::unique_ptr<Managers::SkillStage> skillStage;
 };
 
 }  // namespace Tavrel::K590

@@ -22,6 +22,21 @@ std::shared_ptr<const Data::Tower::ITowerSkillSource> Checked(std::shared_ptr<co
     return skills;
 }
 
+// The slots' draws need more kinds than slots, and the new player's skill must be one of them.
+void CheckPlayerSkills(const Tavrel::Engine::AssetSource& source, const GameAssets& assets, Data::AssetReport& report) {
+    namespace Skills = Data::Skills::Player;
+    constexpr std::size_t kFewestKinds = 4;
+    if (assets.playerSkills.Count() < kFewestKinds) {
+        report.Add(source.Describe(Skills::kPlayerSkillsFile), "$.skills",
+                   "needs at least " + std::to_string(kFewestKinds) + " skills, one more than the slots");
+    }
+    const auto& initial = assets.player.initialSkill;
+    if (!initial.empty() && assets.playerSkills.Find(initial) == nullptr) {
+        report.Add(source.Describe(Player::PlayerSettings::File), "$.initialSkill",
+                   "must name a skill of " + std::string(Skills::kPlayerSkillsFile) + " (\"" + initial + "\" is none)");
+    }
+}
+
 }  // namespace
 
 Data::Tower::TowerAssets LoadTowerAssets(const Tavrel::Engine::AssetSource& source, Data::AssetReport& report) {
@@ -38,6 +53,8 @@ GameAssets LoadGameAssets(const Tavrel::Engine::AssetSource& source, Data::Asset
     assets.tower = Data::Tower::LoadTowerAssets(source, report, Checked(assets.towerSkills));
     // After the towers: the new player's towers must be kinds of the catalogue.
     assets.player = Player::LoadPlayerSettings(source, &assets.tower.towersDataBank, report);
+    assets.playerSkills = Data::Skills::Player::LoadPlayerSkillCatalogue(source, report);
+    CheckPlayerSkills(source, assets, report);
     assets.boosters = Data::Boosters::LoadBoosterAssets(source, report);
 
     assets.bonus = Data::Bonus::LoadBonusAssets(source, report);

@@ -13,6 +13,7 @@
 #include "game/data/tower/TowerAssets.h"
 #include "game/player/PlayerSettings.h"
 #include "game/skills/enemies/EnemySkillCatalogue.h"
+#include "game/skills/player/PlayerSkillCatalogue.h"
 #include "game/skills/towers/TowerSkillCatalogue.h"
 
 #include <memory>
@@ -31,6 +32,9 @@ struct GameAssets {
     std::shared_ptr<const Data::Skills::Towers::TowerSkillCatalogue> towerSkills;
     Data::Tower::TowerAssets tower;
     Player::PlayerSettings player;
+    // The skills the player fires from the slots (skills/playerSkills.json); the new player's skill
+    // is one of them.
+    Data::Skills::Player::PlayerSkillCatalogue playerSkills;
     // The boosts and the air drop.
     Data::Boosters::BoosterAssets boosters;
 

@@ -272,6 +272,9 @@ TEST(SimScript, BrokenScriptsNameTheFileAndThePlace) {
                           Case{R"([{"at": 0, "do": "claim"}])", "$[0]: missing member \"achievement\""},
                           Case{R"([{"at": 0, "do": "collectOffline", "double": true, "video": true}])",
                                "$[0].video: doubles by itself: not with \"double\" as well"},
+                          Case{R"([{"at": 0, "do": "unlockSlot"}])", "$[0]: missing member \"slot\""},
+                          Case{R"([{"at": 0, "do": "reroll", "slot": 3}])", "$[0].slot: must be a skill slot, 0 to 2"},
+                          Case{R"([{"at": 0, "do": "useSkill", "slot": -1}])", "$[0].slot: must be a skill slot, 0 to 2"},
                           Case{"[{", "script.json: $: not valid JSON"}}) {
         try {
             ParseSimScript(c.text, "script.json");
@@ -371,6 +374,9 @@ TEST_F(SimPlay, TheBuiltInPlayerPlaysAnHourOfGame) {
     EXPECT_GT(summary["kills"].get<int>(), 100);
     ASSERT_FALSE(summary["towers"].empty());
     EXPECT_GT(summary["towers"][0]["level"].get<int>(), 1);
+    // It opened the slot its gems cover and spent mana on its skills.
+    EXPECT_TRUE(summary["slots"][1]["unlocked"].get<bool>());
+    EXPECT_LT(summary["mana"].get<float>(), summary["maxMana"].get<float>());
 }
 
 TEST_F(SimPlay, TheSameSeedAndPlayerGiveTheSameState) {
@@ -408,6 +414,31 @@ TEST_F(SimPlay, AScriptedPlayerIsToldWhatItCouldNotDo) {
     EXPECT_NE(run.output.find("owns no \"No Such Tower\""), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("\"wave\":4"), std::string::npos) << run.output;
     EXPECT_EQ(RunSim("--data-dir " + folder + " --script " + folder + "/missing.json").exitCode, 2);
+}
+
+TEST_F(SimPlay, AScriptedPlayerUnlocksRerollsAndFiresSkillsAndIsToldWhatItCouldNot) {
+    const std::string folder = Folder();
+    const std::string script = WriteScript(folder, R"([{"at": 0, "do": "place", "tower": "Gattling Gun", "pedestal": 0},
+        {"at": 0, "do": "start"}, {"at": 0, "do": "useSkill", "slot": 0}, {"at": 1, "do": "unlockSlot", "slot": 1},
+        {"at": 1, "do": "unlockSlot", "slot": 1}, {"at": 2, "do": "reroll", "slot": 1}, {"at": 2, "do": "reroll", "slot": 2},
+        {"at": 3, "do": "useSkill", "slot": 2}, {"at": 3, "do": "unlockSlot", "slot": 2}])");
+    const SimRun run = RunSim("--data-dir " + folder + " --script " + script + " --seconds 5 --json");
+    EXPECT_EQ(run.exitCode, Tavrel::K590::App::kSimRefusedExitCode) << run.output;
+    // No enemy walks at the start; the slot opens once; a locked slot has nothing to reroll or fire;
+    // the last slot's 100 gems are gone by then.
+    for (const char* refusal : {"0.0 s: useSkill: no enemy to strike", "1.0 s: unlockSlot: slot 1 is open already",
+                                "2.0 s: reroll: slot 2 is locked", "3.0 s: useSkill: slot 2 holds no skill",
+                                "3.0 s: unlockSlot: not enough gems"}) {
+        EXPECT_NE(run.output.find(refusal), std::string::npos) << refusal << "\n" << run.output;
+    }
+    const auto summary = Tavrel::Engine::ParseJson(run.output.substr(run.output.find("{\"wave\"")));
+    ASSERT_EQ(summary["slots"].size(), 3u);
+    EXPECT_EQ(summary["slots"][0]["skill"], "AirStrike");
+    EXPECT_TRUE(summary["slots"][1]["unlocked"].get<bool>());
+    EXPECT_TRUE(summary["slots"][1]["skill"].is_string());
+    EXPECT_TRUE(summary["slots"][2]["skill"].is_null());
+    // 100 gems, 50 for the slot, 20 for the reroll.
+    EXPECT_EQ(summary["gems"], "30");
 }
 
 TEST_F(SimPlay, AScriptedResetEndsTheRunForMedalsAndStartsAgainFromWaveOne) {

@@ -288,6 +288,8 @@ bool GameManager::ResetGame(bool isDouble, bool isKeepWave) {
     ToggleDeleteButton(false, nullptr);
     // The running boosts end at once; the next real-time tick brings back the base speed and damage.
     boosts.EndBoosts();
+    // So do the running skills, while the enemies they hold are still on the map.
+    playerController->EndSkills();
     mapController->ResetMap();
     playerController->ResetData(waveIndex, CurrentResetGem(), isDouble, isKeepWave);
 
@@ -383,8 +385,9 @@ void GameManager::SubscribeClockTicks() {
 }
 
 void GameManager::OnGameTimeClockTick() {
+    playerController->CountDownSkills();
     if (!sessionData || !sessionData->IsStarted()) return;
-    // Mana regenerates here once the player's skills are in.
+    playerController->RegenMana();
     airDrops.OnGameTimeClockTick();
 }
 

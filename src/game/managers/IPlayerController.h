@@ -77,6 +77,14 @@ public:
     virtual void ReceiveOfflineGold(const Tavrel::Common::Numerics::Big& value, float gem) = 0;
     // The profile's share added to the gold paid for time away (0.25 is a quarter more).
     virtual float OfflineGoldBonus() const = 0;
+
+    // ---- the player's skills on the game-time tick ----
+    // The mana grows by its regeneration, up to its maximum (while the run is started).
+    virtual void RegenMana() {}
+    // Every owned skill's cooldown and running effect count down one second.
+    virtual void CountDownSkills() {}
+    // Every running skill effect ends now.
+    virtual void EndSkills() {}
 };
 
 }  // namespace Tavrel::K590::Managers

@@ -13,11 +13,15 @@ PlayerController::PlayerController(Setup setup)
       modifiers(profiles, setup.tables),
       wallet(profiles, modifiers, setup.context),
       towers(profiles, modifiers, setup.context.log),
-      receiver(profiles, wallet, towers, setup.context, [this] { return IsFinishedTutorial(); }) {}
+      receiver(profiles, wallet, towers, setup.context, [this] { return IsFinishedTutorial(); }),
+      skills(profiles, modifiers, wallet, setup.context.random.play, OnPlayerManaChanged) {}
 
 void PlayerController::Initialize(Data::SessionData& session) {
     // The profile is read back from the store: what waits must be there first.
     profiles.SaveChanges();
+    // The running skills end with the profile they belong to; their cooldowns go on in the one read back.
+    skills.EndSkills();
+    const auto cooldowns = skills.Cooldowns();
     isReady = false;
     modifiers.Reset();
     if (!LoadPlayerData()) {
@@ -30,6 +34,7 @@ void PlayerController::Initialize(Data::SessionData& session) {
         profiles.SaveProfile();
     }
     PlayerData()->UpdateTowersStatus(&session);
+    skills.KeepCooldowns(cooldowns);
     isReady = true;
 }
 

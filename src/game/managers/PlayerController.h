@@ -1,8 +1,8 @@
 // The player as the rest of the game meets it: it loads the profile (or makes a new one from the new
-// player's settings) when a session starts and keeps it written, and holds the four parts that work
-// on it: the profile's storage, the player-wide modifiers, the purse and the tower roster; receiving
-// bought merchandise is a fifth part it forwards to, and the offline gold is taken through a small
-// part of its own.
+// player's settings) when a session starts and keeps it written, and holds the five parts that work
+// on it: the profile's storage, the player-wide modifiers, the purse, the tower roster and the skills;
+// receiving bought merchandise is a sixth part it forwards to, and the offline gold is taken through a
+// small part of its own.
 #pragma once
 
 #include "engine/core/Event.h"
@@ -16,6 +16,7 @@
 #include "game/player/PlayerWideModifiers.h"
 #include "game/player/PlayerSettings.h"
 #include "game/player/ProfileStore.h"
+#include "game/player/SkillDeck.h"
 #include "game/player/TowerRoster.h"
 #include "game/player/Wallet.h"
 
@@ -69,6 +70,10 @@ public:
     bool IsEnoughEpicVoucher(float requiredAmount) const { return wallet.IsEnoughEpicVoucher(requiredAmount); }
     bool IsEnoughLegendaryVoucher(float requiredAmount) const { return wallet.IsEnoughLegendaryVoucher(requiredAmount); }
 
+    // The skill slots, the skills' use and countdowns, the mana and the skills' switches.
+    Player::SkillDeck& Skills() { return skills; }
+    const Player::SkillDeck& Skills() const { return skills; }
+
     // --- Lifecycle and persistence ---------------------------------------------------------------
     // Loads the profile or makes a new one, deploys the towers standing on the session's pedestals
     // and becomes ready. The player-wide terms start again from their initial values first, so a
@@ -113,6 +118,9 @@ public:
     void ReceiveOfflineGold(const Big& value) override { offlineGold.Receive(value); }
     void ReceiveOfflineGold(const Big& value, float gem) override { offlineGold.Receive(value, gem); }
     float OfflineGoldBonus() const override;
+    void RegenMana() override { skills.RegenMana(); }
+    void CountDownSkills() override { skills.CountDown(); }
+    void EndSkills() override { skills.EndSkills(); }
     // Draws on the play stream every call: true when the draw falls within the skip-wave bonus (never
     // for a bonus of 0).
     bool CanSkipWave() override;
@@ -144,6 +152,7 @@ private:
     Player::TowerRoster towers;
     Player::MerchandiseReceiver receiver;
     Player::OfflineGold offlineGold{profiles, wallet};
+    Player::SkillDeck skills;
     bool isReady = false;
 };
 

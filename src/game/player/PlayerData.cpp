@@ -237,6 +237,20 @@ const SkillData* PlayerData::GetSkill(std::string_view skillId) const {
     return nullptr;
 }
 
+SkillData* PlayerData::GetSkill(std::string_view skillId) {
+    return const_cast<SkillData*>(static_cast<const PlayerData&>(*this).GetSkill(skillId));
+}
+
+SkillData& PlayerData::AddSkill(std::unique_ptr<SkillData> skill) {
+    skills.push_back(std::move(skill));
+    return *skills.back();
+}
+
+void PlayerData::InitializeSkills(
+    const std::function<std::unique_ptr<SkillData::PlayerSkill>(const std::string& skillId)>& definition) {
+    for (auto& skill : skills) skill->Initialize(definition(skill->SkillId()));
+}
+
 void PlayerData::InitializeSlots() {
     for (auto& slot : skillSlots) slot.Initialize(GetSkill(slot.SkillId()));
 }

@@ -19,6 +19,7 @@
 #include <array>
 #include <deque>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -177,8 +178,8 @@ public:
     // tower of a kind the catalogue lacks, or a second one of the same kind, is left out and named in
     // `problems`; so is a second evolution point record of one kind.
     void InitializeTowers(Data::Tower::ITowerContext& context, std::vector<std::string>& problems);
-    // Skills keep only their ids until the player skill definitions exist; there is nothing to bind yet.
-    void InitializeSkills() {}
+    // Each owned skill takes its own instance of its definition (none for an id the game lacks).
+    void InitializeSkills(const std::function<std::unique_ptr<SkillData::PlayerSkill>(const std::string& skillId)>& definition);
     // Open slots take the owned skill of their id again.
     void InitializeSlots();
     // Counters by type; a second counter of one type is left out and named in `problems`, and every
@@ -189,6 +190,9 @@ public:
     const std::vector<std::unique_ptr<SkillData>>& Skills() const { return skills; }
     // The owned skill of that id, or none.
     const SkillData* GetSkill(std::string_view skillId) const;
+    SkillData* GetSkill(std::string_view skillId);
+    // A skill owned from now on, last in order of acquisition.
+    SkillData& AddSkill(std::unique_ptr<SkillData> skill);
     std::vector<SkillSlot>& SkillSlots() { return skillSlots; }
     const std::vector<SkillSlot>& SkillSlots() const { return skillSlots; }
 

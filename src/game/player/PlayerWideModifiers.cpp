@@ -18,6 +18,21 @@ void PlayerWideModifiers::Reset() {
     modifiers.quickenPercentage = quicken;
 }
 
+void PlayerWideModifiers::SetMoralePercentage(float value) {
+    modifiers.moralePercentage = value;
+    if (auto* profile = profiles.Profile()) profile->ComputeCriticalChance();
+}
+
+void PlayerWideModifiers::SetOverclockPercentage(float value) {
+    modifiers.overclockPercentage = value;
+    if (auto* profile = profiles.Profile()) profile->ComputeDamage();
+}
+
+void PlayerWideModifiers::SetQuickenPercentage(float value) {
+    modifiers.quickenPercentage = value;
+    if (auto* profile = profiles.Profile()) profile->ComputeAttackInterval();
+}
+
 void PlayerWideModifiers::RecomputeDamage() {
     globalDamageBonus = DamageBonus() + boostDamageBonus + 1.0f;
     if (auto* profile = profiles.Profile()) profile->ComputeDamage();

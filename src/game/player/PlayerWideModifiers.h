@@ -50,6 +50,11 @@ public:
     float OverclockPercentage() const { return modifiers.overclockPercentage; }
     float QuickenPercentage() const { return modifiers.quickenPercentage; }
     float RegenPercentage() const { return regenPercentage; }
+    // Each owned tower recomputes what the effect feeds: critical chance; damage; attack speed.
+    void SetMoralePercentage(float value);
+    void SetOverclockPercentage(float value);
+    void SetQuickenPercentage(float value);
+    void SetRegenPercentage(float value) { regenPercentage = value; }
 
     // The profile's gold drop bonus plus the gold drop modifier.
     float GoldDropBonus() const;

@@ -42,10 +42,10 @@ bool ProfileStore::Load(Data::Tower::ITowerContext& towers) {
     // Current before its towers are bound: their bonuses reach the profile through `towers`.
     profile = std::move(loaded);
     countersChanged = counters.outcome == RecordLoad::Recovered;
-    goldChanged = false;
+    goldChanged = manaChanged = false;
     try {
         profile->InitializeTowers(towers, problems);
-        profile->InitializeSkills();
+        profile->InitializeSkills(skillDefinitions);
         profile->InitializeSlots();
         profile->InitializeAchievements(problems);
     } catch (const std::exception& error) {
@@ -88,7 +88,8 @@ PlayerData& ProfileStore::Create(const PlayerSettings& settings) {
     profile = std::make_unique<PlayerData>(settings.initialGold, settings.initialGem, settings.initialMedal,
                                            settings.initialLevel, settings.initialMana, settings.initialManaRegen,
                                            settings.initialSkill);
-    countersChanged = goldChanged = false;
+    countersChanged = goldChanged = manaChanged = false;
+    profile->InitializeSkills(skillDefinitions);
     OnProfileReady.Raise(*profile);
     return *profile;
 }
@@ -137,12 +138,14 @@ bool ProfileStore::Save(bool withProfile, bool withGold) {
     // The record goes with every profile, so that it is never older than the profile's own counters.
     const bool counters = withProfile || countersChanged;
     const bool gold = withGold || goldChanged;
-    if (!counters && !gold) return false;
+    const bool mana = manaChanged;
+    if (!counters && !gold && !mana) return false;
     if (withProfile) context.store.SetString(PlayerDataKey, Tavrel::Engine::DumpJson(Json(*profile)));
     if (counters) context.store.SetString(PlayerDataAchievementsKey, Tavrel::Engine::DumpJson(profile->AchievementsJson()));
     if (gold) context.store.SetString(PlayerDataGoldKey, Tavrel::Engine::DumpJson(Json(profile->Gold())));
+    if (mana) context.store.SetFloat(PlayerDataManaKey, profile->Mana());
     // Written: should the flush fail, the store keeps them for its next one.
-    countersChanged = goldChanged = false;
+    countersChanged = goldChanged = manaChanged = false;
     nextChangesWrite = realTime() + kChangesWriteInterval;
     context.store.Flush();
     return true;
@@ -153,6 +156,7 @@ bool ProfileStore::SaveMana() {
     // Never an infinite or NaN number in the store.
     const float mana = profile->Mana();
     context.store.SetFloat(PlayerDataManaKey, std::isfinite(mana) ? mana : 0.0f);
+    manaChanged = false;
     context.store.Flush();
     return true;
 }

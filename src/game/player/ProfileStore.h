@@ -65,8 +65,10 @@ public:
 
     // Kills and counters mark what they changed; the next write of changes takes it.
     void MarkGoldChanged() { goldChanged = true; }
+    // Mana regenerated: written with the next write of changes, as kill gold is.
+    void MarkManaChanged() { manaChanged = true; }
     void CountAchievement(Data::Achievements::AchievementType type, const Big& amount);
-    bool HasUnsavedChanges() const { return countersChanged || goldChanged; }
+    bool HasUnsavedChanges() const { return countersChanged || goldChanged || manaChanged; }
     // The counter of `type` records `milestone` as claimed; it is written with the next save.
     void ClaimAchievement(Data::Achievements::AchievementType type, const Big& milestone);
 
@@ -74,6 +76,11 @@ public:
     Tavrel::Engine::Event<const PlayerData&> OnProfileReady;
     // A counter changed.
     Tavrel::Engine::Event<const PlayerAchievementData&> OnAchievementCounted;
+
+    using SkillDefinitions = std::function<std::unique_ptr<SkillData::PlayerSkill>(const std::string& skillId)>;
+    // Where the owned skills of every profile loaded or made from now on find their definitions;
+    // without it they have none.
+    void SetSkillDefinitions(SkillDefinitions value) { skillDefinitions = std::move(value); }
 
 private:
     // Writes the profile and the gold entry as asked, and whatever waits, then flushes.
@@ -87,6 +94,8 @@ private:
     // Changed by kills and counters since their last write.
     bool countersChanged = false;
     bool goldChanged = false;
+    bool manaChanged = false;
+    SkillDefinitions skillDefinitions = [](const std::string&) { return std::unique_ptr<SkillData::PlayerSkill>(); };
     // The real clock's moment from which the waiting changes may be written again.
     double nextChangesWrite = 0.0;
 };

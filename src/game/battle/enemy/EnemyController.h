@@ -51,6 +51,8 @@ public:
     // Ends the walk as if the path's end was reached.
     void CompleteMoving();
     bool IsMoving() const { return movement != nullptr && movement->IsPlaying(); }
+    // Held in place (PauseMoving): on its path, not walking.
+    bool IsHeld() const { return movement != nullptr && movement->IsPaused(); }
     // The walking animation's steps: walk at the current rate, or stand.
     void BeginStep();
     void EndStep();

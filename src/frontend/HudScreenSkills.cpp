@@ -1,0 +1,233 @@
+// The player's skills on the main screen and the player menu: the three skill buttons to the right
+// of RESET while the run is started, the round button that opens the menu, and the menu's tabs and
+// cells (statistics, the three slots with their unlock and reroll buttons, every skill, the tooltip).
+#include "frontend/HudScreen.h"
+
+#include "frontend/Theme.h"
+
+#include <sstream>
+
+namespace Tavrel::K590::Frontend {
+
+namespace {
+
+// A skill's icon: a disc in its own colour with the initials of its name; grey when not at hand.
+void DrawSkillIcon(ImDrawList& d, const Widgets& ui, const std::string& icon, const std::string& name, ImVec2 center, float radius,
+                   bool grey) {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : icon) hash = (hash ^ static_cast<std::uint8_t>(c)) * 16777619u;
+    const ImU32 color = grey ? Theme::kDisabled : IM_COL32(90 + hash % 140, 90 + (hash >> 8) % 140, 110 + (hash >> 16) % 130, 255);
+    d.AddCircleFilled(center, radius, Theme::Shade(color, 0.35f));
+    d.AddCircleFilled(center, radius * 0.86f, color);
+    std::string initials;
+    bool start = true;
+    for (const char c : name) {
+        if (start && c != ' ' && initials.size() < 2) initials += c;
+        start = c == ' ';
+    }
+    if (initials.size() == 1 && name.size() > 1) initials += name[1];
+    ui.Label(d, initials, center, radius * 0.8f / ui.Scale(), grey ? Theme::kInkDim : Theme::kInk, true, ImVec2(0.5f, 0.5f));
+}
+
+// A padlock: its shackle over its body.
+void DrawLock(ImDrawList& d, ImVec2 center, float size) {
+    d.AddCircle(ImVec2(center.x, center.y - size * 0.2f), size * 0.28f, Theme::kInkDim, 16, size * 0.1f);
+    d.AddRectFilled(ImVec2(center.x - size * 0.4f, center.y - size * 0.12f), ImVec2(center.x + size * 0.4f, center.y + size * 0.45f),
+                    Theme::kInkDim, size * 0.08f);
+    d.AddCircleFilled(ImVec2(center.x, center.y + size * 0.14f), size * 0.08f, Theme::kPanel);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::stringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+std::vector<float> HudScreen::EnemyHitPoints() const {
+    std::vector<float> fractions;
+    for (const auto* enemy : game.MapController().ActiveEnemies()) {
+        if (!enemy->IsDead()) fractions.push_back(enemy->CurrentHPPercentage());
+    }
+    return fractions;
+}
+
+void HudScreen::DrawSkillButtons(Widgets& ui, ImDrawList& d, const Layout& at) {
+    const auto* session = manager.SessionData();
+    if (!mainMenu || session == nullptr || !session->IsStarted()) return;
+    const float size = ui.S(72.0f);
+    for (auto& button : skillButtons) {
+        const float x = at.left + ui.S(186.0f) + ui.S(82.0f) * static_cast<float>(button.SlotIndex());
+        const ImVec2 min(x, at.bottom - at.bottomBand + ui.S(28.0f));
+        const ImVec2 max(min.x + size, min.y + size);
+        const ImVec2 center((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f);
+        const std::string id = "skill-" + std::to_string(button.SlotIndex());
+        const bool usable = button.IsUsable();
+        if (ui.Button(d, id, min, max, "", {Theme::kPanel, Theme::kPanelEdge}, usable, 18.0f)) {
+            sound.PlaySound(button.TryActiveSkill() ? "start" : "tap");
+        }
+        if (button.IsLocked()) {
+            DrawLock(d, center, ui.S(30.0f));
+            ui.Label(d, "LOCKED", ImVec2(center.x, max.y - ui.S(10.0f)), 11.0f, Theme::kInkDim, true, ImVec2(0.5f, 0.5f));
+            continue;
+        }
+        DrawSkillIcon(d, ui, button.Icon(), button.Name(), ImVec2(center.x, center.y - ui.S(4.0f)), ui.S(24.0f), !usable);
+        // The cooldown darkens the button from the top while it runs, its seconds in the middle.
+        if (const float fill = button.CooldownFill(); fill > 0.0f) {
+            d.AddRectFilled(min, ImVec2(max.x, min.y + (max.y - min.y) * fill), IM_COL32(0, 0, 0, 120), ui.S(12.0f));
+            ui.Label(d, button.CooldownText(), ImVec2(center.x, center.y - ui.S(4.0f)), 22.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
+        }
+        if (const auto active = button.ActiveText(); !active.empty()) {
+            d.AddRect(min, max, Theme::kGold, ui.S(12.0f), 0, ui.S(3.0f));
+            ui.Label(d, active + " s", ImVec2(max.x - ui.S(4.0f), min.y + ui.S(4.0f)), 12.0f, Theme::kGold, true, ImVec2(1.0f, 0.0f));
+        }
+        ui.Label(d, "<sprite name=mana> " + button.CostText(), ImVec2(center.x, max.y - ui.S(9.0f)), 11.0f, Theme::kInk, true,
+                 ImVec2(0.5f, 0.5f));
+    }
+}
+
+void HudScreen::DrawPlayerMenuButton(Widgets& ui, ImDrawList& d, const Layout& at) {
+    if (!playerMenu) return;
+    const ImVec2 center(at.right - ui.S(34.0f), at.top + at.barHeight + ui.S(44.0f));
+    if (ui.IconButton(d, "player-menu", center, 27.0f, "", {Theme::kAction, Theme::kActionDark})) {
+        sound.PlaySound("tap");
+        playerMenu->Open();
+    }
+    // A figure: head and shoulders.
+    d.AddCircleFilled(ImVec2(center.x, center.y - ui.S(7.0f)), ui.S(7.0f), Theme::kInk);
+    d.PathArcTo(ImVec2(center.x, center.y + ui.S(12.0f)), ui.S(12.0f), 3.14159f, 6.28318f);
+    d.PathFillConvex(Theme::kInk);
+}
+
+void HudScreen::DrawPlayerMenu(Widgets& ui, ImDrawList& d, const Layout& at) {
+    auto& menu = *playerMenu;
+    const ImVec2 min(at.left + ui.S(12.0f), at.top + at.barHeight + ui.S(6.0f));
+    const ImVec2 max(at.right - ui.S(12.0f), at.bottom - ui.S(10.0f));
+    DrawPanel(ui, d, min, max, menu.Title());
+    if (ui.IconButton(d, "close", ImVec2(max.x - ui.S(32.0f), min.y + ui.S(32.0f)), 20.0f, "cross", {Theme::kDanger, IM_COL32(150, 30, 30, 255)})) {
+        menu.Close();
+        return;
+    }
+    // The three tabs.
+    struct Tab {
+        const char* id;
+        const char* label;
+        UI::Player::PlayerMenuTab tab;
+    };
+    const Tab tabs[] = {{"tab-player", "PLAYER", UI::Player::PlayerMenuTab::PlayerInfo},
+                        {"tab-armory", "ARMORY", UI::Player::PlayerMenuTab::Armory},
+                        {"tab-enemies", "ENEMIES", UI::Player::PlayerMenuTab::EnemyInfo}};
+    const float tabWidth = (max.x - min.x - ui.S(32.0f)) / 3.0f;
+    for (int i = 0; i < 3; ++i) {
+        const ImVec2 tabMin(min.x + ui.S(16.0f) + tabWidth * static_cast<float>(i) + ui.S(3.0f), min.y + ui.S(74.0f));
+        const ImVec2 tabMax(tabMin.x + tabWidth - ui.S(6.0f), tabMin.y + ui.S(46.0f));
+        const bool on = menu.ActiveTab() == tabs[i].tab;
+        if (ui.Button(d, tabs[i].id, tabMin, tabMax, tabs[i].label, on ? ButtonColors{Theme::kGold, Theme::kGoldDark}
+                                                                     : ButtonColors{Theme::kAction, Theme::kActionDark}, true, 18.0f)) {
+            menu.ActiveToggle(tabs[i].tab);
+        }
+    }
+    const float left = min.x + ui.S(18.0f);
+    const float right = max.x - ui.S(18.0f);
+    float y = min.y + ui.S(134.0f);
+    for (std::int32_t index = 0; index < menu.NumberOfCells(); ++index) {
+        switch (menu.CellAt(index)) {
+            case UI::Player::PlayerMenu::Cell::Coming:
+                ui.Label(d, UI::Player::PlayerMenu::kComingText, ImVec2((left + right) * 0.5f, y + ui.S(60.0f)), 26.0f, Theme::kInkDim, true,
+                         ImVec2(0.5f, 0.5f));
+                shownPlayerMenuCells.push_back(UI::Player::PlayerMenu::kComingText);
+                break;
+            case UI::Player::PlayerMenu::Cell::Statistics: {
+                const auto lines = Lines(menu.Statistics().Text());
+                ui.Panel(d, ImVec2(left, y), ImVec2(right, y + ui.S(12.0f + 19.0f * static_cast<float>((lines.size() + 1) / 2))),
+                         IM_COL32(34, 42, 64, 255), Theme::kPanelEdge, 12.0f);
+                // Two columns of four.
+                for (std::size_t line = 0; line < lines.size(); ++line) {
+                    const float column = line < (lines.size() + 1) / 2 ? 0.0f : 1.0f;
+                    const float row = static_cast<float>(line % ((lines.size() + 1) / 2));
+                    ui.Label(d, lines[line], ImVec2(left + ui.S(12.0f) + column * (right - left) * 0.5f, y + ui.S(16.0f + 19.0f * row)), 14.0f,
+                             Theme::kInk, false, ImVec2(0.0f, 0.5f));
+                }
+                shownPlayerMenuCells.push_back(menu.Statistics().Text());
+                y += ui.S(12.0f + 19.0f * static_cast<float>((lines.size() + 1) / 2)) + ui.S(10.0f);
+                break;
+            }
+            case UI::Player::PlayerMenu::Cell::SkillSlot: {
+                auto& slot = menu.SlotItem(index - 1);
+                const float height = ui.S(104.0f);
+                ui.Panel(d, ImVec2(left, y), ImVec2(right, y + height), IM_COL32(34, 42, 64, 255), Theme::kPanelEdge, 12.0f);
+                const ImVec2 iconCenter(left + ui.S(44.0f), y + height * 0.5f);
+                std::string shown;
+                if (slot.IsLocked()) {
+                    DrawLock(d, iconCenter, ui.S(36.0f));
+                    ui.Label(d, "Unlock this slot for a new skill", ImVec2(left + ui.S(86.0f), y + height * 0.5f), 16.0f, Theme::kInkDim, false,
+                             ImVec2(0.0f, 0.5f));
+                    shown = "locked";
+                } else {
+                    DrawSkillIcon(d, ui, slot.Icon(), slot.Name(), iconCenter, ui.S(30.0f), false);
+                    ui.Label(d, slot.Name(), ImVec2(left + ui.S(86.0f), y + ui.S(18.0f)), 19.0f, Theme::kInk, true, ImVec2(0.0f, 0.5f));
+                    ui.Paragraph(d, slot.Description(), ImVec2(left + ui.S(86.0f), y + ui.S(32.0f)), right - left - ui.S(220.0f), 13.0f,
+                                 Theme::kInkDim, 3);
+                    ui.Label(d, "<sprite name=mana> " + slot.ManaCostText() + "   " + slot.CooldownText() + " s",
+                             ImVec2(left + ui.S(86.0f), y + height - ui.S(14.0f)), 13.0f, Theme::kInk, false, ImVec2(0.0f, 0.5f));
+                    shown = slot.Name();
+                }
+                const std::string id = (slot.IsLocked() ? "unlock-slot-" : "reroll-slot-") + std::to_string(slot.SlotIndex());
+                const ImVec2 buttonMin(right - ui.S(126.0f), y + ui.S(18.0f));
+                const ImVec2 buttonMax(right - ui.S(12.0f), y + height - ui.S(18.0f));
+                const bool usable = slot.IsButtonUsable();
+                if (ui.Button(d, id, buttonMin, buttonMax, "", {Theme::kGo, Theme::kGoDark}, usable, 16.0f)) {
+                    sound.PlaySound(slot.OnButtonClick() ? "start" : "tap");
+                }
+                const ImVec2 mid((buttonMin.x + buttonMax.x) * 0.5f, (buttonMin.y + buttonMax.y) * 0.5f);
+                ui.Label(d, slot.ButtonLabel(), ImVec2(mid.x, mid.y - ui.S(10.0f)), 16.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
+                ui.Label(d, slot.PriceText(), ImVec2(mid.x, mid.y + ui.S(12.0f)), 15.0f, usable ? Theme::kInk : Theme::kDanger, true,
+                         ImVec2(0.5f, 0.5f));
+                shownPlayerMenuCells.push_back(shown);
+                y += height + ui.S(8.0f);
+                break;
+            }
+            case UI::Player::PlayerMenu::Cell::SkillList: {
+                const auto icons = menu.SkillList();
+                const int perRow = 6;
+                const float step = (right - left) / static_cast<float>(perRow);
+                const int rows = (static_cast<int>(icons.size()) + perRow - 1) / perRow;
+                ui.Panel(d, ImVec2(left, y), ImVec2(right, y + step * static_cast<float>(rows) + ui.S(8.0f)), IM_COL32(34, 42, 64, 255),
+                         Theme::kPanelEdge, 12.0f);
+                for (std::size_t i = 0; i < icons.size(); ++i) {
+                    const ImVec2 center(left + step * (static_cast<float>(i % perRow) + 0.5f),
+                                        y + ui.S(4.0f) + step * (static_cast<float>(i / perRow) + 0.5f));
+                    DrawSkillIcon(d, ui, icons[i].baseSkill->Icon(), icons[i].baseSkill->Name(), center, step * 0.36f, !icons[i].owned);
+                    const float r = step * 0.4f;
+                    // Tapping an icon shows its tooltip, tapping it again hides it.
+                    if (ui.Area("skill-info-" + icons[i].baseSkill->Id(), ImVec2(center.x - r, center.y - r), ImVec2(center.x + r, center.y + r))) {
+                        if (menu.Tooltip().IsShown() && menu.Tooltip().Name() == icons[i].baseSkill->Name()) {
+                            menu.HideTooltip();
+                        } else {
+                            menu.ShowTooltip(*icons[i].baseSkill);
+                        }
+                    }
+                }
+                shownPlayerMenuCells.push_back(std::to_string(icons.size()) + " skills");
+                y += step * static_cast<float>(rows) + ui.S(8.0f);
+                break;
+            }
+        }
+    }
+    const auto& tip = menu.Tooltip();
+    if (tip.IsShown() && menu.ActiveTab() == UI::Player::PlayerMenuTab::PlayerInfo) {
+        const ImVec2 tipMin(left + ui.S(20.0f), y + ui.S(8.0f));
+        const ImVec2 tipMax(right - ui.S(20.0f), std::min(max.y - ui.S(12.0f), tipMin.y + ui.S(120.0f)));
+        ui.Panel(d, tipMin, tipMax, IM_COL32(12, 16, 28, 245), Theme::kGold, 12.0f);
+        DrawSkillIcon(d, ui, tip.Icon(), tip.Name(), ImVec2(tipMin.x + ui.S(36.0f), tipMin.y + ui.S(36.0f)), ui.S(24.0f), false);
+        ui.Label(d, tip.Name(), ImVec2(tipMin.x + ui.S(72.0f), tipMin.y + ui.S(20.0f)), 18.0f, Theme::kGold, true, ImVec2(0.0f, 0.5f));
+        ui.Paragraph(d, tip.Description(), ImVec2(tipMin.x + ui.S(72.0f), tipMin.y + ui.S(34.0f)), tipMax.x - tipMin.x - ui.S(84.0f), 13.0f,
+                     Theme::kInk, 3);
+        ui.Label(d, "<sprite name=mana> " + tip.CostText() + "   cooldown " + tip.CooldownText() + " s",
+                 ImVec2(tipMin.x + ui.S(72.0f), tipMax.y - ui.S(14.0f)), 13.0f, Theme::kInkDim, false, ImVec2(0.0f, 0.5f));
+    }
+}
+
+}  // namespace Tavrel::K590::Frontend

@@ -1,0 +1,146 @@
+// The player menu as a view-model: a full-screen dialog with three tabs. The player information tab
+// lists five cells: the statistics, the three skill slots with their unlock or reroll button, and
+// every player skill (owned in colour, the others grey) with a tooltip while one is pressed. The
+// armory and enemy encyclopedia tabs show a single cell saying they are coming.
+#pragma once
+
+#include "engine/ui/DialogService.h"
+#include "game/managers/GameManager.h"
+#include "game/managers/PlayerController.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Tavrel::K590::UI::Player {
+
+enum class PlayerMenuTab { PlayerInfo, Armory, EnemyInfo };
+
+// A title over a group of cells.
+class GroupTitle {
+public:
+    void Initialize(std::string value) { text = std::move(value); }
+    const std::string& Text() const { return text; }
+
+private:
+    std::string text;
+};
+
+namespace PlayerInfo {
+
+// The player's bonuses as percentages, running skills' effects included, and the count of resets.
+class GameStatisticsItem {
+public:
+    static constexpr const char* kDisplayFormat =
+        "Game speed +{0}%\nMedal bonus +{1}%\nAttack speed +{2}%\nCritical chance +{3}%\nDamage +{4}%\n"
+        "Critical damage +{5}%\nGold drop +{6}%\nResets {7}";
+
+    GameStatisticsItem(Managers::GameManager& manager, Managers::PlayerController& player) : manager(manager), player(player) {}
+    std::string Text() const;
+
+private:
+    Managers::GameManager& manager;
+    Managers::PlayerController& player;
+};
+
+// One skill slot: the lock and its unlock price, or the skill with its numbers and the reroll price.
+class SkillSlotItem {
+public:
+    static constexpr const char* kPriceFormat = "<sprite name=gem> {0}";
+
+    SkillSlotItem(Managers::PlayerController& player, std::int32_t slotIndex) : player(player), slotIndex(slotIndex) {}
+
+    std::int32_t SlotIndex() const { return slotIndex; }
+    bool IsLocked() const;
+    std::string Icon() const;
+    std::string Name() const;
+    std::string Description() const;
+    std::string ManaCostText() const;
+    std::string CooldownText() const;
+    // "UNLOCK" or "REROLL", with the gems it takes; usable when the gems are there.
+    std::string ButtonLabel() const { return IsLocked() ? "UNLOCK" : "REROLL"; }
+    std::string PriceText() const;
+    bool IsButtonUsable() const;
+    // Unlocks a locked slot, rerolls an open one; false when nothing changed.
+    bool OnButtonClick();
+
+private:
+    const Tavrel::K590::Player::SkillSlot* Slot() const;
+
+    Managers::PlayerController& player;
+    std::int32_t slotIndex;
+};
+
+// A skill's name, description, effective cooldown and mana cost while its icon is pressed.
+class SkillTooltip {
+public:
+    // The owned skill's values when there is one, else the authored record's own.
+    void Show(const Data::Skills::Player::PlayerSkill& skill, const Tavrel::K590::Player::SkillData* owned);
+    void Hide() { shown = false; }
+    bool IsShown() const { return shown; }
+    const std::string& Icon() const { return icon; }
+    const std::string& Name() const { return name; }
+    const std::string& Description() const { return description; }
+    const std::string& CooldownText() const { return cooldown; }
+    const std::string& CostText() const { return cost; }
+
+private:
+    bool shown = false;
+    std::string icon, name, description, cooldown, cost;
+};
+
+// One kind in the list of all skills.
+struct SkillListIcon {
+    const Data::Skills::Player::PlayerSkill* baseSkill = nullptr;
+    bool owned = false;
+};
+
+}  // namespace PlayerInfo
+
+class PlayerMenu {
+public:
+    static constexpr const char* DialogName = "Player Menu";
+    static constexpr std::int32_t kPlayerInfoCells = 5;
+    static constexpr const char* kComingText = "Coming soon";
+    enum class Cell { Statistics, SkillSlot, SkillList, Coming };
+
+    PlayerMenu(Managers::GameManager& manager, Managers::PlayerController& player, Tavrel::Engine::DialogService& dialogs);
+    PlayerMenu(const PlayerMenu&) = delete;
+    PlayerMenu& operator=(const PlayerMenu&) = delete;
+
+    // Shows the menu on the player information tab; the selected pedestal and the evolution view go.
+    void Open();
+    void Close() { dialogs.Hide(DialogName); }
+    bool IsShown() const { return shown; }
+
+    PlayerMenuTab ActiveTab() const { return activeTab; }
+    void ActiveToggle(PlayerMenuTab tab);
+    // The title of the active tab.
+    std::string Title() const;
+
+    std::int32_t NumberOfCells() const { return activeTab == PlayerMenuTab::PlayerInfo ? kPlayerInfoCells : 1; }
+    Cell CellAt(std::int32_t index) const;
+    const PlayerInfo::GameStatisticsItem& Statistics() const { return statistics; }
+    // Cells 1 to 3: slots 0 to 2.
+    PlayerInfo::SkillSlotItem& SlotItem(std::int32_t slot) { return slots[static_cast<std::size_t>(slot < 0 ? 0 : slot > 2 ? 2 : slot)]; }
+    // Every kind in the catalogue's order, owned or not.
+    std::vector<PlayerInfo::SkillListIcon> SkillList() const;
+
+    void ShowTooltip(const Data::Skills::Player::PlayerSkill& skill);
+    void HideTooltip() { tooltip.Hide(); }
+    const PlayerInfo::SkillTooltip& Tooltip() const { return tooltip; }
+
+private:
+    void OnHide();
+
+    Managers::GameManager& manager;
+    Managers::PlayerController& player;
+    Tavrel::Engine::DialogService& dialogs;
+    PlayerInfo::GameStatisticsItem statistics;
+    std::vector<PlayerInfo::SkillSlotItem> slots;
+    PlayerInfo::SkillTooltip tooltip;
+    PlayerMenuTab activeTab = PlayerMenuTab::PlayerInfo;
+    bool shown = false;
+};
+
+}  // namespace Tavrel::K590::UI::Player
