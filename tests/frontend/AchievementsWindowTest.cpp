@@ -29,18 +29,8 @@ float ShownNumber(const std::string& text) {
     return numeral * (suffix == "K" ? 1e3f : suffix == "M" ? 1e6f : suffix == "B" ? 1e9f : 1.0f);
 }
 
-class AchievementsWindowTest : public testing::Test {
+class AchievementsWindowTest : public K590Test::WindowTest {
 protected:
-    void SetUp() override {
-        char name[] = "/tmp/k590-achieve-XXXXXX";
-        folder = mkdtemp(name);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-    std::string Write(const std::string& file, const std::string& text) const {
-        const std::string path = folder + "/" + file;
-        std::ofstream(path) << text;
-        return path;
-    }
     // k590 on the test's save for `frames` frames with `script`; what its screen showed at the end.
     Tavrel::Engine::Json Play(const std::string& options, int frames, const std::string& script) {
         const std::string scriptFile = Write("script.json", script);
@@ -58,7 +48,6 @@ protected:
         Tavrel::Engine::SqliteStore store(folder + "/data/k590.sqlite");
         return BigValue(Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.PlayerData.Gold").value()));
     }
-    std::string folder;
 };
 
 TEST_F(AchievementsWindowTest, AClaimPaysItsMedalsAndANightAwayIsTakenDoubledForAGem) {

@@ -4,6 +4,7 @@
 #include "engine/json/Json.h"
 #include "game/common/numerics/Big.h"
 #include "engine/store/SqliteStore.h"
+#include "support/WindowRun.h"
 
 #include <gtest/gtest.h>
 
@@ -40,22 +41,11 @@ GameRun RunGame(const std::string& arguments, const std::string& audioDriver = "
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
-class GameWindowRunTest : public testing::Test {
+class GameWindowRunTest : public K590Test::WindowTest {
 protected:
-    void SetUp() override {
-        char name[] = "/tmp/k590-game-XXXXXX";
-        folder = mkdtemp(name);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
     // Runs five frames at `size` and checks the saved frame's size and its variety of colours.
     void ExpectDrawnScreen(const std::string& size, int expectedWidth, int expectedHeight);
-    std::string Write(const std::string& file, const std::string& text) const {
-        const std::string path = folder + "/" + file;
-        std::ofstream(path) << text;
-        return path;
-    }
     Tavrel::Engine::Json PlayWithQuickSpeedCrate(const std::string& taps, int frames);
-    std::string folder;
 };
 
 TEST_F(GameWindowRunTest, HelpAndBadOptions) {

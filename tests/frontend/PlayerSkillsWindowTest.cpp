@@ -19,18 +19,8 @@ using Tavrel::Engine::Json;
 using K590Test::ReadJsonFile;
 using K590Test::RunGame;
 
-class PlayerSkillsWindowTest : public testing::Test {
+class PlayerSkillsWindowTest : public K590Test::WindowTest {
 protected:
-    void SetUp() override {
-        char name[] = "/tmp/k590-skills-XXXXXX";
-        folder = mkdtemp(name);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-    std::string Write(const std::string& file, const std::string& text) const {
-        const std::string path = folder + "/" + file;
-        std::ofstream(path) << text;
-        return path;
-    }
     Json Run(int frames, const std::string& script) {
         const std::string state = folder + "/state.json";
         std::string arguments = "--data-dir " + folder + "/data --frames " + std::to_string(frames) + " --state " + state;
@@ -39,7 +29,6 @@ protected:
         EXPECT_EQ(run.exitCode, 0) << run.output;
         return ReadJsonFile(state);
     }
-    std::string folder;
 };
 
 TEST_F(PlayerSkillsWindowTest, AnUnlockedSlotAStrikeAndASwitchShowAndTheSlotsComeBackAfterARestart) {

@@ -2,6 +2,7 @@
 // the tower list cell's statistics and skill description, and the F3 overlay's device facts, which
 // follow the safe area and go with the third F3.
 #include "engine/json/Json.h"
+#include "support/WindowRun.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +20,8 @@ namespace {
 
 using Tavrel::Engine::Json;
 
-class ScreenPiecesRunTest : public testing::Test {
+class ScreenPiecesRunTest : public K590Test::WindowTest {
 protected:
-    void SetUp() override {
-        char name[] = "/tmp/k590-pieces-XXXXXX";
-        folder = mkdtemp(name);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
     // Runs `frames` frames of `script` with `arguments`, and answers the written state.
     Json Run(const std::string& script, int frames, const std::string& arguments = "") const {
         std::ofstream(folder + "/script.json") << script;
@@ -45,7 +40,6 @@ protected:
         return Tavrel::Engine::ParseJson(text.str());
     }
 
-    std::string folder;
 };
 
 TEST_F(ScreenPiecesRunTest, TheTowerListCellShowsItsStatisticsAndItsSkillsDescriptionAndTheBarTheLevel) {

@@ -22,11 +22,10 @@ using K590Test::GameRun;
 using K590Test::ReadJsonFile;
 using K590Test::RunGame;
 
-class SummonWindowTest : public testing::Test {
+class SummonWindowTest : public K590Test::WindowTest {
 protected:
     void SetUp() override {
-        char name[] = "/tmp/k590-summon-window-XXXXXX";
-        folder = mkdtemp(name);
+        WindowTest::SetUp();
         assets = folder + "/assets";
         std::filesystem::copy(std::string(K590_SOURCE_DIR) + "/assets", assets, std::filesystem::copy_options::recursive);
         auto packs = ReadJsonFile(assets + "/summon/packs.json");
@@ -44,7 +43,6 @@ protected:
         }
         std::ofstream(assets + "/towers/catalogue.json") << towers.dump();
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
     // One run of `frames` frames with the taps of `script`; what the screen showed at its end.
     Json Play(const std::string& name, const std::string& script, int frames) {
         const std::string path = folder + "/" + name + ".json";
@@ -71,7 +69,6 @@ protected:
         }
         return -1;
     }
-    std::string folder;
     std::string assets;
 };
 

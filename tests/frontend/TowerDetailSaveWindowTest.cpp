@@ -76,20 +76,13 @@ struct Stored {
     float medals = -1.0f;
 };
 
-class TowerDetailSaveWindowTest : public testing::Test {
+class TowerDetailSaveWindowTest : public K590Test::WindowTest {
 protected:
     void SetUp() override {
-        char name[] = "/tmp/k590-detail-save-XXXXXX";
-        folder = mkdtemp(name);
+        WindowTest::SetUp();
         data = folder + "/data";
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
 
-    std::string Write(const std::string& file, const std::string& text) const {
-        const std::string path = folder + "/" + file;
-        std::ofstream(path) << text;
-        return path;
-    }
     Json Play(const std::string& name, const std::string& script, int frames) const {
         const GameRun run = RunGame("--data-dir " + data + " --frames " + std::to_string(frames) + " --script " + Write(name + ".json", script) +
                                     " --state " + folder + "/" + name + "-state.json");
@@ -163,7 +156,6 @@ protected:
         return -1.0f;
     }
 
-    std::string folder;
     std::string data;
 };
 

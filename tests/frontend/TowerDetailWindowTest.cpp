@@ -26,18 +26,8 @@ using K590Test::GameRun;
 using K590Test::ReadJsonFile;
 using K590Test::RunGame;
 
-class TowerDetailWindowTest : public testing::Test {
+class TowerDetailWindowTest : public K590Test::WindowTest {
 protected:
-    void SetUp() override {
-        char name[] = "/tmp/k590-detail-XXXXXX";
-        folder = mkdtemp(name);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-    std::string Write(const std::string& file, const std::string& text) const {
-        const std::string path = folder + "/" + file;
-        std::ofstream(path) << text;
-        return path;
-    }
     // The stored gun's level and the gold and step the store holds.
     struct Stored {
         int level = 0;
@@ -55,7 +45,6 @@ protected:
         stored.step = Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.Data.Common.SettingData").value())["upgrade"].get<int>();
         return stored;
     }
-    std::string folder;
 };
 
 TEST_F(TowerDetailWindowTest, UpgradesAtX1AndX10FromTheDetailAndARestartShowsThem) {

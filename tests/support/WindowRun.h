@@ -1,14 +1,18 @@
-// Running the window game headless from a test: its exit code and what it printed, and reading the
-// JSON files it leaves (its --state, a store's record) with a Big as a plain number.
+// Running the window game headless from a test: its exit code and what it printed, reading the JSON
+// files it leaves (its --state, a store's record) with a Big as a plain number, and a test's own folder.
 #pragma once
 
 #include "engine/json/Json.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <sys/wait.h>
 
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -41,5 +45,22 @@ inline Tavrel::Engine::Json ReadJsonFile(const std::string& path) {
 inline float BigValue(const Tavrel::Engine::Json& big) {
     return big["numeral"].get<float>() * std::pow(1000.0f, big["notation"].get<float>());
 }
+
+// A window test's own folder under /tmp (its save, scripts and states), removed afterwards.
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        char name[] = "/tmp/k590-window-XXXXXX";
+        folder = mkdtemp(name);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    // Writes `text` to `file` in the folder; its path.
+    std::string Write(const std::string& file, const std::string& text) const {
+        const std::string path = folder + "/" + file;
+        std::ofstream(path) << text;
+        return path;
+    }
+    std::string folder;
+};
 
 }  // namespace K590Test
