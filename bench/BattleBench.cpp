@@ -1,5 +1,6 @@
 // One frame of a full battle on the shipped data: every pedestal of the run holds a tower, 200
-// enemies walk, and projectiles and beams fly; and the same with three player skills running.
+// enemies walk, and projectiles and beams fly; the same with three player skills running, and with
+// the towers whose skills act most often (on every hit, every tick or every enemy around).
 #include "ShippedData.h"
 #include "game/Game.h"
 
@@ -12,9 +13,9 @@ namespace {
 
 using namespace Tavrel;
 
-// The battle under way: towers of every kind on the run's pedestals and the crowd walking.
+// The battle under way: towers of every kind (or of `only`) on the run's pedestals and the crowd walking.
 std::unique_ptr<K590::Game> StartBattle(K590::GameAssets& assets, Engine::KeyValueStore& store, const Engine::DeviceClock& clock,
-                                        const Engine::Log& log) {
+                                        const Engine::Log& log, const std::vector<std::string>& only = {}) {
     // A crowd that lives long enough to keep every tower busy.
     auto& waves = assets.enemy.waves;
     waves.SetMaxEnemy(200);
@@ -30,6 +31,7 @@ std::unique_ptr<K590::Game> StartBattle(K590::GameAssets& assets, Engine::KeyVal
             kinds.push_back(kind.Name());
         }
     }
+    if (!only.empty()) kinds = only;
     player->Towers().AddTowers(kinds);
     std::size_t next = 0;
     for (auto* pedestal : game->MapController().SessionPedestals()) {
@@ -91,5 +93,28 @@ void FullBattleFrameWithSkills(benchmark::State& state) {
     state.counters["skills"] = running;
 }
 BENCHMARK(FullBattleFrameWithSkills)->Unit(benchmark::kMicrosecond);
+
+// The busiest shipped skills together: poison ticking on every enemy hit, a stun and a burn on every
+// hit, lightning over the range, rocket bursts, a slow on every enemy that enters, two auras.
+void FullBattleFrameBusiestSkills(benchmark::State& state) {
+    auto loaded = K590::Bench::LoadOrSkip(state);
+    if (!loaded) return;
+    const std::vector<std::string> busiest = {"Venom Sprayer", "Shock Pylon", "Storm Coil", "Rocket Battery", "Whirlwind Launcher",
+                                              "Ember Mortar", "Toxin Mortar", "War Drum", "Banner Spire"};
+    for (const auto& name : busiest) {
+        if (loaded->tower.towersDataBank[name] == nullptr) return state.SkipWithError(("no tower kind " + name).c_str());
+    }
+    Engine::MemoryStore store;
+    const Engine::ManualDeviceClock clock;
+    const Engine::Log log([](Engine::LogLevel, const std::string&) {});
+    auto battle = StartBattle(*loaded, store, clock, log, busiest);
+    auto& game = *battle;
+
+    for (auto _ : state) game.Frame();
+
+    state.counters["walking"] = static_cast<double>(game.MapController().ActiveEnemies().size());
+    state.counters["towers"] = static_cast<double>(game.MapController().GetTowersInRange().size());
+}
+BENCHMARK(FullBattleFrameBusiestSkills)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -521,8 +521,15 @@ TEST_F(PlayerControllerTest, ASecondCopyOfAKindIsAnEvolutionPointAndAnUnknownNam
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("Paper Tower"), std::string::npos);
     EXPECT_FALSE(p.Towers().IsFullTowers());
-    p.Towers().AddTowers({"Gattling Gun", "Twin Rifle", "Venom Sprayer", "Rail Sniper", "Storm Coil", "Rocket Battery",
-                 "Whirlwind Launcher", "Inferno Lance", "Void Obelisk", "Celestial Array"});
+    std::vector<std::string> others;
+    for (int rarity = 0; rarity <= 5; ++rarity) {
+        for (const auto& kind : K590Test::ShippedAssets().tower.towersDataBank.Towers(static_cast<K590::Data::Tower::TowerRarity>(rarity))) {
+            if (kind.Name() != "Cannon" && kind.Name() != "Frost Spire") others.push_back(kind.Name());
+        }
+    }
+    p.Towers().AddTowers({others.begin(), others.end() - 1});
+    EXPECT_FALSE(p.Towers().IsFullTowers());
+    p.Towers().AddTowers({others.back()});
     EXPECT_TRUE(p.Towers().IsFullTowers());
 }
 

@@ -240,7 +240,7 @@ TEST_F(BrokenTowerAssets, AMissingFileIsReportedAndEveryProblemIsCollected) {
     EXPECT_EQ(report.Problems()[1].path, "$.towers[9].attackInterval");
     EXPECT_EQ(report.Problems()[2].file, TowerAssets::EnemyColorFile);
     // The broken kinds are left out; the others still load.
-    EXPECT_EQ(loaded.towersDataBank.TotalTowers(), 10);
+    EXPECT_EQ(loaded.towersDataBank.TotalTowers(), static_cast<std::int32_t>(documents[TowerAssets::CatalogueFile]["towers"].size()) - 2);
     EXPECT_EQ(loaded.towersDataBank["Gattling Gun"], nullptr);
 }
 
