@@ -119,7 +119,9 @@ void HudScreen::Follow() {
             if (name == UI::Summon::SummonMenu::MenuName) summonMenu->OnHide();
             if (name == UI::Summon::SummonDialog::DialogName) summonMenu->Dialog().OnHide();
         });
-        playerMenu = std::make_unique<UI::Player::PlayerMenu>(manager, game.Player(), dialogs);
+        playerMenu = std::make_unique<UI::Player::PlayerMenu>(
+            manager, game.Player(), dialogs,
+            UI::Player::PlayerMenu::EnemyCatalogue{&game.MapController().EnemyKinds(), &game.MapController().WaveTables()});
         for (std::int32_t slot = 0; slot < 3; ++slot) skillButtons.emplace_back(game.Player(), slot);
         skillSound = game.Skills().OnSound.Subscribe([this](const std::string&) { sound.PlaySound("hit"); });
     }

@@ -346,6 +346,14 @@ private:
     void DrawPlayerMenuButton(Widgets& ui, ImDrawList& d, const Layout& at);
     void DrawPlayerMenu(Widgets& ui, ImDrawList& d, const Layout& at);
     std::unique_ptr<UI::Player::PlayerMenu> playerMenu;
+    // The armory and encyclopedia tabs and their detail dialogs (HudScreenArmory.cpp).
+    void DrawCollection(Widgets& ui, ImDrawList& d, float left, float right, float top, float bottom);
+    bool DrawCollectionViews(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at);
+    float collectionScroll = 0.0f;
+    float enemySkillScroll = 0.0f;
+    UI::Player::PlayerMenuTab collectionTab = UI::Player::PlayerMenuTab::PlayerInfo;
+    std::uint64_t seenArmoryEffectPlays = 0;
+    float armoryFlashAt = -10.0f;
     std::vector<UI::Main::PlayerSkillButton> skillButtons;
     std::vector<std::string> shownPlayerMenuCells;
     // A skill's own sound (the bolt's crack) plays as a hit.
