@@ -298,18 +298,15 @@ bool HudScreen::DrawCollectionViews(Widgets& ui, ImDrawList& d, const std::strin
         ui.Paragraph(d, detail.Skill().Description(), ImVec2(min.x + ui.S(24.0f), y + ui.S(14.0f)), max.x - min.x - ui.S(48.0f), 14.0f, Theme::kInkDim, 2);
         y += ui.S(60.0f);
     }
-    // The rank bonuses, two columns; those reached in gold.
+    // The rank bonuses, those reached in gold; as many as the room above the toggles holds.
     ui.Label(d, "Rank bonuses", ImVec2(min.x + ui.S(24.0f), y), 18.0f, Theme::kInk, true, ImVec2(0.0f, 0.5f));
     y += ui.S(22.0f);
-    const auto& bonuses = detail.RankBonuses();
-    const std::size_t perColumn = (bonuses.size() + 1) / 2;
-    const float columnWidth = (max.x - min.x - ui.S(48.0f)) * 0.5f;
-    for (std::size_t i = 0; i < bonuses.size(); ++i) {
-        const float x = min.x + ui.S(24.0f) + (i < perColumn ? 0.0f : columnWidth);
-        const float rowY = y + ui.S(20.0f) * static_cast<float>(i % std::max<std::size_t>(perColumn, 1));
-        const ImU32 color = bonuses[i].reached ? Theme::kGold : Theme::kInkDim;
-        ui.Label(d, bonuses[i].rankText, ImVec2(x, rowY), 13.0f, color, true, ImVec2(0.0f, 0.5f));
-        ui.Label(d, bonuses[i].bonusText, ImVec2(x + ui.S(38.0f), rowY), 12.0f, color, false, ImVec2(0.0f, 0.5f));
+    for (const auto& bonus : detail.RankBonuses()) {
+        if (y > max.y - ui.S(170.0f)) break;
+        const ImU32 color = bonus.reached ? Theme::kGold : Theme::kInkDim;
+        ui.Label(d, bonus.rankText, ImVec2(min.x + ui.S(24.0f), y), 14.0f, color, true, ImVec2(0.0f, 0.5f));
+        ui.Label(d, bonus.bonusText, ImVec2(min.x + ui.S(72.0f), y), 14.0f, color, false, ImVec2(0.0f, 0.5f));
+        y += ui.S(20.0f);
     }
     // The step toggles, then the two purchases at that step.
     const float toggleTop = max.y - ui.S(150.0f);
