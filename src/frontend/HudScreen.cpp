@@ -216,7 +216,8 @@ void HudScreen::Draw() {
     const Layout at = LayOut();
     Widgets ui(fonts, targets, at.scale);
     const BattlefieldSnapshot field = Battlefield(at.width, at.height, at.top + at.barHeight, at.bottom - at.bottomBand);
-    battlefield.Draw(*ImGui::GetBackgroundDrawList(), field);
+    // The player menu and its detail dialogs cover the field: it is not drawn under them.
+    if (!CoversBattlefield()) battlefield.Draw(*ImGui::GetBackgroundDrawList(), field);
 
     ImDrawList& d = BeginScreen();
     ui.SetBlocked(!dialogs.Shown().empty() || houseVideo.IsShowing());

@@ -112,6 +112,9 @@ public:
     const UI::Summon::SummonMenu* Summon() const { return summonMenu.get(); }
     // The player menu (null before the game's first frame) and the texts of its cells in the last frame.
     const UI::Player::PlayerMenu* PlayerMenu() const { return playerMenu.get(); }
+    UI::Player::PlayerMenu* PlayerMenu() { return playerMenu.get(); }
+    // Scrolls the armory or encyclopedia list, as a finger would; kept within the list when drawn.
+    void SetCollectionScroll(float offset) { collectionScroll = offset; }
     const std::vector<std::string>& ShownPlayerMenuCells() const { return shownPlayerMenuCells; }
     // The main screen's skill buttons, slot by slot.
     const std::vector<UI::Main::PlayerSkillButton>& SkillButtons() const { return skillButtons; }
@@ -348,6 +351,7 @@ private:
     std::unique_ptr<UI::Player::PlayerMenu> playerMenu;
     // The armory and encyclopedia tabs and their detail dialogs (HudScreenArmory.cpp).
     void DrawCollection(Widgets& ui, ImDrawList& d, float left, float right, float top, float bottom);
+    bool CoversBattlefield() const;
     bool DrawCollectionViews(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at);
     float collectionScroll = 0.0f;
     float enemySkillScroll = 0.0f;

@@ -68,6 +68,12 @@ void DrawEnemyModel(const Widgets& ui, ImDrawList& d, const EnemyModel& model, I
 
 }  // namespace
 
+bool HudScreen::CoversBattlefield() const {
+    const auto* top = dialogs.Top();
+    return playerMenu && top != nullptr &&
+           (top->name == PlayerMenu::DialogName || top->name == ArmoryDetailDialog::DialogName || top->name == EnemyDetailDialog::DialogName);
+}
+
 void HudScreen::DrawCollection(Widgets& ui, ImDrawList& d, float left, float right, float top, float bottom) {
     auto& menu = *playerMenu;
     if (menu.ActiveTab() != collectionTab) {
