@@ -1,7 +1,8 @@
 // One frame of a busy battlefield (200 enemies with bars, 12 towers on their pedestals, 50
 // projectiles) under SDL's dummy video driver with the software renderer: the draw list alone, and
 // the draw list with its rendering; and a frame of the whole screen over a running battle of the
-// shipped game. K590_BENCH_SCREENSHOT=FILE.png saves the busy frame to look at.
+// shipped game, and of the armory with every kind owned scrolling from top to bottom.
+// K590_BENCH_SCREENSHOT=FILE.png saves the busy frame to look at.
 #include "ShippedData.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/store/KeyValueStore.h"
@@ -9,6 +10,7 @@
 #include "frontend/FrontendSettingOutputs.h"
 #include "frontend/HudScreen.h"
 #include "game/Game.h"
+#include "game/data/tower/TowersDataBank.h"
 #include "frontend/GameWindow.h"
 #include "frontend/PlaceholderBattlefield.h"
 #include "frontend/RgbaImage.h"
@@ -193,5 +195,53 @@ BENCHMARK(BM_RunningBattleScreenFrame)->Unit(benchmark::kMillisecond);
 // The same battle under the tower detail: the model, stars, statistics, skill, toggles and prices.
 void BM_RunningBattleTowerDetailFrame(benchmark::State& state) { RunBattleScreenFrames(state, true); }
 BENCHMARK(BM_RunningBattleTowerDetailFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The player menu's armory with every kind of the catalogue owned, scrolled a little every frame,
+// from the top to the bottom and again: titles, cards, models, bars and buttons.
+void BM_ArmoryScrollFrame(benchmark::State& state) {
+    const auto assets = K590::Bench::LoadOrSkip(state);
+    if (!assets) return;
+    Engine::MemoryStore store;
+    const Engine::ManualDeviceClock clock{638396640000000000};
+    std::vector<std::string> messages;
+    const auto log = Engine::Log::Recording(messages);
+    K590::Frontend::GameWindow& window = Window();
+    Engine::SilentAudioOutput audio;
+    K590::Frontend::FrontendSettingOutputs outputs(audio, window.Backend());
+    K590::Game game({store, clock, log, 7, *assets, &outputs});
+    game.Frame();
+    for (std::int32_t rarity = 0; rarity < K590::Data::Tower::kTowerRarityCount; ++rarity) {
+        for (const auto& kind : assets->tower.towersDataBank.Towers(static_cast<K590::Data::Tower::TowerRarity>(rarity))) {
+            game.Player().Towers().AddTower(kind.Name());
+        }
+    }
+    K590::Frontend::HudScreen screen({game, game.GetScene().Clocks().Real(), audio, window.Fonts(), outputs, &window.Backend()});
+    window.BeginFrame();
+    screen.Draw();
+    window.EndFrame();
+    if (screen.PlayerMenu() == nullptr) {
+        state.SkipWithError("the player menu was not made");
+        return;
+    }
+    screen.PlayerMenu()->Open();
+    screen.PlayerMenu()->ActiveToggle(K590::UI::Player::PlayerMenuTab::Armory);
+    float offset = 0.0f;
+    std::size_t cells = 0;
+    for (auto _ : state) {
+        offset = offset > 1200.0f ? 0.0f : offset + 37.0f;
+        screen.SetCollectionScroll(offset);
+        window.BeginFrame();
+        screen.Draw();
+        window.EndFrame();
+        cells = screen.ShownPlayerMenuCells().size();
+    }
+    state.counters["shownCells"] = static_cast<double>(cells);
+    state.counters["kinds"] = static_cast<double>(game.Player().Towers().TotalTowers());
+}
+BENCHMARK(BM_ArmoryScrollFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

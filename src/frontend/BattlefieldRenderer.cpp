@@ -33,6 +33,7 @@ float Hash(std::uint32_t n) {
 
 class BattlefieldPainter {
 public:
+    friend class BattlefieldRenderer;
     BattlefieldPainter(ImDrawList& d, const BattlefieldSnapshot& snapshot, const FontSet& fonts, BattlefieldRenderer* cache)
         : d(d), s(snapshot), fonts(fonts), cache(cache), view(snapshot.world, snapshot.screen, snapshot.shakeX, snapshot.shakeY),
           k(view.Scale()) {}
@@ -518,14 +519,7 @@ private:
                 paint(d, c);
             }
         }
-        if (enemy.flying) {
-            const float flap = std::sin(s.time * 14.0f + ground.x * 0.1f) * 0.35f;
-            const ImU32 wing = Theme::Shade(secondary, -0.1f);
-            d.AddTriangleFilled(ImVec2(c.x - r * 0.3f, c.y), ImVec2(c.x - r * 1.7f, c.y - r * (0.6f + flap)),
-                                ImVec2(c.x - r * 1.2f, c.y + r * 0.3f), wing);
-            d.AddTriangleFilled(ImVec2(c.x + r * 0.3f, c.y), ImVec2(c.x + r * 1.7f, c.y - r * (0.6f + flap)),
-                                ImVec2(c.x + r * 1.2f, c.y + r * 0.3f), wing);
-        }
+        Wings(d, c, r, secondary, enemy.flying, s.time + ground.x * 0.1f / 14.0f);
         // Eight headings are enough for the eyes.
         const int octant = Step(enemy.heading, 8);
         const float heading = static_cast<float>(octant) * kPi / 4.0f;
@@ -547,6 +541,16 @@ private:
             d.AddCircleFilled(c, r * 1.35f, IM_COL32(170, 230, 255, 90), 16);
             d.AddCircle(c, r * 1.35f, IM_COL32(220, 245, 255, 230), 16, std::max(1.0f, k * 0.06f));
         }
+    }
+
+    static void Wings(ImDrawList& d, ImVec2 c, float r, ImU32 secondary, bool flying, float time) {
+        if (!flying) return;
+        const float flap = std::sin(time * 14.0f) * 0.35f;
+        const ImU32 wing = Theme::Shade(secondary, -0.1f);
+        d.AddTriangleFilled(ImVec2(c.x - r * 0.3f, c.y), ImVec2(c.x - r * 1.7f, c.y - r * (0.6f + flap)), ImVec2(c.x - r * 1.2f, c.y + r * 0.3f),
+                            wing);
+        d.AddTriangleFilled(ImVec2(c.x + r * 0.3f, c.y), ImVec2(c.x + r * 1.7f, c.y - r * (0.6f + flap)), ImVec2(c.x + r * 1.2f, c.y + r * 0.3f),
+                            wing);
     }
 
     static ImU32 Multiply(ImU32 a, ImU32 b) {
@@ -848,6 +852,12 @@ void BattlefieldRenderer::DrawTowerModel(ImDrawList& drawList, ImVec2 center, fl
 void BattlefieldRenderer::DrawTowerModel(ImDrawList& still, ImDrawList& turning, ImVec2 center, float radius, const std::string& kindId,
                                          int rarity, float aim) {
     BattlefieldPainter::Model(still, turning, center, radius, kindId, rarity, aim);
+}
+
+void BattlefieldRenderer::DrawEnemyModel(ImDrawList& drawList, ImVec2 center, float radius, ImU32 primary, ImU32 secondary, bool boss,
+                                         bool flying, float heading, float time) {
+    BattlefieldPainter::Wings(drawList, center, radius, secondary, flying, time);
+    BattlefieldPainter::Body(drawList, center, radius, primary, secondary, boss, heading);
 }
 
 void BattlefieldRenderer::Draw(ImDrawList& drawList, const BattlefieldSnapshot& snapshot) {

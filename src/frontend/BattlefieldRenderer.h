@@ -35,6 +35,11 @@ public:
     static void DrawTowerModel(ImDrawList& still, ImDrawList& turning, ImVec2 center, float radius, const std::string& kindId, int rarity,
                                float aim);
 
+    // An enemy's body as the battlefield draws it, eyes towards `heading` (radians); a flyer flaps
+    // its wings with `time`.
+    static void DrawEnemyModel(ImDrawList& drawList, ImVec2 center, float radius, ImU32 primary, ImU32 secondary, bool boss, bool flying,
+                               float heading, float time);
+
     // A picture in one of the atlas pages, drawn at exactly its size so that it is copied, not scaled.
     struct Sprite {
         void* texture = nullptr;

@@ -119,7 +119,9 @@ void HudScreen::Follow() {
             if (name == UI::Summon::SummonMenu::MenuName) summonMenu->OnHide();
             if (name == UI::Summon::SummonDialog::DialogName) summonMenu->Dialog().OnHide();
         });
-        playerMenu = std::make_unique<UI::Player::PlayerMenu>(manager, game.Player(), dialogs);
+        playerMenu = std::make_unique<UI::Player::PlayerMenu>(
+            manager, game.Player(), dialogs,
+            UI::Player::PlayerMenu::EnemyCatalogue{&game.MapController().EnemyKinds(), &game.MapController().WaveTables()});
         for (std::int32_t slot = 0; slot < 3; ++slot) skillButtons.emplace_back(game.Player(), slot);
         skillSound = game.Skills().OnSound.Subscribe([this](const std::string&) { sound.PlaySound("hit"); });
     }
@@ -214,7 +216,8 @@ void HudScreen::Draw() {
     const Layout at = LayOut();
     Widgets ui(fonts, targets, at.scale);
     const BattlefieldSnapshot field = Battlefield(at.width, at.height, at.top + at.barHeight, at.bottom - at.bottomBand);
-    battlefield.Draw(*ImGui::GetBackgroundDrawList(), field);
+    // The player menu and its detail dialogs cover the field: it is not drawn under them.
+    if (!CoversBattlefield()) battlefield.Draw(*ImGui::GetBackgroundDrawList(), field);
 
     ImDrawList& d = BeginScreen();
     ui.SetBlocked(!dialogs.Shown().empty() || houseVideo.IsShowing());

@@ -112,6 +112,9 @@ public:
     const UI::Summon::SummonMenu* Summon() const { return summonMenu.get(); }
     // The player menu (null before the game's first frame) and the texts of its cells in the last frame.
     const UI::Player::PlayerMenu* PlayerMenu() const { return playerMenu.get(); }
+    UI::Player::PlayerMenu* PlayerMenu() { return playerMenu.get(); }
+    // Scrolls the armory or encyclopedia list, as a finger would; kept within the list when drawn.
+    void SetCollectionScroll(float offset) { collectionScroll = offset; }
     const std::vector<std::string>& ShownPlayerMenuCells() const { return shownPlayerMenuCells; }
     // The main screen's skill buttons, slot by slot.
     const std::vector<UI::Main::PlayerSkillButton>& SkillButtons() const { return skillButtons; }
@@ -346,6 +349,15 @@ private:
     void DrawPlayerMenuButton(Widgets& ui, ImDrawList& d, const Layout& at);
     void DrawPlayerMenu(Widgets& ui, ImDrawList& d, const Layout& at);
     std::unique_ptr<UI::Player::PlayerMenu> playerMenu;
+    // The armory and encyclopedia tabs and their detail dialogs (HudScreenArmory.cpp).
+    void DrawCollection(Widgets& ui, ImDrawList& d, float left, float right, float top, float bottom);
+    bool CoversBattlefield() const;
+    bool DrawCollectionViews(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at);
+    float collectionScroll = 0.0f;
+    float enemySkillScroll = 0.0f;
+    UI::Player::PlayerMenuTab collectionTab = UI::Player::PlayerMenuTab::PlayerInfo;
+    std::uint64_t seenArmoryEffectPlays = 0;
+    float armoryFlashAt = -10.0f;
     std::vector<UI::Main::PlayerSkillButton> skillButtons;
     std::vector<std::string> shownPlayerMenuCells;
     // A skill's own sound (the bolt's crack) plays as a hit.

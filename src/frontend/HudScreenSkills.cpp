@@ -132,13 +132,12 @@ void HudScreen::DrawPlayerMenu(Widgets& ui, ImDrawList& d, const Layout& at) {
     const float left = min.x + ui.S(18.0f);
     const float right = max.x - ui.S(18.0f);
     float y = min.y + ui.S(134.0f);
+    if (menu.ActiveTab() != UI::Player::PlayerMenuTab::PlayerInfo) {
+        DrawCollection(ui, d, left, right, y, max.y - ui.S(14.0f));
+        return;
+    }
     for (std::int32_t index = 0; index < menu.NumberOfCells(); ++index) {
         switch (menu.CellAt(index)) {
-            case UI::Player::PlayerMenu::Cell::Coming:
-                ui.Label(d, UI::Player::PlayerMenu::kComingText, ImVec2((left + right) * 0.5f, y + ui.S(60.0f)), 26.0f, Theme::kInkDim, true,
-                         ImVec2(0.5f, 0.5f));
-                shownPlayerMenuCells.push_back(UI::Player::PlayerMenu::kComingText);
-                break;
             case UI::Player::PlayerMenu::Cell::Statistics: {
                 const auto lines = Lines(menu.Statistics().Text());
                 ui.Panel(d, ImVec2(left, y), ImVec2(right, y + ui.S(12.0f + 19.0f * static_cast<float>((lines.size() + 1) / 2))),
@@ -214,6 +213,7 @@ void HudScreen::DrawPlayerMenu(Widgets& ui, ImDrawList& d, const Layout& at) {
                 y += step * static_cast<float>(rows) + ui.S(8.0f);
                 break;
             }
+            default: break;
         }
     }
     const auto& tip = menu.Tooltip();

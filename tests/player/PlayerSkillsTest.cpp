@@ -431,7 +431,7 @@ namespace {
 using K590::UI::Player::PlayerMenu;
 using K590::UI::Player::PlayerMenuTab;
 
-TEST_F(PlayerSkills, ThePlayerMenuListsTheStatisticsTheSlotsAndEverySkillAndComingTabs) {
+TEST_F(PlayerSkills, ThePlayerMenuListsTheStatisticsTheSlotsAndEverySkill) {
     Engine::DialogService dialogs{game->Time().RealClock()};
     PlayerMenu menu(game->Manager(), Player(), dialogs);
     menu.Open();
@@ -466,8 +466,7 @@ TEST_F(PlayerSkills, ThePlayerMenuListsTheStatisticsTheSlotsAndEverySkillAndComi
     EXPECT_EQ(menu.Tooltip().CooldownText(), K590::Data::Skills::Base::FormatSkillNumber(owned->baseSkill->Authored().cooldown * 0.5f));
     menu.ActiveToggle(PlayerMenuTab::Armory);
     EXPECT_FALSE(menu.Tooltip().IsShown());
-    EXPECT_EQ(menu.NumberOfCells(), 1);
-    EXPECT_EQ(menu.CellAt(0), PlayerMenu::Cell::Coming);
+    EXPECT_EQ(menu.CellAt(0), PlayerMenu::Cell::GroupTitle);
     menu.Close();
     EXPECT_FALSE(menu.IsShown());
 }

@@ -131,6 +131,9 @@ public:
     const std::deque<EnemyController*>& WaitingEnemies() const { return waitingEnemies; }
     const std::vector<EnemyController*>& ActiveEnemies() const { return activeEnemies; }
     EnemyController* ActiveBoss() const { return activeBoss; }
+    // The enemy kinds and the wave tables the map draws from.
+    const Enemy::EnemiesDataBank& EnemyKinds() const { return enemies; }
+    const Data::Enemy::WaveConfiguration& WaveTables() const { return waves; }
     // Every pooled enemy, kind by kind.
     std::vector<EnemyController*> PooledEnemies() const;
     const Tavrel::Engine::CatmullRomPath& GroundPath() const { return *groundPath; }

@@ -1,7 +1,9 @@
 // The player menu's tabs and cells, and what the player information cells show and do.
 #include "game/ui/player/PlayerMenu.h"
 
+#include "game/data/colors/TowerRarityColor.h"
 #include "game/data/skills/SkillDescription.h"
+#include "game/data/tower/TowersDataBank.h"
 
 #include <cmath>
 
@@ -75,8 +77,15 @@ void SkillTooltip::Show(const Data::Skills::Player::PlayerSkill& skill, const Ta
 
 }  // namespace PlayerInfo
 
-PlayerMenu::PlayerMenu(Managers::GameManager& manager, Managers::PlayerController& player, Tavrel::Engine::DialogService& dialogs)
-    : manager(manager), player(player), dialogs(dialogs), statistics(manager, player) {
+PlayerMenu::PlayerMenu(Managers::GameManager& manager, Managers::PlayerController& player, Tavrel::Engine::DialogService& dialogs,
+                       EnemyCatalogue enemyCatalogue)
+    : manager(manager),
+      player(player),
+      dialogs(dialogs),
+      statistics(manager, player),
+      enemyCatalogue(enemyCatalogue),
+      armoryDetail(manager, player, dialogs),
+      enemyDetail(enemyCatalogue.waves, dialogs) {
     for (std::int32_t index = 0; index < 3; ++index) slots.emplace_back(player, index);
 }
 
@@ -87,11 +96,17 @@ void PlayerMenu::Open() {
     manager.HideEvolutionDetail();
     activeTab = PlayerMenuTab::PlayerInfo;
     tooltip.Hide();
+    OnToggleActivated();
 }
 
 void PlayerMenu::OnHide() {
     shown = false;
     tooltip.Hide();
+    // The rows stop following their towers while the menu is away.
+    armoryGroups.clear();
+    enemyGroups.clear();
+    dialogs.Hide(Armory::ArmoryDetailDialog::DialogName);
+    dialogs.Hide(EnemyInfo::EnemyDetailDialog::DialogName);
 }
 
 void PlayerMenu::ActiveToggle(PlayerMenuTab tab) {
@@ -99,6 +114,101 @@ void PlayerMenu::ActiveToggle(PlayerMenuTab tab) {
     activeTab = tab;
     tooltip.Hide();
     if (tab != PlayerMenuTab::Armory) manager.HideEvolutionDetail();
+    OnToggleActivated();
+}
+
+GroupLayout LayOutGroups(const std::vector<std::size_t>& counts, bool keepEmpty) {
+    GroupLayout layout;
+    for (std::size_t group = 0; group < counts.size(); ++group) {
+        if (counts[group] == 0 && !keepEmpty) continue;
+        layout.titles.emplace_back(layout.cells, static_cast<std::int32_t>(group));
+        layout.cells += 1 + static_cast<std::int32_t>((counts[group] + 1) / 2);
+    }
+    return layout;
+}
+
+// The cells are counted again on every activation: a summon may have brought kinds since.
+void PlayerMenu::OnToggleActivated() {
+    armoryGroups.clear();
+    enemyGroups.clear();
+    std::vector<std::size_t> counts;
+    if (activeTab == PlayerMenuTab::Armory) {
+        const auto* bank = player.Modifiers().Tables().towersDataBank;
+        for (std::int32_t rarity = 0; rarity < Data::Tower::kTowerRarityCount; ++rarity) {
+            counts.push_back(bank ? bank->Towers(static_cast<Data::Tower::TowerRarity>(rarity)).size() : 0);
+        }
+    } else if (activeTab == PlayerMenuTab::EnemyInfo && enemyCatalogue.enemies != nullptr) {
+        counts = {enemyCatalogue.enemies->CommonEnemies().size(), enemyCatalogue.enemies->BossEnemies().size()};
+    }
+    // Every rarity has its title; the encyclopedia leaves out a class without kinds.
+    auto layout = LayOutGroups(counts, activeTab == PlayerMenuTab::Armory);
+    groupIndex = std::move(layout.titles);
+    totalIndex = layout.cells;
+}
+
+std::string PlayerMenu::CollectionTitle() const {
+    if (activeTab == PlayerMenuTab::Armory) return kArmoryCollectionTitle;
+    return activeTab == PlayerMenuTab::EnemyInfo ? kEnemyCollectionTitle : std::string();
+}
+
+std::string PlayerMenu::CollectionStatus() const {
+    if (activeTab != PlayerMenuTab::Armory) return std::string();
+    const auto* bank = player.Modifiers().Tables().towersDataBank;
+    return FormatSkillDescription(kArmoryCollectionStatusFormat,
+                                  {std::to_string(player.Towers().TotalTowers()), std::to_string(bank ? bank->TotalTowers() : 0)});
+}
+
+std::int32_t PlayerMenu::NumberOfCells() const { return activeTab == PlayerMenuTab::PlayerInfo ? kPlayerInfoCells : totalIndex < 0 ? 0 : totalIndex; }
+
+const std::pair<std::int32_t, std::int32_t>* PlayerMenu::TitleBefore(std::int32_t index) const {
+    const std::pair<std::int32_t, std::int32_t>* found = nullptr;
+    for (const auto& title : groupIndex) {
+        if (title.first <= index) found = &title;
+    }
+    return found;
+}
+
+std::string PlayerMenu::GroupTitleAt(std::int32_t index) const {
+    const auto* title = TitleBefore(index);
+    if (title == nullptr || title->first != index) return std::string();
+    if (activeTab == PlayerMenuTab::EnemyInfo) return title->second ? kEnemyBossGroupTitle : kEnemyCommonGroupTitle;
+    const auto rarity = static_cast<Data::Tower::TowerRarity>(title->second);
+    const auto& tables = player.Modifiers().Tables();
+    const auto owned = static_cast<std::int32_t>(player.Towers().RarityTowers(rarity).size());
+    const std::int32_t total = tables.towersDataBank ? static_cast<std::int32_t>(tables.towersDataBank->Towers(rarity).size()) : 0;
+    return tables.towerRarityColors ? tables.towerRarityColors->ConstructGroupTitle(rarity, owned, total) : std::string();
+}
+
+Armory::ArmoryTowerGroup& PlayerMenu::ArmoryGroupAt(std::int32_t index) {
+    auto& group = armoryGroups[index];
+    if (group) return *group;
+    group = std::make_unique<Armory::ArmoryTowerGroup>(manager, player);
+    std::vector<const Data::Tower::BaseTowerData*> kinds;
+    const auto* title = TitleBefore(index);
+    const auto* bank = player.Modifiers().Tables().towersDataBank;
+    if (activeTab == PlayerMenuTab::Armory && title != nullptr && bank != nullptr && title->first != index) {
+        kinds = RowOf(bank->Towers(static_cast<Data::Tower::TowerRarity>(title->second)), index - title->first - 1);
+    }
+    group->Initialize(kinds);
+    return *group;
+}
+
+EnemyInfo::EnemyGroup& PlayerMenu::EnemyGroupAt(std::int32_t index) {
+    const auto found = enemyGroups.find(index);
+    if (found != enemyGroups.end()) return found->second;
+    auto& group = enemyGroups[index];
+    std::vector<const Data::Enemy::BaseEnemyData*> kinds;
+    const auto* title = TitleBefore(index);
+    const bool boss = title != nullptr && title->second != 0;
+    if (activeTab == PlayerMenuTab::EnemyInfo && title != nullptr && enemyCatalogue.enemies != nullptr && title->first != index) {
+        kinds = RowOf(boss ? enemyCatalogue.enemies->BossEnemies() : enemyCatalogue.enemies->CommonEnemies(), index - title->first - 1);
+    }
+    group.Initialize(kinds, boss);
+    return group;
+}
+
+void PlayerMenu::Refresh() {
+    for (auto& [index, group] : armoryGroups) group->RefreshCellView();
 }
 
 std::string PlayerMenu::Title() const {
@@ -111,7 +221,11 @@ std::string PlayerMenu::Title() const {
 }
 
 PlayerMenu::Cell PlayerMenu::CellAt(std::int32_t index) const {
-    if (activeTab != PlayerMenuTab::PlayerInfo) return Cell::Coming;
+    if (activeTab != PlayerMenuTab::PlayerInfo) {
+        const auto* title = TitleBefore(index);
+        if (title != nullptr && title->first == index) return Cell::GroupTitle;
+        return activeTab == PlayerMenuTab::Armory ? Cell::ArmoryGroup : Cell::EnemyGroup;
+    }
     if (index <= 0) return Cell::Statistics;
     return index <= 3 ? Cell::SkillSlot : Cell::SkillList;
 }

@@ -1,14 +1,19 @@
 // The player menu as a view-model: a full-screen dialog with three tabs. The player information tab
 // lists five cells: the statistics, the three skill slots with their unlock or reroll button, and
 // every player skill (owned in colour, the others grey) with a tooltip while one is pressed. The
-// armory and enemy encyclopedia tabs show a single cell saying they are coming.
+// armory lists every tower kind by rarity under group titles, two to a row; the enemy encyclopedia
+// the regular kinds and then the bosses, two to a row.
 #pragma once
 
 #include "engine/ui/DialogService.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/PlayerController.h"
+#include "game/ui/player/Armory.h"
+#include "game/ui/player/EnemyInfo.h"
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -97,14 +102,45 @@ struct SkillListIcon {
 
 }  // namespace PlayerInfo
 
+// The title cells of groups of `counts[g]` entries, two to a row: each title's cell index, and the
+// number of cells in all. An empty group keeps its title when `keepEmpty`, else it is left out.
+struct GroupLayout {
+    std::vector<std::pair<std::int32_t, std::int32_t>> titles;  // cell index, group
+    std::int32_t cells = 0;
+};
+GroupLayout LayOutGroups(const std::vector<std::size_t>& counts, bool keepEmpty);
+
+// The entries of the `row`th row (from 0) of a group shown two to a row: two, one at the end, or none.
+template <class T>
+std::vector<const T*> RowOf(const std::vector<T>& all, std::int32_t row) {
+    std::vector<const T*> entries;
+    for (std::size_t at = static_cast<std::size_t>(row < 0 ? 0 : row) * 2; row >= 0 && at < all.size() && entries.size() < 2; ++at) {
+        entries.push_back(&all[at]);
+    }
+    return entries;
+}
+
+// What the encyclopedia lists; without them its tab is empty.
+struct EnemyCatalogueSource {
+    const Enemy::EnemiesDataBank* enemies = nullptr;
+    const Data::Enemy::WaveConfiguration* waves = nullptr;
+};
+
 class PlayerMenu {
 public:
     static constexpr const char* DialogName = "Player Menu";
     static constexpr std::int32_t kPlayerInfoCells = 5;
-    static constexpr const char* kComingText = "Coming soon";
-    enum class Cell { Statistics, SkillSlot, SkillList, Coming };
+    static constexpr const char* kArmoryCollectionTitle = "Turret Collection";
+    static constexpr const char* kArmoryCollectionStatusFormat = "{0}/{1} Unlocked";
+    static constexpr const char* kEnemyCollectionTitle = "Enemy Encyclopedia";
+    static constexpr const char* kEnemyCommonGroupTitle = "Enemy";
+    static constexpr const char* kEnemyBossGroupTitle = "<color=#f7941d>Boss</color>";
+    enum class Cell { Statistics, SkillSlot, SkillList, GroupTitle, ArmoryGroup, EnemyGroup };
 
-    PlayerMenu(Managers::GameManager& manager, Managers::PlayerController& player, Tavrel::Engine::DialogService& dialogs);
+    using EnemyCatalogue = EnemyCatalogueSource;
+
+    PlayerMenu(Managers::GameManager& manager, Managers::PlayerController& player, Tavrel::Engine::DialogService& dialogs,
+               EnemyCatalogue enemyCatalogue = {});
     PlayerMenu(const PlayerMenu&) = delete;
     PlayerMenu& operator=(const PlayerMenu&) = delete;
 
@@ -118,8 +154,23 @@ public:
     // The title of the active tab.
     std::string Title() const;
 
-    std::int32_t NumberOfCells() const { return activeTab == PlayerMenuTab::PlayerInfo ? kPlayerInfoCells : 1; }
+    // The collection block over the armory and encyclopedia tabs; empty on the player tab.
+    std::string CollectionTitle() const;
+    std::string CollectionStatus() const;
+
+    std::int32_t NumberOfCells() const;
     Cell CellAt(std::int32_t index) const;
+    // A title cell's text: a rarity's group title with its owned and catalogue counts, or an enemy group's.
+    std::string GroupTitleAt(std::int32_t index) const;
+    // A row cell of the armory or the encyclopedia, filled the first time it is asked for.
+    Armory::ArmoryTowerGroup& ArmoryGroupAt(std::int32_t index);
+    EnemyInfo::EnemyGroup& EnemyGroupAt(std::int32_t index);
+    // Redraws the armory's rows after a purchase.
+    void Refresh();
+    Armory::ArmoryDetailDialog& ArmoryDetail() { return armoryDetail; }
+    EnemyInfo::EnemyDetailDialog& EnemyDetail() { return enemyDetail; }
+    const Armory::ArmoryDetailDialog& ArmoryDetail() const { return armoryDetail; }
+    const EnemyInfo::EnemyDetailDialog& EnemyDetail() const { return enemyDetail; }
     const PlayerInfo::GameStatisticsItem& Statistics() const { return statistics; }
     // Cells 1 to 3: slots 0 to 2.
     PlayerInfo::SkillSlotItem& SlotItem(std::int32_t slot) { return slots[static_cast<std::size_t>(slot < 0 ? 0 : slot > 2 ? 2 : slot)]; }
@@ -132,6 +183,9 @@ public:
 
 private:
     void OnHide();
+    void OnToggleActivated();
+    // The title at or before the cell: its index and its rarity (armory) or whether it is the bosses' (encyclopedia).
+    const std::pair<std::int32_t, std::int32_t>* TitleBefore(std::int32_t index) const;
 
     Managers::GameManager& manager;
     Managers::PlayerController& player;
@@ -141,6 +195,14 @@ private:
     PlayerInfo::SkillTooltip tooltip;
     PlayerMenuTab activeTab = PlayerMenuTab::PlayerInfo;
     bool shown = false;
+    EnemyCatalogue enemyCatalogue;
+    // Each title cell's index with its rarity (armory) or 1 for the bosses (encyclopedia).
+    std::vector<std::pair<std::int32_t, std::int32_t>> groupIndex;
+    std::int32_t totalIndex = -1;
+    std::map<std::int32_t, std::unique_ptr<Armory::ArmoryTowerGroup>> armoryGroups;
+    std::map<std::int32_t, EnemyInfo::EnemyGroup> enemyGroups;
+    Armory::ArmoryDetailDialog armoryDetail;
+    EnemyInfo::EnemyDetailDialog enemyDetail;
 };
 
 }  // namespace Tavrel::K590::UI::Player
