@@ -105,6 +105,13 @@ bool WriteScreenState(const K590::Frontend::HudScreen& screen, const std::string
     state["achievementCells"] = achievements;
     const auto* offline = screen.OfflineGold();
     state["offlineGold"] = offline != nullptr && offline->IsShown() ? offline->Gold().ToString() : "";
+    // Every button of the last frame with its box, and whether a dialog above took its taps away.
+    Engine::Json targets = Engine::Json::array();
+    for (const auto& [name, target] : screen.Targets().All()) {
+        targets.push_back({{"name", name}, {"x", target.min.x}, {"y", target.min.y}, {"width", target.max.x - target.min.x},
+                           {"height", target.max.y - target.min.y}, {"blocked", target.blocked}});
+    }
+    state["tapTargets"] = targets;
     state["saveError"] = false;
     std::ofstream out(file, std::ios::binary);
     out << Engine::DumpJson(state) << "\n";
