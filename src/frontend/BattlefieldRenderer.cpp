@@ -115,7 +115,7 @@ private:
         return true;
     }
 
-    enum SpriteKind { kBody, kBodyWithShadow, kBoss, kBossWithShadow, kShadow, kProjectile, kTower, kRange, kPips, kBar, kGlow, kImpact, kPuff };
+    enum SpriteKind { kBody, kBodyWithShadow, kBoss, kBossWithShadow, kShadow, kProjectile, kTower, kRange, kPips, kBar, kGlow, kImpact, kPuff, kNumber, kEntrance };
 
     // A sprite drawn once for a look and reused: `paint` draws it centred in `width` x `height` pixels.
     // Every colour is baked in, so it is drawn untinted: a tinted copy costs several times more.
@@ -748,16 +748,28 @@ private:
         d.AddRectFilledMultiColor(ImVec2(min.x, max.y - h), max, clear, clear, dark, dark);
     }
 
-    // Two rings of dust and red light rolling out from where the boss steps onto the road.
+    // Two rings of red light rolling out from where the boss steps onto the road, in sixteen steps.
     void BossEntrance(ImVec2 ground, float r) {
-        const float t = std::clamp(s.bossEntrance, 0.0f, 1.0f);
-        for (int ring = 0; ring < 2; ++ring) {
-            const float age = std::clamp(t * 1.4f - 0.3f * static_cast<float>(ring), 0.0f, 1.0f);
-            if (age <= 0.0f || age >= 1.0f) continue;
-            const float radius = r * (1.2f + 3.0f * age);
-            d.AddCircle(ground, radius, IM_COL32(255, 70, 40, static_cast<int>(220.0f * (1.0f - age))), 40, std::max(2.0f, r * 0.18f * (1.0f - age)));
+        constexpr int kSteps = 16;
+        const int step = static_cast<int>(std::clamp(s.bossEntrance, 0.0f, 1.0f) * static_cast<float>(kSteps - 1) + 0.5f);
+        const float t = static_cast<float>(step) / static_cast<float>(kSteps - 1);
+        const float base = std::round(24.0f * px);
+        const auto paint = [&](ImDrawList& list, ImVec2 c) {
+            for (int ring = 0; ring < 2; ++ring) {
+                const float age = std::clamp(t * 1.4f - 0.3f * static_cast<float>(ring), 0.0f, 1.0f);
+                if (age <= 0.0f || age >= 1.0f) continue;
+                list.AddCircle(c, base * (1.2f + 3.0f * age), IM_COL32(255, 70, 40, static_cast<int>(220.0f * (1.0f - age))), 40,
+                               std::max(2.0f, base * 0.18f * (1.0f - age)));
+            }
+        };
+        const int size = static_cast<int>(base * 8.8f) + 8;
+        const auto sprite = SpriteFor({kEntrance, 0, 0, static_cast<int>(base), step}, size, size, IM_COL32(255, 70, 40, 0), paint);
+        (void)r;
+        if (sprite.texture != nullptr) {
+            Blit(sprite, ground);
+        } else {
+            paint(d, ground);
         }
-        d.AddCircleFilled(ground, r * (1.0f + 1.5f * t), IM_COL32(120, 100, 90, static_cast<int>(90.0f * (1.0f - t))), 24);
     }
 
     // Grey smoke that swells and thins where an enemy fell, bigger for a boss.
@@ -798,9 +810,25 @@ private:
         if (number.critical && age < 0.2f) style.size *= 1.0f + (0.2f - age) * 2.5f;
         style.color = number.critical ? IM_COL32(255, 130, 40, 255) : IM_COL32(255, 255, 255, 255);
         const float rise = (number.critical ? 44.0f : 34.0f) * px * std::sqrt(age);
-        const float fade = age < 0.6f ? 1.0f : 1.0f - (age - 0.6f) / 0.4f;
-        DrawLabel(d, fonts, number.critical ? number.text + "!" : number.text, ImVec2(at.x, at.y - 22.0f * px - rise), style,
-                  ImVec2(0.5f, 0.5f), fade);
+        // Four steps of fading and three of a critical's pop keep the looks of one number few.
+        const int fadeStep = age < 0.6f ? 0 : std::min(3, 1 + static_cast<int>((age - 0.6f) / 0.4f * 3.0f));
+        const float fade = 1.0f - static_cast<float>(fadeStep) * 0.25f;
+        const int pop = number.critical && age < 0.2f ? 2 - static_cast<int>(age / 0.1f) : 0;
+        style.size = (number.critical ? 24.0f : 16.0f) * px * (1.0f + 0.25f * static_cast<float>(pop));
+        const std::string text = number.critical ? number.text + "!" : number.text;
+        const ImVec2 center(at.x, at.y - 22.0f * px - rise);
+        std::uint32_t hash = 2166136261u;
+        for (const unsigned char c : text) hash = (hash ^ c) * 16777619u;
+        const int width = static_cast<int>(style.size * 0.75f * static_cast<float>(text.size())) + 8;
+        const int height = static_cast<int>(style.size * 1.5f) + 4;
+        const auto paint = [&](ImDrawList& list, ImVec2 c) { DrawLabel(list, fonts, text, c, style, ImVec2(0.5f, 0.5f), fade); };
+        const auto sprite = SpriteFor({kNumber, hash, static_cast<std::uint32_t>(number.critical ? 1 : 0), pop, fadeStep}, width, height,
+                                      style.color & 0x00FFFFFFu, paint);
+        if (sprite.texture != nullptr) {
+            Blit(sprite, center);
+        } else {
+            paint(d, center);
+        }
     }
 
     void BossWarning(ImVec2 min, ImVec2 max) {
