@@ -494,7 +494,7 @@ private:
         const float r = std::round(EnemyRadius(enemy) * arrival);
         const float lift = enemy.flying ? k * 0.45f : 0.0f;
         const ImVec2 c(ground.x, ground.y - lift - r * 0.3f);
-        if (enemy.boss && s.bossEntrance >= 0.0f) BossEntrance(ground, r);
+        if (enemy.boss && s.bossEntrance >= 0.0f) BossEntrance(ground);
         // The day-night tint is baked into the colours (and so into the sprite).
         const ImU32 tint = TintMultiply();
         const ImU32 primary = Multiply(ToColor(enemy.primary), tint);
@@ -749,7 +749,7 @@ private:
     }
 
     // Two rings of red light rolling out from where the boss steps onto the road, in sixteen steps.
-    void BossEntrance(ImVec2 ground, float r) {
+    void BossEntrance(ImVec2 ground) {
         constexpr int kSteps = 16;
         const int step = static_cast<int>(std::clamp(s.bossEntrance, 0.0f, 1.0f) * static_cast<float>(kSteps - 1) + 0.5f);
         const float t = static_cast<float>(step) / static_cast<float>(kSteps - 1);
@@ -764,7 +764,6 @@ private:
         };
         const int size = static_cast<int>(base * 8.8f) + 8;
         const auto sprite = SpriteFor({kEntrance, 0, 0, static_cast<int>(base), step}, size, size, IM_COL32(255, 70, 40, 0), paint);
-        (void)r;
         if (sprite.texture != nullptr) {
             Blit(sprite, ground);
         } else {
