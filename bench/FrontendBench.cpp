@@ -122,11 +122,17 @@ BENCHMARK(BM_BusyBattlefieldDrawList)->Unit(benchmark::kMillisecond);
 void BM_BusyBattlefieldFrame(benchmark::State& state) { RunFrames(state, BusySnapshot(), true); }
 BENCHMARK(BM_BusyBattlefieldFrame)->Unit(benchmark::kMillisecond);
 
-// The same with four beams, ten impacts and the boss warning on top.
+// The same with four beams, ten impacts, forty rising damage numbers (a quarter of them critical),
+// eight death puffs, the boss's entrance and the boss warning on top.
 void BM_BusyBattlefieldFrameWithEffects(benchmark::State& state) {
     BattlefieldSnapshot snapshot = BusySnapshot();
     for (std::size_t i = 0; i < 4; ++i) snapshot.beams.push_back({snapshot.pedestals[i].position, snapshot.enemies[i * 10].position});
     for (std::size_t i = 0; i < 10; ++i) snapshot.impacts.push_back({snapshot.enemies[i * 7].position, static_cast<float>(i) / 10.0f});
+    for (std::size_t i = 0; i < 40; ++i) {
+        snapshot.numbers.push_back({snapshot.enemies[i * 5].position, static_cast<float>(i % 10) / 10.0f, i % 4 == 0 ? "12.5K" : "3.07K", i % 4 == 0});
+    }
+    for (std::size_t i = 0; i < 8; ++i) snapshot.puffs.push_back({snapshot.enemies[i * 23].position, static_cast<float>(i) / 8.0f, i == 0});
+    snapshot.bossEntrance = 0.4f;
     snapshot.bossWarning = true;
     RunFrames(state, snapshot, true);
 }

@@ -12,6 +12,7 @@
 #include "engine/store/SaveFiles.h"
 #include "engine/ui/PlayerNotices.h"
 #include "frontend/BackgroundPause.h"
+#include "frontend/FramePacer.h"
 #include "frontend/FrontendSettingOutputs.h"
 #include "frontend/GameWindow.h"
 #include "frontend/HudScreen.h"
@@ -105,6 +106,13 @@ bool WriteScreenState(const K590::Frontend::HudScreen& screen, const std::string
     state["achievementCells"] = achievements;
     const auto* offline = screen.OfflineGold();
     state["offlineGold"] = offline != nullptr && offline->IsShown() ? offline->Gold().ToString() : "";
+    // Every button of the last frame with its box, and whether a dialog above took its taps away.
+    Engine::Json targets = Engine::Json::array();
+    for (const auto& [name, target] : screen.Targets().All()) {
+        targets.push_back({{"name", name}, {"x", target.min.x}, {"y", target.min.y}, {"width", target.max.x - target.min.x},
+                           {"height", target.max.y - target.min.y}, {"blocked", target.blocked}});
+    }
+    state["tapTargets"] = targets;
     state["saveError"] = false;
     std::ofstream out(file, std::ios::binary);
     out << Engine::DumpJson(state) << "\n";
@@ -207,8 +215,15 @@ int main(int argc, char** argv) {
         K590::Frontend::PlatformClipboard clipboard(window.Backend());
         K590::Frontend::RgbaImage lastFrame;
         const bool capture = !options.screenshot.empty();
+        // A player's window keeps the pace of real time and the settings; a scripted or counted run
+        // steps and draws one frame at a time, the same way every time (a script without a count at
+        // sixty a second, as a player would see it).
+        const bool paced = !options.frames && !script;
         constexpr auto kFrameTime = std::chrono::microseconds(16667);
         auto nextFrame = std::chrono::steady_clock::now();
+        K590::Frontend::FramePacer pacer(K590::Game::kFrameSeconds);
+        const auto started = std::chrono::steady_clock::now();
+        const auto now = [started] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
         // Taps that found no button: the run goes on, and the exit code says so at the end.
         int missedTaps = 0;
         bool scriptEndTold = false;
@@ -236,7 +251,15 @@ int main(int argc, char** argv) {
 
                 window.BeginFrame(scripted.pointer);
                 background.Follow(window.BackgroundChanges());
-                background.Frame(K590::Game::kFrameSeconds);
+                if (paced && background.InBackground()) {
+                    // Nothing is drawn in the background; the window's events still come.
+                    window.DropFrame();
+                    if (window.QuitRequested() || game.Manager().QuitRequested()) break;
+                    window.Backend().WaitForInput(0.25);
+                    pacer.Restart(now());
+                    continue;
+                }
+                for (int step = paced ? pacer.StepsDue(now()) : 1; step > 0; --step) background.Frame(K590::Game::kFrameSeconds);
                 game.Manager().SetInputHeld(ImGui::GetIO().MouseDown[0]);
                 for (const auto& key : window.KeysPressed()) screen.OnKey(key);
                 for (const auto& key : scripted.keys) screen.OnKey(key);
@@ -257,13 +280,20 @@ int main(int argc, char** argv) {
                     break;
                 }
                 if (last || window.QuitRequested() || screen.QuitConfirmed() || game.Manager().QuitRequested()) break;
-                if (!options.frames) {
+                if (paced) {
+                    // A field on the move makes every frame a new one.
+                    const std::uint64_t moving = screen.FieldMoves() ? static_cast<std::uint64_t>(frame) * 0x9E3779B97F4A7C15ULL : 0;
+                    pacer.Drawn(window.Fingerprint() ^ moving, now());
+                    // A touch or a key ends the wait: the answer to it is drawn at once.
+                    const double wait = pacer.NextDraw(outputs.TargetFrameRate()) - now();
+                    if (wait > 0.0 && window.Backend().WaitForInput(wait)) pacer.Wake(now());
+                } else if (!options.frames) {
                     nextFrame += kFrameTime;
-                    const auto now = std::chrono::steady_clock::now();
-                    if (nextFrame > now) {
+                    const auto at = std::chrono::steady_clock::now();
+                    if (nextFrame > at) {
                         std::this_thread::sleep_until(nextFrame);
                     } else {
-                        nextFrame = now;
+                        nextFrame = at;
                     }
                 }
             }

@@ -36,7 +36,7 @@ public:
     friend class BattlefieldRenderer;
     BattlefieldPainter(ImDrawList& d, const BattlefieldSnapshot& snapshot, const FontSet& fonts, BattlefieldRenderer* cache)
         : d(d), s(snapshot), fonts(fonts), cache(cache), view(snapshot.world, snapshot.screen, snapshot.shakeX, snapshot.shakeY),
-          k(view.Scale()) {}
+          k(view.Scale()), px(std::max(0.25f, (snapshot.screen.maxX - snapshot.screen.minX) / Theme::kReferenceWidth)) {}
 
     static void Model(ImDrawList& still, ImDrawList& turning, ImVec2 center, float radius, const std::string& kindId, int rarity, float aim) {
         TurretBase(still, center, radius, Theme::RarityColor(rarity));
@@ -62,7 +62,9 @@ public:
             }
             for (const auto& projectile : s.projectiles) Projectile(projectile);
             for (const auto& impact : s.impacts) Impact(impact);
+            for (const auto& puff : s.puffs) Puff(puff);
             for (const auto& enemy : s.enemies) Bar(enemy);
+            for (const auto& number : s.numbers) Number(number);
             for (const auto& crate : s.crates) Crate(crate);
         }
         if (s.bossWarning) BossWarning(min, max);
@@ -114,7 +116,7 @@ private:
         return true;
     }
 
-    enum SpriteKind { kBody, kBodyWithShadow, kBoss, kBossWithShadow, kShadow, kProjectile, kTower, kRange, kPips, kBar, kGlow, kImpact };
+    enum SpriteKind { kBody, kBodyWithShadow, kBoss, kBossWithShadow, kShadow, kProjectile, kTower, kRange, kPips, kBar, kGlow, kImpact, kPuff, kNumber, kEntrance };
 
     // A sprite drawn once for a look and reused: `paint` draws it centred in `width` x `height` pixels.
     // Every colour is baked in, so it is drawn untinted: a tinted copy costs several times more.
@@ -351,9 +353,16 @@ private:
         return from < to;
     }
 
+    // A phone's thumb-and-eye sizes, in pixels at the reference width: what a map drawn small keeps.
+    float StoneRadius() const { return std::max(k * 0.5f, 23.0f * px); }
+    float TowerRadius() const { return std::round(std::max(k * 0.34f, 18.0f * px)); }
+    float EnemyRadius(const BattlefieldSnapshot::Enemy& enemy) const {
+        return std::round(enemy.boss ? std::max(enemy.size * k * 1.6f, 24.0f * px) : std::max(enemy.size * k, 12.0f * px));
+    }
+
     void PedestalStone(const BattlefieldSnapshot::Pedestal& pedestal) {
         const ImVec2 c = P(pedestal.position);
-        const float r = k * 0.5f;
+        const float r = StoneRadius();
         if (s.shadows) d.AddCircleFilled(ImVec2(c.x + r * 0.12f, c.y + r * 0.22f), r * 1.05f, IM_COL32(20, 40, 20, 90), 16);
         d.AddNgonFilled(ImVec2(c.x, c.y + r * 0.12f), r, Theme::kStoneDark, 8);
         d.AddNgonFilled(c, r, Theme::kStone, 8);
@@ -362,7 +371,7 @@ private:
 
     void PedestalMarks(const BattlefieldSnapshot::Pedestal& pedestal) {
         const ImVec2 c = P(pedestal.position);
-        const float r = k * 0.5f;
+        const float r = StoneRadius();
         const bool selected = pedestal.state == BattlefieldSnapshot::PedestalState::Selected;
         if (selected && pedestal.range > 0.0f) {
             const float range = std::round(pedestal.range * k);
@@ -381,10 +390,11 @@ private:
         }
         if (pedestal.state == BattlefieldSnapshot::PedestalState::Free) {
             const float pulse = 0.55f + 0.25f * std::sin(s.time * 2.5f + c.x * 0.05f);
-            const float a = r * 0.32f;
+            const float a = r * 0.42f;
             const ImU32 mark = Theme::Fade(IM_COL32(255, 255, 255, 255), pulse);
-            d.AddLine(ImVec2(c.x - a, c.y), ImVec2(c.x + a, c.y), mark, std::max(2.0f, k * 0.07f));
-            d.AddLine(ImVec2(c.x, c.y - a), ImVec2(c.x, c.y + a), mark, std::max(2.0f, k * 0.07f));
+            const float line = std::max(4.0f * px, k * 0.07f);
+            d.AddLine(ImVec2(c.x - a, c.y), ImVec2(c.x + a, c.y), mark, line);
+            d.AddLine(ImVec2(c.x, c.y - a), ImVec2(c.x, c.y + a), mark, line);
         }
         if (selected) {
             const float pulse = 1.0f + 0.06f * std::sin(s.time * 6.0f);
@@ -395,8 +405,8 @@ private:
     void Tower(const BattlefieldSnapshot::Tower& tower) {
         if (tower.pedestal < 0 || static_cast<std::size_t>(tower.pedestal) >= s.pedestals.size()) return;
         const ImVec2 c = P(s.pedestals[static_cast<std::size_t>(tower.pedestal)].position);
-        const ImVec2 head(c.x, c.y - k * 0.16f);
-        const float r = std::round(k * 0.34f);
+        const float r = TowerRadius();
+        const ImVec2 head(c.x, c.y - r * 0.45f);
         const ImU32 color = Theme::RarityColor(tower.rarity);
         // The barrel kicks back with the last shot: the whole turret moves a little.
         const float back = std::clamp(tower.recoil, 0.0f, 1.0f) * r * 0.35f;
@@ -418,7 +428,7 @@ private:
         const int pips = std::clamp(tower.grade, 0, 6);
         if (pips == 0) return;
         const float pip = std::round(k * 0.16f);
-        const ImVec2 row(c.x, c.y + k * 0.42f);
+        const ImVec2 row(c.x, c.y + std::max(k * 0.42f, r * 1.2f));
         const auto paint = [&](ImDrawList& list, ImVec2 center) {
             for (int i = 0; i < pips; ++i) {
                 const float x = center.x + (static_cast<float>(i) - static_cast<float>(pips - 1) * 0.5f) * pip * 1.1f;
@@ -480,9 +490,12 @@ private:
 
     void Enemy(const BattlefieldSnapshot::Enemy& enemy) {
         const ImVec2 ground = P(enemy.position);
-        const float r = std::round(enemy.size * k * (enemy.boss ? 1.6f : 1.0f));
+        // A boss arrives large and settles to its size.
+        const float arrival = enemy.boss && s.bossEntrance >= 0.0f ? 1.0f + 0.6f * (1.0f - s.bossEntrance) * (1.0f - s.bossEntrance) : 1.0f;
+        const float r = std::round(EnemyRadius(enemy) * arrival);
         const float lift = enemy.flying ? k * 0.45f : 0.0f;
         const ImVec2 c(ground.x, ground.y - lift - r * 0.3f);
+        if (enemy.boss && s.bossEntrance >= 0.0f) BossEntrance(ground);
         // The day-night tint is baked into the colours (and so into the sprite).
         const ImU32 tint = TintMultiply();
         const ImU32 primary = Multiply(ToColor(enemy.primary), tint);
@@ -583,7 +596,7 @@ private:
     void Bar(const BattlefieldSnapshot::Enemy& enemy) {
         if (!(enemy.showBar || enemy.boss)) return;
         const ImVec2 ground = P(enemy.position);
-        const float r = std::round(enemy.size * k * (enemy.boss ? 1.6f : 1.0f));
+        const float r = EnemyRadius(enemy);
         const float lift = enemy.flying ? k * 0.45f : 0.0f;
         const float width = std::round(std::max(k * 0.7f, r * 2.2f));
         const float height = std::round(std::max(4.0f, k * (enemy.boss ? 0.14f : 0.1f)));
@@ -739,6 +752,88 @@ private:
         d.AddRectFilledMultiColor(ImVec2(min.x, max.y - h), max, clear, clear, dark, dark);
     }
 
+    // Two rings of red light rolling out from where the boss steps onto the road, in sixteen steps.
+    void BossEntrance(ImVec2 ground) {
+        constexpr int kSteps = 16;
+        const int step = static_cast<int>(std::clamp(s.bossEntrance, 0.0f, 1.0f) * static_cast<float>(kSteps - 1) + 0.5f);
+        const float t = static_cast<float>(step) / static_cast<float>(kSteps - 1);
+        const float base = std::round(24.0f * px);
+        const auto paint = [&](ImDrawList& list, ImVec2 c) {
+            for (int ring = 0; ring < 2; ++ring) {
+                const float age = std::clamp(t * 1.4f - 0.3f * static_cast<float>(ring), 0.0f, 1.0f);
+                if (age <= 0.0f || age >= 1.0f) continue;
+                list.AddCircle(c, base * (1.2f + 3.0f * age), IM_COL32(255, 70, 40, static_cast<int>(220.0f * (1.0f - age))), 40,
+                               std::max(2.0f, base * 0.18f * (1.0f - age)));
+            }
+        };
+        const int size = static_cast<int>(base * 8.8f) + 8;
+        const auto sprite = SpriteFor({kEntrance, 0, 0, static_cast<int>(base), step}, size, size, IM_COL32(255, 70, 40, 0), paint);
+        if (sprite.texture != nullptr) {
+            Blit(sprite, ground);
+        } else {
+            paint(d, ground);
+        }
+    }
+
+    // Grey smoke that swells and thins where an enemy fell, bigger for a boss.
+    void Puff(const BattlefieldSnapshot::Puff& puff) {
+        constexpr int kSteps = 10;
+        const int step = static_cast<int>(std::clamp(puff.age, 0.0f, 1.0f) * static_cast<float>(kSteps - 1) + 0.5f);
+        if (step >= kSteps - 1) return;
+        const float age = static_cast<float>(step) / static_cast<float>(kSteps - 1);
+        const float radius = std::round((puff.boss ? 30.0f : 16.0f) * px);
+        const auto paint = [&](ImDrawList& list, ImVec2 c) {
+            const float fade = 1.0f - age;
+            const float spread = radius * (0.4f + 0.9f * age);
+            for (int i = 0; i < 6; ++i) {
+                const float angle = static_cast<float>(i) * kPi / 3.0f + 0.4f;
+                const ImVec2 at(c.x + std::cos(angle) * spread, c.y + std::sin(angle) * spread * 0.7f - age * radius * 0.5f);
+                list.AddCircleFilled(at, radius * (0.45f + 0.25f * age), IM_COL32(225, 225, 230, static_cast<int>(190.0f * fade)), 12);
+            }
+            list.AddCircleFilled(c, radius * 0.6f * fade, IM_COL32(255, 240, 200, static_cast<int>(230.0f * fade)), 12);
+        };
+        const int size = static_cast<int>(radius * 4.4f) + 6;
+        const ImVec2 c = P(puff.position);
+        const auto sprite = SpriteFor({kPuff, 0, puff.boss ? 1u : 0u, static_cast<int>(radius), step}, size, size, IM_COL32(225, 225, 230, 0), paint);
+        if (sprite.texture != nullptr) {
+            Blit(sprite, c);
+        } else {
+            paint(d, c);
+        }
+    }
+
+    // A hit's damage rising and fading; a critical one pops in larger, orange, with a "!".
+    void Number(const BattlefieldSnapshot::Number& number) {
+        const float age = std::clamp(number.age, 0.0f, 1.0f);
+        if (age >= 1.0f) return;
+        const ImVec2 at = P(number.position);
+        TextStyle style;
+        style.bold = true;
+        style.size = (number.critical ? 24.0f : 16.0f) * px;
+        if (number.critical && age < 0.2f) style.size *= 1.0f + (0.2f - age) * 2.5f;
+        style.color = number.critical ? IM_COL32(255, 130, 40, 255) : IM_COL32(255, 255, 255, 255);
+        const float rise = (number.critical ? 44.0f : 34.0f) * px * std::sqrt(age);
+        // Four steps of fading and three of a critical's pop keep the looks of one number few.
+        const int fadeStep = age < 0.6f ? 0 : std::min(3, 1 + static_cast<int>((age - 0.6f) / 0.4f * 3.0f));
+        const float fade = 1.0f - static_cast<float>(fadeStep) * 0.25f;
+        const int pop = number.critical && age < 0.2f ? 2 - static_cast<int>(age / 0.1f) : 0;
+        style.size = (number.critical ? 24.0f : 16.0f) * px * (1.0f + 0.25f * static_cast<float>(pop));
+        const std::string text = number.critical ? number.text + "!" : number.text;
+        const ImVec2 center(at.x, at.y - 22.0f * px - rise);
+        std::uint32_t hash = 2166136261u;
+        for (const unsigned char c : text) hash = (hash ^ c) * 16777619u;
+        const int width = static_cast<int>(style.size * 0.75f * static_cast<float>(text.size())) + 8;
+        const int height = static_cast<int>(style.size * 1.5f) + 4;
+        const auto paint = [&](ImDrawList& list, ImVec2 c) { DrawLabel(list, fonts, text, c, style, ImVec2(0.5f, 0.5f), fade); };
+        const auto sprite = SpriteFor({kNumber, hash, static_cast<std::uint32_t>(number.critical ? 1 : 0), pop, fadeStep}, width, height,
+                                      style.color & 0x00FFFFFFu, paint);
+        if (sprite.texture != nullptr) {
+            Blit(sprite, center);
+        } else {
+            paint(d, center);
+        }
+    }
+
     void BossWarning(ImVec2 min, ImVec2 max) {
         const float pulse = 0.5f + 0.5f * std::sin(s.time * 8.0f);
         // The red glow at both sides, in steps: plain rectangles draw far faster than gradients.
@@ -778,6 +873,8 @@ private:
     BattlefieldRenderer* cache;
     BattlefieldView view;
     float k;
+    // Screen pixels to the reference width's.
+    float px;
 };
 
 BattlefieldRenderer::~BattlefieldRenderer() {

@@ -94,6 +94,22 @@ struct BattlefieldSnapshot {
         float radius = 0.6f;
     };
 
+    // A hit's damage rising from the enemy.
+    struct Number {
+        WorldPoint position;
+        // 0 when it starts, 1 when it is over.
+        float age = 0.0f;
+        std::string text;
+        bool critical = false;
+    };
+
+    // The smoke where an enemy died.
+    struct Puff {
+        WorldPoint position;
+        float age = 0.0f;
+        bool boss = false;
+    };
+
     // An air-drop crate in flight.
     struct Crate {
         WorldPoint position;
@@ -116,6 +132,10 @@ struct BattlefieldSnapshot {
     std::vector<Beam> beams;
     std::vector<Impact> impacts;
     std::vector<Crate> crates;
+    std::vector<Number> numbers;
+    std::vector<Puff> puffs;
+    // The boss's entrance, 0 to 1 while it lasts; negative when no boss is arriving.
+    float bossEntrance = -1.0f;
 
     bool bossWarning = false;
     // The enemies' clock runs slow (a player skill's oil on the road).

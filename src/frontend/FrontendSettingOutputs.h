@@ -22,7 +22,7 @@ public:
 
     bool Shadows() const { return shadows; }
     bool PostProcessing() const { return postProcessing; }
-    // 0: the platform's default.
+    // 0 until the settings are applied: the display's refresh alone.
     int TargetFrameRate() const { return targetFrameRate; }
 
 private:

@@ -6,6 +6,7 @@
 #include "frontend/FontSet.h"
 #include "frontend/PlatformBackend.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,11 @@ public:
     void BeginFrame(const std::optional<PointerOverride>& pointer = std::nullopt);
     // Ends the frame and shows it; with `capture`, the frame is also read back into it.
     void EndFrame(RgbaImage* capture = nullptr);
+    // Ends the frame without drawing anything (the window is in the background).
+    void DropFrame();
+    // A hash of what the last frame drew over the background (its draw lists and the textures drawn
+    // into so far): two frames with the same fingerprint look the same but for the background list.
+    std::uint64_t Fingerprint() const;
 
     // What the player did since the last frame.
     bool QuitRequested() const { return input.quit; }

@@ -154,6 +154,8 @@ void HudScreen::FollowEnemies() {
     for (auto* enemy : walking) {
         if (hitPointBars.count(enemy) == 0) hitPointBars[enemy].Initialize(*enemy);
     }
+    const auto* boss = map->ActiveBoss();
+    effects.Follow(walking, boss != nullptr && boss->IsMoving() ? boss : nullptr, time);
 }
 
 ImVec2 HudScreen::FollowSafeArea(float width, float height) {
@@ -187,6 +189,7 @@ BattlefieldSnapshot HudScreen::Battlefield(float width, float height, float top,
         look.shakeZ = shake->Offset().z;
     }
     BattlefieldSnapshot snapshot = LiveBattlefield(game, look);
+    effects.AddTo(snapshot);
     // A game without a map still shows a field to look at.
     if (snapshot.pedestals.empty() && snapshot.groundPath.empty()) snapshot = PlaceholderBattlefield({0.0f, top, width, bottom});
     // Fit the map into the band between the bars, then widen the world to the whole window so that
@@ -218,6 +221,9 @@ void HudScreen::Draw() {
     const BattlefieldSnapshot field = Battlefield(at.width, at.height, at.top + at.barHeight, at.bottom - at.bottomBand);
     // The player menu and its detail dialogs cover the field: it is not drawn under them.
     if (!CoversBattlefield()) battlefield.Draw(*ImGui::GetBackgroundDrawList(), field);
+    fieldMoves = !field.enemies.empty() || !field.projectiles.empty() || !field.beams.empty() || !field.impacts.empty() ||
+                 !field.numbers.empty() || !field.puffs.empty() || !field.crates.empty() || field.bossWarning || field.shakeX != 0.0f ||
+                 field.shakeY != 0.0f;
 
     ImDrawList& d = BeginScreen();
     ui.SetBlocked(!dialogs.Shown().empty() || houseVideo.IsShowing());
@@ -230,6 +236,7 @@ void HudScreen::Draw() {
     DrawAchievementButton(ui, d, at);
     TapPedestals(ui, d, field, at);
     DrawTopBar(ui, d, at);
+    DrawFlyingGold(ui, d, field, at);
     if (mainMenu) DrawBoostIndicators(ui, d, *mainMenu, ImVec2(at.left + ui.S(14.0f), at.top + at.barHeight + ui.S(10.0f)));
     DrawManaBar(ui, d, at);
     DrawStartButton(ui, d, at);
@@ -339,6 +346,23 @@ void HudScreen::TapPedestals(Widgets& ui, ImDrawList& d, const BattlefieldSnapsh
     }
     if (ui.Area("ground", ImVec2(0.0f, at.top + at.barHeight), ImVec2(at.width, at.bottom - at.bottomBand))) {
         manager.SelectPedestal(nullptr);
+    }
+}
+
+// Each kill's coin flies in an arc from where the enemy fell to the gold counter's coin.
+void HudScreen::DrawFlyingGold(Widgets& ui, ImDrawList& d, const BattlefieldSnapshot& field, const Layout& at) const {
+    const BattlefieldView view(field.world, field.screen, field.shakeX, field.shakeY);
+    const ImVec2 counter(at.left + ui.S(38.0f), at.top + ui.S(46.0f));
+    for (const auto& coin : effects.Coins()) {
+        const ScreenPoint from = view.ToScreen(coin.from);
+        const float t = std::clamp(coin.age, 0.0f, 1.0f);
+        // Up first, then quicker towards the counter.
+        const float ease = t * t;
+        const ImVec2 lift(from.x, std::min(from.y, counter.y) - ui.S(60.0f));
+        const float u = 1.0f - ease;
+        const ImVec2 p(u * u * from.x + 2.0f * u * ease * lift.x + ease * ease * counter.x,
+                       u * u * from.y + 2.0f * u * ease * lift.y + ease * ease * counter.y);
+        DrawSpriteGlyph(d, "coin", p, ui.S(26.0f - 8.0f * t));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "frontend/BattlefieldSnapshot.h"
 #include "frontend/FontSet.h"
 #include "frontend/FrontendSettingOutputs.h"
+#include "frontend/BattleEffects.h"
 #include "frontend/TapTargets.h"
 #include "frontend/Widgets.h"
 #include "game/Game.h"
@@ -99,6 +100,9 @@ public:
     void Draw();
 
     const TapTargets& Targets() const { return targets; }
+    // Whether the last frame's battlefield showed anything on the move: enemies, shots, effects, a
+    // crate, the boss warning or a shake (the swaying grass and pulsing marks do not count).
+    bool FieldMoves() const { return fieldMoves; }
     Tavrel::Engine::DialogService& Dialogs() { return dialogs; }
     Tavrel::Engine::NoticeBoard& Notices() { return notices; }
     // The main screen's view-model (null before the game's first frame made the session).
@@ -196,6 +200,7 @@ private:
     // The run's pedestals and the delete button over the selected one take taps; the rest of the field deselects.
     void TapPedestals(Widgets& ui, ImDrawList& d, const BattlefieldSnapshot& field, const Layout& at);
     void DrawDeleteButton(Widgets& ui, ImDrawList& d, const BattlefieldSnapshot& field, const BattlefieldView& view, float reach);
+    void DrawFlyingGold(Widgets& ui, ImDrawList& d, const BattlefieldSnapshot& field, const Layout& at) const;
     // The top bar: its bands, the gold, the wave with what a kill pays under it, gems and medals, the gear.
     void DrawTopBar(Widgets& ui, ImDrawList& d, const Layout& at);
     void DrawGoldCounter(Widgets& ui, ImDrawList& d, const Layout& at) const;
@@ -273,6 +278,8 @@ private:
     // The tower list's scroll: only the cells in view are drawn.
     Tavrel::Engine::RecyclingList towerScroll;
     std::map<const Enemy::EnemyController*, UI::Main::EnemyHPBar> hitPointBars;
+    BattleEffects effects;
+    bool fieldMoves = false;
     // 0 hides the overlay, 1 shows the frame rate and memory, 2 the device's facts as well.
     int overlayStage = 0;
     std::string shownDeviceInfo;

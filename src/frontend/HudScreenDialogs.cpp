@@ -115,7 +115,7 @@ void HudScreen::DrawDialog(Widgets& ui, ImDrawList& d, const Tavrel::Engine::Dia
     const bool settings = dialog.name == SettingMenuName;
     const bool boost = boostDialogs && (dialog.name == boostDialogs->damage.Name() || dialog.name == boostDialogs->speed.Name());
     const float panelWidth = std::min(width - ui.S(40.0f), ui.S(440.0f));
-    const float panelHeight = settings ? ui.S(saveCodeDialog ? 760.0f : 610.0f) : boost ? ui.S(420.0f) : ui.S(280.0f);
+    const float panelHeight = settings ? ui.S(saveCodeDialog ? 826.0f : 676.0f) : boost ? ui.S(420.0f) : ui.S(280.0f);
     const ImVec2 min(width * 0.5f - panelWidth * 0.5f, height * 0.5f - panelHeight * 0.5f);
     const ImVec2 max(min.x + panelWidth, min.y + panelHeight);
     DrawPanel(ui, d, min, max, dialog.title);
@@ -145,6 +145,7 @@ void HudScreen::DrawSettingsMenu(Widgets& ui, ImDrawList& d, const std::string& 
         {"postprocessing", "Post-processing", settingMenu.PostProcessing(), &Menu::TogglePostProcessing},
         {"screenawake", "Keep screen awake", settingMenu.ScreenAwake(), &Menu::ToggleScreenAwake},
         {"framerate", "Lock frame rate", settingMenu.Framerate(), &Menu::ToggleLockFrameRate},
+        {"framerate60", "60 frames a second", settingMenu.HighFramerate(), &Menu::ToggleHighFrameRate},
     };
     float y = min.y + ui.S(88.0f);
     for (const Row& row : rows) {

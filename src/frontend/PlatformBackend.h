@@ -6,6 +6,7 @@
 #include "engine/ui/Clipboard.h"
 #include "frontend/RgbaImage.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -84,6 +85,14 @@ public:
     // whose shapes lie inside that rectangle in the canvas's own pixels.
     virtual void RenderIntoCanvas(void* canvas, ImDrawList& list, int x, int y, int width, int height, unsigned int clear) = 0;
     virtual std::string RendererName() const = 0;
+    // Waits at most `seconds` for an event (a touch, a key, the window); true when one came. The
+    // event stays for the next PollEvents. Where the backend cannot wait, it answers at once.
+    virtual bool WaitForInput(double seconds) {
+        (void)seconds;
+        return false;
+    }
+    // How many times a texture was drawn into so far: a picture changed that the draw lists do not show.
+    virtual std::uint64_t TextureWrites() const { return 0; }
     virtual PlatformFacts Facts() const { return {}; }
     // Makes the images of `texture` drawn from here on in `list` plain copies (`opaque`) or blended
     // again: a copy costs a software renderer far less. Where the backend cannot, they stay blended.

@@ -7,6 +7,8 @@
 #include <imgui_impl_sdl.h>
 #include <imgui_impl_sdlrenderer.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -145,8 +147,14 @@ public:
         }
     }
 
+    bool WaitForInput(double seconds) override {
+        return SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(seconds * 1000.0))) == 1;
+    }
+    std::uint64_t TextureWrites() const override { return textureWrites; }
+
     void* RenderToTexture(ImDrawList& list, int width, int height, bool opaque, unsigned int clear, void* reuse) override {
         if (width <= 0 || height <= 0) return reuse;
+        ++textureWrites;
         auto* texture = static_cast<SDL_Texture*>(reuse);
         int currentWidth = 0;
         int currentHeight = 0;
@@ -203,6 +211,7 @@ public:
         int canvasWidth = 0;
         int canvasHeight = 0;
         if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &canvasWidth, &canvasHeight) != 0) return;
+        ++textureWrites;
         SDL_Texture* previous = SDL_GetRenderTarget(renderer);
         SDL_SetRenderTarget(renderer, texture);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -263,6 +272,7 @@ public:
 private:
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    std::uint64_t textureWrites = 0;
     std::string rendererName = "unknown";
 };
 

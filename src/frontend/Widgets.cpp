@@ -47,9 +47,22 @@ void FillRound(ImDrawList& d, ImVec2 min, ImVec2 max, ImU32 color, float r, bool
 
 }  // namespace
 
-bool Widgets::Hit(std::string_view id, ImVec2 min, ImVec2 max, bool enabled, bool& held) {
-    targets.Add(id, min, max);
+bool Widgets::Hit(std::string_view id, ImVec2 drawnMin, ImVec2 drawnMax, bool enabled, bool& held, const ImDrawList* clip) {
+    // A thumb needs 48 reference pixels each way: a smaller drawing takes taps around it as well.
+    const float growX = std::max(0.0f, S(kThumb) - (drawnMax.x - drawnMin.x)) * 0.5f;
+    const float growY = std::max(0.0f, S(kThumb) - (drawnMax.y - drawnMin.y)) * 0.5f;
+    ImVec2 min(drawnMin.x - growX, drawnMin.y - growY);
+    ImVec2 max(drawnMax.x + growX, drawnMax.y + growY);
     held = false;
+    // Only what a scrolled list shows of a button takes taps; a button it hides entirely is not there.
+    if (clip != nullptr) {
+        const ImVec2 low = clip->GetClipRectMin();
+        const ImVec2 high = clip->GetClipRectMax();
+        min = ImVec2(std::max(min.x, low.x), std::max(min.y, low.y));
+        max = ImVec2(std::min(max.x, high.x), std::min(max.y, high.y));
+        if (max.x <= min.x || max.y <= min.y) return false;
+    }
+    targets.Add(id, min, max, blocked);
     if (blocked || !enabled || max.x <= min.x || max.y <= min.y) return false;
     ImGui::SetCursorScreenPos(min);
     const std::string name(id);
@@ -61,7 +74,7 @@ bool Widgets::Hit(std::string_view id, ImVec2 min, ImVec2 max, bool enabled, boo
 bool Widgets::Button(ImDrawList& d, std::string_view id, ImVec2 min, ImVec2 max, std::string_view label, ButtonColors colors,
                      bool enabled, float labelSize) {
     bool held = false;
-    const bool tapped = Hit(id, min, max, enabled, held);
+    const bool tapped = Hit(id, min, max, enabled, held, &d);
     if (!enabled) colors = {Theme::kDisabled, Theme::kDisabledDark};
     const float rounding = S(14.0f);
     const float depth = S(held ? 2.0f : 6.0f);
@@ -84,7 +97,7 @@ bool Widgets::IconButton(ImDrawList& d, std::string_view id, ImVec2 center, floa
                          ButtonColors colors) {
     const float r = S(radius);
     bool held = false;
-    const bool tapped = Hit(id, ImVec2(center.x - r, center.y - r), ImVec2(center.x + r, center.y + r), true, held);
+    const bool tapped = Hit(id, ImVec2(center.x - r, center.y - r), ImVec2(center.x + r, center.y + r), true, held, &d);
     const float lift = held ? S(1.0f) : S(4.0f);
     d.AddCircleFilled(ImVec2(center.x, center.y + S(4.0f)), r, Theme::kShadow, 32);
     d.AddCircleFilled(ImVec2(center.x, center.y + S(4.0f) - lift + S(3.0f)), r, colors.edge, 32);
@@ -118,7 +131,7 @@ bool Widgets::IconButton(ImDrawList& d, std::string_view id, ImVec2 center, floa
 
 bool Widgets::Switch(ImDrawList& d, std::string_view id, ImVec2 min, ImVec2 max, bool& value) {
     bool held = false;
-    const bool tapped = Hit(id, min, max, true, held);
+    const bool tapped = Hit(id, min, max, true, held, &d);
     if (tapped) value = !value;
     const float h = max.y - min.y;
     const ImU32 track = value ? Theme::kGo : Theme::kDisabledDark;

@@ -22,6 +22,9 @@ struct ButtonColors {
 
 class Widgets {
 public:
+    // The smallest tap area each way, in reference pixels.
+    static constexpr float kThumb = 48.0f;
+
     Widgets(const FontSet& fonts, TapTargets& targets, float scale) : fonts(fonts), targets(targets), scale(scale) {}
 
     float Scale() const { return scale; }
@@ -56,8 +59,9 @@ public:
     std::vector<std::string> BreakLines(std::string_view markup, float width, float size, int maxLines) const;
 
 private:
-    // Hit-tests the box; `held` tells whether it is pressed now.
-    bool Hit(std::string_view id, ImVec2 min, ImVec2 max, bool enabled, bool& held);
+    // Hit-tests the box, grown to a thumb's size and cut to `clip`'s clip rectangle when given; `held`
+    // tells whether it is pressed now.
+    bool Hit(std::string_view id, ImVec2 min, ImVec2 max, bool enabled, bool& held, const ImDrawList* clip = nullptr);
 
     const FontSet& fonts;
     TapTargets& targets;

@@ -15,7 +15,7 @@ using Tavrel::K590::Data::Common::Upgrade;
 TEST(SettingData, ANewRecordHasEverythingOnAndStepOne) {
     EXPECT_EQ(DumpJson(Json(SettingData())),
               R"({"isEnableSound":true,"isEnableMusic":true,"isEnableShadow":true,"isEnablePostProcessing":true,)"
-              R"("isEnableKeepAwake":true,"isEnableLockFramerate":true,"fbConnectedID":"","gpConnectedID":"",)"
+              R"("isEnableKeepAwake":true,"isEnableLockFramerate":true,"isEnableHighFramerate":true,"fbConnectedID":"","gpConnectedID":"",)"
               R"("upgrade":0,"upgradeX10":true,"upgradeX100":true})");
 }
 

@@ -183,7 +183,7 @@ TEST_F(GameManagerTest, StoredSettingsAreApplied) {
     EXPECT_EQ(manager.SettingData().Upgrade(), K590::Data::Common::Upgrade::x10);
     manager.SettingData().SetIsEnableLockFramerate(true);
     manager.ApplySetting(&manager.SettingData());
-    EXPECT_EQ(outputs.targetFrameRate, 0);
+    EXPECT_EQ(outputs.targetFrameRate, GameManager::kHighFrameRate);
     manager.SaveSetting();
     EXPECT_NE(Stored(GameManager::SettingKey).find(R"("isEnableLockFramerate":true)"), std::string::npos);
 }

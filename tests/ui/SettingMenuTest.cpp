@@ -52,6 +52,7 @@ TEST_F(SettingMenuTest, EverySwitchWritesLabelsAppliesAndStoresAtOnce) {
         {"post", &Menu::TogglePostProcessing, &Menu::PostProcessing, &Data::IsEnablePostProcessing, "isEnablePostProcessing"},
         {"awake", &Menu::ToggleScreenAwake, &Menu::ScreenAwake, &Data::IsEnableKeepAwake, "isEnableKeepAwake"},
         {"framerate", &Menu::ToggleLockFrameRate, &Menu::Framerate, &Data::IsEnableLockFramerate, "isEnableLockFramerate"},
+        {"framerate60", &Menu::ToggleHighFrameRate, &Menu::HighFramerate, &Data::IsEnableHighFramerate, "isEnableHighFramerate"},
     };
     // Nothing is shown yet: a switch does nothing.
     menu.ToggleMusic(false);
@@ -61,7 +62,8 @@ TEST_F(SettingMenuTest, EverySwitchWritesLabelsAppliesAndStoresAtOnce) {
     menu.OnShow();
     // The start-up applied the stored (here the new) settings.
     EXPECT_TRUE(outputs.soundEnabled && outputs.musicEnabled && outputs.shadowLightsActive && outputs.postProcessingEnabled);
-    EXPECT_EQ(outputs.targetFrameRate, 0);
+    // Locked, at the high rate.
+    EXPECT_EQ(outputs.targetFrameRate, 60);
     for (const auto& c : cases) {
         EXPECT_EQ((menu.*c.shown)().label, "ON") << c.name;
         (menu.*c.toggle)(false);
@@ -75,7 +77,10 @@ TEST_F(SettingMenuTest, EverySwitchWritesLabelsAppliesAndStoresAtOnce) {
     EXPECT_FALSE(outputs.shadowLightsActive);
     EXPECT_FALSE(outputs.postProcessingEnabled);
     EXPECT_FALSE(outputs.keepScreenAwake);
-    EXPECT_GT(outputs.targetFrameRate, 0) << "unlocked";
+    EXPECT_EQ(outputs.targetFrameRate, K590::Managers::GameManager::kUnlockedFrameRate) << "unlocked";
+    // Locked again, the battery's rate holds.
+    menu.ToggleLockFrameRate(true);
+    EXPECT_EQ(outputs.targetFrameRate, 30);
     menu.OnHide();
     EXPECT_FALSE(menu.IsShown());
 }

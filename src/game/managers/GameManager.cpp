@@ -61,7 +61,8 @@ void GameManager::ApplySetting(const Data::Common::SettingData* setting) {
     settingOutputs->SetShadowLightsActive(settingData.IsEnableShadow());
     settingOutputs->SetPostProcessingEnabled(settingData.IsEnablePostProcessing());
     settingOutputs->SetKeepScreenAwake(settingData.IsEnableKeepAwake());
-    settingOutputs->SetTargetFrameRate(settingData.IsEnableLockFramerate() ? 0 : kUnlockedFrameRate);
+    const int locked = settingData.IsEnableHighFramerate() ? kHighFrameRate : kBatteryFrameRate;
+    settingOutputs->SetTargetFrameRate(settingData.IsEnableLockFramerate() ? locked : kUnlockedFrameRate);
 }
 
 void GameManager::SaveSetting() {

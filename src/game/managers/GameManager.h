@@ -56,6 +56,9 @@ public:
     static constexpr float kBossKillGoldFactor = 10.0f;
     // The frame rate when the player unlocks it.
     static constexpr int kUnlockedFrameRate = 120;
+    // A locked frame rate: the high one, or the one that spares the battery.
+    static constexpr int kHighFrameRate = 60;
+    static constexpr int kBatteryFrameRate = 30;
 
     // The base gold of one kill on a wave (the wave configuration's gold drop).
     using WaveGoldDrop = std::function<Tavrel::Common::Numerics::Big(std::int32_t waveIndex, bool isBoss)>;

@@ -14,7 +14,7 @@ public:
     virtual void SetShadowLightsActive(bool active) = 0;
     virtual void SetPostProcessingEnabled(bool enabled) = 0;
     virtual void SetKeepScreenAwake(bool keepAwake) = 0;
-    // Frames per second; 0 leaves the platform's default.
+    // Frames per second at most; the display's refresh may hold it lower.
     virtual void SetTargetFrameRate(int framesPerSecond) = 0;
 };
 

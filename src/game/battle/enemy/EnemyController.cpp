@@ -92,8 +92,9 @@ void EnemyController::OnGameTimeClockTick() {
     OnReceiveSkillEffectPerSecond.Raise(*this);
 }
 
-void EnemyController::ReceiveDamage(const Big& damage) {
+void EnemyController::ReceiveDamage(const Big& damage, bool critical) {
     if (!IsDead() && !isShielded) {
+        lastHitCritical = critical;
         data->DecreaseHP(damage);
         OnDamaged.Raise(*this, damage);
         OnHPChanged();

@@ -57,7 +57,10 @@ public:
     void BeginStep();
     void EndStep();
 
-    void ReceiveDamage(const Big& damage);
+    // `critical`: a tower's critical hit, which the screen shows in its own way.
+    void ReceiveDamage(const Big& damage, bool critical = false);
+    // Whether the damage OnDamaged tells of was a critical hit.
+    bool IsLastHitCritical() const { return lastHitCritical; }
     // A share of the maximum hit points; nothing for 0 or less.
     void ReceiveDamage(float percentage);
     void ReceiveHeal(const Big& heal);
@@ -141,6 +144,7 @@ private:
     Tavrel::Engine::ScaleTween* shrink = nullptr;
     Tavrel::Engine::Subscription gameTick;
     bool isShielded = false;
+    bool lastHitCritical = false;
     bool isBoss = false;
     bool dying = false;
     float speed = 1.0f;

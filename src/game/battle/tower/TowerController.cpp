@@ -216,11 +216,12 @@ bool TowerController::DamageTarget(EnemyController* enemy) {
     if (enemy == nullptr || !enemy->Damageable() || !towerData) return false;
     if (TriggerSkillEffect(Trigger::OnDamage, enemy)) return true;
     using Big = Tavrel::Common::Numerics::Big;
-    Big damage = towerData->RollDamage(services.random) *
+    bool critical = false;
+    Big damage = towerData->RollDamage(services.random, critical) *
                  (enemy->IsBoss() ? towerData->OutputDamageModifierToBoss() : towerData->OutputDamageModifierToNormal());
     damage = damage + enemy->MaximumHP() * towerData->OutputDamageMaxHPModifier();
     damage = damage + enemy->CurrentHP() * towerData->OutputDamageRemainingHPModifier();
-    enemy->ReceiveDamage(damage);
+    enemy->ReceiveDamage(damage, critical);
     return true;
 }
 

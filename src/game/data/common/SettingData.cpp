@@ -14,6 +14,7 @@ void to_json(Json& json, const SettingData& data) {
     json["isEnablePostProcessing"] = data.isEnablePostProcessing;
     json["isEnableKeepAwake"] = data.isEnableKeepAwake;
     json["isEnableLockFramerate"] = data.isEnableLockFramerate;
+    json["isEnableHighFramerate"] = data.isEnableHighFramerate;
     json["fbConnectedID"] = data.fbConnectedID;
     json["gpConnectedID"] = data.gpConnectedID;
     json["upgrade"] = static_cast<std::int32_t>(data.upgrade);
@@ -31,6 +32,7 @@ void from_json(const Json& json, SettingData& data) {
     read.isEnablePostProcessing = reader.GetBool("isEnablePostProcessing", read.isEnablePostProcessing);
     read.isEnableKeepAwake = reader.GetBool("isEnableKeepAwake", read.isEnableKeepAwake);
     read.isEnableLockFramerate = reader.GetBool("isEnableLockFramerate", read.isEnableLockFramerate);
+    read.isEnableHighFramerate = reader.GetBool("isEnableHighFramerate", read.isEnableHighFramerate);
     read.fbConnectedID = reader.GetString("fbConnectedID", read.fbConnectedID);
     read.gpConnectedID = reader.GetString("gpConnectedID", read.gpConnectedID);
     const std::int32_t step = reader.GetInt("upgrade", 0);

@@ -22,6 +22,9 @@ public:
     void SetIsEnableKeepAwake(bool value) { isEnableKeepAwake = value; }
     bool IsEnableLockFramerate() const { return isEnableLockFramerate; }
     void SetIsEnableLockFramerate(bool value) { isEnableLockFramerate = value; }
+    // While the frame rate is locked: 60 frames a second, or 30 to spare the battery.
+    bool IsEnableHighFramerate() const { return isEnableHighFramerate; }
+    void SetIsEnableHighFramerate(bool value) { isEnableHighFramerate = value; }
     Common::Upgrade Upgrade() const { return upgrade; }
     void SetUpgrade(Common::Upgrade value) { upgrade = value; }
 
@@ -37,6 +40,7 @@ private:
     bool isEnablePostProcessing = true;
     bool isEnableKeepAwake = true;
     bool isEnableLockFramerate = true;
+    bool isEnableHighFramerate = true;
     std::string fbConnectedID;
     std::string gpConnectedID;
     Common::Upgrade upgrade = Common::Upgrade::x1;

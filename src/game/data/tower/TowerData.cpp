@@ -69,7 +69,13 @@ bool TowerData::IsDealCriticalDamage(Tavrel::Engine::Random& random) const {
 }
 
 TowerData::Big TowerData::RollDamage(Tavrel::Engine::Random& random) const {
-    return IsDealCriticalDamage(random) ? outputCriticalDamage : outputDamage;
+    bool critical = false;
+    return RollDamage(random, critical);
+}
+
+TowerData::Big TowerData::RollDamage(Tavrel::Engine::Random& random, bool& critical) const {
+    critical = IsDealCriticalDamage(random);
+    return critical ? outputCriticalDamage : outputDamage;
 }
 
 void TowerData::SetAttackInterval(float value) {

@@ -98,6 +98,8 @@ public:
     const Big& CriticalDamage() const { return outputCriticalDamage; }
     // The damage of one hit: rolls for a critical hit on `random` only when the chance is above 0.
     Big RollDamage(Tavrel::Engine::Random& random) const;
+    // The same draw, telling whether it was a critical hit.
+    Big RollDamage(Tavrel::Engine::Random& random, bool& critical) const;
     // The critical roll alone.
     bool IsDealCriticalDamage(Tavrel::Engine::Random& random) const;
     bool CanDealCriticalDamage() const { return criticalChance > 0.0f; }

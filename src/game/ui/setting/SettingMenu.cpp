@@ -13,8 +13,9 @@ void SettingMenu::OnShow() {
     SetSoundToggle();
     SetShadowToggle();
     SetPostProcessingToggle();
-    // The menu shows all six switches, so the last two are read as well.
+    // The menu shows all seven switches, so the last three are read as well.
     SetFramerateToggle();
+    SetHighFramerateToggle();
     SetScreenAwakeToggle();
 }
 
@@ -43,6 +44,7 @@ void SettingMenu::ToggleShadow(bool isOn) { Write(shadow, isOn, &SettingData::Se
 void SettingMenu::TogglePostProcessing(bool isOn) { Write(postProcessing, isOn, &SettingData::SetIsEnablePostProcessing); }
 void SettingMenu::ToggleScreenAwake(bool isOn) { Write(screenAwake, isOn, &SettingData::SetIsEnableKeepAwake); }
 void SettingMenu::ToggleLockFrameRate(bool isOn) { Write(framerate, isOn, &SettingData::SetIsEnableLockFramerate); }
+void SettingMenu::ToggleHighFrameRate(bool isOn) { Write(highFramerate, isOn, &SettingData::SetIsEnableHighFramerate); }
 
 void SettingMenu::SetMusicToggle() {
     if (data != nullptr) Show(music, data->IsEnableMusic());
@@ -58,6 +60,9 @@ void SettingMenu::SetPostProcessingToggle() {
 }
 void SettingMenu::SetFramerateToggle() {
     if (data != nullptr) Show(framerate, data->IsEnableLockFramerate());
+}
+void SettingMenu::SetHighFramerateToggle() {
+    if (data != nullptr) Show(highFramerate, data->IsEnableHighFramerate());
 }
 void SettingMenu::SetScreenAwakeToggle() {
     if (data != nullptr) Show(screenAwake, data->IsEnableKeepAwake());

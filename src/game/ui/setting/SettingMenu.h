@@ -1,5 +1,5 @@
-// The settings menu as a view-model: six switches (music, sound, shadows, post-processing, frame
-// rate, screen awake) with their "ON"/"OFF" labels over the game manager's settings record. A switch
+// The settings menu as a view-model: seven switches (music, sound, shadows, post-processing, frame
+// rate lock, 60 or 30 frames a second, screen awake) with their "ON"/"OFF" labels over the game manager's settings record. A switch
 // applies the whole record at once and stores it at once, so a change survives the window closing
 // while the menu is open; closing the menu stores it too.
 #pragma once
@@ -33,12 +33,14 @@ public:
     void TogglePostProcessing(bool isOn);
     void ToggleScreenAwake(bool isOn);
     void ToggleLockFrameRate(bool isOn);
+    void ToggleHighFrameRate(bool isOn);
 
     void SetMusicToggle();
     void SetSoundToggle();
     void SetShadowToggle();
     void SetPostProcessingToggle();
     void SetFramerateToggle();
+    void SetHighFramerateToggle();
     void SetScreenAwakeToggle();
 
     const Toggle& Music() const { return music; }
@@ -46,6 +48,7 @@ public:
     const Toggle& Shadow() const { return shadow; }
     const Toggle& PostProcessing() const { return postProcessing; }
     const Toggle& Framerate() const { return framerate; }
+    const Toggle& HighFramerate() const { return highFramerate; }
     const Toggle& ScreenAwake() const { return screenAwake; }
 
 private:
@@ -59,6 +62,7 @@ private:
     Toggle shadow;
     Toggle postProcessing;
     Toggle framerate;
+    Toggle highFramerate;
     Toggle screenAwake;
 };
 
