@@ -77,7 +77,6 @@ Tavrel::Engine::Json SimShop::OffersJson() {
     menu.Refresh();
     Tavrel::Engine::Json offers = Tavrel::Engine::Json::array();
     for (const auto& offer : menu.Offers()) {
-        if (offer.kind == ShopMenu::Kind::Lock) continue;
         offers.push_back({{"name", offer.name},
                           {"priceType", Data::Common::PriceTypeName(offer.priceType)},
                           {"price", Tavrel::Common::Text::FormatGeneral(offer.price)},

@@ -27,7 +27,7 @@ public:
     // Free crates and videos; towers and gem upgrades the gems cover beyond kGemsKept; medal
     // upgrades that cost at most half the medals held, cheapest first. How many were bought.
     int AutoBuy();
-    // The day's offers: name, priceType, price, canBuy.
+    // The day's offers in the shop's order (the window's `shop-buy-<index>`): name, priceType, price, canBuy.
     Tavrel::Engine::Json OffersJson();
     // Each upgrade on sale: name, level, price.
     Tavrel::Engine::Json UpgradesJson();

@@ -79,6 +79,7 @@ void HudScreen::OnKey(const std::string& key) {
         overlayStage = (overlayStage + 1) % 3;
         return;
     }
+    if (ScrollShop(key)) return;
     if (key != "Escape") return;
     if (houseVideo.IsShowing()) {
         houseVideo.Skip();
@@ -124,6 +125,7 @@ void HudScreen::Follow() {
         skillSound = game.Skills().OnSound.Subscribe([this](const std::string&) { sound.PlaySound("hit"); });
     }
     FollowAchievements(session != followedSession);
+    FollowShop();
     if (session == followedSession) return;
     followedSession = session;
     mainMenu->Show();
@@ -225,6 +227,7 @@ void HudScreen::Draw() {
     DrawPlayerMenuButton(ui, d, at);
     DrawSummonButton(ui, d, at);
     DrawAchievementButton(ui, d, at);
+    DrawShopButton(ui, d, at);
     TapPedestals(ui, d, field, at);
     DrawTopBar(ui, d, at);
     if (mainMenu) DrawBoostIndicators(ui, d, *mainMenu, ImVec2(at.left + ui.S(14.0f), at.top + at.barHeight + ui.S(10.0f)));
