@@ -55,17 +55,11 @@ void HudScreen::DrawShopButton(Widgets& ui, ImDrawList& d, const Layout& at) {
 }
 
 bool HudScreen::IsShopMarkShown() {
-    // Checked once a second: a free crate or video waits.
+    // Looked at once a second; the countdowns of an open shop follow at the same beat.
     if (time - shopMarkCheckedAt >= 1.0f || shopMarkCheckedAt < 0.0f) {
         shopMarkCheckedAt = time;
-        shopMenu->Refresh();
-        shopMark = false;
-        for (const auto& offer : shopMenu->Offers()) {
-            if (offer.canBuy && ((offer.kind == ShopMenu::Kind::Crate && offer.displayPrice == ShopMenu::Free) ||
-                                 (offer.kind == ShopMenu::Kind::Ad && game.Player().IsFinishedTutorial()))) {
-                shopMark = true;
-            }
-        }
+        shopMark = shopMenu->HasFreeOffer();
+        if (shopMenu->IsShown()) shopMenu->Refresh();
     }
     return shopMark;
 }

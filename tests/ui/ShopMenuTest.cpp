@@ -3,13 +3,18 @@
 // then free again; a gem pack through the desktop's purchase interface grants nothing; an upgrade
 // bought with medals; what the cells show agrees with what a purchase charges.
 #include "engine/ads/PurchaseService.h"
+#include "engine/store/SqliteStore.h"
 #include "engine/ui/DialogService.h"
 #include "game/Game.h"
 #include "game/ui/shop/ShopMenu.h"
+#include "support/KilledChild.h"
 #include "support/ShippedAssets.h"
 #include "support/TestClock.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -148,6 +153,66 @@ TEST_F(ShopMenuTest, AGemPackMeetsThePurchaseInterfaceAndAnUpgradeIsBoughtWithMe
     EXPECT_GT(menu->Offers()[static_cast<std::size_t>(firepower)].price, price);
     Start();
     EXPECT_EQ(menu->Offers()[static_cast<std::size_t>(firepower)].detail.rfind("Lv1", 0), 0u);
+}
+
+// A game killed at some moment of a run of upgrade and tower purchases: after the restart the medals
+// and gems paid match the levels and the sold-out slots stored, whatever step the kill met.
+TEST(ShopKillTest, AGameKilledAmidPurchasesKeepsChargeAndGoodsTogether) {
+    for (const useconds_t delay : {0u, 1500u, 4000u, 12000u}) {
+        SCOPED_TRACE(delay);
+        const auto folder = std::filesystem::temp_directory_path() / ("k590-shop-kill-" + std::to_string(getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        const std::string file = (folder / "store.sqlite").string();
+        Engine::ManualDeviceClock clock{K590Test::kFixedNow + 10 * Engine::kTicksPerHour};
+        std::vector<std::string> messages;
+        const Engine::Log log = Engine::Log::Recording(messages);
+        Engine::UnavailablePurchaseService purchases;
+        const auto open = [&](Engine::KeyValueStore& store, auto&& use) {
+            K590::Game game(K590::Game::Services{store, clock, log, 9, K590Test::ShippedAssets()});
+            game.Frame();
+            Engine::DialogService dialogs(game.GetScene().Clocks().Real());
+            K590::UI::Summon::SummonDialog dialog(game.Player(), dialogs);
+            ShopMenu menu({game.Context(), game.Manager(), game.Player(), game.Ads(), purchases, dialogs, dialog,
+                           K590Test::ShippedAssets().shop, K590Test::ShippedAssets().tower.towersDataBank});
+            menu.Refresh();
+            use(game, menu);
+        };
+        const auto run = K590Test::RunUntilKilled(
+            [&](const K590Test::Report& report) {
+                Engine::SqliteStore disk(file);
+                open(disk, [&](K590::Game& game, ShopMenu& menu) {
+                    game.Player().PlayerData()->SetMedal(Big(1.0e6f));
+                    game.Player().PlayerData()->SetGem(Big(1.0e4f));
+                    game.Player().SavePlayerData();
+                    report("ready");
+                    std::string why;
+                    for (int round = 0; round < 60; ++round) {
+                        menu.Buy(static_cast<std::size_t>(menu.Find("Firepower")), why);
+                        menu.Buy(static_cast<std::size_t>(round % 3), why);
+                    }
+                    report("done");
+                });
+                for (;;) pause();
+            },
+            [](const std::vector<std::string>& lines) { return !lines.empty(); }, delay);
+        ASSERT_FALSE(run.lines.empty()) << run.Ended();
+        Engine::SqliteStore disk(file);
+        open(disk, [&](K590::Game& game, ShopMenu& menu) {
+            const auto& offer = menu.Offers()[static_cast<std::size_t>(menu.Find("Firepower"))];
+            const auto* upgrade = menu.UpgradeOf(offer);
+            const int level = game.Player().Upgrades().Level(*upgrade);
+            float medals = 1.0e6f;
+            for (int k = 0; k < level; ++k) medals -= upgrade->Price(static_cast<float>(k) * upgrade->IncreasedPercentage(), 50.0f);
+            EXPECT_NEAR(game.Player().PlayerData()->Medal().ToFloat(), medals, 1.0f) << "level " << level;
+            float gems = 1.0e4f;
+            for (std::size_t i = 0; i < 3; ++i) {
+                if (menu.Offers()[i].displayPrice == ShopMenu::Bought) gems -= menu.Offers()[i].price;
+            }
+            EXPECT_NEAR(game.Player().PlayerData()->Gem().ToFloat(), gems, 0.5f);
+        });
+        std::filesystem::remove_all(folder);
+    }
 }
 
 }  // namespace

@@ -160,6 +160,17 @@ ShopMenu::Offer ShopMenu::DescribeBundle(std::size_t index) {
     return offer;
 }
 
+bool ShopMenu::HasFreeOffer() {
+    for (auto& crate : crates) {
+        if (crate->IsEligible()) return true;
+    }
+    if (!services.player.IsFinishedTutorial() || !services.ads.IsReady()) return false;
+    for (auto& ad : ads) {
+        if (ad->IsEligible()) return true;
+    }
+    return false;
+}
+
 void ShopMenu::Refresh() {
     rows.clear();
     offers.clear();

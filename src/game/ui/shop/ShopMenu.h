@@ -76,6 +76,8 @@ public:
     void OnHide();
     bool IsShown() const { return shown; }
 
+    // A crate is free or (the tutorial over) a video ready, without working out the day's towers.
+    bool HasFreeOffer();
     // Works out every cell again (the day's towers, prices, enabled buttons, countdowns).
     void Refresh();
     const std::vector<Row>& Rows() const { return rows; }
