@@ -195,3 +195,36 @@ void BM_RunningBattleTowerDetailFrame(benchmark::State& state) { RunBattleScreen
 BENCHMARK(BM_RunningBattleTowerDetailFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The whole screen under the open shop, turned a page a frame from its top to its end and back.
+void BM_ShopScrollFrame(benchmark::State& state) {
+    const auto assets = K590::Bench::LoadOrSkip(state);
+    if (!assets) return;
+    Engine::MemoryStore store;
+    const Engine::ManualDeviceClock clock{638396640000000000};
+    std::vector<std::string> messages;
+    const auto log = Engine::Log::Recording(messages);
+    K590::Frontend::GameWindow& window = Window();
+    Engine::SilentAudioOutput audio;
+    K590::Frontend::FrontendSettingOutputs outputs(audio, window.Backend());
+    K590::Game game({store, clock, log, 7, *assets, &outputs});
+    game.Frame();
+    K590::Frontend::HudScreen screen({game, game.GetScene().Clocks().Real(), audio, window.Fonts(), outputs, &window.Backend()});
+    window.BeginFrame();
+    screen.Draw();
+    window.EndFrame();
+    screen.OpenShop();
+    if (screen.Shop() == nullptr || !screen.Shop()->IsShown()) {
+        state.SkipWithError("the shop did not open");
+        return;
+    }
+    int page = 0;
+    for (auto _ : state) {
+        screen.OnKey(page++ % 8 < 4 ? "PageDown" : "PageUp");
+        window.BeginFrame();
+        screen.Draw();
+        window.EndFrame();
+    }
+    state.counters["offers"] = static_cast<double>(screen.Shop()->Offers().size());
+}
+BENCHMARK(BM_ShopScrollFrame)->Unit(benchmark::kMillisecond);

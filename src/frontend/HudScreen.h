@@ -114,6 +114,8 @@ public:
     const UI::Summon::SummonMenu* Summon() const { return summonMenu.get(); }
     // The shop menu (null before the game's first frame).
     const UI::Shop::ShopMenu* Shop() const { return shopMenu.get(); }
+    // Opens the shop at its top, as its button does.
+    void OpenShop();
     // The player menu (null before the game's first frame) and the texts of its cells in the last frame.
     const UI::Player::PlayerMenu* PlayerMenu() const { return playerMenu.get(); }
     const std::vector<std::string>& ShownPlayerMenuCells() const { return shownPlayerMenuCells; }

@@ -25,6 +25,13 @@ void HudScreen::FollowShop() {
     shopEvents += manager.OnGameReset.Subscribe([this] { shopHighlight = true; });
 }
 
+void HudScreen::OpenShop() {
+    if (!shopMenu || !dialogs.Show(ShopMenu::MenuName, {"Shop", "", 0.0f, [this] { shopMenu->OnHide(); }})) return;
+    shopScroll.SetScrollOffset(0.0f);
+    shopMenu->Show();
+    shopHighlight = false;
+}
+
 void HudScreen::DrawShopButton(Widgets& ui, ImDrawList& d, const Layout& at) {
     if (!shopMenu) return;
     // Slot 3 of the column of round buttons down the right edge.
@@ -35,11 +42,7 @@ void HudScreen::DrawShopButton(Widgets& ui, ImDrawList& d, const Layout& at) {
     }
     if (ui.IconButton(d, "shop", center, 28.0f, "", {IM_COL32(60, 150, 90, 255), IM_COL32(30, 90, 50, 255)})) {
         sound.PlaySound("tap");
-        if (dialogs.Show(ShopMenu::MenuName, {"Shop", "", 0.0f, [this] { shopMenu->OnHide(); }})) {
-            shopScroll.SetScrollOffset(0.0f);
-            shopMenu->Show();
-            shopHighlight = false;
-        }
+        OpenShop();
     }
     // A cart: its basket and two wheels.
     const float s = ui.S(1.0f);
