@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -206,29 +207,51 @@ BENCHMARK(BM_RunningBattleTowerDetailFrame)->Unit(benchmark::kMillisecond);
 
 namespace {
 
+// A new game on a memory store with its screen, for the benchmarks of the menus over it.
+struct MenuStage {
+    explicit MenuStage(const K590::GameAssets& assets)
+        : log(Engine::Log::Recording(messages)),
+          window(Window()),
+          outputs(audio, window.Backend()),
+          game({store, clock, log, 7, assets, &outputs}) {
+        game.Frame();
+    }
+    // Makes the screen and draws its first frame (the view-models are made there).
+    K590::Frontend::HudScreen& Show() {
+        screen.emplace(K590::Frontend::HudScreen::Services{game, game.GetScene().Clocks().Real(), audio, window.Fonts(), outputs, &window.Backend()});
+        DrawFrame();
+        return *screen;
+    }
+    void DrawFrame() {
+        window.BeginFrame();
+        screen->Draw();
+        window.EndFrame();
+    }
+
+    Engine::MemoryStore store;
+    const Engine::ManualDeviceClock clock{638396640000000000};
+    std::vector<std::string> messages;
+    const Engine::Log log;
+    K590::Frontend::GameWindow& window;
+    Engine::SilentAudioOutput audio;
+    K590::Frontend::FrontendSettingOutputs outputs;
+    K590::Game game;
+    std::optional<K590::Frontend::HudScreen> screen;
+};
+
 // The player menu's armory with every kind of the catalogue owned, scrolled a little every frame,
 // from the top to the bottom and again: titles, cards, models, bars and buttons.
 void BM_ArmoryScrollFrame(benchmark::State& state) {
     const auto assets = K590::Bench::LoadOrSkip(state);
     if (!assets) return;
-    Engine::MemoryStore store;
-    const Engine::ManualDeviceClock clock{638396640000000000};
-    std::vector<std::string> messages;
-    const auto log = Engine::Log::Recording(messages);
-    K590::Frontend::GameWindow& window = Window();
-    Engine::SilentAudioOutput audio;
-    K590::Frontend::FrontendSettingOutputs outputs(audio, window.Backend());
-    K590::Game game({store, clock, log, 7, *assets, &outputs});
-    game.Frame();
+    MenuStage stage(*assets);
+    auto& game = stage.game;
     for (std::int32_t rarity = 0; rarity < K590::Data::Tower::kTowerRarityCount; ++rarity) {
         for (const auto& kind : assets->tower.towersDataBank.Towers(static_cast<K590::Data::Tower::TowerRarity>(rarity))) {
             game.Player().Towers().AddTower(kind.Name());
         }
     }
-    K590::Frontend::HudScreen screen({game, game.GetScene().Clocks().Real(), audio, window.Fonts(), outputs, &window.Backend()});
-    window.BeginFrame();
-    screen.Draw();
-    window.EndFrame();
+    auto& screen = stage.Show();
     if (screen.PlayerMenu() == nullptr) {
         state.SkipWithError("the player menu was not made");
         return;
@@ -240,14 +263,32 @@ void BM_ArmoryScrollFrame(benchmark::State& state) {
     for (auto _ : state) {
         offset = offset > 1200.0f ? 0.0f : offset + 37.0f;
         screen.SetCollectionScroll(offset);
-        window.BeginFrame();
-        screen.Draw();
-        window.EndFrame();
+        stage.DrawFrame();
         cells = screen.ShownPlayerMenuCells().size();
     }
     state.counters["shownCells"] = static_cast<double>(cells);
     state.counters["kinds"] = static_cast<double>(game.Player().Towers().TotalTowers());
 }
 BENCHMARK(BM_ArmoryScrollFrame)->Unit(benchmark::kMillisecond);
+
+// The whole screen under the open shop, turned a page a frame from its top to its end and back.
+void BM_ShopScrollFrame(benchmark::State& state) {
+    const auto assets = K590::Bench::LoadOrSkip(state);
+    if (!assets) return;
+    MenuStage stage(*assets);
+    auto& screen = stage.Show();
+    screen.OpenShop();
+    if (screen.Shop() == nullptr || !screen.Shop()->IsShown()) {
+        state.SkipWithError("the shop did not open");
+        return;
+    }
+    int page = 0;
+    for (auto _ : state) {
+        screen.OnKey(page++ % 8 < 4 ? "PageDown" : "PageUp");
+        stage.DrawFrame();
+    }
+    state.counters["offers"] = static_cast<double>(screen.Shop()->Offers().size());
+}
+BENCHMARK(BM_ShopScrollFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -69,6 +69,9 @@ K590::Data::Tower::TowerAssets SixtyKinds(std::vector<std::string>& names) {
     source.Replace(K590::Player::PlayerSettings::File, Engine::DumpJson(newPlayer));
     // The shipped packs name the shipped kinds, which this catalogue renames.
     source.Replace(K590::Data::Summon::SummonCatalogue::File, R"({"summonPacks": []})");
+    // So does the shop.
+    source.Replace(K590::Data::Shop::ShopCatalogue::File, R"({"upgrades": [], "towerPrices": {"Common": 1, "Uncommon": 1,
+        "Rare": 1, "Epic": 1, "Legendary": 1, "Mystical": 1}, "resetTowers": [[], [], [], [], [], []], "rows": [], "bundles": []})");
     return K590::Bench::LoadOrThrow(source).tower;
 }
 

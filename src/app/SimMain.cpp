@@ -130,7 +130,7 @@ Engine::Json AchievementsJson(const K590::Managers::AchievementsManager& achieve
     return list;
 }
 
-Engine::Json SummaryJson(K590::Game& game) {
+Engine::Json SummaryJson(K590::Game& game, K590::App::SimShop& shop) {
     Engine::Json summary = Engine::Json::object();
     summary["wave"] = game.Manager().CurrentWaveIndex();
     const auto& player = game.Player();
@@ -160,6 +160,9 @@ Engine::Json SummaryJson(K590::Game& game) {
     const auto& offline = game.Manager().OfflineGold().Offer();
     summary["offlineGold"] = offline ? Engine::Json(offline->ToString()) : Engine::Json();
     summary["stateHash"] = StateHash(game);
+    // After the hash: working out the day's offers may draw them.
+    summary["offers"] = shop.OffersJson();
+    summary["upgrades"] = shop.UpgradesJson();
     return summary;
 }
 
@@ -299,10 +302,10 @@ int main(int argc, char** argv) {
         for (const auto& refusal : player.Refusals()) std::fprintf(stderr, "k590-sim: %s\n", refusal.c_str());
 
         if (options.json) {
-            std::cout << SummaryJson(game).dump() << "\n";
+            std::cout << SummaryJson(game, player.Shop()).dump() << "\n";
         } else {
             auto state = StateJson(game);
-            state["summary"] = SummaryJson(game);
+            state["summary"] = SummaryJson(game, player.Shop());
             std::cout << state.dump(2) << "\n";
         }
         return player.Refusals().empty() ? 0 : K590::App::kSimRefusedExitCode;

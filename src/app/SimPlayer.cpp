@@ -23,6 +23,7 @@ const char* ActionName(SimAction::Kind kind) {
         case SimAction::Kind::Step: return "step";
         case SimAction::Kind::Summon: return "summon";
         case SimAction::Kind::Claim: return "claim";
+        case SimAction::Kind::Buy: return "buy";
         case SimAction::Kind::CollectOffline: return "collectOffline";
         case SimAction::Kind::UnlockSlot: return "unlockSlot";
         case SimAction::Kind::Reroll: return "reroll";
@@ -133,6 +134,9 @@ void SimPlayer::Do(const SimAction& action) {
         case SimAction::Kind::Summon:
             if (!summons.Summon(action.pack, why)) return Refuse(action, why);
             return;
+        case SimAction::Kind::Buy:
+            if (!shop.Buy(action.offer, why)) return Refuse(action, why);
+            return;
         case SimAction::Kind::Step:
             manager.SettingData().SetUpgrade(action.upgrade);
             manager.SaveSetting();
@@ -190,6 +194,7 @@ void SimPlayer::PlayOnce() {
     // packs the purse still covers; then the strongest towers waiting go onto the free pedestals.
     PlaySkills();
     summons.AutoSummon();
+    shop.AutoBuy();
     auto waiting = player->Towers().DormantTowers();
     std::sort(waiting.begin(), waiting.end(), [](const auto* a, const auto* b) { return a->DPS() > b->DPS(); });
     std::size_t placed = 0;

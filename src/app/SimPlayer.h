@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/SimScript.h"
+#include "app/SimShop.h"
 #include "app/SimSummons.h"
 #include "game/Game.h"
 
@@ -20,7 +21,9 @@ public:
     static constexpr int kPurchasesPerTurn = 50;
 
     SimPlayer(Game& game, std::vector<SimAction> script, bool automatic)
-        : game(game), script(std::move(script)), automatic(automatic), summons(game) {}
+        : game(game), script(std::move(script)), automatic(automatic), summons(game), shop(game) {}
+
+    SimShop& Shop() { return shop; }
 
     // Carries out what is due by `gameSeconds` of play.
     void Step(double gameSeconds);
@@ -48,6 +51,7 @@ private:
     double nextAutoTurn = 0.0;
     std::vector<std::string> refusals;
     SimSummons summons;
+    SimShop shop;
 };
 
 }  // namespace Tavrel::K590::App

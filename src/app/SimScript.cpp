@@ -55,6 +55,10 @@ SimAction ReadAction(const JsonReader& entry) {
         action.kind = SimAction::Kind::Summon;
         action.pack = entry["pack"].AsInt();
         if (action.pack < 0) entry["pack"].Fail("must be a pack index, 0 or more");
+    } else if (kind == "buy") {
+        action.kind = SimAction::Kind::Buy;
+        action.offer = entry["offer"].AsString();
+        if (action.offer.empty()) entry["offer"].Fail("must name a shop offer");
     } else if (kind == "claim") {
         action.kind = SimAction::Kind::Claim;
         action.achievement = entry["achievement"].AsString();
@@ -69,7 +73,7 @@ SimAction ReadAction(const JsonReader& entry) {
         if (action.slot < 0 || action.slot > 2) entry["slot"].Fail("must be a skill slot, 0 to 2");
     } else {
         entry["do"].Fail("must be one of place, levelUp, rankUp, evolve, start, goToWave, reset, step, summon, claim, collectOffline, "
-                         "unlockSlot, reroll, useSkill, not \"" + Engine::ShownName(kind) + "\"");
+                         "unlockSlot, reroll, useSkill, buy, not \"" + Engine::ShownName(kind) + "\"");
     }
     const bool onPedestal = action.kind == SimAction::Kind::Place || action.kind == SimAction::Kind::LevelUp ||
                             action.kind == SimAction::Kind::RankUp || action.kind == SimAction::Kind::Evolve;

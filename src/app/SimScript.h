@@ -16,13 +16,15 @@
 namespace Tavrel::K590::App {
 
 struct SimAction {
-    enum class Kind { Place, LevelUp, RankUp, Evolve, Start, GoToWave, Reset, Step, Summon, Claim, CollectOffline, UnlockSlot, Reroll, UseSkill };
+    enum class Kind { Place, LevelUp, RankUp, Evolve, Start, GoToWave, Reset, Step, Summon, Claim, CollectOffline, UnlockSlot, Reroll, UseSkill, Buy };
     // Seconds of game time after start-up.
     double at = 0.0;
     Kind kind = Kind::Start;
     std::string tower;
     // The achievement's name (Claim).
     std::string achievement;
+    // The shop offer's name (Buy).
+    std::string offer;
     // The pedestal's index on the map (Place, LevelUp, RankUp, Evolve).
     std::int32_t pedestal = -1;
     std::int32_t wave = 1;

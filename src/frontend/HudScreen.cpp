@@ -79,6 +79,7 @@ void HudScreen::OnKey(const std::string& key) {
         overlayStage = (overlayStage + 1) % 3;
         return;
     }
+    if (ScrollShop(key)) return;
     if (key != "Escape") return;
     if (houseVideo.IsShowing()) {
         houseVideo.Skip();
@@ -126,6 +127,7 @@ void HudScreen::Follow() {
         skillSound = game.Skills().OnSound.Subscribe([this](const std::string&) { sound.PlaySound("hit"); });
     }
     FollowAchievements(session != followedSession);
+    FollowShop();
     if (session == followedSession) return;
     followedSession = session;
     mainMenu->Show();
@@ -234,6 +236,7 @@ void HudScreen::Draw() {
     DrawPlayerMenuButton(ui, d, at);
     DrawSummonButton(ui, d, at);
     DrawAchievementButton(ui, d, at);
+    DrawShopButton(ui, d, at);
     TapPedestals(ui, d, field, at);
     DrawTopBar(ui, d, at);
     DrawFlyingGold(ui, d, field, at);

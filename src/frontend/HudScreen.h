@@ -23,6 +23,7 @@
 #include "game/ui/common/UISafeArea.h"
 #include "game/ui/debug/HardwareInfo.h"
 #include "game/ui/exit/ExitDialog.h"
+#include "engine/ads/PurchaseService.h"
 #include "game/ui/achievement/AchievementButton.h"
 #include "game/ui/achievement/AchievementMenu.h"
 #include "game/ui/main/EnemyHPBar.h"
@@ -35,6 +36,7 @@
 #include "game/ui/setting/SaveCodeDialog.h"
 #include "game/ui/setting/SettingMenu.h"
 #include "game/ui/setting/SoundManager.h"
+#include "game/ui/shop/ShopMenu.h"
 #include "game/ui/summon/SummonMenu.h"
 #include "game/ui/tower/TowerList.h"
 #include "game/ui/tower/TowerViews.h"
@@ -114,6 +116,10 @@ public:
     std::uint64_t TowerDetailRedraws() const { return detailRedraws; }
     // The summon menu with its reveal (null before the game's first frame).
     const UI::Summon::SummonMenu* Summon() const { return summonMenu.get(); }
+    // The shop menu (null before the game's first frame).
+    const UI::Shop::ShopMenu* Shop() const { return shopMenu.get(); }
+    // Opens the shop at its top, as its button does.
+    void OpenShop();
     // The player menu (null before the game's first frame) and the texts of its cells in the last frame.
     const UI::Player::PlayerMenu* PlayerMenu() const { return playerMenu.get(); }
     UI::Player::PlayerMenu* PlayerMenu() { return playerMenu.get(); }
@@ -331,6 +337,23 @@ private:
     bool CloseSummonView(const std::string& name);
     std::unique_ptr<UI::Summon::SummonMenu> summonMenu;
     Tavrel::Engine::Subscription summonHidden;
+    // ---- the shop (HudScreenShop.cpp) ----
+    void FollowShop();
+    void DrawShopButton(Widgets& ui, ImDrawList& d, const Layout& at);
+    bool DrawShopViews(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at);
+    void DrawShopMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max);
+    // PageDown and PageUp turn the open shop's list by a screenful; true when they did.
+    bool ScrollShop(const std::string& key);
+    // A free crate or video waits (looked at once a second).
+    bool IsShopMarkShown();
+    // The desktop has no store for real money.
+    Tavrel::Engine::UnavailablePurchaseService purchases;
+    std::unique_ptr<UI::Shop::ShopMenu> shopMenu;
+    Tavrel::Engine::SubscriptionSet shopEvents;
+    Tavrel::Engine::RecyclingList shopScroll;
+    bool shopHighlight = false;
+    bool shopMark = false;
+    float shopMarkCheckedAt = -1.0f;
     // ---- the achievements and the offline gold (HudScreenAchievements.cpp) ----
     // Makes their view-models once the game has its session; shows the button again for a new run.
     void FollowAchievements(bool newSession);

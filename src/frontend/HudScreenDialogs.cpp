@@ -27,6 +27,7 @@ bool HudScreen::DrawDialogs(Widgets& ui, ImDrawList& d, const Layout& at) {
     if (DrawSummonViews(ui, d, std::string(dialog.name), at)) return false;
     if (DrawTowerViews(ui, d, std::string(dialog.name), at)) return false;
     if (DrawAchievementViews(ui, d, std::string(dialog.name), at)) return false;
+    if (DrawShopViews(ui, d, std::string(dialog.name), at)) return false;
     if (DrawSaveCodeDialog(ui, d, std::string(dialog.name), at)) return false;
     if (DrawCollectionViews(ui, d, std::string(dialog.name), at)) return false;
     if (dialog.name == UI::Player::PlayerMenu::DialogName && playerMenu) {

@@ -7,7 +7,7 @@
 namespace Tavrel::K590 {
 
 Game::Game(const Services& services)
-    : random(services.seed), context{services.store, services.deviceClock, random, services.log} {
+    : assets(services.assets), random(services.seed), context{services.store, services.deviceClock, random, services.log} {
     scene.SetErrorSink([log = &services.log](const std::string& where, const std::exception& error) {
         log->Error(where + ": " + error.what());
     });

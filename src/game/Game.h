@@ -68,7 +68,12 @@ public:
     // The application quits: the session is saved with the moment.
     void Quit() { manager->OnApplicationQuit(); }
 
+    // What the shop's menu is built from: the services, the shop and tower catalogues.
+    GameContext& Context() { return context; }
+    const GameAssets& Assets() const { return assets; }
+
 private:
+    const GameAssets& assets;
     Tavrel::Engine::RandomSources random;
     GameContext context;
     Tavrel::Engine::Scene scene;

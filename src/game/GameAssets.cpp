@@ -60,6 +60,7 @@ GameAssets LoadGameAssets(const Tavrel::Engine::AssetSource& source, Data::Asset
     assets.bonus = Data::Bonus::LoadBonusAssets(source, report);
     assets.ads = Data::Ads::LoadAdvertisementSettings(source, report);
     assets.summon = Data::Summon::LoadSummonCatalogue(source, assets.tower.towersDataBank, report);
+    assets.shop = Data::Shop::LoadShopCatalogue(source, assets.tower.towersDataBank, assets.boosters, report);
     assets.achievements = Data::Achievements::LoadAchievements(source, report);
     return assets;
 }

@@ -9,6 +9,7 @@
 #include "game/data/ads/AdvertisementSettings.h"
 #include "game/data/bonus/BonusAssets.h"
 #include "game/data/enemy/EnemyAssets.h"
+#include "game/data/shop/ShopCatalogue.h"
 #include "game/data/summon/SummonCatalogue.h"
 #include "game/data/tower/TowerAssets.h"
 #include "game/player/PlayerSettings.h"
@@ -43,6 +44,8 @@ struct GameAssets {
     Data::Ads::AdvertisementSettings ads;
     // The summon menu's packs, drawing from the tower kinds.
     Data::Summon::SummonCatalogue summon;
+    // The shop's rows, bundles and permanent upgrades.
+    Data::Shop::ShopCatalogue shop;
     // The achievements, in the order the menu lists them.
     std::vector<Data::Achievements::AchievementData> achievements;
 };

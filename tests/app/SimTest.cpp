@@ -363,6 +363,9 @@ protected:
         const std::string assets = Folder() + "/assets";
         std::filesystem::copy(std::string(K590_SOURCE_DIR) + "/assets", assets, std::filesystem::copy_options::recursive);
         WriteFile(assets + "/summon/packs.json", R"({"summonPacks": []})");
+        // Nor a shop whose crates and towers would bring other kinds.
+        WriteFile(assets + "/shop/shop.json", R"({"upgrades": [], "towerPrices": {"Common": 1, "Uncommon": 1, "Rare": 1, "Epic": 1,
+            "Legendary": 1, "Mystical": 1}, "resetTowers": [[], [], [], [], [], []], "rows": [], "bundles": []})");
         return assets;
     }
     std::vector<std::string> folders;

@@ -13,7 +13,7 @@ PlayerController::PlayerController(Setup setup)
       modifiers(profiles, setup.tables),
       wallet(profiles, modifiers, setup.context),
       towers(profiles, modifiers, setup.context.log),
-      receiver(profiles, wallet, towers, setup.context, [this] { return IsFinishedTutorial(); }),
+      receiver(profiles, wallet, towers, upgrades, setup.context, [this] { return IsFinishedTutorial(); }),
       skills(profiles, modifiers, wallet, setup.context.random.play, OnPlayerManaChanged) {}
 
 void PlayerController::Initialize(Data::SessionData& session) {

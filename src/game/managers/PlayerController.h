@@ -1,8 +1,8 @@
 // The player as the rest of the game meets it: it loads the profile (or makes a new one from the new
 // player's settings) when a session starts and keeps it written, and holds the five parts that work
 // on it: the profile's storage, the player-wide modifiers, the purse, the tower roster and the skills;
-// receiving bought merchandise is a sixth part it forwards to, and the offline gold is taken through a
-// small part of its own.
+// receiving bought merchandise is a sixth part it forwards to, the permanent upgrades a seventh, and
+// the offline gold is taken through a small part of its own.
 #pragma once
 
 #include "engine/core/Event.h"
@@ -18,6 +18,7 @@
 #include "game/player/ProfileStore.h"
 #include "game/player/SkillDeck.h"
 #include "game/player/TowerRoster.h"
+#include "game/player/Upgrades.h"
 #include "game/player/Wallet.h"
 
 #include <string>
@@ -57,6 +58,10 @@ public:
     Player::TowerRoster& Towers() { return towers; }
     const Player::TowerRoster& Towers() const { return towers; }
     Player::MerchandiseReceiver& Merchandise() { return receiver; }
+    Player::Upgrades& Upgrades() { return upgrades; }
+    const Player::Upgrades& Upgrades() const { return upgrades; }
+    // One purchase of a permanent upgrade, already paid for; false at its cap.
+    bool Upgrade(const Data::Upgradeable::BaseUpgrade& upgrade) { return upgrades.Upgrade(upgrade); }
 
     // --- Receiving merchandise, forwarded ----------------------------------------------------------
     std::string ReceiveSummonPack(Data::Summon::SummonPackData& pack) { return receiver.ReceiveSummonPack(pack); }
@@ -150,6 +155,7 @@ private:
     Player::PlayerWideModifiers modifiers;
     Player::Wallet wallet;
     Player::TowerRoster towers;
+    Player::Upgrades upgrades{profiles, modifiers};
     Player::MerchandiseReceiver receiver;
     Player::OfflineGold offlineGold{profiles, wallet};
     Player::SkillDeck skills;

@@ -57,15 +57,36 @@ bool MerchandiseReceiver::ReceiveMerchandise(const Data::Shop::MerchandiseGem& m
     return true;
 }
 
+float MerchandiseReceiver::Price(const Data::Shop::MerchandiseData& merchandise) const {
+    const auto* upgrade = merchandise.Upgradeable();
+    return merchandise.Price(upgrade ? upgrades.Bonus(upgrade->Kind()) : 0.0f);
+}
+
+bool MerchandiseReceiver::CanBuy(const Data::Shop::MerchandiseData& merchandise) const {
+    if (!profiles.Profile()) return false;
+    if (const auto* upgrade = merchandise.Upgradeable(); upgrade && !upgrades.CanUpgrade(*upgrade)) return false;
+    switch (merchandise.GetPriceType()) {
+        case PriceType::Ad: return true;
+        case PriceType::Gem: return wallet.IsEnoughGem(Price(merchandise));
+        case PriceType::Medal: return wallet.IsEnoughMedal(Big(Price(merchandise)));
+        case PriceType::EpicVoucher:
+        case PriceType::LegendVoucher: return false;
+    }
+    return false;
+}
+
 bool MerchandiseReceiver::ReceiveMerchandise(Data::Shop::MerchandiseData& merchandise, Data::Boosters::IBoostReceiver& boosts) {
     auto* profile = profiles.Profile();
     if (!profile) return false;
     const auto type = merchandise.GetPriceType();
-    if (type != PriceType::Ad && type != PriceType::Gem) {
+    // Medals buy permanent upgrades only.
+    if (type == PriceType::EpicVoucher || type == PriceType::LegendVoucher || (type == PriceType::Medal && !merchandise.Upgradeable())) {
         throw std::invalid_argument("Not yet support for merchandise price type = " + Data::Common::PriceTypeName(type));
     }
+    if (!CanBuy(merchandise)) return false;
     const auto batch = profiles.BatchWrites();
-    if (type == PriceType::Gem) wallet.UseGem(merchandise.Price());
+    if (type == PriceType::Gem) wallet.UseGem(Price(merchandise));
+    if (type == PriceType::Medal) wallet.UseMedal(Big(Price(merchandise)));
     const bool limited = merchandise.IsLimited();
     const auto& contents = limited ? merchandise.Settings().limited : merchandise.Settings().ordinary;
     const auto has = [&](MerchandiseTypes flag) { return limited ? merchandise.HasLimited(flag) : merchandise.Has(flag); };
@@ -93,6 +114,10 @@ bool MerchandiseReceiver::ReceiveMerchandise(Data::Shop::MerchandiseData& mercha
         if (has(MerchandiseTypes::Medal)) wallet.ReceiveMedal(Amount(contents.medal));
     }
     if (has(MerchandiseTypes::Tower)) towers.AddTowers(contents.towers);
+    if (!limited && contents.upgradeable && has(MerchandiseTypes::Upgradeable)) {
+        upgrades.Upgrade(*contents.upgradeable);
+        return false;
+    }
     profiles.SaveProfile();
     return true;
 }

@@ -10,6 +10,7 @@
 #include "game/data/summon/SummonPackData.h"
 #include "game/player/ProfileStore.h"
 #include "game/player/TowerRoster.h"
+#include "game/player/Upgrades.h"
 #include "game/player/Wallet.h"
 
 #include <functional>
@@ -20,9 +21,14 @@ namespace Tavrel::K590::Player {
 class MerchandiseReceiver {
 public:
     // `isFinishedTutorial` tells whether the tutorial is over (a video offer gives its tutorial tower before).
-    MerchandiseReceiver(ProfileStore& profiles, Wallet& wallet, TowerRoster& towers, GameContext& context,
+    MerchandiseReceiver(ProfileStore& profiles, Wallet& wallet, TowerRoster& towers, Upgrades& upgrades, GameContext& context,
                         std::function<bool()> isFinishedTutorial)
-        : profiles(profiles), wallet(wallet), towers(towers), context(context), isFinishedTutorial(std::move(isFinishedTutorial)) {}
+        : profiles(profiles),
+          wallet(wallet),
+          towers(towers),
+          upgrades(upgrades),
+          context(context),
+          isFinishedTutorial(std::move(isFinishedTutorial)) {}
     MerchandiseReceiver(const MerchandiseReceiver&) = delete;
     MerchandiseReceiver& operator=(const MerchandiseReceiver&) = delete;
 
@@ -34,8 +40,13 @@ public:
     std::string ReceiveSummonPack(Data::Summon::SummonPackData& pack);
     // Always true: the pack's gems are added.
     bool ReceiveMerchandise(const Data::Shop::MerchandiseGem& merchandiseGem);
-    // A bundle: false for a price in vouchers or medals (std::invalid_argument, nothing granted) and
-    // for contents of boosts, which go to `boosts` instead of anything else.
+    // The bundle's price now, with its upgrade's level counted.
+    float Price(const Data::Shop::MerchandiseData& merchandise) const;
+    // The purse covers the bundle's price and its upgrade, if any, is below its cap.
+    bool CanBuy(const Data::Shop::MerchandiseData& merchandise) const;
+    // A bundle: std::invalid_argument for a price in vouchers, or in medals without an upgrade (nothing granted); false, with nothing
+    // charged, when CanBuy says no; false for contents of boosts, which go to `boosts` instead of
+    // anything else, and for an upgrade, which is raised by a level.
     bool ReceiveMerchandise(Data::Shop::MerchandiseData& merchandise, Data::Boosters::IBoostReceiver& boosts);
     // Paid in gems unless the countdown allows a free draw; the kind comes with the crate's pieces and medals.
     std::string ReceiveCrate(Data::Shop::MerchandiseCrate& merchandiseCrate);
@@ -51,6 +62,7 @@ private:
     ProfileStore& profiles;
     Wallet& wallet;
     TowerRoster& towers;
+    Upgrades& upgrades;
     GameContext& context;
     std::function<bool()> isFinishedTutorial;
 };

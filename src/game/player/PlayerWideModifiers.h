@@ -75,9 +75,10 @@ public:
     // A trait or enhancement changed the game speed bonus by this much; the game's boosts hold it.
     Tavrel::Engine::Event<float> OnGameSpeedBonus;
 
-private:
     // Every owned tower's damage again, with the global damage bonus worked out anew.
     void RecomputeDamage();
+
+private:
 
     ProfileStore& profiles;
     Data::Tower::TowerTables tables;

@@ -71,6 +71,12 @@ std::int32_t MerchandiseData::PurchasedTimes() {
     return *purchasedTimes;
 }
 
+float MerchandiseData::Price(float upgradeBonus) const {
+    if (authored.priceType != PriceType::Gem && authored.priceType != PriceType::Medal) return 0.0f;
+    const auto* upgrade = Upgradeable();
+    return upgrade ? upgrade->Price(upgradeBonus, authored.gemPrice) : authored.gemPrice;
+}
+
 bool MerchandiseData::IsLimited() { return authored.isLimited && PurchasedTimes() < authored.limitedTimes; }
 
 void MerchandiseData::Purchased() {

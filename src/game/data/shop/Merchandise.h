@@ -11,6 +11,7 @@
 #include "game/data/shop/LastUsedData.h"
 #include "game/data/shop/MerchandiseTypes.h"
 #include "game/data/shop/RarityTiers.h"
+#include "game/data/upgradeable/BaseUpgrade.h"
 
 #include <cstdint>
 #include <optional>
@@ -99,7 +100,7 @@ struct MerchandiseTower {
 };
 
 // The first-generation bundle: ordinary contents, and limited ones for its first `limitedTimes`
-// purchases. Only the purchase count is stored.
+// purchases. Only the purchase count is stored. Paid by video, in gems, or (a permanent upgrade) in medals.
 class MerchandiseData {
 public:
     static constexpr const char* DefaultKey = "Tavrel.K590.Data.Shop.MerchandiseData";
@@ -109,11 +110,14 @@ public:
         std::int32_t gold = 0, gem = 0, medal = 0, epicVoucher = 0, legendVoucher = 0;
         std::vector<std::string> towers;
         std::vector<const Boosters::BaseBoostData*> boosters;
+        // Raised by one level per purchase; its price grows with its level.
+        const Upgradeable::BaseUpgrade* upgradeable = nullptr;
     };
     struct Authored {
         std::string dataKey = DefaultKey;
         std::string name;
         PriceType priceType = PriceType::Ad;
+        // In gems, or in medals for a medal price.
         float gemPrice = 0.0f;
         bool isLimited = false;
         std::int32_t limitedTimes = 1;
@@ -126,7 +130,10 @@ public:
 
     const Authored& Settings() const { return authored; }
     PriceType GetPriceType() const { return authored.priceType; }
-    float Price() const { return authored.priceType == PriceType::Gem ? authored.gemPrice : 0.0f; }
+    // In the record's currency (0 for a video); with an upgrade among the contents, the upgrade's
+    // price at `upgradeBonus` (the bonus it raises) on top of the authored one.
+    float Price(float upgradeBonus = 0.0f) const;
+    const Upgradeable::BaseUpgrade* Upgradeable() const { return Has(MerchandiseTypes::Upgradeable) ? authored.ordinary.upgradeable : nullptr; }
     bool Has(MerchandiseTypes flag) const { return HasFlag(authored.ordinary.types, flag); }
     bool HasLimited(MerchandiseTypes flag) const { return authored.isLimited && HasFlag(authored.limited.types, flag); }
     // A limited offer bought fewer than `limitedTimes` times.

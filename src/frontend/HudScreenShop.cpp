@@ -1,0 +1,159 @@
+// The screen's share of the shop: the shop button in the right column with its mark and its
+// highlight after a reset, and the shop menu's scrolling rows (a title band over up to three offer
+// cells, each with its buy button), drawn from the shop's view-model.
+#include "frontend/HudScreen.h"
+
+#include "frontend/Theme.h"
+
+#include <imgui.h>
+
+#include <cmath>
+#include <string>
+
+namespace Tavrel::K590::Frontend {
+
+using UI::Shop::ShopMenu;
+
+void HudScreen::FollowShop() {
+    if (shopMenu || !summonMenu) return;
+    shopMenu = std::make_unique<ShopMenu>(ShopMenu::Services{game.Context(), manager, game.Player(), game.Ads(), purchases, dialogs,
+                                                             summonMenu->Dialog(), game.Assets().shop, game.Assets().tower.towersDataBank});
+    shopEvents += dialogs.OnHidden.Subscribe([this](const std::string& name) {
+        if (name == ShopMenu::MenuName) shopMenu->OnHide();
+    });
+    // After a reset the shop has new towers to show.
+    shopEvents += manager.OnGameReset.Subscribe([this] { shopHighlight = true; });
+}
+
+void HudScreen::OpenShop() {
+    if (!shopMenu || !dialogs.Show(ShopMenu::MenuName, {"Shop", "", 0.0f, [this] { shopMenu->OnHide(); }})) return;
+    shopScroll.SetScrollOffset(0.0f);
+    shopMenu->Show();
+    shopHighlight = false;
+}
+
+void HudScreen::DrawShopButton(Widgets& ui, ImDrawList& d, const Layout& at) {
+    if (!shopMenu) return;
+    // Slot 3 of the column of round buttons down the right edge.
+    const ImVec2 center(at.right - ui.S(34.0f), at.top + at.barHeight + ui.S(44.0f + 64.0f * 3.0f));
+    if (shopHighlight) {
+        const float pulse = 0.5f + 0.5f * std::cos(time * 6.2831853f);
+        d.AddCircle(center, ui.S(32.0f + 4.0f * pulse), Theme::Fade(Theme::kGold, 0.5f + 0.5f * pulse), 32, ui.S(4.0f));
+    }
+    if (ui.IconButton(d, "shop", center, 28.0f, "", {IM_COL32(60, 150, 90, 255), IM_COL32(30, 90, 50, 255)})) {
+        sound.PlaySound("tap");
+        OpenShop();
+    }
+    // A cart: its basket and two wheels.
+    const float s = ui.S(1.0f);
+    d.AddQuadFilled(ImVec2(center.x - 13 * s, center.y - 9 * s), ImVec2(center.x + 14 * s, center.y - 9 * s),
+                    ImVec2(center.x + 10 * s, center.y + 5 * s), ImVec2(center.x - 9 * s, center.y + 5 * s), Theme::kInk);
+    d.AddCircleFilled(ImVec2(center.x - 6 * s, center.y + 11 * s), 3.5f * s, Theme::kInk);
+    d.AddCircleFilled(ImVec2(center.x + 7 * s, center.y + 11 * s), 3.5f * s, Theme::kInk);
+    if (IsShopMarkShown()) {
+        const ImVec2 dot(center.x + ui.S(20.0f), center.y - ui.S(20.0f));
+        d.AddCircleFilled(dot, ui.S(9.0f), Theme::kDanger, 20);
+        d.AddCircle(dot, ui.S(9.0f), Theme::kInk, 20, ui.S(2.0f));
+    }
+}
+
+bool HudScreen::IsShopMarkShown() {
+    // Looked at once a second; the countdowns of an open shop follow at the same beat.
+    if (time - shopMarkCheckedAt >= 1.0f || shopMarkCheckedAt < 0.0f) {
+        shopMarkCheckedAt = time;
+        shopMark = shopMenu->HasFreeOffer();
+        if (shopMenu->IsShown()) shopMenu->Refresh();
+    }
+    return shopMark;
+}
+
+bool HudScreen::ScrollShop(const std::string& key) {
+    const auto* top = dialogs.Top();
+    if (!shopMenu || top == nullptr || top->name != ShopMenu::MenuName || (key != "PageDown" && key != "PageUp")) return false;
+    const float page = shopScroll.ViewportSize() * (key == "PageDown" ? 1.0f : -1.0f);
+    shopScroll.SetScrollOffset(shopScroll.ScrollOffset() + page);
+    return true;
+}
+
+bool HudScreen::DrawShopViews(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at) {
+    if (!shopMenu || name != ShopMenu::MenuName) return false;
+    DrawShopMenu(ui, d, ImVec2(at.left + ui.S(16.0f), at.top + at.barHeight + ui.S(8.0f)), ImVec2(at.right - ui.S(16.0f), at.bottom - ui.S(16.0f)));
+    return true;
+}
+
+void HudScreen::DrawShopMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max) {
+    DrawPanel(ui, d, min, max, "SHOP");
+    // Each list cell: the title above it (if any) and one row of offers.
+    std::vector<std::pair<std::string, const ShopMenu::Row*>> cells;
+    std::string title;
+    for (const auto& row : shopMenu->Rows()) {
+        if (row.IsTitle()) {
+            title = row.title;
+            continue;
+        }
+        cells.emplace_back(title, &row);
+        title.clear();
+    }
+    const float cellHeight = ui.S(236.0f);
+    const float listTop = min.y + ui.S(72.0f);
+    const float listBottom = max.y - ui.S(96.0f);
+    shopScroll.SetCellCount(static_cast<int>(cells.size()));
+    shopScroll.SetCellSize(cellHeight);
+    shopScroll.SetViewportSize(listBottom - listTop);
+    const ImGuiIO& io = ImGui::GetIO();
+    if (io.MousePos.x >= min.x && io.MousePos.x <= max.x && io.MousePos.y >= listTop && io.MousePos.y <= listBottom) {
+        float offset = shopScroll.ScrollOffset() - io.MouseWheel * cellHeight * 0.5f;
+        if (io.MouseDown[0] && ImGui::IsMouseDragging(ImGuiMouseButton_Left, 4.0f)) offset -= io.MouseDelta.y;
+        shopScroll.SetScrollOffset(offset);
+    }
+    d.PushClipRect(ImVec2(min.x, listTop), ImVec2(max.x, listBottom), true);
+    const auto visible = shopScroll.VisibleRange();
+    const float width = (max.x - min.x - ui.S(28.0f) - ui.S(16.0f)) / 3.0f;
+    for (int i = visible.first; i < visible.first + visible.count && i < static_cast<int>(cells.size()); ++i) {
+        const auto& [heading, row] = cells[static_cast<std::size_t>(i)];
+        float y = listTop + shopScroll.CellOffset(i);
+        if (!heading.empty()) {
+            d.AddRectFilled(ImVec2(min.x + ui.S(14.0f), y), ImVec2(max.x - ui.S(14.0f), y + ui.S(32.0f)), Theme::Fade(Theme::kAction, 0.6f), ui.S(8.0f));
+            ui.Label(d, heading, ImVec2((min.x + max.x) * 0.5f, y + ui.S(16.0f)), 20.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
+        }
+        y += ui.S(40.0f);
+        for (std::size_t column = 0; column < row->offers.size(); ++column) {
+            const std::size_t index = row->offers[column];
+            const auto& offer = shopMenu->Offers()[index];
+            const ImVec2 cellMin(min.x + ui.S(14.0f) + static_cast<float>(column) * (width + ui.S(8.0f)), y);
+            const ImVec2 cellMax(cellMin.x + width, y + cellHeight - ui.S(52.0f));
+            d.AddRectFilled(cellMin, cellMax, IM_COL32(24, 30, 48, 255), ui.S(12.0f));
+            const float cx = (cellMin.x + cellMax.x) * 0.5f;
+            ui.Paragraph(d, offer.name, ImVec2(cellMin.x + ui.S(8.0f), cellMin.y + ui.S(8.0f)), width - ui.S(16.0f), 17.0f, Theme::kGold, 2);
+            ui.Paragraph(d, offer.detail, ImVec2(cellMin.x + ui.S(8.0f), cellMin.y + ui.S(58.0f)), width - ui.S(16.0f), 14.0f, Theme::kInkDim, 3);
+            if (offer.kind == ShopMenu::Kind::Lock) {
+                ui.Label(d, "LOCKED", ImVec2(cx, cellMax.y - ui.S(34.0f)), 18.0f, Theme::kInkDim, true, ImVec2(0.5f, 0.5f));
+                continue;
+            }
+            const ImVec2 buyMin(cellMin.x + ui.S(6.0f), cellMax.y - ui.S(62.0f));
+            const ImVec2 buyMax(cellMax.x - ui.S(6.0f), cellMax.y - ui.S(6.0f));
+            const bool whole = buyMin.y >= listTop && buyMax.y <= listBottom;
+            if (ui.Button(d, "shop-buy-" + std::to_string(index), buyMin, buyMax, offer.displayPrice,
+                          offer.canBuy ? ButtonColors{Theme::kGo, Theme::kGoDark} : ButtonColors{Theme::kDisabled, Theme::kDisabledDark},
+                          offer.canBuy && whole, 17.0f)) {
+                sound.PlaySound("coin");
+                std::string why;
+                shopMenu->Buy(index, why);
+                d.PopClipRect();
+                return;
+            }
+        }
+    }
+    d.PopClipRect();
+    if (!shopMenu->PurchaseMessage().empty()) {
+        ui.Label(d, shopMenu->PurchaseMessage(), ImVec2((min.x + max.x) * 0.5f, listBottom + ui.S(4.0f)), 15.0f, Theme::kDanger, false,
+                 ImVec2(0.5f, 0.0f));
+    }
+    const ImVec2 closeMin((min.x + max.x) * 0.5f - ui.S(110.0f), max.y - ui.S(76.0f));
+    if (ui.Button(d, "shop-close", closeMin, ImVec2(closeMin.x + ui.S(220.0f), closeMin.y + ui.S(62.0f)), "CLOSE", {Theme::kAction, Theme::kActionDark})) {
+        sound.PlaySound("tap");
+        dialogs.Hide(ShopMenu::MenuName);
+    }
+}
+
+}  // namespace Tavrel::K590::Frontend

@@ -1,0 +1,290 @@
+// The shop's cells worked out from the catalogue and the purse, and its purchases.
+#include "game/ui/shop/ShopMenu.h"
+
+#include "game/common/text/NumberText.h"
+
+#include <cmath>
+
+namespace Tavrel::K590::UI::Shop {
+
+using Data::Common::PriceType;
+using Data::Shop::MerchandiseGroup;
+using Data::Shop::OfferDefinition;
+using Tavrel::Common::Text::FormatGeneral;
+using Tavrel::Common::Text::FormatWith;
+
+namespace {
+
+std::string Fill(std::string pattern, const std::string& first, const std::string& second) {
+    const auto at = pattern.find("{1}");
+    if (at != std::string::npos) pattern.replace(at, 3, second);
+    return FormatWith(std::move(pattern), first);
+}
+
+}  // namespace
+
+ShopMenu::ShopMenu(const Services& services_)
+    : services(services_), choices(services_.context, services_.catalogue.shop, services_.towers, services_.player) {
+    // Every authored video and crate offer gets its live record, rows for other reset counts too.
+    const std::function<void(const MerchandiseGroup&)> collect = [&](const MerchandiseGroup& group) {
+        for (const auto& offer : group.merchandises) {
+            if (offer.kind == OfferDefinition::Kind::Ad) {
+                liveIndex[&offer] = ads.size();
+                ads.push_back(std::make_unique<Data::Shop::MerchandiseAd>(offer.ad, services.context));
+            } else if (offer.kind == OfferDefinition::Kind::Crate) {
+                liveIndex[&offer] = crates.size();
+                crates.push_back(std::make_unique<Data::Shop::MerchandiseCrate>(offer.crate, services.context));
+            }
+        }
+        for (const auto& alternative : group.resetDependentMerchandises) collect(alternative);
+    };
+    for (const auto& group : services.catalogue.shop.merchandises) collect(group);
+    for (const auto& bundle : services.catalogue.bundles) {
+        bundles.push_back(std::make_unique<Data::Shop::MerchandiseData>(bundle, services.context));
+    }
+}
+
+void ShopMenu::Show() {
+    services.manager.SelectPedestal(nullptr);
+    services.manager.HideEvolutionDetail();
+    services.dialogs.Show(MenuName);
+    Refresh();
+    if (shown) return;
+    shown = true;
+    auto& wallet = services.player.Wallet();
+    const auto refresh = [this] { Refresh(); };
+    purseEvents += wallet.OnPlayerGemChanged.Subscribe(refresh);
+    purseEvents += wallet.OnPlayerMedalChanged.Subscribe(refresh);
+}
+
+void ShopMenu::Hide() {
+    services.dialogs.Hide(MenuName);
+    OnHide();
+}
+
+void ShopMenu::OnHide() {
+    purseEvents.Clear();
+    shown = false;
+}
+
+std::string ShopMenu::PriceText(PriceType type, float price) const {
+    switch (type) {
+        case PriceType::Ad: return services.player.IsFinishedTutorial() ? FreePriceFormat : TutorialFrice;
+        case PriceType::Gem: return FormatWith(GemPriceFormat, FormatGeneral(price));
+        case PriceType::Medal: return FormatWith(MedalPriceFormat, FormatGeneral(price));
+        case PriceType::EpicVoucher:
+        case PriceType::LegendVoucher: break;
+    }
+    throw std::invalid_argument("Not support Price Type = " + Data::Common::PriceTypeName(type));
+}
+
+ShopMenu::Offer ShopMenu::Describe(const OfferDefinition& definition) {
+    Offer offer;
+    offer.definition = &definition;
+    offer.name = definition.name;
+    auto& wallet = services.player.Wallet();
+    switch (definition.kind) {
+        case OfferDefinition::Kind::Gem:
+            // A real-money offer: its price is the platform's, shown as it stands.
+            offer.kind = Kind::Gem;
+            offer.price = definition.gem.price;
+            offer.displayPrice = "$" + FormatGeneral(definition.gem.price);
+            offer.detail = std::to_string(definition.gem.amount);
+            offer.canBuy = true;
+            break;
+        case OfferDefinition::Kind::Tower: {
+            offer.kind = Kind::Tower;
+            const auto& tower = choices.DefineMerchandiseTower(definition.tower);
+            offer.name = tower.towerName;
+            offer.price = tower.price;
+            offer.displayPrice = tower.hasBought ? Bought : PriceText(PriceType::Gem, tower.price);
+            offer.canBuy = !tower.hasBought && !tower.towerName.empty() && wallet.IsEnoughGem(tower.price);
+            const auto* owned = services.player.Towers()[tower.towerName];
+            const auto* kind = services.towers[tower.towerName];
+            const auto points = owned ? services.player.Towers()[owned] : 0;
+            const auto needed = owned ? owned->RequiredEvolutionPoints() : kind ? kind->GetEvolutionPointRequired(1) : 0;
+            offer.detail = "x" + std::to_string(tower.amount) + "  " + std::to_string(points) + "/" + std::to_string(needed);
+            break;
+        }
+        case OfferDefinition::Kind::Ad: {
+            offer.kind = Kind::Ad;
+            offer.live = liveIndex.at(&definition);
+            offer.priceType = PriceType::Ad;
+            offer.displayPrice = PriceText(PriceType::Ad, 0.0f);
+            offer.canBuy = !services.player.IsFinishedTutorial() || (ads[offer.live]->IsEligible() && services.ads.IsReady());
+            const auto& usage = ads[offer.live]->Usage();
+            offer.detail = std::to_string(std::max(0, definition.ad.totalUse - usage.TimeUsed())) + "/" + std::to_string(definition.ad.totalUse);
+            break;
+        }
+        case OfferDefinition::Kind::Crate: {
+            offer.kind = Kind::Crate;
+            offer.live = liveIndex.at(&definition);
+            auto& crate = *crates[offer.live];
+            offer.price = crate.Price();
+            if (crate.IsEligible()) {
+                offer.displayPrice = Free;
+                offer.canBuy = true;
+            } else {
+                offer.displayPrice = PriceText(PriceType::Gem, crate.Price());
+                offer.canBuy = wallet.IsEnoughGem(crate.Price());
+                const auto left = std::max<std::int64_t>(0, *crate.Usage().Time() - services.context.deviceClock.UtcNowTicks());
+                const auto minutes = left / (Tavrel::Engine::kTicksPerHour / 60);
+                // Whole days are not shown.
+                offer.detail = Fill(FreeTimeFormat, std::to_string(minutes / 60 % 24), std::to_string(minutes % 60));
+            }
+            break;
+        }
+        case OfferDefinition::Kind::Lock: offer.kind = Kind::Lock; break;
+    }
+    return offer;
+}
+
+ShopMenu::Offer ShopMenu::DescribeBundle(std::size_t index) {
+    Offer offer;
+    offer.kind = Kind::Bundle;
+    offer.live = index;
+    auto& bundle = *bundles[index];
+    auto& receiver = services.player.Merchandise();
+    offer.name = bundle.Settings().name;
+    offer.priceType = bundle.GetPriceType();
+    offer.price = receiver.Price(bundle);
+    offer.canBuy = receiver.CanBuy(bundle) && (offer.priceType != PriceType::Ad || services.ads.IsReady());
+    if (const auto* upgrade = bundle.Upgradeable()) {
+        const float bonus = services.player.Upgrades().Bonus(upgrade->Kind());
+        offer.detail = FormatWith(LevelFormat, std::to_string(upgrade->CurrentLevel(bonus))) + "  " + upgrade->Description(bonus);
+        offer.displayPrice = upgrade->IsAtCap(bonus) ? "Max" : PriceText(offer.priceType, offer.price);
+    } else {
+        offer.displayPrice = offer.priceType == PriceType::Ad ? "View Ads" : PriceText(offer.priceType, offer.price);
+        if (bundle.IsLimited()) offer.detail = "Limited " + std::to_string(bundle.Settings().limitedTimes) + " time";
+    }
+    return offer;
+}
+
+bool ShopMenu::HasFreeOffer() {
+    for (auto& crate : crates) {
+        if (crate->IsEligible()) return true;
+    }
+    if (!services.player.IsFinishedTutorial() || !services.ads.IsReady()) return false;
+    for (auto& ad : ads) {
+        if (ad->IsEligible()) return true;
+    }
+    return false;
+}
+
+void ShopMenu::Refresh() {
+    rows.clear();
+    offers.clear();
+    const std::int32_t resets = services.player.ResetTime();
+    for (const auto& group : services.catalogue.shop.merchandises) {
+        if (group.IsTitle()) {
+            rows.push_back({*group.groupName, group.color, {}});
+            continue;
+        }
+        Row row;
+        for (const auto& definition : group.Merchandises(resets)) {
+            row.offers.push_back(offers.size());
+            offers.push_back(Describe(definition));
+        }
+        rows.push_back(std::move(row));
+    }
+    // The upgrades, then the other bundles, three to a row.
+    for (const bool upgrades : {true, false}) {
+        rows.push_back({upgrades ? "Upgrades" : "Bundles", upgrades ? Tavrel::Common::Colors::Color{0.85f, 0.6f, 0.15f, 1.0f}
+                                                                    : Tavrel::Common::Colors::Color{0.5f, 0.35f, 0.8f, 1.0f},
+                        {}});
+        for (std::size_t i = 0; i < bundles.size(); ++i) {
+            if ((bundles[i]->Upgradeable() != nullptr) != upgrades) continue;
+            if (rows.back().IsTitle() || rows.back().offers.size() == kOffersPerRow) rows.push_back({});
+            rows.back().offers.push_back(offers.size());
+            offers.push_back(DescribeBundle(i));
+        }
+    }
+}
+
+int ShopMenu::Find(const std::string& name) const {
+    for (std::size_t i = 0; i < offers.size(); ++i) {
+        if (offers[i].name == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::vector<std::size_t> ShopMenu::UpgradeOffers() const {
+    std::vector<std::size_t> found;
+    for (std::size_t i = 0; i < offers.size(); ++i) {
+        if (UpgradeOf(offers[i])) found.push_back(i);
+    }
+    return found;
+}
+
+const Data::Upgradeable::BaseUpgrade* ShopMenu::UpgradeOf(const Offer& offer) const {
+    return offer.kind == Kind::Bundle ? bundles[offer.live]->Upgradeable() : nullptr;
+}
+
+bool ShopMenu::Buy(std::size_t index, std::string& why) {
+    Refresh();
+    if (index >= offers.size()) {
+        why = "no such offer";
+        return false;
+    }
+    const Offer offer = offers[index];
+    if (!offer.canBuy) {
+        why = offer.kind == Kind::Lock ? "a locked offer is not for sale" : "its price is not covered or it is not on offer now";
+        return false;
+    }
+    const bool video = (offer.kind == Kind::Ad && services.player.IsFinishedTutorial()) ||
+                       (offer.kind == Kind::Bundle && offer.priceType == PriceType::Ad);
+    if (offer.kind == Kind::Gem) {
+        purchaseMessage.clear();
+        services.purchases.Purchase(offer.name, [this, offer](const Tavrel::Engine::PurchaseService::Result& result) {
+            purchaseMessage = result.message;
+            if (result.purchased) Deliver(offer);
+        });
+    } else if (video) {
+        services.ads.RequestVideoAd([this, offer] { Deliver(offer); });
+    } else {
+        Deliver(offer);
+    }
+    Refresh();
+    return true;
+}
+
+void ShopMenu::Present(const std::string& icon, const std::string& tower) {
+    if (tower.empty()) return;
+    services.dialogs.Show(Summon::SummonDialog::DialogName);
+    services.dialog.Initialize(icon, tower);
+}
+
+void ShopMenu::Deliver(const Offer& offer) {
+    auto& player = services.player;
+    switch (offer.kind) {
+        case Kind::Gem: player.ReceiveMerchandise(offer.definition->gem); break;
+        case Kind::Tower: {
+            // The slot's bought flag and the tower with its charge land in one commit.
+            const auto batch = services.context.store.BatchFlushes();
+            const auto& tower = choices.DefineMerchandiseTower(offer.definition->tower);
+            if (tower.hasBought) break;
+            const std::string name = player.ReceiveTower(tower);
+            if (name.empty()) break;
+            choices.UpdateMerchandiseOnPurchase(offer.definition->tower.index);
+            Present("shop-tower", name);
+            break;
+        }
+        case Kind::Ad: Present("shop-video", player.ReceiveAd(*ads[offer.live])); break;
+        case Kind::Crate: Present("shop-crate", player.ReceiveCrate(*crates[offer.live])); break;
+        case Kind::Lock: break;
+        case Kind::Bundle: {
+            auto& bundle = *bundles[offer.live];
+            const auto batch = services.context.store.BatchFlushes();
+            if (!player.Merchandise().CanBuy(bundle)) break;
+            const bool limited = bundle.IsLimited();
+            const auto& contents = limited ? bundle.Settings().limited : bundle.Settings().ordinary;
+            const bool presented = player.ReceiveMerchandise(bundle, services.manager);
+            bundle.Purchased();
+            if (presented && !contents.towers.empty()) Present("shop-bundle", contents.towers.front());
+            break;
+        }
+    }
+    Refresh();
+}
+
+}  // namespace Tavrel::K590::UI::Shop

@@ -1,0 +1,120 @@
+// The shop: the catalogue's rows for the player's reset count (titles and rows of up to three
+// offers), then the permanent upgrades and the bundles, each offer with what its cell shows: name,
+// price text, whether its buy button is enabled, a detail line. Buying checks again what the button
+// showed, charges and delivers in one commit, and presents the delivery in the "Summon Dialog".
+#pragma once
+
+#include "engine/ads/PurchaseService.h"
+#include "engine/ui/DialogService.h"
+#include "game/data/ads/IAdvertisementBroker.h"
+#include "game/data/shop/ShopCatalogue.h"
+#include "game/managers/GameManager.h"
+#include "game/managers/PlayerController.h"
+#include "game/ui/shop/ShopTowerChoices.h"
+#include "game/ui/summon/SummonDialog.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Tavrel::K590::UI::Shop {
+
+class ShopMenu {
+public:
+    static constexpr const char* MenuName = "Shop Menu";
+    static constexpr const char* FreePriceFormat = "<sprite name=playIcon> Watch";
+    static constexpr const char* GemPriceFormat = "<sprite name=icon_gem> {0}";
+    static constexpr const char* MedalPriceFormat = "<sprite name=icon_medal> {0}";
+    static constexpr const char* TutorialFrice = "Free";
+    static constexpr const char* Free = "Free";
+    static constexpr const char* Bought = "Sold Out";
+    static constexpr const char* FreeTimeFormat = "Free: {0}h{1}";
+    static constexpr const char* LevelFormat = "Lv{0}";
+    static constexpr int kOffersPerRow = 3;
+
+    struct Services {
+        GameContext& context;
+        Managers::GameManager& manager;
+        Managers::PlayerController& player;
+        Data::Ads::IAdvertisementBroker& ads;
+        Tavrel::Engine::PurchaseService& purchases;
+        Tavrel::Engine::DialogService& dialogs;
+        Summon::SummonDialog& dialog;
+        const Data::Shop::ShopCatalogue& catalogue;
+        const Data::Tower::TowersDataBank& towers;
+    };
+
+    enum class Kind { Gem, Tower, Ad, Crate, Lock, Bundle };
+    // What one offer's cell shows.
+    struct Offer {
+        Kind kind = Kind::Lock;
+        std::string name;
+        Data::Common::PriceType priceType = Data::Common::PriceType::Gem;
+        float price = 0.0f;
+        std::string displayPrice;
+        bool canBuy = false;
+        // The amount, the crate's countdown, the tower's evolution points, the upgrade's level and total.
+        std::string detail;
+        const Data::Shop::OfferDefinition* definition = nullptr;
+        std::size_t live = 0;
+    };
+    // A title, or a row of offers (indices into Offers()).
+    struct Row {
+        std::string title;
+        Tavrel::Common::Colors::Color color{1.0f, 1.0f, 1.0f, 1.0f};
+        std::vector<std::size_t> offers;
+        bool IsTitle() const { return offers.empty(); }
+    };
+
+    explicit ShopMenu(const Services& services);
+    ShopMenu(const ShopMenu&) = delete;
+    ShopMenu& operator=(const ShopMenu&) = delete;
+
+    void Show();
+    void Hide();
+    void OnHide();
+    bool IsShown() const { return shown; }
+
+    // A crate is free or (the tutorial over) a video ready, without working out the day's towers.
+    bool HasFreeOffer();
+    // Works out every cell again (the day's towers, prices, enabled buttons, countdowns).
+    void Refresh();
+    const std::vector<Row>& Rows() const { return rows; }
+    const std::vector<Offer>& Offers() const { return offers; }
+    // The index of the offer of that name, or -1.
+    int Find(const std::string& name) const;
+    // Buys offer `index` when its button is enabled; false with `why` otherwise. A video or a
+    // platform purchase delivers once it is settled.
+    bool Buy(std::size_t index, std::string& why);
+    // The platform's answer to the last real-money purchase, shown until the next purchase.
+    const std::string& PurchaseMessage() const { return purchaseMessage; }
+    // The upgrades on sale: their bundle's offer index, in the shop's order.
+    std::vector<std::size_t> UpgradeOffers() const;
+    const Data::Upgradeable::BaseUpgrade* UpgradeOf(const Offer& offer) const;
+
+    Data::Shop::MerchandiseCrate* Crate(const Offer& offer) { return offer.kind == Kind::Crate ? crates[offer.live].get() : nullptr; }
+
+private:
+    Offer Describe(const Data::Shop::OfferDefinition& definition);
+    Offer DescribeBundle(std::size_t index);
+    std::string PriceText(Data::Common::PriceType type, float price) const;
+    void Deliver(const Offer& offer);
+    // A delivered tower (or none), presented.
+    void Present(const std::string& icon, const std::string& tower);
+
+    Services services;
+    ShopTowerChoices choices;
+    std::vector<std::unique_ptr<Data::Shop::MerchandiseAd>> ads;
+    std::vector<std::unique_ptr<Data::Shop::MerchandiseCrate>> crates;
+    std::vector<std::unique_ptr<Data::Shop::MerchandiseData>> bundles;
+    // The live video or crate offer of each authored one.
+    std::map<const Data::Shop::OfferDefinition*, std::size_t> liveIndex;
+    std::vector<Row> rows;
+    std::vector<Offer> offers;
+    std::string purchaseMessage;
+    Tavrel::Engine::SubscriptionSet purseEvents;
+    bool shown = false;
+};
+
+}  // namespace Tavrel::K590::UI::Shop

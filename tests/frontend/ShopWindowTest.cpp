@@ -1,0 +1,69 @@
+// k590 under SDL's dummy drivers with the shop: a scripted player opens the shop from its button, draws
+// the crate for free, buys a tower offer with gems, turns the list a page and buys an upgrade with the
+// crate's medals; after a restart the crate costs its gems, and four hours away it is free again.
+#include "engine/json/Json.h"
+#include "engine/store/SqliteStore.h"
+
+#include "support/WindowRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using K590Test::BigValue;
+using K590Test::GameRun;
+using K590Test::RunGame;
+
+class ShopWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        char name[] = "/tmp/k590-shop-XXXXXX";
+        folder = mkdtemp(name);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    GameRun Play(const std::string& options, int frames, const std::string& script) {
+        const std::string path = folder + "/script.json";
+        std::ofstream(path) << script;
+        return RunGame("--data-dir " + folder + "/data --frames " + std::to_string(frames) + " --script " + path + " " + options);
+    }
+    Tavrel::Engine::Json Stored(const std::string& key) const {
+        Tavrel::Engine::SqliteStore store(folder + "/data/k590.sqlite");
+        return Tavrel::Engine::ParseJson(store.GetString(key).value_or("null"));
+    }
+    std::string folder;
+};
+
+TEST_F(ShopWindowTest, ACrateATowerOfferAndAnUpgradeAreBoughtAndTheCrateIsFreeAgainAfterItsCountdown) {
+    const auto played = Play("", 560, std::string(R"([{"frame": 5, "tap": "shop"}, {"frame": 20, "tap": "shop-buy-4"},
+        {"frame": 260, "tap": "summon-close"}, {"frame": 275, "tap": "shop-buy-0"}, {"frame": 520, "tap": "summon-close"},
+        {"frame": 530, "key": "PageDown"}, {"frame": 540, "tap": "shop-buy-9"}])"));
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    const auto profile = Stored("Tavrel.K590.PlayerData");
+    // The crate was free and brought its 50 medals, which the upgrade took; the tower offer took gems.
+    EXPECT_FLOAT_EQ(BigValue(profile["medal"]), 0.0f) << profile.dump();
+    EXPECT_FLOAT_EQ(profile["damageBoostBonus"].get<float>(), 0.05f);
+    EXPECT_LT(BigValue(profile["gem"]), 100.0f);
+    const auto choices = Stored("Tavrel.K590.UI.Shop.LastDefined");
+    ASSERT_FALSE(choices["definedTowers"].empty()) << choices.dump();
+    EXPECT_EQ(choices["definedTowers"][0]["hasBought"], true) << choices.dump();
+
+    // After a restart the crate is on its countdown: the draw costs its 60 gems.
+    const auto early = Play("", 300, R"([{"frame": 5, "tap": "shop"}, {"frame": 20, "tap": "shop-buy-4"},
+        {"frame": 260, "tap": "summon-close"}])");
+    EXPECT_EQ(early.exitCode, 0) << early.output;
+    const auto gems = BigValue(Stored("Tavrel.K590.PlayerData")["gem"]);
+    EXPECT_FLOAT_EQ(gems, BigValue(profile["gem"]) - 60.0f);
+    EXPECT_FLOAT_EQ(BigValue(Stored("Tavrel.K590.PlayerData")["medal"]), 50.0f);
+    // Four hours after the free draw it is free again.
+    const auto later = Play("--away 14500", 300, R"([{"frame": 5, "tap": "shop"}, {"frame": 20, "tap": "shop-buy-4"},
+        {"frame": 260, "tap": "summon-close"}])");
+    EXPECT_EQ(later.exitCode, 0) << later.output;
+    EXPECT_FLOAT_EQ(BigValue(Stored("Tavrel.K590.PlayerData")["gem"]), gems);
+    EXPECT_FLOAT_EQ(BigValue(Stored("Tavrel.K590.PlayerData")["medal"]), 100.0f);
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+// The shop menu on the shipped shop: the day's tower offers held across a restart, drawn afresh after
+// local midnight or a reset, a bought slot sold out until then; the crate free, then on its countdown,
+// then free again; a gem pack through the desktop's purchase interface grants nothing; an upgrade
+// bought with medals; what the cells show agrees with what a purchase charges.
+#include "engine/ads/PurchaseService.h"
+#include "engine/store/SqliteStore.h"
+#include "engine/ui/DialogService.h"
+#include "game/Game.h"
+#include "game/ui/shop/ShopMenu.h"
+#include "support/KilledChild.h"
+#include "support/ShippedAssets.h"
+#include "support/TestClock.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+using namespace Tavrel;
+using Common::Numerics::Big;
+using K590::UI::Shop::ShopMenu;
+
+class ShopMenuTest : public testing::Test {
+protected:
+    void SetUp() override { Start(); }
+    // A start of the game on the fixture's store; again, a restart.
+    void Start() {
+        menu.reset();
+        dialog.reset();
+        game.reset();
+        game = std::make_unique<K590::Game>(K590::Game::Services{store, clock, log, seed++, K590Test::ShippedAssets()});
+        game->Frame();
+        dialogs = std::make_unique<Engine::DialogService>(game->GetScene().Clocks().Real());
+        dialog = std::make_unique<K590::UI::Summon::SummonDialog>(game->Player(), *dialogs);
+        menu = std::make_unique<ShopMenu>(ShopMenu::Services{game->Context(), game->Manager(), game->Player(), game->Ads(), purchases,
+                                                             *dialogs, *dialog, K590Test::ShippedAssets().shop,
+                                                             K590Test::ShippedAssets().tower.towersDataBank});
+        menu->Show();
+    }
+    std::vector<std::string> Towers() const {
+        std::vector<std::string> names;
+        for (const auto& offer : menu->Offers()) {
+            if (offer.kind == ShopMenu::Kind::Tower) names.push_back(offer.name);
+        }
+        return names;
+    }
+    std::size_t OfferOfKind(ShopMenu::Kind kind) const {
+        for (std::size_t i = 0; i < menu->Offers().size(); ++i) {
+            if (menu->Offers()[i].kind == kind) return i;
+        }
+        ADD_FAILURE() << "no such offer";
+        return 0;
+    }
+    K590::Player::PlayerData& Profile() { return *game->Player().PlayerData(); }
+
+    Engine::MemoryStore store;
+    Engine::ManualDeviceClock clock{K590Test::kFixedNow + 10 * Engine::kTicksPerHour};
+    std::vector<std::string> messages;
+    Engine::Log log = Engine::Log::Recording(messages);
+    Engine::UnavailablePurchaseService purchases;
+    std::uint64_t seed = 3;
+    std::unique_ptr<K590::Game> game;
+    std::unique_ptr<Engine::DialogService> dialogs;
+    std::unique_ptr<K590::UI::Summon::SummonDialog> dialog;
+    std::unique_ptr<ShopMenu> menu;
+};
+
+TEST_F(ShopMenuTest, TheDaysTowersHoldAcrossARestartAndChangeAfterMidnightOrAReset) {
+    const auto today = Towers();
+    ASSERT_EQ(today.size(), 3u);
+    for (const auto& name : today) EXPECT_NE(K590Test::ShippedAssets().tower.towersDataBank[name], nullptr) << name;
+    EXPECT_NE(store.GetString(K590::UI::Shop::ShopTowerChoices::Key).value_or(""), "");
+
+    // A bought slot stays sold out, with its price charged once.
+    Profile().SetGem(Big(1000.0f));
+    const auto index = OfferOfKind(ShopMenu::Kind::Tower);
+    const float price = menu->Offers()[index].price;
+    std::string why;
+    ASSERT_TRUE(menu->Buy(index, why)) << why;
+    EXPECT_EQ(Profile().Gem(), Big(1000.0f - price));
+    EXPECT_EQ(menu->Offers()[index].displayPrice, ShopMenu::Bought);
+    EXPECT_FALSE(menu->Buy(index, why));
+    EXPECT_EQ(Profile().Gem(), Big(1000.0f - price));
+
+    // Other seeds after a restart the same day: the same kinds, the slot still sold out.
+    clock.AdvanceSeconds(3600.0);
+    Start();
+    EXPECT_EQ(Towers(), today);
+    EXPECT_FALSE(menu->Offers()[index].canBuy);
+    EXPECT_EQ(menu->Offers()[index].displayPrice, ShopMenu::Bought);
+
+    // Past local midnight every slot is drawn again and none is sold out.
+    clock.AdvanceSeconds(14.0 * 3600.0);
+    Start();
+    EXPECT_TRUE(menu->Offers()[index].canBuy);
+    const auto tomorrow = Towers();
+
+    // A reset starts a new period the same day (and shows the row for one reset).
+    clock.AdvanceSeconds(60.0);
+    game->Manager().GoToWave(25);
+    ASSERT_TRUE(game->Manager().ResetGame(false, false));
+    menu->Refresh();
+    const auto afterReset = Towers();
+    ASSERT_EQ(afterReset.size(), 3u);
+    Start();
+    EXPECT_EQ(Towers(), afterReset);
+    EXPECT_TRUE(menu->Offers()[OfferOfKind(ShopMenu::Kind::Tower)].canBuy);
+}
+
+TEST_F(ShopMenuTest, TheCrateIsFreeThenOnItsCountdownThenFreeAgain) {
+    const auto index = OfferOfKind(ShopMenu::Kind::Crate);
+    EXPECT_EQ(menu->Offers()[index].displayPrice, ShopMenu::Free);
+    Profile().SetGem(Big::Zero);
+    std::string why;
+    ASSERT_TRUE(menu->Buy(index, why)) << why;
+    EXPECT_TRUE(dialogs->IsShown(K590::UI::Summon::SummonDialog::DialogName));
+    EXPECT_EQ(Profile().Gem(), Big::Zero);
+    // Four hours to go, no gems: shown with its price, the countdown, and not enabled.
+    const auto& waiting = menu->Offers()[index];
+    EXPECT_NE(waiting.displayPrice, ShopMenu::Free);
+    EXPECT_EQ(waiting.detail, "Free: 4h0");
+    EXPECT_FALSE(waiting.canBuy);
+    EXPECT_FALSE(menu->Buy(index, why));
+    clock.AdvanceSeconds(4.0 * 3600.0);
+    Start();
+    EXPECT_EQ(menu->Offers()[index].displayPrice, ShopMenu::Free);
+    EXPECT_TRUE(menu->Buy(index, why)) << why;
+}
+
+TEST_F(ShopMenuTest, AGemPackMeetsThePurchaseInterfaceAndAnUpgradeIsBoughtWithMedals) {
+    const Big gems = Profile().Gem();
+    std::string why;
+    ASSERT_TRUE(menu->Buy(OfferOfKind(ShopMenu::Kind::Gem), why)) << why;
+    EXPECT_EQ(menu->PurchaseMessage(), Engine::UnavailablePurchaseService::Message);
+    EXPECT_EQ(Profile().Gem(), gems);
+
+    const int firepower = menu->Find("Firepower");
+    ASSERT_GE(firepower, 0);
+    const auto& offer = menu->Offers()[static_cast<std::size_t>(firepower)];
+    EXPECT_EQ(offer.priceType, K590::Data::Common::PriceType::Medal);
+    Profile().SetMedal(Big(offer.price - 1.0f));
+    menu->Refresh();
+    EXPECT_FALSE(menu->Offers()[static_cast<std::size_t>(firepower)].canBuy);
+    EXPECT_FALSE(menu->Buy(static_cast<std::size_t>(firepower), why));
+    Profile().SetMedal(Big(offer.price));
+    menu->Refresh();
+    const float price = menu->Offers()[static_cast<std::size_t>(firepower)].price;
+    ASSERT_TRUE(menu->Buy(static_cast<std::size_t>(firepower), why)) << why;
+    EXPECT_EQ(Profile().Medal(), Big::Zero);
+    EXPECT_GT(Profile().DamageBoostBonus(), 0.0f);
+    EXPECT_GT(menu->Offers()[static_cast<std::size_t>(firepower)].price, price);
+    Start();
+    EXPECT_EQ(menu->Offers()[static_cast<std::size_t>(firepower)].detail.rfind("Lv1", 0), 0u);
+}
+
+// A game killed at some moment of a run of upgrade and tower purchases: after the restart the medals
+// and gems paid match the levels and the sold-out slots stored, whatever step the kill met.
+TEST(ShopKillTest, AGameKilledAmidPurchasesKeepsChargeAndGoodsTogether) {
+    for (const useconds_t delay : {0u, 1500u, 4000u, 12000u}) {
+        SCOPED_TRACE(delay);
+        const auto folder = std::filesystem::temp_directory_path() / ("k590-shop-kill-" + std::to_string(getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        const std::string file = (folder / "store.sqlite").string();
+        Engine::ManualDeviceClock clock{K590Test::kFixedNow + 10 * Engine::kTicksPerHour};
+        std::vector<std::string> messages;
+        const Engine::Log log = Engine::Log::Recording(messages);
+        Engine::UnavailablePurchaseService purchases;
+        const auto open = [&](Engine::KeyValueStore& store, auto&& use) {
+            K590::Game game(K590::Game::Services{store, clock, log, 9, K590Test::ShippedAssets()});
+            game.Frame();
+            Engine::DialogService dialogs(game.GetScene().Clocks().Real());
+            K590::UI::Summon::SummonDialog dialog(game.Player(), dialogs);
+            ShopMenu menu({game.Context(), game.Manager(), game.Player(), game.Ads(), purchases, dialogs, dialog,
+                           K590Test::ShippedAssets().shop, K590Test::ShippedAssets().tower.towersDataBank});
+            menu.Refresh();
+            use(game, menu);
+        };
+        const auto run = K590Test::RunUntilKilled(
+            [&](const K590Test::Report& report) {
+                Engine::SqliteStore disk(file);
+                open(disk, [&](K590::Game& game, ShopMenu& menu) {
+                    game.Player().PlayerData()->SetMedal(Big(1.0e6f));
+                    game.Player().PlayerData()->SetGem(Big(1.0e4f));
+                    game.Player().SavePlayerData();
+                    report("ready");
+                    std::string why;
+                    for (int round = 0; round < 60; ++round) {
+                        menu.Buy(static_cast<std::size_t>(menu.Find("Firepower")), why);
+                        menu.Buy(static_cast<std::size_t>(round % 3), why);
+                    }
+                    report("done");
+                });
+                for (;;) pause();
+            },
+            [](const std::vector<std::string>& lines) { return !lines.empty(); }, delay);
+        ASSERT_FALSE(run.lines.empty()) << run.Ended();
+        Engine::SqliteStore disk(file);
+        open(disk, [&](K590::Game& game, ShopMenu& menu) {
+            const auto& offer = menu.Offers()[static_cast<std::size_t>(menu.Find("Firepower"))];
+            const auto* upgrade = menu.UpgradeOf(offer);
+            const int level = game.Player().Upgrades().Level(*upgrade);
+            float medals = 1.0e6f;
+            for (int k = 0; k < level; ++k) medals -= upgrade->Price(static_cast<float>(k) * upgrade->IncreasedPercentage(), 50.0f);
+            EXPECT_NEAR(game.Player().PlayerData()->Medal().ToFloat(), medals, 1.0f) << "level " << level;
+            float gems = 1.0e4f;
+            for (std::size_t i = 0; i < 3; ++i) {
+                if (menu.Offers()[i].displayPrice == ShopMenu::Bought) gems -= menu.Offers()[i].price;
+            }
+            EXPECT_NEAR(game.Player().PlayerData()->Gem().ToFloat(), gems, 0.5f);
+        });
+        std::filesystem::remove_all(folder);
+    }
+}
+
+}  // namespace
