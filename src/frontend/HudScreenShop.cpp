@@ -132,10 +132,11 @@ void HudScreen::DrawShopMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max)
             }
             const ImVec2 buyMin(cellMin.x + ui.S(6.0f), cellMax.y - ui.S(62.0f));
             const ImVec2 buyMax(cellMax.x - ui.S(6.0f), cellMax.y - ui.S(6.0f));
+            // Only a button wholly inside the list takes taps (and is drawn), as in the armory.
             const bool whole = buyMin.y >= listTop && buyMax.y <= listBottom;
-            if (ui.Button(d, "shop-buy-" + std::to_string(index), buyMin, buyMax, offer.displayPrice,
+            if (whole && ui.Button(d, "shop-buy-" + std::to_string(index), buyMin, buyMax, offer.displayPrice,
                           offer.canBuy ? ButtonColors{Theme::kGo, Theme::kGoDark} : ButtonColors{Theme::kDisabled, Theme::kDisabledDark},
-                          offer.canBuy && whole, 17.0f)) {
+                          offer.canBuy, 17.0f)) {
                 sound.PlaySound("coin");
                 std::string why;
                 shopMenu->Buy(index, why);

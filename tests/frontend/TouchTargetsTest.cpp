@@ -71,6 +71,7 @@ const Screen kScreens[] = {
     {"summon confirmation", "", R"([{"frame": 3, "tap": "summon"}, {"frame": 8, "tap": "pack-3"}])", 12, "summon-confirm", "", "", true},
     {"summon reveal", "", R"([{"frame": 3, "tap": "summon"}, {"frame": 8, "tap": "pack-1"}])", 260, "summon-close"},
     {"achievement menu", "", R"([{"frame": 3, "tap": "achievements"}])", 8, "achievements-close"},
+    {"shop", "", R"([{"frame": 3, "tap": "shop"}])", 8, "shop-close"},
     {"offline gold dialog", kStarted, "[]", 5, "offline-collect", "", "--away 57600", true},
 };
 
