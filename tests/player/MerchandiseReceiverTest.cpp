@@ -188,16 +188,23 @@ TEST_F(MerchandiseReceiverTest, APaidCrateCostsItsPriceAndLeavesTheCountdownAFre
     EXPECT_TRUE(crate.IsEligible());
 }
 
-TEST_F(MerchandiseReceiverTest, AVideoOfferGivesItsTutorialTowerUncountedThenDrawsAndCounts) {
+// Before the tutorial's end the offer gives the tutorial's tower once, uncounted: a second free one
+// would pay evolution points for nothing, again and again.
+TEST_F(MerchandiseReceiverTest, AVideoOfferGivesItsTutorialTowerOnceUncountedThenDrawsAndCounts) {
     K590::Data::Shop::MerchandiseAd::Authored authored;
     authored.totalUse = 1;
     authored.amount = 2;
     authored.tutorialTower = "Frost Spire";
     authored.tiers[K590::Data::Tower::TowerRarity::Rare] = {true, {"Rail Sniper"}, 100.0f};
     K590::Data::Shop::MerchandiseAd offer(authored, context);
+    EXPECT_TRUE(player->Merchandise().IsAdOffered(offer));
     EXPECT_EQ(player->ReceiveAd(offer), "Frost Spire");
     EXPECT_TRUE(offer.IsEligible());
+    EXPECT_FALSE(player->Merchandise().IsAdOffered(offer));
+    EXPECT_EQ(player->ReceiveAd(offer), "");
+    EXPECT_EQ(Points("Frost Spire"), 2);
     player->SetTutorialState(K590::Player::PlayerData::kLastTutorialState + 1);
+    EXPECT_TRUE(player->Merchandise().IsAdOffered(offer));
     EXPECT_EQ(player->ReceiveAd(offer), "Rail Sniper");
     EXPECT_EQ(Points("Rail Sniper"), 2);
     EXPECT_FALSE(offer.IsEligible());

@@ -137,12 +137,17 @@ std::string MerchandiseReceiver::ReceiveCrate(Data::Shop::MerchandiseCrate& merc
 }
 
 std::string MerchandiseReceiver::ReceiveAd(Data::Shop::MerchandiseAd& merchandiseAd) {
-    if (!profiles.Profile()) return {};
+    if (!profiles.Profile() || !IsAdOffered(merchandiseAd)) return {};
     const auto batch = profiles.BatchWrites();
     std::string name = merchandiseAd.SummonTower(isFinishedTutorial());
     towers.AddTower(name, merchandiseAd.Amount());
     profiles.SaveProfile();
     return name;
+}
+
+bool MerchandiseReceiver::IsAdOffered(const Data::Shop::MerchandiseAd& merchandiseAd) const {
+    // The tutorial's tower is given once: uncounted and free, it would otherwise pay points forever.
+    return isFinishedTutorial() || towers[merchandiseAd.Settings().tutorialTower] == nullptr;
 }
 
 std::string MerchandiseReceiver::ReceiveTower(const Data::Shop::MerchandiseTower& merchandiseTower) {

@@ -50,7 +50,9 @@ public:
     bool ReceiveMerchandise(Data::Shop::MerchandiseData& merchandise, Data::Boosters::IBoostReceiver& boosts);
     // Paid in gems unless the countdown allows a free draw; the kind comes with the crate's pieces and medals.
     std::string ReceiveCrate(Data::Shop::MerchandiseCrate& merchandiseCrate);
+    // A video's tower; before the tutorial's end its tutorial tower, only while that kind is not owned.
     std::string ReceiveAd(Data::Shop::MerchandiseAd& merchandiseAd);
+    bool IsAdOffered(const Data::Shop::MerchandiseAd& merchandiseAd) const;
     std::string ReceiveTower(const Data::Shop::MerchandiseTower& merchandiseTower);
     bool IsEnoughEpicVoucher(float requiredAmount) const { return wallet.IsEnoughEpicVoucher(requiredAmount); }
     bool IsEnoughLegendaryVoucher(float requiredAmount) const { return wallet.IsEnoughLegendaryVoucher(requiredAmount); }

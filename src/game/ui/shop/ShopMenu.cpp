@@ -111,7 +111,8 @@ ShopMenu::Offer ShopMenu::Describe(const OfferDefinition& definition) {
             offer.live = liveIndex.at(&definition);
             offer.priceType = PriceType::Ad;
             offer.displayPrice = PriceText(PriceType::Ad, 0.0f);
-            offer.canBuy = !services.player.IsFinishedTutorial() || (ads[offer.live]->IsEligible() && services.ads.IsReady());
+            offer.canBuy = services.player.Merchandise().IsAdOffered(*ads[offer.live]) &&
+                           (!services.player.IsFinishedTutorial() || (ads[offer.live]->IsEligible() && services.ads.IsReady()));
             const auto& usage = ads[offer.live]->Usage();
             offer.detail = std::to_string(std::max(0, definition.ad.totalUse - usage.TimeUsed())) + "/" + std::to_string(definition.ad.totalUse);
             break;
