@@ -595,6 +595,29 @@ TEST_F(SimPlay, ScriptedSummonsPayInEachCurrencyAndAreSaved) {
     EXPECT_EQ(next["packs"], summary["packs"]);
 }
 
+// Vouchers are earned in the shop: the voucher bundle's first purchase brings its limited contents,
+// which the epic and legendary packs then take; the offer's name must be one the shop shows, and a
+// second bundle the purse no longer covers is refused. The next run has the vouchers left.
+TEST_F(SimPlay, TheShopsVoucherBundlePaysForTheVoucherPacks) {
+    const std::string folder = FixtureSave({.gems = 200.0f});
+    const std::string script = WriteScript(folder, R"([{"at": 0, "do": "buy", "offer": "Voucher Bundle"},
+        {"at": 0, "do": "buy", "offer": "Nothing Sold"}, {"at": 1, "do": "summon", "pack": 5}, {"at": 1, "do": "summon", "pack": 4},
+        {"at": 1, "do": "buy", "offer": "Voucher Bundle"}, {"at": 1, "do": "buy", "offer": "Voucher Bundle"}])");
+    const SimRun run = RunSim("--data-dir " + folder + " --script " + script + " --seconds 2 --json");
+    EXPECT_EQ(run.exitCode, Tavrel::K590::App::kSimRefusedExitCode) << run.output;
+    const std::string refusals = run.output.substr(0, run.output.find("{\"wave\""));
+    EXPECT_NE(refusals.find("0.0 s: buy: "), std::string::npos) << refusals;
+    EXPECT_NE(refusals.find("1.0 s: buy: \"Voucher Bundle\""), std::string::npos) << refusals;
+    const auto summary = Tavrel::Engine::ParseJson(run.output.substr(refusals.size()));
+    // 200 gems less two bundles of 90. To the fixture's 3 epic and 1 legendary voucher the first
+    // bundle added 2 and 1, the second its ordinary 2 epic ones, and one of each went to a pack.
+    EXPECT_EQ(summary["gems"], "20");
+    EXPECT_EQ(summary["epicVouchers"], "6");
+    EXPECT_EQ(summary["legendVouchers"], "1");
+    const auto next = Summary("--data-dir " + folder);
+    EXPECT_EQ(next["epicVouchers"], "6");
+}
+
 // The built-in player summons what its purse covers and places the new kinds on free pedestals.
 TEST_F(SimPlay, TheBuiltInPlayerSummonsAndPlacesTheNewKinds) {
     const auto summary = Summary("--data-dir " + Folder() + " --auto --seconds 5");
