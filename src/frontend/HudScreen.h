@@ -122,6 +122,7 @@ public:
     const UI::Summon::SummonMenu* Summon() const { return summonMenu.get(); }
     // The shop menu (null before the game's first frame).
     const UI::Shop::ShopMenu* Shop() const { return shopMenu.get(); }
+    UI::Shop::ShopMenu* Shop() { return shopMenu.get(); }
     // Opens the shop at its top, as its button does.
     void OpenShop();
     // The player menu (null before the game's first frame) and the texts of its cells in the last frame.
