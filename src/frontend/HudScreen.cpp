@@ -67,6 +67,7 @@ HudScreen::HudScreen(const Services& services)
 
 HudScreen::~HudScreen() {
     if (platform != nullptr) platform->DestroyTexture(detailTexture);
+    for (CachedPicture* picture : {&shopFrame, &shopStrip, &menuFrame, &collectionStrip}) picture->Release(platform);
     if (boostDialogs) manager.AirDrops().SetBoostDialogs(nullptr);
     game.Ads().SetFirstService(nullptr);
     game.Ads().SetNotices(nullptr);

@@ -12,6 +12,7 @@
 #include "engine/ui/RecyclingList.h"
 #include "frontend/BattlefieldRenderer.h"
 #include "frontend/BattlefieldSnapshot.h"
+#include "frontend/CachedPicture.h"
 #include "frontend/FontSet.h"
 #include "frontend/FrontendSettingOutputs.h"
 #include "frontend/BattleEffects.h"
@@ -114,10 +115,14 @@ public:
     const UI::Tower::TowerViews* TowerViews() const { return towerViews.get(); }
     // How often the tower detail's panel was drawn into its texture.
     std::uint64_t TowerDetailRedraws() const { return detailRedraws; }
+    // How often the shop's list of cells and the armory's were drawn into their textures.
+    std::uint64_t ShopListRedraws() const { return shopStrip.Redraws(); }
+    std::uint64_t CollectionListRedraws() const { return collectionStrip.Redraws(); }
     // The summon menu with its reveal (null before the game's first frame).
     const UI::Summon::SummonMenu* Summon() const { return summonMenu.get(); }
     // The shop menu (null before the game's first frame).
     const UI::Shop::ShopMenu* Shop() const { return shopMenu.get(); }
+    UI::Shop::ShopMenu* Shop() { return shopMenu.get(); }
     // Opens the shop at its top, as its button does.
     void OpenShop();
     // The player menu (null before the game's first frame) and the texts of its cells in the last frame.
@@ -232,6 +237,17 @@ private:
     bool DrawDialogs(Widgets& ui, ImDrawList& d, const Layout& at);
     // A dialog's panel with its title band.
     void DrawPanel(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max, std::string_view title) const;
+    // A panel kept as a picture (the shop, the player menu): its box with the shadow, the layer it is
+    // drawn in (veil first), the layer of a scrolling list's cells over the panel's inside, and the
+    // showing of the panel with the veil round it (false: no texture, drawn directly from then on).
+    struct PictureBox {
+        ImVec2 min;
+        ImVec2 max;
+    };
+    static PictureBox PanelBox(const Widgets& ui, ImVec2 min, ImVec2 max);
+    static void BeginPanelPicture(ImDrawList& layer, const PictureBox& box);
+    static void BeginListPicture(ImDrawList& layer, ImVec2 min, ImVec2 max);
+    void ShowPanelPicture(CachedPicture& picture, const Widgets& ui, ImDrawList& d, ImDrawList& layer, const PictureBox& box, ImVec2 min, ImVec2 max);
     void DrawResetDialog(Widgets& ui, ImDrawList& d, float width, float height);
     // The dialogs without a view of their own: the settings menu, the exit dialog, messages.
     void DrawDialog(Widgets& ui, ImDrawList& d, const Tavrel::Engine::DialogService::Dialog& dialog, float width, float height);
@@ -342,6 +358,10 @@ private:
     void DrawShopButton(Widgets& ui, ImDrawList& d, const Layout& at);
     bool DrawShopViews(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at);
     void DrawShopMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max);
+    // The shop is drawn from its pictures: its panel and its list of cells.
+    bool CachesShop(std::string_view dialogName) const;
+    CachedPicture shopFrame;
+    CachedPicture shopStrip;
     // PageDown and PageUp turn the open shop's list by a screenful; true when they did.
     bool ScrollShop(const std::string& key);
     // A free crate or video waits (looked at once a second).
@@ -378,9 +398,17 @@ private:
     void DrawSkillButtons(Widgets& ui, ImDrawList& d, const Layout& at);
     void DrawPlayerMenuButton(Widgets& ui, ImDrawList& d, const Layout& at);
     void DrawPlayerMenu(Widgets& ui, ImDrawList& d, const Layout& at);
+    // `f` takes the panel's still parts, `d` what is drawn live.
+    void DrawPlayerMenuParts(Widgets& ui, ImDrawList& f, ImDrawList& d, ImVec2 min, ImVec2 max, bool cached);
+    // The armory and encyclopedia tabs are drawn from pictures: the panel and the list of cells.
+    bool CachesPlayerMenu(std::string_view dialogName) const;
+    CachedPicture menuFrame;
+    CachedPicture collectionStrip;
     std::unique_ptr<UI::Player::PlayerMenu> playerMenu;
     // The armory and encyclopedia tabs and their detail dialogs (HudScreenArmory.cpp).
-    void DrawCollection(Widgets& ui, ImDrawList& d, float left, float right, float top, float bottom);
+    // `f` takes the title and status; cached, the cells go into their picture and `d` (split in three
+    // channels, the list's picture going into the middle one) takes the moving parts and buttons.
+    void DrawCollection(Widgets& ui, ImDrawList& f, ImDrawList& d, float left, float right, float top, float bottom, bool cached);
     bool CoversBattlefield() const;
     bool DrawCollectionViews(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at);
     float collectionScroll = 0.0f;

@@ -74,15 +74,15 @@ bool HudScreen::CoversBattlefield() const {
            (top->name == PlayerMenu::DialogName || top->name == ArmoryDetailDialog::DialogName || top->name == EnemyDetailDialog::DialogName);
 }
 
-void HudScreen::DrawCollection(Widgets& ui, ImDrawList& d, float left, float right, float top, float bottom) {
+void HudScreen::DrawCollection(Widgets& ui, ImDrawList& f, ImDrawList& d, float left, float right, float top, float bottom, bool cached) {
     auto& menu = *playerMenu;
     if (menu.ActiveTab() != collectionTab) {
         collectionTab = menu.ActiveTab();
         collectionScroll = 0.0f;
     }
-    ui.Label(d, menu.CollectionTitle(), ImVec2(left + ui.S(4.0f), top + ui.S(14.0f)), 20.0f, Theme::kGold, true, ImVec2(0.0f, 0.5f));
-    ui.Label(d, menu.CollectionStatus(), ImVec2(right - ui.S(4.0f), top + ui.S(14.0f)), 16.0f, Theme::kInkDim, false, ImVec2(1.0f, 0.5f));
-    const float listTop = top + ui.S(34.0f);
+    ui.Label(f, menu.CollectionTitle(), ImVec2(left + ui.S(4.0f), top + ui.S(14.0f)), 20.0f, Theme::kGold, true, ImVec2(0.0f, 0.5f));
+    ui.Label(f, menu.CollectionStatus(), ImVec2(right - ui.S(4.0f), top + ui.S(14.0f)), 16.0f, Theme::kInkDim, false, ImVec2(1.0f, 0.5f));
+    const float listTop = std::round(top + ui.S(34.0f));
     const bool armory = menu.ActiveTab() == UI::Player::PlayerMenuTab::Armory;
     const float rowHeight = ui.S(armory ? kArmoryRowHeight : kEnemyRowHeight);
     // Cells of two heights: the titles and the rows.
@@ -100,21 +100,34 @@ void HudScreen::DrawCollection(Widgets& ui, ImDrawList& d, float left, float rig
         if (io.MouseDown[0] && ImGui::IsMouseDragging(ImGuiMouseButton_Left, 4.0f)) collectionScroll -= io.MouseDelta.y;
     }
     collectionScroll = std::clamp(collectionScroll, 0.0f, std::max(0.0f, content - view));
+    // On whole pixels, so that the list's picture is copied one to one.
+    const float scroll = std::round(collectionScroll);
     d.PushClipRect(ImVec2(left - ui.S(4.0f), listTop), ImVec2(right + ui.S(4.0f), bottom), true);
+    // Cached, the cells' still parts go into the unscrolled list's picture (`s`); the models, the
+    // deployed marks, the tap areas and the buttons are drawn live where the cells show.
+    const float stripLeft = std::floor(left - ui.S(4.0f));
+    const float stripRight = std::ceil(right + ui.S(4.0f));
+    const float stripHeight = std::ceil(content);
+    ImDrawList strip(ImGui::GetDrawListSharedData());
+    if (cached) BeginListPicture(strip, ImVec2(stripLeft, listTop), ImVec2(stripRight, listTop + stripHeight));
+    ImDrawList& s = cached ? strip : d;
     int kindIndex = 0;
     for (std::int32_t i = 0; i < menu.NumberOfCells(); ++i) {
-        const float y = listTop + offsets[static_cast<std::size_t>(i)] - collectionScroll;
+        const float y = listTop + offsets[static_cast<std::size_t>(i)] - scroll;
+        // How far the cell's still parts lie below where it shows: by the scroll in the unscrolled picture.
+        const float lift = cached ? scroll : 0.0f;
         const auto cell = menu.CellAt(i);
         const float height = cell == PlayerMenu::Cell::GroupTitle ? ui.S(kTitleHeight) : rowHeight;
         const bool visible = y + height > listTop && y < bottom;
         // Buttons take taps only when all of them shows.
         const auto inside = [&](ImVec2 min, ImVec2 max) { return min.y >= listTop && max.y <= bottom; };
         if (cell == PlayerMenu::Cell::GroupTitle) {
-            if (visible) {
+            if (visible || cached) {
                 const std::string title = menu.GroupTitleAt(i);
-                ui.Label(d, title, ImVec2(left + ui.S(6.0f), y + height * 0.55f), 20.0f, Theme::kInk, true, ImVec2(0.0f, 0.5f));
-                d.AddLine(ImVec2(left, y + height - ui.S(4.0f)), ImVec2(right, y + height - ui.S(4.0f)), Theme::kPanelEdge, ui.S(1.0f));
-                shownPlayerMenuCells.push_back(title);
+                const float ty = y + lift;
+                ui.Label(s, title, ImVec2(left + ui.S(6.0f), ty + height * 0.55f), 20.0f, Theme::kInk, true, ImVec2(0.0f, 0.5f));
+                s.AddLine(ImVec2(left, ty + height - ui.S(4.0f)), ImVec2(right, ty + height - ui.S(4.0f)), Theme::kPanelEdge, ui.S(1.0f));
+                if (visible) shownPlayerMenuCells.push_back(title);
             }
             continue;
         }
@@ -123,14 +136,18 @@ void HudScreen::DrawCollection(Widgets& ui, ImDrawList& d, float left, float rig
             const ImVec2 min(left + static_cast<float>(slot) * (cardWidth + ui.S(10.0f)), y + ui.S(4.0f));
             const ImVec2 max(min.x + cardWidth, y + height - ui.S(6.0f));
             const float cx = (min.x + max.x) * 0.5f;
+            // The card where its still parts go.
+            const ImVec2 smin(min.x, min.y + lift);
+            const ImVec2 smax(max.x, max.y + lift);
             if (!armory) {
                 const auto& item = menu.EnemyGroupAt(i).Item(slot);
                 if (!item.IsShown()) continue;
                 const int index = kindIndex++;
+                if (!visible && !cached) continue;
+                ui.Panel(s, smin, smax, IM_COL32(34, 42, 64, 255), item.IsBoss() ? IM_COL32(247, 148, 29, 255) : Theme::kPanelEdge, 12.0f);
+                ui.Label(s, item.NameText(), ImVec2(cx, smax.y - ui.S(22.0f)), 18.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
                 if (!visible) continue;
-                ui.Panel(d, min, max, IM_COL32(34, 42, 64, 255), item.IsBoss() ? IM_COL32(247, 148, 29, 255) : Theme::kPanelEdge, 12.0f);
                 DrawEnemyModel(ui, d, item.Model(), ImVec2(cx, min.y + ui.S(68.0f)), ui.S(42.0f), time);
-                ui.Label(d, item.NameText(), ImVec2(cx, max.y - ui.S(22.0f)), 18.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
                 if (inside(min, max) && ui.Area("enemy-" + std::to_string(index), min, max)) {
                     sound.PlaySound("tap");
                     menu.EnemyDetail().Initialize(item.Kind(), item.IsBoss());
@@ -141,31 +158,35 @@ void HudScreen::DrawCollection(Widgets& ui, ImDrawList& d, float left, float rig
             auto& item = menu.ArmoryGroupAt(i).Item(slot);
             if (!item.IsShown()) continue;
             const int index = kindIndex++;
-            if (!visible) continue;
+            if (!visible && !cached) continue;
             const ImU32 edge = item.IsOwned() ? Theme::RarityColor(static_cast<int>(item.Model().rarity)) : Theme::kPanelEdge;
-            ui.Panel(d, min, max, IM_COL32(34, 42, 64, 255), edge, 12.0f);
+            ui.Panel(s, smin, smax, IM_COL32(34, 42, 64, 255), edge, 12.0f);
+            const ImU32 nameColor = item.IsOwned() ? Theme::RarityColor(static_cast<int>(item.Model().rarity)) : Theme::kInk;
+            ui.Label(s, item.NameText(), ImVec2(cx, smin.y + ui.S(112.0f)), 17.0f, nameColor, true, ImVec2(0.5f, 0.5f));
+            if (!item.IsOwned()) {
+                ui.Label(s, "LOCKED", ImVec2(cx, smin.y + ui.S(140.0f)), 14.0f, Theme::kInkDim, true, ImVec2(0.5f, 0.5f));
+            } else {
+                ui.Label(s, item.LevelText(), ImVec2(smin.x + ui.S(12.0f), smin.y + ui.S(138.0f)), 16.0f, Theme::kInk, true, ImVec2(0.0f, 0.5f));
+                ui.Label(s, item.GradeText(), ImVec2(smax.x - ui.S(10.0f), smin.y + ui.S(138.0f)), 14.0f, Theme::kGold, false, ImVec2(1.0f, 0.5f));
+                // The evolution points: a bar with its count.
+                const ImVec2 barMin(smin.x + ui.S(12.0f), smin.y + ui.S(154.0f));
+                const ImVec2 barMax(smax.x - ui.S(12.0f), smin.y + ui.S(172.0f));
+                const float fill = item.EvolutionRequired() > 0 ? std::clamp(static_cast<float>(item.EvolutionHeld()) / static_cast<float>(item.EvolutionRequired()), 0.0f, 1.0f) : 1.0f;
+                s.AddRectFilled(barMin, barMax, IM_COL32(14, 18, 30, 255), ui.S(6.0f));
+                if (fill > 0.0f) s.AddRectFilled(barMin, ImVec2(barMin.x + (barMax.x - barMin.x) * fill, barMax.y), Theme::kGem, ui.S(6.0f));
+                ui.Label(s, item.EvolutionText(), ImVec2(cx, (barMin.y + barMax.y) * 0.5f), 12.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
+            }
+            if (!visible) continue;
             DrawArmoryModel(ui, d, item.Model(), ImVec2(cx, min.y + ui.S(54.0f)), ui.S(34.0f), time);
             if (item.IsDeployed()) {
                 d.AddRectFilled(ImVec2(min.x, min.y + ui.S(10.0f)), ImVec2(min.x + ui.S(84.0f), min.y + ui.S(30.0f)), Theme::kGo);
                 ui.Label(d, "DEPLOYED", ImVec2(min.x + ui.S(42.0f), min.y + ui.S(20.0f)), 12.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
             }
-            const ImU32 nameColor = item.IsOwned() ? Theme::RarityColor(static_cast<int>(item.Model().rarity)) : Theme::kInk;
-            ui.Label(d, item.NameText(), ImVec2(cx, min.y + ui.S(112.0f)), 17.0f, nameColor, true, ImVec2(0.5f, 0.5f));
             std::string shown = item.KindName();
             if (!item.IsOwned()) {
-                ui.Label(d, "LOCKED", ImVec2(cx, min.y + ui.S(140.0f)), 14.0f, Theme::kInkDim, true, ImVec2(0.5f, 0.5f));
                 shownPlayerMenuCells.push_back(shown + " locked");
                 continue;
             }
-            ui.Label(d, item.LevelText(), ImVec2(min.x + ui.S(12.0f), min.y + ui.S(138.0f)), 16.0f, Theme::kInk, true, ImVec2(0.0f, 0.5f));
-            ui.Label(d, item.GradeText(), ImVec2(max.x - ui.S(10.0f), min.y + ui.S(138.0f)), 14.0f, Theme::kGold, false, ImVec2(1.0f, 0.5f));
-            // The evolution points: a bar with its count.
-            const ImVec2 barMin(min.x + ui.S(12.0f), min.y + ui.S(154.0f));
-            const ImVec2 barMax(max.x - ui.S(12.0f), min.y + ui.S(172.0f));
-            const float fill = item.EvolutionRequired() > 0 ? std::clamp(static_cast<float>(item.EvolutionHeld()) / static_cast<float>(item.EvolutionRequired()), 0.0f, 1.0f) : 1.0f;
-            d.AddRectFilled(barMin, barMax, IM_COL32(14, 18, 30, 255), ui.S(6.0f));
-            if (fill > 0.0f) d.AddRectFilled(barMin, ImVec2(barMin.x + (barMax.x - barMin.x) * fill, barMax.y), Theme::kGem, ui.S(6.0f));
-            ui.Label(d, item.EvolutionText(), ImVec2(cx, (barMin.y + barMax.y) * 0.5f), 12.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
             // The upper part opens the detail; the buttons lie below it.
             const ImVec2 detailMax(max.x, min.y + ui.S(178.0f));
             if (inside(min, detailMax) && ui.Area("armory-" + std::to_string(index), min, detailMax)) {
@@ -213,6 +234,15 @@ void HudScreen::DrawCollection(Widgets& ui, ImDrawList& d, float left, float rig
         }
     }
     d.PopClipRect();
+    if (!cached) return;
+    // The list's picture goes under the live parts.
+    const ImVec2 origin(stripLeft, listTop);
+    d.ChannelsSetCurrent(1);
+    if (collectionStrip.Update(*platform, strip, origin, static_cast<int>(stripRight - stripLeft), static_cast<int>(stripHeight), Theme::kVeil)) {
+        collectionStrip.Copy(*platform, d, ImVec2(stripLeft, listTop - scroll), origin,
+                             ImVec2(stripRight, std::min(std::round(bottom), listTop - scroll + stripHeight)), true);
+    }
+    d.ChannelsSetCurrent(2);
 }
 
 bool HudScreen::DrawCollectionViews(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at) {

@@ -8,6 +8,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace Tavrel::K590::Frontend {
@@ -17,8 +18,8 @@ bool HudScreen::DrawDialogs(Widgets& ui, ImDrawList& d, const Layout& at) {
     if (dialogs.Shown().empty() || IsBonusDialog(dialogs.Top()->name)) return false;
     ui.SetBlocked(houseVideo.IsShowing());
     const auto& dialog = *dialogs.Top();
-    // The cached tower detail lays its own veil.
-    if (!CachesTowerDetail(dialog.name)) d.AddRectFilled(ImVec2(0.0f, 0.0f), ImGui::GetIO().DisplaySize, Theme::kVeil);
+    // The cached tower detail, shop and player menu lay their own veil.
+    if (!CachesTowerDetail(dialog.name) && !CachesShop(dialog.name) && !CachesPlayerMenu(dialog.name)) d.AddRectFilled(ImVec2(0.0f, 0.0f), ImGui::GetIO().DisplaySize, Theme::kVeil);
     if (dialog.name == UI::Tower::TowerList::DialogName && towerList) {
         DrawTowerList(ui, d, ImVec2(at.left + ui.S(16.0f), at.top + at.barHeight + ui.S(8.0f)),
                       ImVec2(at.right - ui.S(16.0f), at.bottom - ui.S(16.0f)));
@@ -46,6 +47,49 @@ void HudScreen::DrawPanel(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max, st
     ui.Panel(d, min, max, Theme::kPanel, Theme::kPanelEdge, 22.0f);
     d.AddRectFilled(min, ImVec2(max.x, min.y + ui.S(64.0f)), IM_COL32(44, 56, 90, 255), ui.S(22.0f), ImDrawFlags_RoundCornersTop);
     ui.Label(d, title, ImVec2((min.x + max.x) * 0.5f, min.y + ui.S(32.0f)), 30.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
+}
+
+HudScreen::PictureBox HudScreen::PanelBox(const Widgets& ui, ImVec2 min, ImVec2 max) {
+    // The panel with its shadow, on whole pixels so that it is copied one to one.
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    return {ImVec2(std::floor(std::max(0.0f, min.x - ui.S(4.0f))), std::floor(std::max(0.0f, min.y - ui.S(4.0f)))),
+            ImVec2(std::ceil(std::min(display.x, max.x + ui.S(8.0f))), std::ceil(std::min(display.y, max.y + ui.S(10.0f))))};
+}
+
+void HudScreen::BeginPanelPicture(ImDrawList& layer, const PictureBox& box) {
+    CachedPicture::Begin(layer, ImVec2(0.0f, 0.0f), ImGui::GetIO().DisplaySize);
+    layer.AddRectFilled(box.min, box.max, Theme::kVeil);
+}
+
+void HudScreen::BeginListPicture(ImDrawList& layer, ImVec2 min, ImVec2 max) {
+    CachedPicture::Begin(layer, min, max);
+    // The panel's inside under the cells, blended as in the panel's picture: the two copies meet without a seam.
+    layer.AddRectFilled(min, max, Theme::kVeil);
+    layer.AddRectFilled(min, max, Theme::kPanel);
+}
+
+void HudScreen::ShowPanelPicture(CachedPicture& picture, const Widgets& ui, ImDrawList& d, ImDrawList& layer, const PictureBox& box, ImVec2 min,
+                                 ImVec2 max) {
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    // The veil round the box, then the box.
+    d.AddRectFilled(ImVec2(0.0f, 0.0f), ImVec2(display.x, box.min.y), Theme::kVeil);
+    d.AddRectFilled(ImVec2(0.0f, box.max.y), display, Theme::kVeil);
+    d.AddRectFilled(ImVec2(0.0f, box.min.y), ImVec2(box.min.x, box.max.y), Theme::kVeil);
+    d.AddRectFilled(ImVec2(box.max.x, box.min.y), ImVec2(display.x, box.max.y), Theme::kVeil);
+    if (!picture.Update(*platform, layer, box.min, static_cast<int>(box.max.x - box.min.x), static_cast<int>(box.max.y - box.min.y), Theme::kVeil)) {
+        d.AddRectFilled(box.min, box.max, Theme::kVeil);
+        return;
+    }
+    // The panel's inside is copied as it is (the battle showing through it, 4 % under the veil, is
+    // not worth the blending of most of the screen); its rounded edges and shadow are blended.
+    const float edge = std::ceil(ui.S(24.0f));
+    const ImVec2 innerMin(std::ceil(min.x + ui.S(3.0f)), std::ceil(min.y + edge));
+    const ImVec2 innerMax(std::floor(max.x - ui.S(3.0f)), std::floor(max.y - edge));
+    picture.Copy(*platform, d, box.min, innerMin, innerMax, true);
+    picture.Copy(*platform, d, box.min, box.min, ImVec2(box.max.x, innerMin.y), false);
+    picture.Copy(*platform, d, box.min, ImVec2(box.min.x, innerMax.y), box.max, false);
+    picture.Copy(*platform, d, box.min, ImVec2(box.min.x, innerMin.y), ImVec2(innerMin.x, innerMax.y), false);
+    picture.Copy(*platform, d, box.min, ImVec2(innerMax.x, innerMin.y), ImVec2(box.max.x, innerMax.y), false);
 }
 
 void HudScreen::DrawResetDialog(Widgets& ui, ImDrawList& d, float width, float height) {

@@ -7,6 +7,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -81,8 +82,11 @@ bool HudScreen::DrawShopViews(Widgets& ui, ImDrawList& d, const std::string& nam
     return true;
 }
 
+bool HudScreen::CachesShop(std::string_view dialogName) const {
+    return platform != nullptr && shopMenu && dialogName == ShopMenu::MenuName && !shopFrame.Failed() && !shopStrip.Failed();
+}
+
 void HudScreen::DrawShopMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max) {
-    DrawPanel(ui, d, min, max, "SHOP");
     // Each list cell: the title above it (if any) and one row of offers.
     std::vector<std::pair<std::string, const ShopMenu::Row*>> cells;
     std::string title;
@@ -95,8 +99,8 @@ void HudScreen::DrawShopMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max)
         title.clear();
     }
     const float cellHeight = ui.S(236.0f);
-    const float listTop = min.y + ui.S(72.0f);
-    const float listBottom = max.y - ui.S(96.0f);
+    const float listTop = std::round(min.y + ui.S(72.0f));
+    const float listBottom = std::round(max.y - ui.S(96.0f));
     shopScroll.SetCellCount(static_cast<int>(cells.size()));
     shopScroll.SetCellSize(cellHeight);
     shopScroll.SetViewportSize(listBottom - listTop);
@@ -106,32 +110,59 @@ void HudScreen::DrawShopMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max)
         if (io.MouseDown[0] && ImGui::IsMouseDragging(ImGuiMouseButton_Left, 4.0f)) offset -= io.MouseDelta.y;
         shopScroll.SetScrollOffset(offset);
     }
+    // On whole pixels, so that the list's picture is copied one to one.
+    const float scroll = std::round(shopScroll.ScrollOffset());
+
+    // Cached, the panel goes into one picture and the cells, at their place in the unscrolled list,
+    // into another; only the buy buttons (pressed, greyed, cut off by the list) are drawn live.
+    const bool cached = CachesShop(ShopMenu::MenuName);
+    const PictureBox box = PanelBox(ui, min, max);
+    const float stripLeft = std::floor(min.x + ui.S(6.0f));
+    const float stripRight = std::ceil(max.x - ui.S(6.0f));
+    const float stripHeight = std::ceil(cellHeight * static_cast<float>(cells.size()));
+    ImDrawList frame(ImGui::GetDrawListSharedData());
+    ImDrawList strip(ImGui::GetDrawListSharedData());
+    if (cached) {
+        BeginPanelPicture(frame, box);
+        BeginListPicture(strip, ImVec2(stripLeft, listTop), ImVec2(stripRight, listTop + stripHeight));
+        d.ChannelsSplit(3);
+        d.ChannelsSetCurrent(2);
+    }
+    ImDrawList& f = cached ? frame : d;
+    ImDrawList& s = cached ? strip : d;
+    DrawPanel(ui, f, min, max, "SHOP");
     d.PushClipRect(ImVec2(min.x, listTop), ImVec2(max.x, listBottom), true);
-    const auto visible = shopScroll.VisibleRange();
     const float width = (max.x - min.x - ui.S(28.0f) - ui.S(16.0f)) / 3.0f;
-    for (int i = visible.first; i < visible.first + visible.count && i < static_cast<int>(cells.size()); ++i) {
-        const auto& [heading, row] = cells[static_cast<std::size_t>(i)];
-        float y = listTop + shopScroll.CellOffset(i);
+    bool bought = false;
+    for (std::size_t i = 0; i < cells.size() && !bought; ++i) {
+        const auto& [heading, row] = cells[i];
+        const float liveY = listTop + cellHeight * static_cast<float>(i) - scroll;
+        const bool visible = liveY + cellHeight > listTop && liveY < listBottom;
+        if (!visible && !cached) continue;
+        // Where the cell's still parts go: the unscrolled list when cached.
+        float y = cached ? listTop + cellHeight * static_cast<float>(i) : liveY;
         if (!heading.empty()) {
-            d.AddRectFilled(ImVec2(min.x + ui.S(14.0f), y), ImVec2(max.x - ui.S(14.0f), y + ui.S(32.0f)), Theme::Fade(Theme::kAction, 0.6f), ui.S(8.0f));
-            ui.Label(d, heading, ImVec2((min.x + max.x) * 0.5f, y + ui.S(16.0f)), 20.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
+            s.AddRectFilled(ImVec2(min.x + ui.S(14.0f), y), ImVec2(max.x - ui.S(14.0f), y + ui.S(32.0f)), Theme::Fade(Theme::kAction, 0.6f), ui.S(8.0f));
+            ui.Label(s, heading, ImVec2((min.x + max.x) * 0.5f, y + ui.S(16.0f)), 20.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
         }
         y += ui.S(40.0f);
+        const float lift = liveY + ui.S(40.0f) - y;
         for (std::size_t column = 0; column < row->offers.size(); ++column) {
             const std::size_t index = row->offers[column];
             const auto& offer = shopMenu->Offers()[index];
             const ImVec2 cellMin(min.x + ui.S(14.0f) + static_cast<float>(column) * (width + ui.S(8.0f)), y);
             const ImVec2 cellMax(cellMin.x + width, y + cellHeight - ui.S(52.0f));
-            d.AddRectFilled(cellMin, cellMax, IM_COL32(24, 30, 48, 255), ui.S(12.0f));
+            s.AddRectFilled(cellMin, cellMax, IM_COL32(24, 30, 48, 255), ui.S(12.0f));
             const float cx = (cellMin.x + cellMax.x) * 0.5f;
-            ui.Paragraph(d, offer.name, ImVec2(cellMin.x + ui.S(8.0f), cellMin.y + ui.S(8.0f)), width - ui.S(16.0f), 17.0f, Theme::kGold, 2);
-            ui.Paragraph(d, offer.detail, ImVec2(cellMin.x + ui.S(8.0f), cellMin.y + ui.S(58.0f)), width - ui.S(16.0f), 14.0f, Theme::kInkDim, 3);
+            ui.Paragraph(s, offer.name, ImVec2(cellMin.x + ui.S(8.0f), cellMin.y + ui.S(8.0f)), width - ui.S(16.0f), 17.0f, Theme::kGold, 2);
+            ui.Paragraph(s, offer.detail, ImVec2(cellMin.x + ui.S(8.0f), cellMin.y + ui.S(58.0f)), width - ui.S(16.0f), 14.0f, Theme::kInkDim, 3);
             if (offer.kind == ShopMenu::Kind::Lock) {
-                ui.Label(d, "LOCKED", ImVec2(cx, cellMax.y - ui.S(34.0f)), 18.0f, Theme::kInkDim, true, ImVec2(0.5f, 0.5f));
+                ui.Label(s, "LOCKED", ImVec2(cx, cellMax.y - ui.S(34.0f)), 18.0f, Theme::kInkDim, true, ImVec2(0.5f, 0.5f));
                 continue;
             }
-            const ImVec2 buyMin(cellMin.x + ui.S(6.0f), cellMax.y - ui.S(62.0f));
-            const ImVec2 buyMax(cellMax.x - ui.S(6.0f), cellMax.y - ui.S(6.0f));
+            if (!visible) continue;
+            const ImVec2 buyMin(cellMin.x + ui.S(6.0f), cellMax.y + lift - ui.S(62.0f));
+            const ImVec2 buyMax(cellMax.x - ui.S(6.0f), cellMax.y + lift - ui.S(6.0f));
             // Only a button wholly inside the list takes taps (and is drawn), as in the armory.
             const bool whole = buyMin.y >= listTop && buyMax.y <= listBottom;
             if (whole && ui.Button(d, "shop-buy-" + std::to_string(index), buyMin, buyMax, offer.displayPrice,
@@ -140,21 +171,34 @@ void HudScreen::DrawShopMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max)
                 sound.PlaySound("coin");
                 std::string why;
                 shopMenu->Buy(index, why);
-                d.PopClipRect();
-                return;
+                bought = true;
+                break;
             }
         }
     }
     d.PopClipRect();
-    if (!shopMenu->PurchaseMessage().empty()) {
-        ui.Label(d, shopMenu->PurchaseMessage(), ImVec2((min.x + max.x) * 0.5f, listBottom + ui.S(4.0f)), 15.0f, Theme::kDanger, false,
-                 ImVec2(0.5f, 0.0f));
+    if (!bought) {
+        if (!shopMenu->PurchaseMessage().empty()) {
+            ui.Label(f, shopMenu->PurchaseMessage(), ImVec2((min.x + max.x) * 0.5f, listBottom + ui.S(4.0f)), 15.0f, Theme::kDanger, false,
+                     ImVec2(0.5f, 0.0f));
+        }
+        const ImVec2 closeMin((min.x + max.x) * 0.5f - ui.S(110.0f), max.y - ui.S(76.0f));
+        if (ui.Button(f, "shop-close", closeMin, ImVec2(closeMin.x + ui.S(220.0f), closeMin.y + ui.S(62.0f)), "CLOSE",
+                      {Theme::kAction, Theme::kActionDark})) {
+            sound.PlaySound("tap");
+            dialogs.Hide(ShopMenu::MenuName);
+        }
     }
-    const ImVec2 closeMin((min.x + max.x) * 0.5f - ui.S(110.0f), max.y - ui.S(76.0f));
-    if (ui.Button(d, "shop-close", closeMin, ImVec2(closeMin.x + ui.S(220.0f), closeMin.y + ui.S(62.0f)), "CLOSE", {Theme::kAction, Theme::kActionDark})) {
-        sound.PlaySound("tap");
-        dialogs.Hide(ShopMenu::MenuName);
+    if (!cached) return;
+    d.ChannelsSetCurrent(0);
+    ShowPanelPicture(shopFrame, ui, d, frame, box, min, max);
+    d.ChannelsSetCurrent(1);
+    const ImVec2 origin(stripLeft, listTop);
+    if (shopStrip.Update(*platform, strip, origin, static_cast<int>(stripRight - stripLeft), static_cast<int>(stripHeight), Theme::kVeil)) {
+        shopStrip.Copy(*platform, d, ImVec2(stripLeft, listTop - scroll), origin,
+                       ImVec2(stripRight, std::min(listBottom, listTop - scroll + stripHeight)), true);
     }
+    d.ChannelsMerge();
 }
 
 }  // namespace Tavrel::K590::Frontend

@@ -101,12 +101,35 @@ void HudScreen::DrawPlayerMenuButton(Widgets& ui, ImDrawList& d, const Layout& a
     d.PathFillConvex(Theme::kInk);
 }
 
+bool HudScreen::CachesPlayerMenu(std::string_view dialogName) const {
+    return platform != nullptr && playerMenu && dialogName == UI::Player::PlayerMenu::DialogName &&
+           playerMenu->ActiveTab() != UI::Player::PlayerMenuTab::PlayerInfo && !menuFrame.Failed() && !collectionStrip.Failed();
+}
+
 void HudScreen::DrawPlayerMenu(Widgets& ui, ImDrawList& d, const Layout& at) {
-    auto& menu = *playerMenu;
     const ImVec2 min(at.left + ui.S(12.0f), at.top + at.barHeight + ui.S(6.0f));
     const ImVec2 max(at.right - ui.S(12.0f), at.bottom - ui.S(10.0f));
-    DrawPanel(ui, d, min, max, menu.Title());
-    if (ui.IconButton(d, "close", ImVec2(max.x - ui.S(32.0f), min.y + ui.S(32.0f)), 20.0f, "cross", {Theme::kDanger, IM_COL32(150, 30, 30, 255)})) {
+    // The armory and encyclopedia: the panel, tabs and title as one picture, the list's cells as
+    // another, the turning models and the buttons live over them.
+    if (!CachesPlayerMenu(UI::Player::PlayerMenu::DialogName)) {
+        DrawPlayerMenuParts(ui, d, d, min, max, false);
+        return;
+    }
+    const PictureBox box = PanelBox(ui, min, max);
+    ImDrawList frame(ImGui::GetDrawListSharedData());
+    BeginPanelPicture(frame, box);
+    d.ChannelsSplit(3);
+    d.ChannelsSetCurrent(2);
+    DrawPlayerMenuParts(ui, frame, d, min, max, true);
+    d.ChannelsSetCurrent(0);
+    ShowPanelPicture(menuFrame, ui, d, frame, box, min, max);
+    d.ChannelsMerge();
+}
+
+void HudScreen::DrawPlayerMenuParts(Widgets& ui, ImDrawList& f, ImDrawList& d, ImVec2 min, ImVec2 max, bool cached) {
+    auto& menu = *playerMenu;
+    DrawPanel(ui, f, min, max, menu.Title());
+    if (ui.IconButton(f, "close", ImVec2(max.x - ui.S(32.0f), min.y + ui.S(32.0f)), 20.0f, "cross", {Theme::kDanger, IM_COL32(150, 30, 30, 255)})) {
         menu.Close();
         return;
     }
@@ -124,7 +147,7 @@ void HudScreen::DrawPlayerMenu(Widgets& ui, ImDrawList& d, const Layout& at) {
         const ImVec2 tabMin(min.x + ui.S(16.0f) + tabWidth * static_cast<float>(i) + ui.S(3.0f), min.y + ui.S(74.0f));
         const ImVec2 tabMax(tabMin.x + tabWidth - ui.S(6.0f), tabMin.y + ui.S(46.0f));
         const bool on = menu.ActiveTab() == tabs[i].tab;
-        if (ui.Button(d, tabs[i].id, tabMin, tabMax, tabs[i].label, on ? ButtonColors{Theme::kGold, Theme::kGoldDark}
+        if (ui.Button(f, tabs[i].id, tabMin, tabMax, tabs[i].label, on ? ButtonColors{Theme::kGold, Theme::kGoldDark}
                                                                      : ButtonColors{Theme::kAction, Theme::kActionDark}, true, 18.0f)) {
             menu.ActiveToggle(tabs[i].tab);
         }
@@ -133,7 +156,7 @@ void HudScreen::DrawPlayerMenu(Widgets& ui, ImDrawList& d, const Layout& at) {
     const float right = max.x - ui.S(18.0f);
     float y = min.y + ui.S(134.0f);
     if (menu.ActiveTab() != UI::Player::PlayerMenuTab::PlayerInfo) {
-        DrawCollection(ui, d, left, right, y, max.y - ui.S(14.0f));
+        DrawCollection(ui, f, d, left, right, y, max.y - ui.S(14.0f), cached);
         return;
     }
     for (std::int32_t index = 0; index < menu.NumberOfCells(); ++index) {
