@@ -416,7 +416,7 @@ std::unique_ptr<PlayerData> ReadPlayerData(const JsonReader& reader, std::vector
     ReadElements(reader, "ownedEvolutionPoints", problems,
                  [&](const JsonReader& element) { p.ownedEvolutionPoints.push_back(ReadEvolutionPoint(element)); });
     ReadElements(reader, "skills", problems,
-                 [&](const JsonReader& element) { p.skills.push_back(std::make_unique<SkillData>(ReadSkillData(element))); });
+                 [&](const JsonReader& element) { p.skills.push_back(std::make_unique<SkillData>(ReadSkillData(element, problems))); });
     if (reader.Has("skillSlots")) {
         std::vector<SkillSlot> slots;
         ReadElements(reader, "skillSlots", problems, [&](const JsonReader& element) {

@@ -29,6 +29,7 @@ public:
     Tavrel::Engine::Json ToJson() const;
     // Members left out keep their values; a member of the wrong kind or a negative count is a
     // JsonError, and then the record is left as it was.
+    static constexpr std::int32_t MaxCount = 1'000'000'000;
     static void ReadInto(const Tavrel::Engine::JsonReader& reader, GemBonusData& data);
 
 private:

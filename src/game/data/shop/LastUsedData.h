@@ -30,6 +30,8 @@ public:
     Tavrel::Engine::Json ToJson() const;
     // A member of the wrong kind or a negative count is a JsonError and leaves the record as it was.
     static void ReadInto(const Tavrel::Engine::JsonReader& reader, LastUsedData& data);
+    // A stored use count below 0 or past this sets the record aside.
+    static constexpr std::int32_t MaxTimeUsed = 1'000'000'000;
 
     // The record under `key`, or a new one with `fresh` uses when there is none or it cannot be read.
     static LastUsedData Load(GameContext& context, const std::string& key, std::int32_t fresh);
