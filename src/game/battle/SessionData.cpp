@@ -1,6 +1,7 @@
 // The run's record at work: its events, the time away, the pedestals taken from the map, and the
 // record written to JSON and read back.
 #include "game/battle/SessionData.h"
+
 #include "game/persistence/StoredRecord.h"
 
 #include <algorithm>

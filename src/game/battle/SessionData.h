@@ -75,7 +75,8 @@ public:
 
     Tavrel::Engine::Json ToJson() const;
     // Reads a stored record: missing members keep their defaults, members of the wrong kind are a
-    // JsonError naming them; a wave below 1 becomes 1 and a reset wave above the wave is lowered.
+    // JsonError naming them; a wave outside 1 to MaxWave and a reset wave outside 0 to the wave are
+    // brought to their nearest bound, and a pedestal with a negative index is left out.
     static void ReadInto(const Tavrel::Engine::JsonReader& reader, SessionData& session);
     // The same, naming in `repaired` each wave brought into its range and each pedestal left out.
     static void ReadInto(const Tavrel::Engine::JsonReader& reader, SessionData& session, std::vector<std::string>& repaired);

@@ -25,7 +25,6 @@ Tavrel::Engine::Json GemBonusData::ToJson() const {
 
 void GemBonusData::ReadInto(const Tavrel::Engine::JsonReader& reader, GemBonusData& data) {
     reader.ExpectObject();
-    // A day's count past a billion (or below 0) sets the small record aside.
     const std::int32_t received = Persistence::RequireInRange(reader, "totalReceived", data.totalReceived, 0, MaxCount);
     const std::int64_t time = reader.GetInt64("binaryTime", data.binaryTime);
     const std::int64_t claim = reader.GetInt64("lastClaim", data.lastClaim);

@@ -25,7 +25,6 @@ Tavrel::Engine::Json MedalBonusData::ToJson() const {
 void MedalBonusData::ReadInto(const Tavrel::Engine::JsonReader& reader, MedalBonusData& data) {
     reader.ExpectObject();
     const std::int64_t time = reader.GetInt64("binaryTime", data.binaryTime);
-    // A day's count past a billion (or below 0) sets the small record aside.
     const std::int32_t count = Persistence::RequireInRange(reader, "claimed", data.claimed, 0, MaxCount);
     const std::int64_t claim = reader.GetInt64("lastClaimed", data.lastClaimed);
     data.binaryTime = time;

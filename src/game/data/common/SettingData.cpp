@@ -1,5 +1,6 @@
 // Writing the settings record to JSON and reading it back, missing members keeping their defaults.
 #include "game/data/common/SettingData.h"
+
 #include "game/persistence/StoredRecord.h"
 
 namespace Tavrel::K590::Data::Common {
