@@ -43,7 +43,7 @@ RecordLoadResult LoadStoredRecord(
     Tavrel::Engine::KeyValueStore& store, const Tavrel::Engine::Log& log, std::string_view key, std::string_view what,
     const std::function<void(const Tavrel::Engine::JsonReader&, std::vector<std::string>& problems)>& read);
 
-// "$.key is 7, outside 0 to 5; went on with 0": how a number held to its range is named.
+// "$.key is 7, outside 0 to 5": how a number held to its range is named.
 template <typename T>
 std::string OutOfRange(const Tavrel::Engine::JsonReader& member, T low, T high) {
     std::ostringstream rule;
