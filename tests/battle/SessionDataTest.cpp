@@ -61,20 +61,29 @@ TEST(SessionData, SaveLoadSaveGivesIdenticalText) {
     EXPECT_EQ(DumpJson(loaded.ToJson()), first);
 }
 
-TEST(SessionData, ReadingClampsTheWavesAndKeepsDefaultsForMissingMembers) {
+TEST(SessionData, ReadingClampsTheWavesNamesEachRepairAndKeepsDefaultsForMissingMembers) {
     struct Case {
         const char* text;
         int wave;
         int resetWave;
+        // How many numbers were brought into their range, each named for the player.
+        std::size_t repairs;
     };
-    for (const Case& c : {Case{R"({"currentWave":0})", 1, 0}, Case{R"({"currentWave":-4,"lastResetWave":3})", 1, 1},
-                          Case{R"({"currentWave":12,"lastResetWave":30})", 12, 12},
-                          Case{R"({"currentWave":12,"lastResetWave":-2})", 12, 0}, Case{R"({})", 1, 0}}) {
+    for (const Case& c : {Case{R"({"currentWave":0})", 1, 0, 1}, Case{R"({"currentWave":-4,"lastResetWave":3})", 1, 1, 2},
+                          Case{R"({"currentWave":12,"lastResetWave":30})", 12, 12, 1},
+                          Case{R"({"currentWave":12,"lastResetWave":-2})", 12, 0, 1},
+                          Case{R"({"currentWave":2147483647})", SessionData::MaxWave, 0, 1},
+                          Case{R"({"currentWave":1000000000,"lastResetWave":1000000000})", SessionData::MaxWave, SessionData::MaxWave, 0},
+                          Case{R"({"pedestalsData":[{"index":-3,"towerId":"Cannon"},{"index":2,"towerId":""}]})", 1, 0, 1},
+                          Case{R"({})", 1, 0, 0}}) {
         SessionData session;
+        std::vector<std::string> repaired;
         const auto document = ParseJson(c.text);
-        SessionData::ReadInto(JsonReader(document), session);
+        SessionData::ReadInto(JsonReader(document), session, repaired);
         EXPECT_EQ(session.CurrentWave(), c.wave) << c.text;
         EXPECT_EQ(session.LastResetWave(), c.resetWave) << c.text;
+        EXPECT_EQ(repaired.size(), c.repairs) << c.text;
+        for (const auto& pedestal : session.CurrentPedestals()) EXPECT_GE(pedestal.Index(), 0) << c.text;
         EXPECT_FALSE(session.IsStarted());
         EXPECT_EQ(session.LastActive(), BinaryTimeStamp::Never);
     }

@@ -33,7 +33,10 @@ TEST(SettingData, SaveLoadSaveGivesIdenticalText) {
 TEST(SettingData, OddStoredValues) {
     EXPECT_EQ(ParseJson(R"({"isEnableSound":false})").get<SettingData>().IsEnableSound(), false);
     EXPECT_EQ(ParseJson(R"({"isEnableSound":false})").get<SettingData>().IsEnableMusic(), true);
-    EXPECT_EQ(ParseJson(R"({"upgrade":7})").get<SettingData>().Upgrade(), Upgrade::x1);
+    // An unknown step is no x1 in disguise: the read fails and the record is set aside.
+    EXPECT_THROW(ParseJson(R"({"upgrade":7})").get<SettingData>(), JsonError);
+    EXPECT_THROW(ParseJson(R"({"upgrade":-1})").get<SettingData>(), JsonError);
+    EXPECT_EQ(ParseJson(R"({"upgrade":2})").get<SettingData>().Upgrade(), Upgrade::x100);
     EXPECT_THROW(ParseJson(R"({"isEnableSound":"yes"})").get<SettingData>(), JsonError);
     EXPECT_THROW(ParseJson(R"("settings")").get<SettingData>(), JsonError);
 }

@@ -160,6 +160,62 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenRecord{GameManager::SettingKey, ""}, BrokenRecord{GameManager::SettingKey, R"({"isEnableSound":fa)"},
                     BrokenRecord{GameManager::SettingKey, "[1,2,3]"}));
 
+// Stored numbers outside their range: a session keeps its run with the wave brought into range, an
+// unknown purchase step sets the small settings record aside; either way the text is kept aside
+// and the message names the number, its value and its range.
+struct OutOfRangeRecord {
+    const char* name;
+    const char* key;
+    const char* text;
+    // What the game goes on with: the wave, the wave of the last reset and the purchase step.
+    int wave;
+    int resetWave;
+    K590::Data::Common::Upgrade step;
+    std::string message;
+};
+
+class OutOfRangeRecordTest : public GameManagerTest, public testing::WithParamInterface<OutOfRangeRecord> {};
+
+TEST_P(OutOfRangeRecordTest, KeepsTheTextAsideAndSaysWhatItWentOnWith) {
+    const auto& bad = GetParam();
+    store.SetString(bad.key, bad.text);
+    auto& manager = Start();
+    EXPECT_EQ(manager.CurrentWaveIndex(), bad.wave);
+    EXPECT_EQ(manager.SessionData()->LastResetWave(), bad.resetWave);
+    EXPECT_EQ(manager.SettingData().Upgrade(), bad.step);
+    EXPECT_EQ(Stored((std::string(bad.key) + ".bad").c_str()), bad.text);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(bad.message), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find(std::string(bad.key) + ".bad"), std::string::npos) << messages[0];
+
+    // What the start went on with took the text's place: the next start reads it without a word.
+    EXPECT_NE(Stored(bad.key), bad.text);
+    Start();
+    EXPECT_EQ(messages.size(), 1u) << messages.back();
+    EXPECT_EQ(manager.CurrentWaveIndex(), bad.wave);
+}
+
+using K590::Data::Common::Upgrade;
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, OutOfRangeRecordTest,
+    testing::Values(
+        OutOfRangeRecord{"WaveZero", GameManager::SessionSaveKey, R"({"currentWave":0})", 1, 0, Upgrade::x1,
+                         "$.currentWave is 0, outside 1 to 1000000000; went on with 1"},
+        OutOfRangeRecord{"WavePastTheLast", GameManager::SessionSaveKey, R"({"currentWave":2000000000,"lastResetWave":20})",
+                         1000000000, 20, Upgrade::x1, "$.currentWave is 2000000000, outside 1 to 1000000000; went on with 1000000000"},
+        OutOfRangeRecord{"ResetPastTheWave", GameManager::SessionSaveKey, R"({"currentWave":12,"lastResetWave":30})", 12, 12,
+                         Upgrade::x1, "$.lastResetWave is 30, outside 0 to 12; went on with 12"},
+        OutOfRangeRecord{"NegativeReset", GameManager::SessionSaveKey, R"({"currentWave":12,"lastResetWave":-2})", 12, 0,
+                         Upgrade::x1, "$.lastResetWave is -2, outside 0 to 12; went on with 0"},
+        OutOfRangeRecord{"NegativePedestal", GameManager::SessionSaveKey,
+                         R"({"currentWave":7,"pedestalsData":[{"index":-1,"towerId":"Cannon"},{"index":0,"towerId":""}]})", 7, 0,
+                         Upgrade::x1, "$.pedestalsData[0].index is -1, below 0; left that pedestal out"},
+        OutOfRangeRecord{"UnknownStep", GameManager::SettingKey, R"({"isEnableSound":false,"upgrade":7})", 1, 0, Upgrade::x1,
+                         "$.upgrade: is 7, outside 0 to 2"},
+        OutOfRangeRecord{"NegativeStep", GameManager::SettingKey, R"({"upgrade":-1})", 1, 0, Upgrade::x1,
+                         "$.upgrade: is -1, outside 0 to 2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(GameManagerTest, ASecondBrokenTextDoesNotOverwriteTheFirstCopy) {
     store.SetString(GameManager::SessionSaveKey, "first damage");
     Start();

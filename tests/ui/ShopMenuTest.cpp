@@ -67,6 +67,37 @@ protected:
     std::unique_ptr<ShopMenu> menu;
 };
 
+// The day's choices with a number out of range are set aside whole (a fresh day's draw costs the
+// player nothing) and written afresh at once.
+TEST_F(ShopMenuTest, StoredChoicesWithANumberOutOfRangeAreSetAsideAndDrawnAfresh) {
+    const std::string key = K590::UI::Shop::ShopTowerChoices::Key;
+    const auto good = Engine::ParseJson(store.GetString(key).value_or("{}"));
+    ASSERT_FALSE(good["definedTowers"].empty());
+    const struct {
+        const char* pointer;
+        int value;
+        const char* message;
+    } cases[] = {{"/definedTowers/0/index", -1, "$.definedTowers[0].index: is -1, below 0"},
+                 {"/timeUsed", -5, "$.timeUsed: is -5, outside 0 to 2147483647"},
+                 {"/resetCount", -2, "$.resetCount: is -2, below 0"}};
+    for (const auto& c : cases) {
+        auto damaged = good;
+        damaged[Engine::Json::json_pointer(c.pointer)] = c.value;
+        const std::string text = Engine::DumpJson(damaged);
+        store.DeleteKey(key + ".bad");
+        store.SetString(key, text);
+        messages.clear();
+        Start();
+        EXPECT_EQ(Towers().size(), 3u) << c.pointer;
+        EXPECT_EQ(store.GetString(key + ".bad").value_or("<none>"), text);
+        ASSERT_EQ(messages.size(), 1u) << c.pointer;
+        EXPECT_NE(messages[0].find(c.message), std::string::npos) << messages[0];
+        EXPECT_NE(store.GetString(key).value_or(text), text);
+        Start();
+        EXPECT_EQ(messages.size(), 1u) << messages.back();
+    }
+}
+
 TEST_F(ShopMenuTest, TheDaysTowersHoldAcrossARestartAndChangeAfterMidnightOrAReset) {
     const auto today = Towers();
     ASSERT_EQ(today.size(), 3u);

@@ -2,6 +2,8 @@
 // record written to JSON and read back.
 #include "game/battle/SessionData.h"
 
+#include "game/persistence/StoredRecord.h"
+
 #include <algorithm>
 
 namespace Tavrel::K590::Data {
@@ -49,7 +51,7 @@ void SessionData::Update(const std::vector<const SessionPedestal*>& pedestals) {
 }
 
 bool SessionData::SetWaveIndex(std::int32_t waveIndex) {
-    currentWave = std::max(waveIndex, 1);
+    currentWave = std::clamp(waveIndex, 1, MaxWave);
     OnWaveIndexChanged.Raise(*this);
     return true;
 }
@@ -77,12 +79,44 @@ Json SessionData::ToJson() const {
 }
 
 void SessionData::ReadInto(const JsonReader& reader, SessionData& session) {
+    std::vector<std::string> repaired;
+    ReadInto(reader, session, repaired);
+}
+
+void SessionData::ReadInto(const JsonReader& reader, SessionData& session, std::vector<std::string>& repaired) {
     reader.ExpectObject();
-    const std::int32_t wave = std::max(reader.GetInt("currentWave", 1), 1);
-    const std::int32_t resetWave = std::clamp(reader.GetInt("lastResetWave", 0), 0, wave);
+    std::vector<std::string> found;
+    // A wave out of range is brought to its nearest bound, so the player keeps the run.
+    std::int32_t wave = 1;
+    if (const auto member = reader.Find("currentWave")) {
+        wave = member->AsInt();
+        if (wave < 1 || wave > MaxWave) {
+            const std::int32_t nearest = std::clamp(wave, 1, MaxWave);
+            found.push_back(Persistence::OutOfRange(*member, 1, MaxWave) + "; went on with " + std::to_string(nearest));
+            wave = nearest;
+        }
+    }
+    std::int32_t resetWave = 0;
+    if (const auto member = reader.Find("lastResetWave")) {
+        resetWave = member->AsInt();
+        if (resetWave < 0 || resetWave > wave) {
+            const std::int32_t nearest = std::clamp(resetWave, 0, wave);
+            found.push_back(Persistence::OutOfRange(*member, 0, wave) + "; went on with " + std::to_string(nearest));
+            resetWave = nearest;
+        }
+    }
     std::vector<PedestalData> pedestals;
     if (const auto list = reader.Find("pedestalsData")) {
-        for (const auto& element : list->Elements()) pedestals.push_back(ReadPedestalData(element));
+        for (const auto& element : list->Elements()) {
+            PedestalData pedestal = ReadPedestalData(element);
+            if (pedestal.Index() < 0) {
+                // Its tower is free again, as for a pedestal the map does not have.
+                found.push_back(element.Path() + ".index is " + std::to_string(pedestal.Index()) +
+                                ", below 0; left that pedestal out");
+                continue;
+            }
+            pedestals.push_back(std::move(pedestal));
+        }
     }
     const bool started = reader.GetBool("isStarted", false);
     const std::int64_t active = reader.GetInt64("lastActive", BinaryTimeStamp::Never);
@@ -92,6 +126,7 @@ void SessionData::ReadInto(const JsonReader& reader, SessionData& session) {
     session.pedestalsData = std::move(pedestals);
     session.isStarted = started;
     session.lastActive = active;
+    repaired.insert(repaired.end(), found.begin(), found.end());
 }
 
 }  // namespace Tavrel::K590::Data

@@ -30,6 +30,9 @@ class SessionData {
 public:
     // A session is resettable from this wave on.
     static constexpr std::int32_t ResetCap = 20;
+    // The highest stored wave read back: far past what the wave tables reach (their gold and hit
+    // point curves stop at the largest Big long before), and far from the int32 limit.
+    static constexpr std::int32_t MaxWave = 1'000'000'000;
     // Away for less than six whole minutes counts as not away.
     static constexpr std::int64_t kMinimumOfflineMinutes = 6;
 
@@ -72,8 +75,11 @@ public:
 
     Tavrel::Engine::Json ToJson() const;
     // Reads a stored record: missing members keep their defaults, members of the wrong kind are a
-    // JsonError naming them; a wave below 1 becomes 1 and a reset wave above the wave is lowered.
+    // JsonError naming them; a wave outside 1 to MaxWave and a reset wave outside 0 to the wave are
+    // brought to their nearest bound, and a pedestal with a negative index is left out.
     static void ReadInto(const Tavrel::Engine::JsonReader& reader, SessionData& session);
+    // The same, naming in `repaired` each wave brought into its range and each pedestal left out.
+    static void ReadInto(const Tavrel::Engine::JsonReader& reader, SessionData& session, std::vector<std::string>& repaired);
 
 private:
     std::int32_t currentWave = 1;

@@ -74,10 +74,16 @@ void GameManager::SaveSetting() {
 
 bool GameManager::LoadPreviousSession() {
     auto loaded = std::make_unique<Data::SessionData>();
-    const auto result = Persistence::LoadStoredRecord(context.store, context.log, SessionSaveKey, "session",
-                                                      [&](const JsonReader& reader) { Data::SessionData::ReadInto(reader, *loaded); });
+    const auto result = Persistence::LoadStoredRecord(
+        context.store, context.log, SessionSaveKey, "session",
+        [&](const JsonReader& reader, std::vector<std::string>& repaired) { Data::SessionData::ReadInto(reader, *loaded, repaired); });
     if (result.outcome != Persistence::RecordLoad::Loaded) return false;
     sessionData = std::move(loaded);
+    // The repaired run takes the place of the text kept aside.
+    if (!result.keptAs.empty()) {
+        context.store.SetString(SessionSaveKey, Tavrel::Engine::DumpJson(sessionData->ToJson()));
+        context.store.Flush();
+    }
     return true;
 }
 

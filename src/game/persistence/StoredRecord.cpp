@@ -43,4 +43,21 @@ RecordLoadResult LoadStoredRecord(Tavrel::Engine::KeyValueStore& store, const Ta
     return {RecordLoad::Recovered, keptAs};
 }
 
+RecordLoadResult LoadStoredRecord(
+    Tavrel::Engine::KeyValueStore& store, const Tavrel::Engine::Log& log, std::string_view key, std::string_view what,
+    const std::function<void(const Tavrel::Engine::JsonReader&, std::vector<std::string>& problems)>& read) {
+    std::vector<std::string> problems;
+    auto result = LoadStoredRecord(store, log, key, what, [&](const Tavrel::Engine::JsonReader& reader) {
+        problems.clear();
+        read(reader, problems);
+    });
+    if (result.outcome != RecordLoad::Loaded || problems.empty()) return result;
+    std::string named;
+    for (const auto& problem : problems) named += (named.empty() ? "" : "; ") + problem;
+    result.keptAs = KeepUnreadable(store, key, store.GetString(key).value_or(""));
+    log.Player("the stored " + std::string(what) + " has numbers outside their range: " + named +
+               "; kept the whole text as \"" + result.keptAs + "\" and went on");
+    return result;
+}
+
 }  // namespace Tavrel::K590::Persistence

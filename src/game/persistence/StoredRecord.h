@@ -8,8 +8,11 @@
 #include "engine/store/KeyValueStore.h"
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 namespace Tavrel::K590::Persistence {
 
@@ -21,7 +24,8 @@ enum class RecordLoad {
 
 struct RecordLoadResult {
     RecordLoad outcome = RecordLoad::Missing;
-    // Where the unreadable text was kept, for Recovered.
+    // Where the unreadable text was kept, for Recovered; for Loaded, where the text of a record
+    // with numbers outside their range was kept (empty when none were).
     std::string keptAs;
 };
 
@@ -30,6 +34,58 @@ struct RecordLoadResult {
 RecordLoadResult LoadStoredRecord(Tavrel::Engine::KeyValueStore& store, const Tavrel::Engine::Log& log,
                                   std::string_view key, std::string_view what,
                                   const std::function<void(const Tavrel::Engine::JsonReader&)>& read);
+
+// The same, for a record kept when some of its numbers are not: `read` names each such number in
+// `problems` and goes on with that field's default. Any problem keeps the whole text aside (the
+// result's `keptAs`, outcome Loaded) with one message naming them all; the caller writes back what
+// it went on with.
+RecordLoadResult LoadStoredRecord(
+    Tavrel::Engine::KeyValueStore& store, const Tavrel::Engine::Log& log, std::string_view key, std::string_view what,
+    const std::function<void(const Tavrel::Engine::JsonReader&, std::vector<std::string>& problems)>& read);
+
+// "$.key is 7, outside 0 to 5": how a number held to its range is named.
+template <typename T>
+std::string OutOfRange(const Tavrel::Engine::JsonReader& member, T low, T high) {
+    std::ostringstream rule;
+    rule << member.Path() << " is " << Tavrel::Engine::DumpJson(member.Value()) << ", outside " << low << " to " << high;
+    return rule.str();
+}
+
+// A stored number as T (a wrong kind fails the read).
+template <typename T>
+T ReadNumber(const Tavrel::Engine::JsonReader& member) {
+    if constexpr (std::is_same_v<T, float>) return member.AsFloat();
+    else if constexpr (std::is_same_v<T, std::int64_t>) return member.AsInt64();
+    else return member.AsInt();
+}
+
+// A stored number kept only inside [low, high]; one outside is named in `problems` and `fallback`
+// goes on.
+template <typename T>
+T NumberInRange(const Tavrel::Engine::JsonReader& reader, std::string_view key, T fallback, T low, T high,
+                std::vector<std::string>& problems) {
+    const auto member = reader.Find(key);
+    if (!member) return fallback;
+    const T value = ReadNumber<T>(*member);
+    // Written so that NaN fails too.
+    if (value >= low && value <= high) return value;
+    std::ostringstream went;
+    went << "; went on with " << fallback;
+    problems.push_back(OutOfRange(*member, low, high) + went.str());
+    return fallback;
+}
+
+// A stored number that must lie inside [low, high], or the whole record is set aside.
+template <typename T>
+T RequireInRange(const Tavrel::Engine::JsonReader& reader, std::string_view key, T fallback, T low, T high) {
+    const auto member = reader.Find(key);
+    if (!member) return fallback;
+    const T value = ReadNumber<T>(*member);
+    if (value >= low && value <= high) return value;
+    std::ostringstream rule;
+    rule << "is " << Tavrel::Engine::DumpJson(member->Value()) << ", outside " << low << " to " << high;
+    member->Fail(rule.str());
+}
 
 // Copies `text` under the first free key of key + ".bad", key + ".bad.2", ... and flushes.
 std::string KeepUnreadable(Tavrel::Engine::KeyValueStore& store, std::string_view key, const std::string& text);

@@ -19,8 +19,14 @@ PlayerAchievementData ReadPlayerAchievementData(const Tavrel::Engine::JsonReader
         reader["achievementType"].Fail("is not an achievement type");
     }
     PlayerAchievementData achievement(static_cast<Data::Achievements::AchievementType>(type));
-    if (const auto count = reader.Find("count")) achievement.SetCount(ReadBig(*count));
-    if (const auto claimed = reader.Find("claimed")) achievement.SetClaimed(ReadBig(*claimed));
+    // A counter only counts up from 0, and a claimed milestone is one of its values.
+    const auto notNegative = [](const Tavrel::Engine::JsonReader& member) {
+        const auto value = ReadBig(member);
+        if (value.IsNegative()) member.Fail("is " + value.ToString() + ", below 0");
+        return value;
+    };
+    if (const auto count = reader.Find("count")) achievement.SetCount(notNegative(*count));
+    if (const auto claimed = reader.Find("claimed")) achievement.SetClaimed(notNegative(*claimed));
     return achievement;
 }
 

@@ -4,12 +4,11 @@
 
 #include "game/battle/SessionData.h"
 #include "game/data/tower/TowersDataBank.h"
+#include "game/persistence/StoredRecord.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <sstream>
-#include <type_traits>
 #include <stdexcept>
 
 namespace Tavrel::K590::Player {
@@ -368,19 +367,10 @@ void ReadElements(const JsonReader& reader, std::string_view key, std::vector<st
 }
 
 // A stored number kept only inside [low, high]; one outside (or not finite) is named in
-// `problems` and the default goes on.
+// `problems` and the default goes on, as in every other stored record.
 template <typename T>
 T InRange(const JsonReader& reader, std::string_view key, T fallback, T low, T high, std::vector<std::string>& problems) {
-    const auto member = reader.Find(key);
-    if (!member) return fallback;
-    const T value = std::is_same_v<T, float> ? static_cast<T>(member->AsFloat()) : static_cast<T>(member->AsInt());
-    // Written so that NaN fails too.
-    if (value >= low && value <= high) return value;
-    std::ostringstream rule;
-    rule << member->Path() << " is " << Tavrel::Engine::DumpJson(member->Value()) << ", outside " << low << " to " << high
-         << "; went on with " << fallback;
-    problems.push_back(rule.str());
-    return fallback;
+    return Persistence::NumberInRange(reader, key, fallback, low, high, problems);
 }
 
 // A stored currency: below zero it is named in `problems` and the purse goes on with none.
@@ -416,7 +406,7 @@ std::unique_ptr<PlayerData> ReadPlayerData(const JsonReader& reader, std::vector
     ReadElements(reader, "ownedEvolutionPoints", problems,
                  [&](const JsonReader& element) { p.ownedEvolutionPoints.push_back(ReadEvolutionPoint(element)); });
     ReadElements(reader, "skills", problems,
-                 [&](const JsonReader& element) { p.skills.push_back(std::make_unique<SkillData>(ReadSkillData(element))); });
+                 [&](const JsonReader& element) { p.skills.push_back(std::make_unique<SkillData>(ReadSkillData(element, problems))); });
     if (reader.Has("skillSlots")) {
         std::vector<SkillSlot> slots;
         ReadElements(reader, "skillSlots", problems, [&](const JsonReader& element) {

@@ -1,6 +1,8 @@
 // An owned player skill's cycle (fired, running, cooling down) and its saved form.
 #include "game/player/SkillData.h"
 
+#include "game/persistence/StoredRecord.h"
+
 #include <algorithm>
 
 namespace Tavrel::K590::Player {
@@ -54,10 +56,15 @@ void to_json(Tavrel::Engine::Json& json, const SkillData& skill) {
 }
 
 SkillData ReadSkillData(const Tavrel::Engine::JsonReader& reader) {
+    std::vector<std::string> problems;
+    return ReadSkillData(reader, problems);
+}
+
+SkillData ReadSkillData(const Tavrel::Engine::JsonReader& reader, std::vector<std::string>& problems) {
     reader.ExpectObject();
     SkillData skill(reader.GetString("skillId", ""));
     if (skill.skillId.empty()) (reader.Has("skillId") ? reader["skillId"] : reader).Fail("SkillId is null");
-    skill.level = reader.GetInt("level", skill.level);
+    skill.level = Persistence::NumberInRange(reader, "level", skill.level, 1, SkillData::kMaxLevel, problems);
     return skill;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Tavrel::K590::Player {
 
@@ -24,6 +25,8 @@ public:
 
     const std::string& SkillId() const { return skillId; }
     std::int32_t Level() const { return level; }
+    // The highest stored level read back, as for the player's level.
+    static constexpr std::int32_t kMaxLevel = 1'000'000;
 
     // Takes the instance of its definition; none when the id names no skill the game has.
     void Initialize(std::unique_ptr<PlayerSkill> definition);
@@ -52,7 +55,7 @@ public:
     void KeepCooldown(float seconds) { remainCooldown = seconds > 0.0f ? seconds : 0.0f; }
 
 private:
-    friend SkillData ReadSkillData(const Tavrel::Engine::JsonReader& reader);
+    friend SkillData ReadSkillData(const Tavrel::Engine::JsonReader& reader, std::vector<std::string>& problems);
 
     std::string skillId;
     std::int32_t level = 1;
@@ -67,5 +70,7 @@ private:
 void to_json(Tavrel::Engine::Json& json, const SkillData& skill);
 // An empty or missing skill id is an error naming the path ("SkillId is null").
 SkillData ReadSkillData(const Tavrel::Engine::JsonReader& reader);
+// The same, naming in `problems` a level outside 1 to kMaxLevel, which goes on as 1.
+SkillData ReadSkillData(const Tavrel::Engine::JsonReader& reader, std::vector<std::string>& problems);
 
 }  // namespace Tavrel::K590::Player

@@ -307,7 +307,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, BrokenBonusRecordTest,
                                          BrokenRecord{GemBonus::DefaultKey, "{\"totalRec"},
                                          BrokenRecord{GoldBonus::DefaultKey, R"({"lastClaim":true})"},
                                          BrokenRecord{GoldBonus::DefaultKey, "[]"},
+                                         BrokenRecord{GemBonus::DefaultKey, R"({"totalReceived":1500000000})"},
                                          BrokenRecord{MedalBonus::DefaultKey, R"({"claimed":-1})"},
+                                         BrokenRecord{MedalBonus::DefaultKey, R"({"claimed":2000000000})"},
                                          BrokenRecord{MedalBonus::DefaultKey, ""}));
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "support/ShippedAssets.h"
 #include "support/TestClock.h"
 #include "game/data/shop/LastUsedData.h"
+#include "game/data/shop/Merchandise.h"
 #include "game/data/shop/MerchandiseTypes.h"
 #include "game/data/shop/RarityTiers.h"
 #include "game/data/summon/SummonCatalogue.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -172,6 +174,53 @@ TEST_F(SummonPackTest, AnUnreadableUsageRecordIsKeptAsideAndAFreshOneUsed) {
     const auto read = K590::Data::Shop::LastUsedData::Load(context, "usage", 0);
     EXPECT_EQ(read.TimeUsed(), 4);
     EXPECT_EQ(read.Time(), K590Test::kFixedNow);
+}
+
+// The stored use and purchase counts: one outside its range (or not a number) sets its small record
+// aside with a message naming it, and a fresh count is written in its place at once.
+TEST_F(SummonPackTest, AStoredCountOutOfRangeSetsItsRecordAsideAndAFreshOneIsWritten) {
+    const std::string advance = SummonPackDefinition::AdvancePackKey;
+    const std::string bundle = K590::Data::Shop::MerchandiseData::Authored{}.dataKey;
+    // Reads the count under `key` the way the game does, as text.
+    const std::function<std::string(K590::GameContext&)> advanceUses = [](K590::GameContext& c) {
+        return std::to_string(static_cast<int>(AdvancePackData(Pack({100.0f}), c).UsedCount()));
+    };
+    const std::function<std::string(K590::GameContext&)> purchases = [](K590::GameContext& c) {
+        return std::to_string(K590::Data::Shop::MerchandiseData({}, c).PurchasedTimes());
+    };
+    const std::function<std::string(K590::GameContext&)> uses = [](K590::GameContext& c) {
+        return std::to_string(K590::Data::Shop::LastUsedData::Load(c, "usage", 0).TimeUsed());
+    };
+    const struct {
+        std::string key;
+        const char* text;
+        std::function<std::string(K590::GameContext&)> read;
+        // The count the game goes on with, and the message's key words.
+        const char* kept;
+        const char* message;
+    } cases[] = {
+        {advance, R"({"usedCount":-2})", advanceUses, "1", "$.usedCount: is -2, outside 0 to 1e+06"},
+        {advance, R"({"usedCount":5e9})", advanceUses, "1", "$.usedCount: is 5e+09, outside 0 to 1e+06"},
+        {advance, R"({"usedCount":1e39})", advanceUses, "1", "number overflow"},
+        {bundle, R"({"purchasedTimes":-1})", purchases, "0", "$.purchasedTimes: is -1, outside 0 to 1000000000"},
+        {bundle, R"({"purchasedTimes":2000000000})", purchases, "0", "$.purchasedTimes: is 2000000000, outside 0 to 1000000000"},
+        {"usage", R"({"binaryTime":0,"timeUsed":-3})", uses, "0", "$.timeUsed: is -3, outside 0 to 1000000000"},
+        {"usage", R"({"binaryTime":0,"timeUsed":1500000000})", uses, "0", "$.timeUsed: is 1500000000, outside 0 to 1000000000"},
+    };
+    for (const auto& c : cases) {
+        Engine::MemoryStore own;
+        K590::GameContext game{own, clock, random, log};
+        messages.clear();
+        own.SetString(c.key, c.text);
+        EXPECT_EQ(c.read(game), c.kept) << c.text;
+        EXPECT_EQ(own.GetString(c.key + ".bad").value_or("<none>"), c.text);
+        ASSERT_EQ(messages.size(), 1u) << c.text;
+        EXPECT_NE(messages[0].find(c.message), std::string::npos) << messages[0];
+        // The fresh count took the text's place: it reads back without a word.
+        EXPECT_NE(own.GetString(c.key).value_or(c.text), c.text);
+        EXPECT_EQ(c.read(game), c.kept) << c.text;
+        EXPECT_EQ(messages.size(), 1u) << messages.back();
+    }
 }
 
 TEST(RarityTiersTest, ThresholdsAddTheRarerTiersAndTheRarestReachingTheRollIsDrawn) {

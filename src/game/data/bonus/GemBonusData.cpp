@@ -2,6 +2,7 @@
 #include "game/data/bonus/GemBonusData.h"
 
 #include "game/common/time/BinaryTimeStamp.h"
+#include "game/persistence/StoredRecord.h"
 
 namespace Tavrel::K590::Data::Bonus {
 
@@ -24,8 +25,7 @@ Tavrel::Engine::Json GemBonusData::ToJson() const {
 
 void GemBonusData::ReadInto(const Tavrel::Engine::JsonReader& reader, GemBonusData& data) {
     reader.ExpectObject();
-    const std::int32_t received = reader.GetInt("totalReceived", data.totalReceived);
-    if (received < 0) reader["totalReceived"].Fail("must not be negative");
+    const std::int32_t received = Persistence::RequireInRange(reader, "totalReceived", data.totalReceived, 0, MaxCount);
     const std::int64_t time = reader.GetInt64("binaryTime", data.binaryTime);
     const std::int64_t claim = reader.GetInt64("lastClaim", data.lastClaim);
     data.totalReceived = received;

@@ -27,8 +27,10 @@ public:
     void SetLastClaim(std::int64_t stamp) { lastClaim = stamp; }
 
     Tavrel::Engine::Json ToJson() const;
-    // Members left out keep their values; a member of the wrong kind or a negative count is a
-    // JsonError, and then the record is left as it was.
+    // A day's count is never past this: a stored one past it is refused like a negative one.
+    static constexpr std::int32_t MaxCount = 1'000'000'000;
+    // Members left out keep their values; a member of the wrong kind or a count outside 0 to
+    // MaxCount is a JsonError, and then the record is left as it was.
     static void ReadInto(const Tavrel::Engine::JsonReader& reader, GemBonusData& data);
 
 private:

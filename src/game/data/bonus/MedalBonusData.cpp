@@ -2,6 +2,7 @@
 #include "game/data/bonus/MedalBonusData.h"
 
 #include "game/common/time/BinaryTimeStamp.h"
+#include "game/persistence/StoredRecord.h"
 
 namespace Tavrel::K590::Data::Bonus {
 
@@ -24,8 +25,7 @@ Tavrel::Engine::Json MedalBonusData::ToJson() const {
 void MedalBonusData::ReadInto(const Tavrel::Engine::JsonReader& reader, MedalBonusData& data) {
     reader.ExpectObject();
     const std::int64_t time = reader.GetInt64("binaryTime", data.binaryTime);
-    const std::int32_t count = reader.GetInt("claimed", data.claimed);
-    if (count < 0) reader["claimed"].Fail("must not be negative");
+    const std::int32_t count = Persistence::RequireInRange(reader, "claimed", data.claimed, 0, MaxCount);
     const std::int64_t claim = reader.GetInt64("lastClaimed", data.lastClaimed);
     data.binaryTime = time;
     data.claimed = count;

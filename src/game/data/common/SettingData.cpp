@@ -1,6 +1,8 @@
 // Writing the settings record to JSON and reading it back, missing members keeping their defaults.
 #include "game/data/common/SettingData.h"
 
+#include "game/persistence/StoredRecord.h"
+
 namespace Tavrel::K590::Data::Common {
 
 using Tavrel::Engine::Json;
@@ -35,8 +37,9 @@ void from_json(const Json& json, SettingData& data) {
     read.isEnableHighFramerate = reader.GetBool("isEnableHighFramerate", read.isEnableHighFramerate);
     read.fbConnectedID = reader.GetString("fbConnectedID", read.fbConnectedID);
     read.gpConnectedID = reader.GetString("gpConnectedID", read.gpConnectedID);
-    const std::int32_t step = reader.GetInt("upgrade", 0);
-    read.upgrade = StepSize(static_cast<Common::Upgrade>(step)) != 0 ? static_cast<Common::Upgrade>(step) : Upgrade::x1;
+    // An unknown step sets the small record aside rather than becoming x1 unsaid.
+    read.upgrade = static_cast<Upgrade>(Persistence::RequireInRange<std::int32_t>(
+        reader, "upgrade", 0, static_cast<std::int32_t>(Upgrade::x1), static_cast<std::int32_t>(Upgrade::x100)));
     read.upgradeX10 = reader.GetBool("upgradeX10", read.upgradeX10);
     read.upgradeX100 = reader.GetBool("upgradeX100", read.upgradeX100);
     data = std::move(read);

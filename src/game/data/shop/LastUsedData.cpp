@@ -35,8 +35,7 @@ Tavrel::Engine::Json LastUsedData::ToJson() const {
 void LastUsedData::ReadInto(const Tavrel::Engine::JsonReader& reader, LastUsedData& data) {
     reader.ExpectObject();
     const std::int64_t time = reader.GetInt64("binaryTime", data.binaryTime);
-    const std::int32_t used = reader.GetInt("timeUsed", data.timeUsed);
-    if (used < 0) reader["timeUsed"].Fail("must not be negative");
+    const std::int32_t used = Persistence::RequireInRange(reader, "timeUsed", data.timeUsed, 0, MaxTimeUsed);
     data.binaryTime = time;
     data.timeUsed = used;
 }

@@ -28,7 +28,9 @@ public:
     bool IsBeforeToday(const Tavrel::Engine::DeviceClock& clock) const;
 
     Tavrel::Engine::Json ToJson() const;
-    // A member of the wrong kind or a negative count is a JsonError and leaves the record as it was.
+    static constexpr std::int32_t MaxTimeUsed = 1'000'000'000;
+    // A member of the wrong kind or a count outside 0 to MaxTimeUsed is a JsonError and leaves the
+    // record as it was.
     static void ReadInto(const Tavrel::Engine::JsonReader& reader, LastUsedData& data);
 
     // The record under `key`, or a new one with `fresh` uses when there is none or it cannot be read.

@@ -4,6 +4,8 @@
 
 #include "game/persistence/StoredRecord.h"
 
+#include <algorithm>
+
 namespace Tavrel::K590::Data::Shop {
 
 bool MerchandiseAd::IsEligible() {
@@ -61,12 +63,14 @@ std::string MerchandiseCrate::SummonTower(bool free) {
 std::int32_t MerchandiseData::PurchasedTimes() {
     if (!purchasedTimes) {
         std::int32_t count = 0;
-        Persistence::LoadStoredRecord(context.store, context.log, authored.dataKey, "bundle purchases",
-                                      [&](const Tavrel::Engine::JsonReader& reader) {
-                                          reader.ExpectObject();
-                                          count = reader.GetInt("purchasedTimes", 0);
-                                      });
+        const auto result = Persistence::LoadStoredRecord(
+            context.store, context.log, authored.dataKey, "bundle purchases", [&](const Tavrel::Engine::JsonReader& reader) {
+                reader.ExpectObject();
+                count = Persistence::RequireInRange(reader, "purchasedTimes", 0, 0, MaxPurchasedTimes);
+            });
         purchasedTimes = count;
+        // The text set aside gives way to the fresh count at once.
+        if (result.outcome == Persistence::RecordLoad::Recovered) StorePurchasedTimes();
     }
     return *purchasedTimes;
 }
@@ -80,7 +84,11 @@ float MerchandiseData::Price(float upgradeBonus) const {
 bool MerchandiseData::IsLimited() { return authored.isLimited && PurchasedTimes() < authored.limitedTimes; }
 
 void MerchandiseData::Purchased() {
-    purchasedTimes = PurchasedTimes() + 1;
+    purchasedTimes = std::min(PurchasedTimes(), MaxPurchasedTimes - 1) + 1;
+    StorePurchasedTimes();
+}
+
+void MerchandiseData::StorePurchasedTimes() {
     Tavrel::Engine::Json json = Tavrel::Engine::Json::object();
     json["purchasedTimes"] = *purchasedTimes;
     context.store.SetString(authored.dataKey, Tavrel::Engine::DumpJson(json));

@@ -141,11 +141,14 @@ public:
     std::int32_t PurchasedTimes();
     // Counts a purchase and saves the count.
     void Purchased();
+    // A stored purchase count past this (or below 0) sets the record aside; a purchase never passes it.
+    static constexpr std::int32_t MaxPurchasedTimes = 1'000'000'000;
 
 private:
     Authored authored;
     GameContext& context;
     std::optional<std::int32_t> purchasedTimes;
+    void StorePurchasedTimes();
 };
 
 }  // namespace Tavrel::K590::Data::Shop

@@ -100,12 +100,14 @@ AdvancePackData::AdvancePackData(SummonPackDefinition definition_, GameContext& 
 float AdvancePackData::UsedCount() {
     if (!usedCount) {
         float count = 1.0f;
-        Persistence::LoadStoredRecord(context.store, context.log, definition.dataKey, "advance pack uses",
-                                      [&](const Tavrel::Engine::JsonReader& reader) {
-                                          reader.ExpectObject();
-                                          count = reader.GetFloat("usedCount", 1.0f);
-                                      });
+        const auto result = Persistence::LoadStoredRecord(
+            context.store, context.log, definition.dataKey, "advance pack uses", [&](const Tavrel::Engine::JsonReader& reader) {
+                reader.ExpectObject();
+                count = Persistence::RequireInRange(reader, "usedCount", 1.0f, 0.0f, MaxUsedCount);
+            });
         usedCount = count;
+        // The text set aside gives way to the fresh count at once.
+        if (result.outcome == Persistence::RecordLoad::Recovered) SaveData();
     }
     return *usedCount;
 }

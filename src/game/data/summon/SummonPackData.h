@@ -129,6 +129,8 @@ public:
     Big MedalPrice() override;
     float UsedCount();
     void SaveData();
+    // A stored use count past this (or below 0, or NaN) sets the record aside.
+    static constexpr float MaxUsedCount = 1'000'000.0f;
 
 private:
     GameContext& context;

@@ -6,6 +6,7 @@
 #include "game/persistence/StoredRecord.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace Tavrel::K590::UI::Shop {
@@ -19,19 +20,25 @@ void ShopTowerChoices::LoadData() {
     Record record;
     record.binaryTime = Tavrel::Common::BinaryTimeStamp::Encode(context.deviceClock.UtcNowTicks());
     record.resetCount = player.ResetTime();
-    Persistence::LoadStoredRecord(context.store, context.log, Key, "shop choices", [&](const Tavrel::Engine::JsonReader& reader) {
+    constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+    const auto result = Persistence::LoadStoredRecord(context.store, context.log, Key, "shop choices", [&](const Tavrel::Engine::JsonReader& reader) {
         reader.ExpectObject();
         Record read;
         for (const auto& entry : reader["definedTowers"].Elements()) {
             entry.ExpectObject();
-            read.definedTowers.push_back({entry["towerName"].AsString(), entry["index"].AsInt(), entry.GetBool("hasBought", false)});
+            const std::int32_t index = entry["index"].AsInt();
+            if (index < 0) entry["index"].Fail("is " + std::to_string(index) + ", below 0");
+            read.definedTowers.push_back({entry["towerName"].AsString(), index, entry.GetBool("hasBought", false)});
         }
         read.binaryTime = reader["binaryTime"].AsInt64();
-        read.timeUsed = reader.GetInt("timeUsed", 0);
+        read.timeUsed = Persistence::RequireInRange(reader, "timeUsed", 0, 0, kMost);
         read.resetCount = reader["resetCount"].AsInt();
+        if (read.resetCount < 0) reader["resetCount"].Fail("is " + std::to_string(read.resetCount) + ", below 0");
         record = std::move(read);
     });
     lastDefined = std::move(record);
+    // The day's choices are cheap to make again: the text set aside gives way to a fresh record at once.
+    if (result.outcome == Persistence::RecordLoad::Recovered) SaveData();
 }
 
 void ShopTowerChoices::SaveData() {
