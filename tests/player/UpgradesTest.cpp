@@ -83,7 +83,14 @@ protected:
     K590::Data::SessionData session;
     std::unique_ptr<Engine::Scene> scene;
     PlayerController* player = nullptr;
-    K590::Data::Boosters::IBoostReceiver* noBoosts = nullptr;
+    // A bundle of an upgrade hands out no boost: any that reaches here fails the test.
+    class NoBoosts final : public K590::Data::Boosters::IBoostReceiver {
+    public:
+        void UseSpeedBoost(const K590::Data::Boosters::SpeedBoostData*, bool) override { ADD_FAILURE() << "a speed boost was handed out"; }
+        void UseDamageBoost(const K590::Data::Boosters::DamageBoostData*, bool) override { ADD_FAILURE() << "a damage boost was handed out"; }
+        void ReceiveBoostGold(const Big&) override { ADD_FAILURE() << "boost gold was handed out"; }
+        Big CurrentWaveGoldDrop() const override { return Big::One; }
+    } noBoosts;
 };
 
 // Each kind raises its own bonus and nothing else, for good; the reset-wave upgrade raises nothing.
@@ -137,22 +144,22 @@ TEST_F(UpgradesTest, ABundleSellsAnUpgradeForItsGrowingPriceInOneCommit) {
         auto& receiver = player->Merchandise();
         (Profile().*c.set)(Big(49.0f));
         EXPECT_FALSE(receiver.CanBuy(bundle));
-        EXPECT_FALSE(player->ReceiveMerchandise(bundle, *noBoosts));
+        EXPECT_FALSE(player->ReceiveMerchandise(bundle, noBoosts));
         EXPECT_EQ((Profile().*c.get)(), Big(49.0f));
         EXPECT_EQ(player->Upgrades().Level(upgrade), 0);
 
         (Profile().*c.set)(Big(120.0f));
         EXPECT_TRUE(receiver.CanBuy(bundle));
         const auto flushes = store.FlushCount();
-        player->ReceiveMerchandise(bundle, *noBoosts);
+        player->ReceiveMerchandise(bundle, noBoosts);
         EXPECT_EQ(store.FlushCount(), flushes + 1);
         EXPECT_EQ((Profile().*c.get)(), Big(70.0f));
         EXPECT_FLOAT_EQ(receiver.Price(bundle), 60.0f);
-        player->ReceiveMerchandise(bundle, *noBoosts);
+        player->ReceiveMerchandise(bundle, noBoosts);
         EXPECT_EQ((Profile().*c.get)(), Big(10.0f));
         (Profile().*c.set)(Big(500.0f));
         EXPECT_FALSE(receiver.CanBuy(bundle)) << "past its cap";
-        EXPECT_FALSE(player->ReceiveMerchandise(bundle, *noBoosts));
+        EXPECT_FALSE(player->ReceiveMerchandise(bundle, noBoosts));
         EXPECT_EQ((Profile().*c.get)(), Big(500.0f));
         Start();
         EXPECT_EQ(player->Upgrades().Level(upgrade), 2);
