@@ -190,9 +190,9 @@ TEST_P(OutOfRangeRecordTest, KeepsTheTextAsideAndSaysWhatItWentOnWith) {
 
     // What the start went on with took the text's place: the next start reads it without a word.
     EXPECT_NE(Stored(bad.key), bad.text);
-    Start();
+    const auto& restarted = Start();
     EXPECT_EQ(messages.size(), 1u) << messages.back();
-    EXPECT_EQ(manager.CurrentWaveIndex(), bad.wave);
+    EXPECT_EQ(restarted.CurrentWaveIndex(), bad.wave);
 }
 
 using K590::Data::Common::Upgrade;
