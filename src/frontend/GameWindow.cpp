@@ -41,6 +41,7 @@ void GameWindow::BeginFrame(const std::optional<PointerOverride>& pointer) {
     if (pointer) {
         io.MousePos = ImVec2(pointer->x, pointer->y);
         io.MouseDown[0] = pointer->down;
+        io.MouseWheel += pointer->wheel;
     } else if (lastTouch) {
         io.MousePos = ImVec2(lastTouch->x, lastTouch->y);
         io.MouseDown[0] = lastTouch->down;

@@ -21,6 +21,8 @@ struct PointerOverride {
     float x = 0.0f;
     float y = 0.0f;
     bool down = false;
+    // Notches of the mouse wheel turned this frame; positive turns towards the list's top.
+    float wheel = 0.0f;
 };
 
 class GameWindow {

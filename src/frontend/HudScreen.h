@@ -352,6 +352,8 @@ private:
     // The back key on a summon view: true when `name` is one (a reveal still running stays open).
     bool CloseSummonView(const std::string& name);
     std::unique_ptr<UI::Summon::SummonMenu> summonMenu;
+    // How far the summon menu's packs are scrolled (when more than fit).
+    float summonScroll = 0.0f;
     Tavrel::Engine::Subscription summonHidden;
     // ---- the shop (HudScreenShop.cpp) ----
     void FollowShop();

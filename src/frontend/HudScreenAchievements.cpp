@@ -71,12 +71,7 @@ void HudScreen::DrawAchievementMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVe
     achievementScroll.SetCellSize(rowHeight);
     achievementScroll.SetViewportSize(listBottom - listTop);
     // A finger drags the list; a mouse wheel turns it.
-    const ImGuiIO& io = ImGui::GetIO();
-    if (io.MousePos.x >= min.x && io.MousePos.x <= max.x && io.MousePos.y >= listTop && io.MousePos.y <= listBottom) {
-        float offset = achievementScroll.ScrollOffset() - io.MouseWheel * rowHeight * 0.5f;
-        if (io.MouseDown[0] && ImGui::IsMouseDragging(ImGuiMouseButton_Left, 4.0f)) offset -= io.MouseDelta.y;
-        achievementScroll.SetScrollOffset(offset);
-    }
+    achievementScroll.SetScrollOffset(achievementScroll.ScrollOffset() + ui.ListScroll(ImVec2(min.x, listTop), ImVec2(max.x, listBottom), rowHeight * 0.5f));
     d.PushClipRect(ImVec2(min.x, listTop), ImVec2(max.x, listBottom), true);
     const auto visible = achievementScroll.VisibleRange();
     for (int i = visible.first; i < visible.first + visible.count; ++i) {

@@ -94,11 +94,7 @@ void HudScreen::DrawCollection(Widgets& ui, ImDrawList& f, ImDrawList& d, float 
     }
     const float view = bottom - listTop;
     // A finger drags the list; a mouse wheel turns it.
-    const ImGuiIO& io = ImGui::GetIO();
-    if (!ui.Blocked() && ImGui::IsMouseHoveringRect(ImVec2(left, listTop), ImVec2(right, bottom), false)) {
-        collectionScroll -= io.MouseWheel * rowHeight * 0.5f;
-        if (io.MouseDown[0] && ImGui::IsMouseDragging(ImGuiMouseButton_Left, 4.0f)) collectionScroll -= io.MouseDelta.y;
-    }
+    collectionScroll += ui.ListScroll(ImVec2(left, listTop), ImVec2(right, bottom), rowHeight * 0.5f);
     collectionScroll = std::clamp(collectionScroll, 0.0f, std::max(0.0f, content - view));
     // On whole pixels, so that the list's picture is copied one to one.
     const float scroll = std::round(collectionScroll);
@@ -273,10 +269,7 @@ bool HudScreen::DrawCollectionViews(Widgets& ui, ImDrawList& d, const std::strin
         const float listTop = tableTop + ui.S(22.0f);
         const float listBottom = max.y - ui.S(16.0f);
         const auto& rows = detail.SkillRows();
-        if (detail.IsSkillTableScrollable() && ImGui::IsMouseHoveringRect(ImVec2(min.x, listTop), ImVec2(max.x, listBottom), false)) {
-            enemySkillScroll -= ImGui::GetIO().MouseWheel * rowHeight;
-            if (ImGui::GetIO().MouseDown[0] && ImGui::IsMouseDragging(ImGuiMouseButton_Left, 4.0f)) enemySkillScroll -= ImGui::GetIO().MouseDelta.y;
-        }
+        if (detail.IsSkillTableScrollable()) enemySkillScroll += ui.ListScroll(ImVec2(min.x, listTop), ImVec2(max.x, listBottom), rowHeight);
         if (!detail.IsSkillTableScrollable()) enemySkillScroll = 0.0f;
         enemySkillScroll = std::clamp(enemySkillScroll, 0.0f, std::max(0.0f, rowHeight * static_cast<float>(rows.size()) - (listBottom - listTop)));
         d.PushClipRect(ImVec2(min.x, listTop), ImVec2(max.x, listBottom), true);

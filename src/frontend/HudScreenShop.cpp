@@ -104,12 +104,8 @@ void HudScreen::DrawShopMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max)
     shopScroll.SetCellCount(static_cast<int>(cells.size()));
     shopScroll.SetCellSize(cellHeight);
     shopScroll.SetViewportSize(listBottom - listTop);
-    const ImGuiIO& io = ImGui::GetIO();
-    if (io.MousePos.x >= min.x && io.MousePos.x <= max.x && io.MousePos.y >= listTop && io.MousePos.y <= listBottom) {
-        float offset = shopScroll.ScrollOffset() - io.MouseWheel * cellHeight * 0.5f;
-        if (io.MouseDown[0] && ImGui::IsMouseDragging(ImGuiMouseButton_Left, 4.0f)) offset -= io.MouseDelta.y;
-        shopScroll.SetScrollOffset(offset);
-    }
+    // A finger drags the list; a mouse wheel turns it.
+    shopScroll.SetScrollOffset(shopScroll.ScrollOffset() + ui.ListScroll(ImVec2(min.x, listTop), ImVec2(max.x, listBottom), cellHeight * 0.5f));
     // On whole pixels, so that the list's picture is copied one to one.
     const float scroll = std::round(shopScroll.ScrollOffset());
 

@@ -68,6 +68,7 @@ void HudScreen::DrawSummonButton(Widgets& ui, ImDrawList& d, const Layout& at) {
     const ImVec2 center(at.right - ui.S(34.0f), at.top + at.barHeight + ui.S(44.0f + 64.0f * 1.0f));
     if (ui.IconButton(d, "summon", center, 28.0f, "", {Theme::RarityColor(3), Theme::Shade(Theme::RarityColor(3), -0.45f)})) {
         sound.PlaySound("tap");
+        summonScroll = 0.0f;
         summonMenu->Show();
     }
     DrawPackGlyph(d, ImVec2(center.x, center.y + ui.S(1.0f)), ui.S(34.0f), Theme::kGem);
@@ -133,14 +134,22 @@ void HudScreen::DrawSummonMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 ma
     }
     const float gap = ui.S(14.0f);
     const float cellWidth = (max.x - min.x - gap * 3.0f) * 0.5f;
-    const float cellHeight = std::min(ui.S(250.0f), (max.y - min.y - ui.S(76.0f)) / std::max(1.0f, static_cast<float>(menu.GetNumberOfCells())) - gap);
+    const float listTop = min.y + ui.S(76.0f);
+    const float listBottom = max.y - gap;
+    const float rows = std::max(1.0f, static_cast<float>(menu.GetNumberOfCells()));
+    // The rows share the panel down to a height a pack still reads at; more packs than fit scroll.
+    const float cellHeight = std::max(ui.S(200.0f), std::min(ui.S(250.0f), (listBottom - listTop) / rows - gap));
+    summonScroll += ui.ListScroll(ImVec2(min.x, listTop), ImVec2(max.x, listBottom), (cellHeight + gap) * 0.5f);
+    summonScroll = std::clamp(summonScroll, 0.0f, std::max(0.0f, rows * (cellHeight + gap) - (listBottom - listTop)));
+    d.PushClipRect(ImVec2(min.x, listTop), ImVec2(max.x, listBottom), true);
     for (int row = 0; row < menu.GetNumberOfCells(); ++row) {
         for (int column = 0; column < SummonMenu::kPacksPerRow; ++column) {
             auto& item = menu.Cell(row, column);
             if (!item.IsShown()) continue;
             const int index = row * SummonMenu::kPacksPerRow + column;
-            const ImVec2 cellMin(min.x + gap + static_cast<float>(column) * (cellWidth + gap), min.y + ui.S(76.0f) + static_cast<float>(row) * (cellHeight + gap));
+            const ImVec2 cellMin(min.x + gap + static_cast<float>(column) * (cellWidth + gap), listTop + static_cast<float>(row) * (cellHeight + gap) - summonScroll);
             const ImVec2 cellMax(cellMin.x + cellWidth, cellMin.y + cellHeight);
+            if (cellMax.y < listTop || cellMin.y > listBottom) continue;
             const ImU32 color = PackColor(item.Pack()->Icon());
             d.AddRectFilled(cellMin, cellMax, IM_COL32(30, 38, 60, 255), ui.S(14.0f));
             d.AddRect(cellMin, cellMax, Theme::Fade(color, 0.8f), ui.S(14.0f), 0, ui.S(2.0f));
@@ -158,7 +167,9 @@ void HudScreen::DrawSummonMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 ma
             const ImVec2 buyMax(cellMax.x - ui.S(12.0f), cellMax.y - ui.S(12.0f));
             const bool enabled = item.IsInteractable();
             const ButtonColors colors = item.IsAlternativeColor() ? ButtonColors{Theme::kGo, Theme::kGoDark} : ButtonColors{Theme::kAction, Theme::kActionDark};
-            if (ui.Button(d, "pack-" + std::to_string(index), buyMin, buyMax, "", colors, enabled)) {
+            // Only a button wholly inside the list takes taps, as in the other lists.
+            const bool whole = buyMin.y >= listTop && buyMax.y <= listBottom;
+            if (whole && ui.Button(d, "pack-" + std::to_string(index), buyMin, buyMax, "", colors, enabled)) {
                 sound.PlaySound("tap");
                 item.Purchase();
             }
@@ -167,6 +178,7 @@ void HudScreen::DrawSummonMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 ma
                      ImVec2(item.IsPriceCentred() ? 0.5f : 0.0f, 0.5f));
         }
     }
+    d.PopClipRect();
 }
 
 void HudScreen::DrawSummonReveal(Widgets& ui, ImDrawList& d, const Layout& at) {

@@ -22,13 +22,7 @@ void HudScreen::DrawTowerList(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max
     towerScroll.SetViewportSize(listBottom - listTop);
     towerScroll.SetCellCount(towerList->NumberOfCells());
     // A finger drags the list; a mouse wheel turns it.
-    const ImGuiIO& io = ImGui::GetIO();
-    const bool inside = io.MousePos.x >= min.x && io.MousePos.x <= max.x && io.MousePos.y >= listTop && io.MousePos.y <= listBottom;
-    if (inside) {
-        float offset = towerScroll.ScrollOffset() - io.MouseWheel * rowHeight * 0.5f;
-        if (io.MouseDown[0] && ImGui::IsMouseDragging(ImGuiMouseButton_Left, 4.0f)) offset -= io.MouseDelta.y;
-        towerScroll.SetScrollOffset(offset);
-    }
+    towerScroll.SetScrollOffset(towerScroll.ScrollOffset() + ui.ListScroll(ImVec2(min.x, listTop), ImVec2(max.x, listBottom), rowHeight * 0.5f));
     d.PushClipRect(ImVec2(min.x, listTop), ImVec2(max.x, listBottom), true);
     const auto visible = towerScroll.VisibleRange();
     for (int i = visible.first; i < visible.first + visible.count; ++i) {

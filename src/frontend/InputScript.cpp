@@ -1,16 +1,42 @@
-// Reads a script of taps and keys from JSON and plays it frame by frame: a named tap aims at where its
-// button was drawn last frame, and each press is released on the next frame.
+// Reads a script of taps, drags, wheel turns and keys from JSON and plays it frame by frame: a named
+// tap aims at where its button was drawn last frame, each press is released on the next frame, and a
+// drag moves the held pointer a step each frame.
 #include "frontend/InputScript.h"
 
 #include "engine/core/ShownName.h"
 #include "engine/json/Json.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 namespace Tavrel::K590::Frontend {
+
+namespace {
+
+constexpr int kMostDragFrames = 600;
+
+ImVec2 ReadPoint(const Tavrel::Engine::JsonReader& value, const char* rule) {
+    if (!value.IsArray() || value.Size() != 2) value.Fail(rule);
+    const auto point = value.Elements();
+    return ImVec2(point[0].AsFloat(), point[1].AsFloat());
+}
+
+// A point, or a button's name, into the step.
+void ReadAim(const Tavrel::Engine::JsonReader& value, InputScript::Step& step, const char* rule) {
+    if (value.IsArray()) {
+        const ImVec2 point = ReadPoint(value, rule);
+        step.x = point.x;
+        step.y = point.y;
+        return;
+    }
+    step.target = value.AsString();
+    if (step.target.empty()) value.Fail(rule);
+}
+
+}  // namespace
 
 InputScript InputScript::Parse(std::string_view text) {
     const Tavrel::Engine::Json document = Tavrel::Engine::ParseJson(std::string(text));
@@ -24,18 +50,37 @@ InputScript InputScript::Parse(std::string_view text) {
         if (step.frame < 1) element["frame"].Fail("a frame number is 1 or more");
         const auto tap = element.Find("tap");
         const auto key = element.Find("key");
-        if (tap.has_value() == key.has_value()) element.Fail("a step is either a \"tap\" or a \"key\"");
+        const auto drag = element.Find("drag");
+        const auto wheel = element.Find("wheel");
+        const int actions = int(tap.has_value()) + int(key.has_value()) + int(drag.has_value()) + int(wheel.has_value());
+        if (actions != 1) element.Fail("a step is one of a \"tap\", a \"drag\", a \"wheel\" or a \"key\"");
+        if (element.Has("frames") && !drag) element["frames"].Fail("only a drag lasts \"frames\"");
+        if (element.Has("at") && !wheel) element["at"].Fail("only a wheel is turned \"at\" a place");
         if (key) {
+            step.action = Action::Key;
             step.key = key->AsString();
             if (step.key.empty()) key->Fail("a key has a name");
-        } else if (tap->IsArray()) {
-            if (tap->Size() != 2) tap->Fail("a tap at a point is [x, y] in pixels");
-            const auto point = tap->Elements();
-            step.x = point[0].AsFloat();
-            step.y = point[1].AsFloat();
+        } else if (tap) {
+            ReadAim(*tap, step, tap->IsArray() ? "a tap at a point is [x, y] in pixels" : "a tap names a button or is [x, y]");
+        } else if (drag) {
+            step.action = Action::Drag;
+            if (!drag->IsArray() || drag->Size() != 2) drag->Fail("a drag is [[x, y], [x, y]]: where it presses and where it lets go");
+            const auto ends = drag->Elements();
+            const ImVec2 from = ReadPoint(ends[0], "a drag's point is [x, y] in pixels");
+            const ImVec2 to = ReadPoint(ends[1], "a drag's point is [x, y] in pixels");
+            step.x = from.x;
+            step.y = from.y;
+            step.toX = to.x;
+            step.toY = to.y;
+            step.frames = element.GetInt("frames", step.frames);
+            if (step.frames < 1 || step.frames > kMostDragFrames) element["frames"].Fail("a drag moves for 1 to 600 frames");
         } else {
-            step.target = tap->AsString();
-            if (step.target.empty()) tap->Fail("a tap names a button or is [x, y]");
+            step.action = Action::Wheel;
+            step.wheel = wheel->AsFloat();
+            if (step.wheel == 0.0f || !std::isfinite(step.wheel)) wheel->Fail("a wheel turns by some notches, up (+) or down (-)");
+            const auto at = element.Find("at");
+            if (!at) element.Fail("a wheel is turned \"at\" a point [x, y] or a button");
+            ReadAim(*at, step, "a wheel is turned at a point [x, y] or a button");
         }
         script.steps.push_back(std::move(step));
     }
@@ -59,36 +104,48 @@ InputScript::FrameInput InputScript::At(int frame, const TapTargets& targets) {
     FrameInput input;
     for (const Step& step : steps) {
         if (step.frame != frame) continue;
-        if (!step.key.empty()) {
+        if (step.action == Action::Key) {
             input.keys.push_back(step.key);
             continue;
         }
-        PointerOverride press{step.x, step.y, true};
+        ImVec2 at(step.x, step.y);
         if (!step.target.empty()) {
             const auto center = targets.Center(step.target);
             if (!center) {
                 input.missed.push_back(step.target);
                 continue;
             }
-            press.x = center->x;
-            press.y = center->y;
+            at = *center;
         }
-        queued.push_back(press);
+        switch (step.action) {
+            case Action::Tap:
+                pending.push_back({at.x, at.y, true});
+                pending.push_back({at.x, at.y, false});
+                break;
+            case Action::Drag:
+                pending.push_back({at.x, at.y, true});
+                for (int i = 1; i <= step.frames; ++i) {
+                    const float share = static_cast<float>(i) / static_cast<float>(step.frames);
+                    pending.push_back({at.x + (step.toX - at.x) * share, at.y + (step.toY - at.y) * share, true});
+                }
+                pending.push_back({step.toX, step.toY, false});
+                break;
+            case Action::Wheel:
+                pending.push_back({at.x, at.y, false, step.wheel});
+                break;
+            case Action::Key:
+                break;
+        }
     }
-    // A tap is a press and, the frame after, a release; taps that meet wait their turn.
-    if (release) {
-        input.pointer = release;
-        release.reset();
-    } else if (!queued.empty()) {
-        input.pointer = queued.front();
-        queued.erase(queued.begin());
-        release = PointerOverride{input.pointer->x, input.pointer->y, false};
+    if (!pending.empty()) {
+        input.pointer = pending.front();
+        pending.pop_front();
     }
     return input;
 }
 
 bool InputScript::IsDone(int frame) const {
-    if (release || !queued.empty()) return false;
+    if (!pending.empty()) return false;
     for (const Step& step : steps) {
         if (step.frame > frame) return false;
     }

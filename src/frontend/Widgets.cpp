@@ -47,6 +47,14 @@ void FillRound(ImDrawList& d, ImVec2 min, ImVec2 max, ImU32 color, float r, bool
 
 }  // namespace
 
+float Widgets::ListScroll(ImVec2 min, ImVec2 max, float notch) const {
+    if (blocked || !ImGui::IsMouseHoveringRect(min, max, false)) return 0.0f;
+    const ImGuiIO& io = ImGui::GetIO();
+    float distance = -io.MouseWheel * notch;
+    if (io.MouseDown[0] && ImGui::IsMouseDragging(ImGuiMouseButton_Left, kDragStart)) distance -= io.MouseDelta.y;
+    return distance;
+}
+
 bool Widgets::Hit(std::string_view id, ImVec2 drawnMin, ImVec2 drawnMax, bool enabled, bool& held, const ImDrawList* clip) {
     // A thumb needs 48 reference pixels each way: a smaller drawing takes taps around it as well.
     const float growX = std::max(0.0f, S(kThumb) - (drawnMax.x - drawnMin.x)) * 0.5f;
@@ -66,7 +74,9 @@ bool Widgets::Hit(std::string_view id, ImVec2 drawnMin, ImVec2 drawnMax, bool en
     if (blocked || !enabled || max.x <= min.x || max.y <= min.y) return false;
     ImGui::SetCursorScreenPos(min);
     const std::string name(id);
-    const bool tapped = ImGui::InvisibleButton(name.c_str(), ImVec2(max.x - min.x, max.y - min.y));
+    // A finger that dragged a list on the way is no tap.
+    const bool tapped = ImGui::InvisibleButton(name.c_str(), ImVec2(max.x - min.x, max.y - min.y)) &&
+                        ImGui::GetIO().MouseDragMaxDistanceSqr[ImGuiMouseButton_Left] < S(kDragTapLimit) * S(kDragTapLimit);
     held = ImGui::IsItemActive() && ImGui::IsItemHovered();
     return tapped;
 }

@@ -24,6 +24,10 @@ class Widgets {
 public:
     // The smallest tap area each way, in reference pixels.
     static constexpr float kThumb = 48.0f;
+    // Screen pixels a finger moves before it drags a list, and reference pixels after which its
+    // release is no tap.
+    static constexpr float kDragStart = 4.0f;
+    static constexpr float kDragTapLimit = 12.0f;
 
     Widgets(const FontSet& fonts, TapTargets& targets, float scale) : fonts(fonts), targets(targets), scale(scale) {}
 
@@ -34,6 +38,10 @@ public:
     // While blocked (a dialog is open above) widgets are drawn but take no taps.
     void SetBlocked(bool value) { blocked = value; }
     bool Blocked() const { return blocked; }
+
+    // How far a finger's drag and the mouse wheel move a list over `min`..`max` this frame, towards
+    // its end when positive; 0 while blocked or with the pointer elsewhere. One wheel notch moves `notch`.
+    float ListScroll(ImVec2 min, ImVec2 max, float notch) const;
 
     // A button; true on the frame it was tapped. `id` also names it for scripted taps.
     bool Button(ImDrawList& drawList, std::string_view id, ImVec2 min, ImVec2 max, std::string_view label, ButtonColors colors,
