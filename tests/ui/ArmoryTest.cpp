@@ -272,6 +272,43 @@ TEST_F(ArmoryTest, EnoughPointsShowTheEvolveButtonInsteadOfThePurchasesUntilTheE
     EXPECT_EQ(item->Model().copy.grade, 2);
 }
 
+// A kind the roster gains while the armory is open (a summon, a shop tower) is no longer shown under
+// its lock: its card shows the owned tower, its level and purchases, without reopening the tab.
+TEST_F(ArmoryTest, AKindAddedWhileTheArmoryIsOpenShowsOwnedAtOnce) {
+    menu->ActiveToggle(PlayerMenuTab::Armory);
+    const K590::Data::Tower::BaseTowerData* added = nullptr;
+    for (const auto& kind : Bank().Towers(K590::Data::Tower::TowerRarity::Common)) {
+        if (game->Player().Towers()[kind.Name()] == nullptr) added = &kind;
+    }
+    ASSERT_NE(added, nullptr);
+    auto* item = Item(added->Name());
+    ASSERT_NE(item, nullptr);
+    ASSERT_FALSE(item->IsOwned());
+    EXPECT_TRUE(item->Model().locked);
+
+    game->Player().Towers().AddTower(added->Name(), 1);
+    ASSERT_TRUE(item->IsOwned());
+    EXPECT_EQ(item->Tower(), game->Player().Towers()[added->Name()]);
+    EXPECT_EQ(item->LevelText(), "Lv 1");
+    EXPECT_TRUE(item->IsUpgradeVisible());
+    EXPECT_FALSE(item->Model().locked);
+    EXPECT_EQ(menu->CollectionStatus(), "2/" + std::to_string(Bank().TotalTowers()) + " Unlocked");
+
+    // Closed, the menu follows the roster no more; opened again it counts the kinds afresh.
+    menu->Close();
+    EXPECT_FALSE(menu->IsShown());
+    const K590::Data::Tower::BaseTowerData* later = nullptr;
+    for (const auto& kind : Bank().Towers(K590::Data::Tower::TowerRarity::Uncommon)) {
+        if (game->Player().Towers()[kind.Name()] == nullptr) later = &kind;
+    }
+    ASSERT_NE(later, nullptr);
+    game->Player().Towers().AddTower(later->Name(), 1);
+    menu->Open();
+    menu->ActiveToggle(PlayerMenuTab::Armory);
+    ASSERT_NE(Item(later->Name()), nullptr);
+    EXPECT_TRUE(Item(later->Name())->IsOwned());
+}
+
 TEST_F(ArmoryTest, TheDetailShowsTheStatisticsTheSkillEveryRankBonusAndTheGrade) {
     menu->ActiveToggle(PlayerMenuTab::Armory);
     auto* tower = game->Player().Towers()["Gattling Gun"];

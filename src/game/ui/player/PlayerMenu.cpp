@@ -96,11 +96,17 @@ void PlayerMenu::Open() {
     manager.HideEvolutionDetail();
     activeTab = PlayerMenuTab::PlayerInfo;
     tooltip.Hide();
+    // A kind that joins the roster while the menu is open (a summon, a shop tower) shows owned at once.
+    rosterEvents.Clear();
+    rosterEvents += player.Towers().OnPlayerReceiveAdditionalTower.Subscribe([this] {
+        for (auto& [index, group] : armoryGroups) group->Initialize(ArmoryKindsAt(index));
+    });
     OnToggleActivated();
 }
 
 void PlayerMenu::OnHide() {
     shown = false;
+    rosterEvents.Clear();
     tooltip.Hide();
     // The rows stop following their towers while the menu is away.
     armoryGroups.clear();
@@ -183,14 +189,15 @@ Armory::ArmoryTowerGroup& PlayerMenu::ArmoryGroupAt(std::int32_t index) {
     auto& group = armoryGroups[index];
     if (group) return *group;
     group = std::make_unique<Armory::ArmoryTowerGroup>(manager, player);
-    std::vector<const Data::Tower::BaseTowerData*> kinds;
+    group->Initialize(ArmoryKindsAt(index));
+    return *group;
+}
+
+std::vector<const Data::Tower::BaseTowerData*> PlayerMenu::ArmoryKindsAt(std::int32_t index) const {
     const auto* title = TitleBefore(index);
     const auto* bank = player.Modifiers().Tables().towersDataBank;
-    if (activeTab == PlayerMenuTab::Armory && title != nullptr && bank != nullptr && title->first != index) {
-        kinds = RowOf(bank->Towers(static_cast<Data::Tower::TowerRarity>(title->second)), index - title->first - 1);
-    }
-    group->Initialize(kinds);
-    return *group;
+    if (activeTab != PlayerMenuTab::Armory || title == nullptr || bank == nullptr || title->first == index) return {};
+    return RowOf(bank->Towers(static_cast<Data::Tower::TowerRarity>(title->second)), index - title->first - 1);
 }
 
 EnemyInfo::EnemyGroup& PlayerMenu::EnemyGroupAt(std::int32_t index) {

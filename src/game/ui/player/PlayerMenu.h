@@ -186,6 +186,8 @@ private:
     void OnToggleActivated();
     // The title at or before the cell: its index and its rarity (armory) or whether it is the bosses' (encyclopedia).
     const std::pair<std::int32_t, std::int32_t>* TitleBefore(std::int32_t index) const;
+    // The kinds an armory row cell shows.
+    std::vector<const Data::Tower::BaseTowerData*> ArmoryKindsAt(std::int32_t index) const;
 
     Managers::GameManager& manager;
     Managers::PlayerController& player;
@@ -203,6 +205,8 @@ private:
     std::map<std::int32_t, EnemyInfo::EnemyGroup> enemyGroups;
     Armory::ArmoryDetailDialog armoryDetail;
     EnemyInfo::EnemyDetailDialog enemyDetail;
+    // The roster's new kinds, followed while the menu is shown.
+    Tavrel::Engine::SubscriptionSet rosterEvents;
 };
 
 }  // namespace Tavrel::K590::UI::Player
