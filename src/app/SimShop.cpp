@@ -16,7 +16,7 @@ SimShop::SimShop(Game& game)
       dialogs(game.GetScene().Clocks().Real()),
       dialog(game.Player(), dialogs),
       menu({game.Context(), game.Manager(), game.Player(), game.Ads(), purchases, dialogs, dialog, game.Assets().shop,
-            game.Assets().tower.towersDataBank}) {}
+            game.Assets().tower.towersDataBank, game.Assets().tower.towerRarityColors}) {}
 
 bool SimShop::Buy(const std::string& name, std::string& why) {
     menu.Refresh();

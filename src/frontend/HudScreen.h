@@ -360,6 +360,8 @@ private:
     void DrawShopButton(Widgets& ui, ImDrawList& d, const Layout& at);
     bool DrawShopViews(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at);
     void DrawShopMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max);
+    // What a crate can give, by tier with its chance, and its purchase button.
+    void DrawCrateDetail(Widgets& ui, ImDrawList& d, const Layout& at);
     // The shop is drawn from its pictures: its panel and its list of cells.
     bool CachesShop(std::string_view dialogName) const;
     CachedPicture shopFrame;

@@ -1,24 +1,47 @@
 // The screen's share of the shop: the shop button in the right column with its mark and its
-// highlight after a reset, and the shop menu's scrolling rows (a title band over up to three offer
-// cells, each with its buy button), drawn from the shop's view-model.
+// highlight after a reset, the shop menu's scrolling rows (a title band over up to three offer
+// cells, each with its buy button; a bundle with its ribbon and contents), and the crate's detail,
+// drawn from the shop's view-models.
 #include "frontend/HudScreen.h"
 
 #include "frontend/Theme.h"
+#include "game/common/text/NumberText.h"
+#include "game/data/tower/TowerRarity.h"
 
 #include <imgui.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace Tavrel::K590::Frontend {
 
+using UI::Shop::CrateDetailDialog;
 using UI::Shop::ShopMenu;
+
+namespace {
+
+// The lines of a text that holds several.
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= text.size() && !text.empty()) {
+        const auto end = text.find('\n', start);
+        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace
 
 void HudScreen::FollowShop() {
     if (shopMenu || !summonMenu) return;
     shopMenu = std::make_unique<ShopMenu>(ShopMenu::Services{game.Context(), manager, game.Player(), game.Ads(), purchases, dialogs,
-                                                             summonMenu->Dialog(), game.Assets().shop, game.Assets().tower.towersDataBank});
+                                                             summonMenu->Dialog(), game.Assets().shop, game.Assets().tower.towersDataBank,
+                                                             game.Assets().tower.towerRarityColors});
     shopEvents += dialogs.OnHidden.Subscribe([this](const std::string& name) {
         if (name == ShopMenu::MenuName) shopMenu->OnHide();
     });
@@ -77,6 +100,10 @@ bool HudScreen::ScrollShop(const std::string& key) {
 }
 
 bool HudScreen::DrawShopViews(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at) {
+    if (shopMenu && name == CrateDetailDialog::DialogName) {
+        DrawCrateDetail(ui, d, at);
+        return true;
+    }
     if (!shopMenu || name != ShopMenu::MenuName) return false;
     DrawShopMenu(ui, d, ImVec2(at.left + ui.S(16.0f), at.top + at.barHeight + ui.S(8.0f)), ImVec2(at.right - ui.S(16.0f), at.bottom - ui.S(16.0f)));
     return true;
@@ -150,8 +177,35 @@ void HudScreen::DrawShopMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max)
             const ImVec2 cellMax(cellMin.x + width, y + cellHeight - ui.S(52.0f));
             s.AddRectFilled(cellMin, cellMax, IM_COL32(24, 30, 48, 255), ui.S(12.0f));
             const float cx = (cellMin.x + cellMax.x) * 0.5f;
-            ui.Paragraph(s, offer.name, ImVec2(cellMin.x + ui.S(8.0f), cellMin.y + ui.S(8.0f)), width - ui.S(16.0f), 17.0f, Theme::kGold, 2);
-            ui.Paragraph(s, offer.detail, ImVec2(cellMin.x + ui.S(8.0f), cellMin.y + ui.S(58.0f)), width - ui.S(16.0f), 14.0f, Theme::kInkDim, 3);
+            // A ribbon takes the name's top right corner.
+            const float nameWidth = width - ui.S(offer.ribbon.empty() ? 16.0f : 60.0f);
+            ui.Paragraph(s, offer.name, ImVec2(cellMin.x + ui.S(8.0f), cellMin.y + ui.S(8.0f)), nameWidth, 17.0f, Theme::kGold, 2);
+            if (offer.kind == ShopMenu::Kind::Bundle) {
+                // The contents a line each, as many as the cell holds; the value, amount and limit under them.
+                float lineY = cellMin.y + ui.S(58.0f);
+                int linesLeft = 3;
+                for (const auto& line : SplitLines(offer.detail)) {
+                    if (linesLeft <= 0) break;
+                    const ImVec2 drawn = ui.Paragraph(s, line, ImVec2(cellMin.x + ui.S(8.0f), lineY), width - ui.S(16.0f), 14.0f, Theme::kInkDim,
+                                                      linesLeft);
+                    linesLeft -= std::max(1, static_cast<int>(std::round(drawn.y / ui.S(17.0f))));
+                    lineY += drawn.y + ui.S(2.0f);
+                }
+                // Over the buy button: the limit at the left, the value and the amount at the right.
+                std::string value = offer.value;
+                if (!offer.amount.empty()) value += (value.empty() ? "x" : " x") + offer.amount;
+                const float footY = cellMax.y - ui.S(66.0f);
+                if (!offer.limit.empty()) ui.Label(s, offer.limit, ImVec2(cellMin.x + ui.S(8.0f), footY), 12.0f, Theme::kDanger, true, ImVec2(0.0f, 1.0f));
+                if (!value.empty()) ui.Label(s, value, ImVec2(cellMax.x - ui.S(8.0f), footY), 14.0f, Theme::kGold, true, ImVec2(1.0f, 1.0f));
+                if (!offer.ribbon.empty()) {
+                    // The ribbon over the cell's top right corner.
+                    const ImVec2 ribbonMin(cellMax.x - ui.S(48.0f), cellMin.y + ui.S(6.0f));
+                    s.AddRectFilled(ribbonMin, ImVec2(cellMax.x + ui.S(2.0f), ribbonMin.y + ui.S(22.0f)), Theme::kDanger, ui.S(6.0f));
+                    ui.Label(s, offer.ribbon, ImVec2(ribbonMin.x + ui.S(25.0f), ribbonMin.y + ui.S(11.0f)), 14.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
+                }
+            } else {
+                ui.Paragraph(s, offer.detail, ImVec2(cellMin.x + ui.S(8.0f), cellMin.y + ui.S(58.0f)), width - ui.S(16.0f), 14.0f, Theme::kInkDim, 3);
+            }
             if (offer.kind == ShopMenu::Kind::Lock) {
                 ui.Label(s, "LOCKED", ImVec2(cx, cellMax.y - ui.S(34.0f)), 18.0f, Theme::kInkDim, true, ImVec2(0.5f, 0.5f));
                 continue;
@@ -164,9 +218,15 @@ void HudScreen::DrawShopMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max)
             if (whole && ui.Button(d, "shop-buy-" + std::to_string(index), buyMin, buyMax, offer.displayPrice,
                           offer.canBuy ? ButtonColors{Theme::kGo, Theme::kGoDark} : ButtonColors{Theme::kDisabled, Theme::kDisabledDark},
                           offer.canBuy, 17.0f)) {
-                sound.PlaySound("coin");
-                std::string why;
-                shopMenu->Buy(index, why);
+                // A crate first shows what it may give; its detail buys it.
+                if (offer.kind == ShopMenu::Kind::Crate) {
+                    sound.PlaySound("tap");
+                    shopMenu->ShowCrateDetail(index);
+                } else {
+                    sound.PlaySound("coin");
+                    std::string why;
+                    shopMenu->Buy(index, why);
+                }
                 bought = true;
                 break;
             }
@@ -195,6 +255,40 @@ void HudScreen::DrawShopMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max)
                        ImVec2(stripRight, std::min(listBottom, listTop - scroll + stripHeight)), true);
     }
     d.ChannelsMerge();
+}
+
+void HudScreen::DrawCrateDetail(Widgets& ui, ImDrawList& d, const Layout& at) {
+    auto& detail = shopMenu->CrateDetail();
+    if (!detail.IsShown()) return;
+    const float panelWidth = std::min(at.width - ui.S(40.0f), ui.S(460.0f));
+    const float panelHeight = ui.S(250.0f) + ui.S(44.0f) * static_cast<float>(detail.Rates().size());
+    const ImVec2 min(at.centerX - panelWidth * 0.5f, (at.top + at.bottom) * 0.5f - panelHeight * 0.5f);
+    const ImVec2 max(min.x + panelWidth, min.y + panelHeight);
+    DrawPanel(ui, d, min, max, detail.NameText());
+    if (ui.IconButton(d, "crate-close", ImVec2(max.x - ui.S(32.0f), min.y + ui.S(32.0f)), 20.0f, "cross", {Theme::kDanger, IM_COL32(150, 30, 30, 255)})) {
+        sound.PlaySound("tap");
+        detail.Close();
+        return;
+    }
+    // What every draw adds, then the chance of each tier.
+    float y = min.y + ui.S(92.0f);
+    ui.Label(d, detail.MedalText(), ImVec2(min.x + ui.S(30.0f), y), 20.0f, Theme::kInk, true, ImVec2(0.0f, 0.5f));
+    ui.Label(d, detail.PieceText(), ImVec2(max.x - ui.S(30.0f), y), 20.0f, Theme::kInk, true, ImVec2(1.0f, 0.5f));
+    y += ui.S(40.0f);
+    for (const auto& rate : detail.Rates()) {
+        const ImU32 color = Theme::RarityColor(static_cast<int>(rate.rarity));
+        d.AddRectFilled(ImVec2(min.x + ui.S(20.0f), y - ui.S(18.0f)), ImVec2(max.x - ui.S(20.0f), y + ui.S(18.0f)), Theme::Fade(color, 0.18f), ui.S(8.0f));
+        ui.Label(d, Tavrel::Common::Text::FormatGeneral(rate.percentage) + "%", ImVec2(min.x + ui.S(34.0f), y), 24.0f, Theme::kInk, true, ImVec2(0.0f, 0.5f));
+        ui.Label(d, Data::Tower::TowerRarityName(rate.rarity), ImVec2(max.x - ui.S(34.0f), y), 20.0f, color, true, ImVec2(1.0f, 0.5f));
+        y += ui.S(44.0f);
+    }
+    const ImVec2 buyMin(at.centerX - ui.S(120.0f), max.y - ui.S(90.0f));
+    const bool enabled = detail.IsPurchaseEnabled();
+    if (ui.Button(d, "crate-buy", buyMin, ImVec2(buyMin.x + ui.S(240.0f), buyMin.y + ui.S(64.0f)), detail.PriceText(),
+                  enabled ? ButtonColors{Theme::kGo, Theme::kGoDark} : ButtonColors{Theme::kDisabled, Theme::kDisabledDark}, enabled, 22.0f)) {
+        sound.PlaySound("coin");
+        detail.BuyCrate();
+    }
 }
 
 }  // namespace Tavrel::K590::Frontend

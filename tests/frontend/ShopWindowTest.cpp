@@ -1,5 +1,5 @@
-// k590 under SDL's dummy drivers with the shop: a scripted player opens the shop from its button, draws
-// the crate for free, buys a tower offer with gems, turns the list a page and buys an upgrade with the
+// k590 under SDL's dummy drivers with the shop: a scripted player opens the shop from its button, opens
+// the crate's detail and draws it for free, buys a tower offer with gems, turns the list a page and buys an upgrade with the
 // crate's medals; after a restart the crate costs its gems, and four hours away it is free again.
 #include "engine/json/Json.h"
 #include "engine/store/SqliteStore.h"
@@ -38,9 +38,9 @@ protected:
 };
 
 TEST_F(ShopWindowTest, ACrateATowerOfferAndAnUpgradeAreBoughtAndTheCrateIsFreeAgainAfterItsCountdown) {
-    const auto played = Play("", 560, std::string(R"([{"frame": 5, "tap": "shop"}, {"frame": 20, "tap": "shop-buy-4"},
-        {"frame": 260, "tap": "summon-close"}, {"frame": 275, "tap": "shop-buy-0"}, {"frame": 520, "tap": "summon-close"},
-        {"frame": 530, "key": "PageDown"}, {"frame": 540, "tap": "shop-buy-9"}])"));
+    const auto played = Play("", 570, std::string(R"([{"frame": 5, "tap": "shop"}, {"frame": 20, "tap": "shop-buy-4"},
+        {"frame": 30, "tap": "crate-buy"}, {"frame": 270, "tap": "summon-close"}, {"frame": 285, "tap": "shop-buy-0"},
+        {"frame": 530, "tap": "summon-close"}, {"frame": 540, "key": "PageDown"}, {"frame": 550, "tap": "shop-buy-9"}])"));
     ASSERT_EQ(played.exitCode, 0) << played.output;
     const auto profile = Stored("Tavrel.K590.PlayerData");
     // The crate was free and brought its 50 medals, which the upgrade took; the tower offer took gems.
@@ -52,15 +52,15 @@ TEST_F(ShopWindowTest, ACrateATowerOfferAndAnUpgradeAreBoughtAndTheCrateIsFreeAg
     EXPECT_EQ(choices["definedTowers"][0]["hasBought"], true) << choices.dump();
 
     // After a restart the crate is on its countdown: the draw costs its 60 gems.
-    const auto early = Play("", 300, R"([{"frame": 5, "tap": "shop"}, {"frame": 20, "tap": "shop-buy-4"},
-        {"frame": 260, "tap": "summon-close"}])");
+    const auto early = Play("", 310, R"([{"frame": 5, "tap": "shop"}, {"frame": 20, "tap": "shop-buy-4"},
+        {"frame": 30, "tap": "crate-buy"}, {"frame": 270, "tap": "summon-close"}])");
     EXPECT_EQ(early.exitCode, 0) << early.output;
     const auto gems = BigValue(Stored("Tavrel.K590.PlayerData")["gem"]);
     EXPECT_FLOAT_EQ(gems, BigValue(profile["gem"]) - 60.0f);
     EXPECT_FLOAT_EQ(BigValue(Stored("Tavrel.K590.PlayerData")["medal"]), 50.0f);
     // Four hours after the free draw it is free again.
-    const auto later = Play("--away 14500", 300, R"([{"frame": 5, "tap": "shop"}, {"frame": 20, "tap": "shop-buy-4"},
-        {"frame": 260, "tap": "summon-close"}])");
+    const auto later = Play("--away 14500", 310, R"([{"frame": 5, "tap": "shop"}, {"frame": 20, "tap": "shop-buy-4"},
+        {"frame": 30, "tap": "crate-buy"}, {"frame": 270, "tap": "summon-close"}])");
     EXPECT_EQ(later.exitCode, 0) << later.output;
     EXPECT_FLOAT_EQ(BigValue(Stored("Tavrel.K590.PlayerData")["gem"]), gems);
     EXPECT_FLOAT_EQ(BigValue(Stored("Tavrel.K590.PlayerData")["medal"]), 100.0f);

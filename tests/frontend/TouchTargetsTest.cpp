@@ -72,6 +72,7 @@ const Screen kScreens[] = {
     {"summon reveal", "", R"([{"frame": 3, "tap": "summon"}, {"frame": 8, "tap": "pack-1"}])", 260, "summon-close"},
     {"achievement menu", "", R"([{"frame": 3, "tap": "achievements"}])", 8, "achievements-close"},
     {"shop", "", R"([{"frame": 3, "tap": "shop"}])", 8, "shop-close"},
+    {"crate detail", "", R"([{"frame": 3, "tap": "shop"}, {"frame": 8, "tap": "shop-buy-4"}])", 12, "crate-buy"},
     {"offline gold dialog", kStarted, "[]", 5, "offline-collect", "", "--away 57600", true},
 };
 

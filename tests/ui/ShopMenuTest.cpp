@@ -1,11 +1,14 @@
 // The shop menu on the shipped shop: the day's tower offers held across a restart, drawn afresh after
-// local midnight or a reset, a bought slot sold out until then; the crate free, then on its countdown,
-// then free again; a gem pack through the desktop's purchase interface grants nothing; an upgrade
-// bought with medals; what the cells show agrees with what a purchase charges.
+// local midnight or a reset, a bought slot sold out until then, chosen by the slot's priority for a
+// full collection; the crate free, then on its countdown, then free again, and its detail's chances;
+// a gem pack through the desktop's purchase interface grants nothing; an upgrade bought with medals;
+// the bundles' ribbons and contents; the tutorial's targets; what the cells show agrees with what a
+// purchase charges.
 #include "engine/ads/PurchaseService.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/ui/DialogService.h"
 #include "game/Game.h"
+#include "game/data/boosters/BaseBoostData.h"
 #include "game/ui/shop/ShopMenu.h"
 #include "support/KilledChild.h"
 #include "support/ShippedAssets.h"
@@ -36,7 +39,8 @@ protected:
         dialog = std::make_unique<K590::UI::Summon::SummonDialog>(game->Player(), *dialogs);
         menu = std::make_unique<ShopMenu>(ShopMenu::Services{game->Context(), game->Manager(), game->Player(), game->Ads(), purchases,
                                                              *dialogs, *dialog, K590Test::ShippedAssets().shop,
-                                                             K590Test::ShippedAssets().tower.towersDataBank});
+                                                             K590Test::ShippedAssets().tower.towersDataBank,
+                                                             K590Test::ShippedAssets().tower.towerRarityColors});
         menu->Show();
     }
     std::vector<std::string> Towers() const {
@@ -160,6 +164,162 @@ TEST_F(ShopMenuTest, TheCrateIsFreeThenOnItsCountdownThenFreeAgain) {
     EXPECT_TRUE(menu->Buy(index, why)) << why;
 }
 
+// The crate cell opens the crate's detail: its medals and pieces, each tier it draws from with its
+// chance in the rarity's colour, and a button that buys it for free, then for gems once they cover it.
+TEST_F(ShopMenuTest, TheCrateDetailShowsTheChancesByTierAndBuysTheCrate) {
+    using K590::UI::Shop::CrateDetailDialog;
+    using K590::Data::Tower::TowerRarity;
+    const auto index = OfferOfKind(ShopMenu::Kind::Crate);
+    EXPECT_FALSE(menu->ShowCrateDetail(OfferOfKind(ShopMenu::Kind::Gem)));
+    EXPECT_FALSE(dialogs->IsShown(CrateDetailDialog::DialogName));
+    ASSERT_TRUE(menu->ShowCrateDetail(index));
+    const auto& detail = menu->CrateDetail();
+    EXPECT_TRUE(dialogs->IsShown(CrateDetailDialog::DialogName));
+    EXPECT_EQ(detail.NameText(), "Tower Crate");
+    EXPECT_EQ(detail.MedalText(), "<sprite name=icon_medal> 50");
+    EXPECT_EQ(detail.PieceText(), "<sprite name=icon_piece> x2");
+    const auto& colors = K590Test::ShippedAssets().tower.towerRarityColors;
+    const std::pair<TowerRarity, const char*> tiers[] = {{TowerRarity::Common, "35"},   {TowerRarity::Uncommon, "25"},
+                                                         {TowerRarity::Rare, "25"},     {TowerRarity::Epic, "10"},
+                                                         {TowerRarity::Legendary, "4"}, {TowerRarity::Mystical, "1"}};
+    ASSERT_EQ(detail.Rates().size(), std::size(tiers));
+    for (std::size_t i = 0; i < std::size(tiers); ++i) {
+        EXPECT_EQ(detail.Rates()[i].rarity, tiers[i].first);
+        EXPECT_EQ(detail.Rates()[i].text, std::string("<size=46><b>") + tiers[i].second + "%</b></size><color=" + colors.Code(tiers[i].first) +
+                                              ">" + K590::Data::Tower::TowerRarityName(tiers[i].first) + "</color>");
+    }
+    EXPECT_EQ(detail.PriceText(), "Free");
+    EXPECT_TRUE(detail.IsPurchaseEnabled());
+
+    // Bought free: the detail closes and the draw is presented above the shop.
+    Profile().SetGem(Big::Zero);
+    ASSERT_TRUE(menu->CrateDetail().BuyCrate());
+    EXPECT_FALSE(dialogs->IsShown(CrateDetailDialog::DialogName));
+    EXPECT_TRUE(dialogs->IsShown(K590::UI::Summon::SummonDialog::DialogName));
+    EXPECT_EQ(Profile().Gem(), Big::Zero);
+
+    // On its countdown the crate costs gems: grey without them, enabled as soon as they come.
+    dialogs->Hide(K590::UI::Summon::SummonDialog::DialogName);
+    ASSERT_TRUE(menu->ShowCrateDetail(index));
+    EXPECT_EQ(detail.PriceText(), "<sprite name=icon_gem> 60");
+    EXPECT_FALSE(detail.IsPurchaseEnabled());
+    EXPECT_FALSE(menu->CrateDetail().BuyCrate());
+    EXPECT_TRUE(dialogs->IsShown(CrateDetailDialog::DialogName));
+    game->Player().Wallet().ReceiveGem(Big(60.0f));
+    EXPECT_TRUE(detail.IsPurchaseEnabled());
+    ASSERT_TRUE(menu->CrateDetail().BuyCrate());
+    EXPECT_EQ(Profile().Gem(), Big::Zero);
+    EXPECT_FALSE(detail.IsShown());
+}
+
+// A bundle's cell: the ribbon ("x2" on limited contents, "Free" on a video bundle), the limit while
+// the limited contents are on offer, the contents a line each (amounts, towers, boosts, the upgrade),
+// the ordinary ones once the limited purchases are used.
+TEST_F(ShopMenuTest, ABundleShowsItsRibbonLimitAndContentsLineByLine) {
+    const auto offer = [&](const char* name) -> const ShopMenu::Offer& {
+        const int index = menu->Find(name);
+        EXPECT_GE(index, 0) << name;
+        return menu->Offers()[static_cast<std::size_t>(std::max(0, index))];
+    };
+    std::string boosts;
+    for (const auto* boost : K590Test::ShippedAssets().shop.bundles.back().ordinary.boosters) {
+        boosts += (boosts.empty() ? "" : "\n") + boost->DisplayDescription(game->Manager());
+    }
+    const struct {
+        const char* name;
+        const char* ribbon;
+        const char* limit;
+        const char* value;
+        std::string contents;
+    } cases[] = {
+        {"Starter Bundle", "x2", "Limited 1 time", "+300%", "<sprite name=icon_gem> 100  <sprite name=icon_medal> 500\nStorm Coil"},
+        {"Voucher Bundle", "x2", "Limited 1 time", "", "<sprite name=icon_epicVoucher> 2  <sprite name=icon_legendVoucher> 1"},
+        {"Boost Pack", "Free", "", "", boosts},
+        {"Firepower", "", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        const auto& shown = offer(c.name);
+        EXPECT_EQ(shown.ribbon, c.ribbon) << c.name;
+        EXPECT_EQ(shown.limit, c.limit) << c.name;
+        EXPECT_EQ(shown.value, c.value) << c.name;
+        EXPECT_TRUE(shown.amount.empty()) << c.name;
+        if (!c.contents.empty()) EXPECT_EQ(shown.detail, c.contents) << c.name;
+    }
+    EXPECT_EQ(offer("Firepower").detail.rfind("Lv0  ", 0), 0u) << offer("Firepower").detail;
+    EXPECT_FALSE(boosts.empty());
+
+    // The limited purchase used, the ordinary contents show, gold among them, without ribbon or limit.
+    Profile().SetGem(Big(1000.0f));
+    menu->Refresh();
+    std::string why;
+    ASSERT_TRUE(menu->Buy(static_cast<std::size_t>(menu->Find("Starter Bundle")), why)) << why;
+    const auto& after = offer("Starter Bundle");
+    EXPECT_EQ(after.ribbon, "");
+    EXPECT_EQ(after.limit, "");
+    EXPECT_EQ(after.detail, "<sprite name=icon_medal> 200  <sprite name=icon_gold> 5000\nFrost Spire");
+}
+
+// Once every kind is owned and past two resets, a slot sells by its `fullTower` priority: here the
+// owned kind still lacking the most evolution points, for both slots; before that the slots' own
+// priorities hold (every kind owned: kinds drawn from the collection, one each).
+TEST_F(ShopMenuTest, ATowerOfferChosenByItsFullTowerPriorityOnceEveryKindIsOwned) {
+    using K590::Data::Shop::TowerPriority;
+    const auto& bank = K590Test::ShippedAssets().tower.towersDataBank;
+    std::string lacking;
+    for (std::int32_t rarity = 0; rarity < K590::Data::Tower::kTowerRarityCount; ++rarity) {
+        for (const auto& kind : bank.Towers(static_cast<K590::Data::Tower::TowerRarity>(rarity))) {
+            if (lacking.empty() && game->Player().Towers()[kind.Name()] == nullptr) {
+                lacking = kind.Name();
+                game->Player().Towers().AddTower(kind.Name(), 1);
+                continue;
+            }
+            // Every other kind holds the points of its next grade: none missing.
+            game->Player().Towers().AddTower(kind.Name(), 1);
+            auto* owned = game->Player().Towers()[kind.Name()];
+            game->Player().Towers().AddTower(kind.Name(), std::max(1, owned->RequiredEvolutionPoints()));
+        }
+    }
+    ASSERT_TRUE(game->Player().Towers().IsFullTowers());
+    K590::Data::Shop::TowerOfferDefinition slot;
+    slot.priorities.fill(TowerPriority::NewTower);
+    slot.fullTower = TowerPriority::NearEvolutionable;
+    for (const std::int32_t resets : {2, 3, 5}) {
+        Profile().SetResetTime(resets);
+        K590::UI::Shop::ShopTowerChoices choices(game->Context(), K590Test::ShippedAssets().shop.shop, bank, game->Player());
+        auto first = slot;
+        first.index = 100;
+        auto second = slot;
+        second.index = 101;
+        const std::string a = choices.DefineMerchandiseTower(first).towerName;
+        const std::string b = choices.DefineMerchandiseTower(second).towerName;
+        if (resets > 2) {
+            EXPECT_EQ(a, lacking) << resets << " resets";
+            EXPECT_EQ(b, lacking) << resets << " resets";
+        } else {
+            EXPECT_NE(a, b) << resets << " resets";
+            EXPECT_FALSE(a.empty());
+        }
+    }
+}
+
+// Where the tutorial will point in the shop: the first video offer's buy button at any unfinished
+// state, the close button at state 5, nothing once it is over.
+TEST_F(ShopMenuTest, TheTutorialPointsAtTheVideoOfferThenAtTheCloseButton) {
+    using Kind = ShopMenu::TutorialTargetKind;
+    const auto video = OfferOfKind(ShopMenu::Kind::Ad);
+    const struct {
+        std::int32_t state;
+        Kind target;
+        std::int32_t step;
+    } cases[] = {{0, Kind::Offer, 4}, {4, Kind::Offer, 4}, {5, Kind::Close, 6}, {17, Kind::Offer, 4}, {18, Kind::None, 0}};
+    for (const auto& c : cases) {
+        const auto pointer = menu->TutorialTarget(c.state);
+        EXPECT_EQ(pointer.target, c.target) << "state " << c.state;
+        EXPECT_EQ(pointer.step, c.step) << "state " << c.state;
+        if (c.target == Kind::Offer) EXPECT_EQ(pointer.offer, video) << "state " << c.state;
+    }
+}
+
 TEST_F(ShopMenuTest, AGemPackMeetsThePurchaseInterfaceAndAnUpgradeIsBoughtWithMedals) {
     const Big gems = Profile().Gem();
     std::string why;
@@ -205,7 +365,8 @@ TEST(ShopKillTest, AGameKilledAmidPurchasesKeepsChargeAndGoodsTogether) {
             Engine::DialogService dialogs(game.GetScene().Clocks().Real());
             K590::UI::Summon::SummonDialog dialog(game.Player(), dialogs);
             ShopMenu menu({game.Context(), game.Manager(), game.Player(), game.Ads(), purchases, dialogs, dialog,
-                           K590Test::ShippedAssets().shop, K590Test::ShippedAssets().tower.towersDataBank});
+                           K590Test::ShippedAssets().shop, K590Test::ShippedAssets().tower.towersDataBank,
+                           K590Test::ShippedAssets().tower.towerRarityColors});
             menu.Refresh();
             use(game, menu);
         };

@@ -119,8 +119,13 @@ public:
         PriceType priceType = PriceType::Ad;
         // In gems, or in medals for a medal price.
         float gemPrice = 0.0f;
+        // The cell's value label ("+50%") and amount label (hidden at 1).
+        std::string valuePercentage;
+        std::int32_t amount = 1;
         bool isLimited = false;
         std::int32_t limitedTimes = 1;
+        // What the ribbon of a limited bundle multiplies ("x2"); none at 1.
+        std::int32_t limitedMultiplier = 2;
         Contents ordinary;
         // Limited gold is never granted.
         Contents limited;

@@ -237,7 +237,8 @@ struct Reader {
 
     MerchandiseData::Authored Bundle(const JsonReader& bundle) const {
         bundle.ExpectObject();
-        ReportUnknownMembers(bundle, {"name", "dataKey", "priceType", "price", "contents", "limited", "limitedTimes"}, file, report);
+        ReportUnknownMembers(bundle, {"name", "dataKey", "priceType", "price", "valuePercentage", "amount", "contents", "limited", "limitedTimes", "limitedMultiplier"},
+                             file, report);
         MerchandiseData::Authored read;
         read.name = bundle["name"].AsString();
         if (read.name.empty()) bundle["name"].Fail("a bundle needs a name");
@@ -246,12 +247,15 @@ struct Reader {
         if (!type || *type == PriceType::EpicVoucher || *type == PriceType::LegendVoucher) bundle["priceType"].Fail("must be one of Ad, Gem, Medal");
         read.priceType = *type;
         read.gemPrice = Price(bundle, "price", 0.0f);
+        read.valuePercentage = bundle.GetString("valuePercentage", "");
+        read.amount = Positive(bundle, "amount", 1);
         read.ordinary = Contents(bundle["contents"]);
         if (const auto limited = bundle.Find("limited")) {
             read.isLimited = true;
             read.limited = Contents(*limited);
             if (read.limited.upgradeable) (*limited)["upgrade"].Fail("limited contents hold no upgrade");
             read.limitedTimes = Positive(bundle, "limitedTimes", 1);
+            read.limitedMultiplier = Positive(bundle, "limitedMultiplier", 2);
         }
         if (read.priceType == PriceType::Medal && !read.ordinary.upgradeable) bundle["priceType"].Fail("only a permanent upgrade is sold for medals");
         return read;

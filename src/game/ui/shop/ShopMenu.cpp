@@ -24,7 +24,9 @@ std::string Fill(std::string pattern, const std::string& first, const std::strin
 }  // namespace
 
 ShopMenu::ShopMenu(const Services& services_)
-    : services(services_), choices(services_.context, services_.catalogue.shop, services_.towers, services_.player) {
+    : services(services_),
+      choices(services_.context, services_.catalogue.shop, services_.towers, services_.player),
+      crateDetail(services_.dialogs, services_.player.Wallet(), services_.colors) {
     // Every authored video and crate offer gets its live record, rows for other reset counts too.
     const std::function<void(const MerchandiseGroup&)> collect = [&](const MerchandiseGroup& group) {
         for (const auto& offer : group.merchandises) {
@@ -150,15 +152,79 @@ ShopMenu::Offer ShopMenu::DescribeBundle(std::size_t index) {
     offer.priceType = bundle.GetPriceType();
     offer.price = receiver.Price(bundle);
     offer.canBuy = receiver.CanBuy(bundle) && (offer.priceType != PriceType::Ad || services.ads.IsReady());
+    const auto& settings = bundle.Settings();
+    const bool limited = bundle.IsLimited();
+    offer.value = settings.valuePercentage;
+    if (settings.amount != 1) offer.amount = std::to_string(settings.amount);
     if (const auto* upgrade = bundle.Upgradeable()) {
         const float bonus = services.player.Upgrades().Bonus(upgrade->Kind());
-        offer.detail = FormatWith(LevelFormat, std::to_string(upgrade->CurrentLevel(bonus))) + "  " + upgrade->Description(bonus);
         offer.displayPrice = upgrade->IsAtCap(bonus) ? "Max" : PriceText(offer.priceType, offer.price);
     } else {
-        offer.displayPrice = offer.priceType == PriceType::Ad ? "View Ads" : PriceText(offer.priceType, offer.price);
-        if (bundle.IsLimited()) offer.detail = "Limited " + std::to_string(bundle.Settings().limitedTimes) + " time";
+        offer.displayPrice = offer.priceType == PriceType::Ad ? AdPriceFormat : PriceText(offer.priceType, offer.price);
     }
+    offer.detail = BundleContents(bundle);
+    // The ribbon: a free bundle's "Free", or what the limited contents multiply.
+    if (!limited && offer.priceType == PriceType::Ad) {
+        offer.ribbon = Free;
+    } else if (limited && settings.limitedMultiplier != 1) {
+        offer.ribbon = "x" + std::to_string(settings.limitedMultiplier);
+    }
+    if (limited) offer.limit = FormatWith(LimitFormat, std::to_string(settings.limitedTimes));
     return offer;
+}
+
+std::string ShopMenu::BundleContents(Data::Shop::MerchandiseData& bundle) const {
+    const bool limited = bundle.IsLimited();
+    const auto& contents = limited ? bundle.Settings().limited : bundle.Settings().ordinary;
+    std::vector<std::string> lines;
+    std::string amounts;
+    // Limited gold is never granted, so it is not shown.
+    const std::pair<const char*, std::int32_t> counted[] = {{GemContentFormat, contents.gem},
+                                                           {MedalContentFormat, contents.medal},
+                                                           {GoldContentFormat, limited ? 0 : contents.gold},
+                                                           {EpicVoucherContentFormat, contents.epicVoucher},
+                                                           {LegendVoucherContentFormat, contents.legendVoucher}};
+    for (const auto& [format, amount] : counted) {
+        if (amount <= 0) continue;
+        if (!amounts.empty()) amounts += "  ";
+        amounts += FormatWith(format, std::to_string(amount));
+    }
+    if (!amounts.empty()) lines.push_back(amounts);
+    std::string towers;
+    for (const auto& tower : contents.towers) {
+        if (tower.empty()) continue;
+        if (!towers.empty()) towers += ", ";
+        towers += tower;
+    }
+    if (!towers.empty()) lines.push_back(towers);
+    for (const auto* boost : contents.boosters) lines.push_back(boost->DisplayDescription(services.manager));
+    if (const auto* upgrade = limited ? nullptr : bundle.Upgradeable()) {
+        const float bonus = services.player.Upgrades().Bonus(upgrade->Kind());
+        lines.push_back(FormatWith(LevelFormat, std::to_string(upgrade->CurrentLevel(bonus))) + "  " + upgrade->Description(bonus));
+    }
+    std::string text;
+    for (const auto& line : lines) text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
+
+bool ShopMenu::ShowCrateDetail(std::size_t index) {
+    Refresh();
+    if (index >= offers.size() || offers[index].kind != Kind::Crate) return false;
+    const Offer& offer = offers[index];
+    crateDetail.Initialize(offer.name, *crates[offer.live], [this, index] {
+        std::string why;
+        Buy(index, why);
+    });
+    return true;
+}
+
+ShopMenu::TutorialPointer ShopMenu::TutorialTarget(std::int32_t tutorialState) const {
+    if (tutorialState > Tavrel::K590::Player::PlayerData::kLastTutorialState) return {};
+    if (tutorialState == 5) return {TutorialTargetKind::Close, 0, 6};
+    for (std::size_t i = 0; i < offers.size(); ++i) {
+        if (offers[i].kind == Kind::Ad) return {TutorialTargetKind::Offer, i, 4};
+    }
+    return {};
 }
 
 bool ShopMenu::HasFreeOffer() {

@@ -10,6 +10,7 @@
 #include "game/data/shop/ShopCatalogue.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/PlayerController.h"
+#include "game/ui/shop/CrateDetailDialog.h"
 #include "game/ui/shop/ShopTowerChoices.h"
 #include "game/ui/summon/SummonDialog.h"
 
@@ -31,6 +32,14 @@ public:
     static constexpr const char* Bought = "Sold Out";
     static constexpr const char* FreeTimeFormat = "Free: {0}h{1}";
     static constexpr const char* LevelFormat = "Lv{0}";
+    // A bundle cell's texts.
+    static constexpr const char* LimitFormat = "Limited {0} time";
+    static constexpr const char* AdPriceFormat = "View Ads";
+    static constexpr const char* GemContentFormat = "<sprite name=icon_gem> {0}";
+    static constexpr const char* MedalContentFormat = "<sprite name=icon_medal> {0}";
+    static constexpr const char* GoldContentFormat = "<sprite name=icon_gold> {0}";
+    static constexpr const char* EpicVoucherContentFormat = "<sprite name=icon_epicVoucher> {0}";
+    static constexpr const char* LegendVoucherContentFormat = "<sprite name=icon_legendVoucher> {0}";
     static constexpr int kOffersPerRow = 3;
 
     struct Services {
@@ -43,6 +52,7 @@ public:
         Summon::SummonDialog& dialog;
         const Data::Shop::ShopCatalogue& catalogue;
         const Data::Tower::TowersDataBank& towers;
+        const Data::Colors::TowerRarityColor& colors;
     };
 
     enum class Kind { Gem, Tower, Ad, Crate, Lock, Bundle };
@@ -54,8 +64,15 @@ public:
         float price = 0.0f;
         std::string displayPrice;
         bool canBuy = false;
-        // The amount, the crate's countdown, the tower's evolution points, the upgrade's level and total.
+        // The amount, the crate's countdown, the tower's evolution points, the upgrade's level and total;
+        // a bundle's contents, one line each.
         std::string detail;
+        // A bundle's ribbon ("Free", "x2"; empty hides it), value and amount labels (empty hides them)
+        // and its limit ("Limited 1 time" while the limited contents are on offer).
+        std::string ribbon;
+        std::string value;
+        std::string amount;
+        std::string limit;
         const Data::Shop::OfferDefinition* definition = nullptr;
         std::size_t live = 0;
     };
@@ -95,9 +112,29 @@ public:
 
     Data::Shop::MerchandiseCrate* Crate(const Offer& offer) { return offer.kind == Kind::Crate ? crates[offer.live].get() : nullptr; }
 
+    // What the crate cell's button does: shows the "Crate Detail Dialog" of crate offer `index`,
+    // whose button buys it as Buy would; false for an offer that is no crate.
+    bool ShowCrateDetail(std::size_t index);
+    CrateDetailDialog& CrateDetail() { return crateDetail; }
+    const CrateDetailDialog& CrateDetail() const { return crateDetail; }
+
+    // Where the tutorial points while the shop is open (its dialog comes with the tutorial): at state
+    // 5 the close button, step 6; at any other unfinished state the first video offer's buy button,
+    // step 4; nothing once the tutorial is over, or without a video offer.
+    enum class TutorialTargetKind { None, Offer, Close };
+    struct TutorialPointer {
+        TutorialTargetKind target = TutorialTargetKind::None;
+        // The offer's index in Offers().
+        std::size_t offer = 0;
+        std::int32_t step = 0;
+    };
+    TutorialPointer TutorialTarget(std::int32_t tutorialState) const;
+
 private:
     Offer Describe(const Data::Shop::OfferDefinition& definition);
     Offer DescribeBundle(std::size_t index);
+    // The bundle's contents on offer now, one line each: the amounts, the towers, each boost, the upgrade.
+    std::string BundleContents(Data::Shop::MerchandiseData& bundle) const;
     std::string PriceText(Data::Common::PriceType type, float price) const;
     void Deliver(const Offer& offer);
     // A delivered tower (or none), presented.
@@ -113,6 +150,7 @@ private:
     std::vector<Row> rows;
     std::vector<Offer> offers;
     std::string purchaseMessage;
+    CrateDetailDialog crateDetail;
     Tavrel::Engine::SubscriptionSet purseEvents;
     bool shown = false;
 };
