@@ -118,10 +118,10 @@ TEST_F(ArmoryWindowTest, TheEncyclopediaScrolledToABossOpensItsDetail) {
     const std::string firstBoss = "enemy-" + std::to_string(enemies["commonEnemies"].size());
     const std::string bossName = enemies["bossEnemies"][0]["name"].get<std::string>();
     const std::string open = R"([{"frame": 20, "tap": "player-menu"}, {"frame": 30, "tap": "tab-enemies"}, )";
-    for (const std::string& scroll : {std::string(R"({"frame": 40, "drag": [[270, 800], [270, 300]]}, {"frame": 60, "drag": [[270, 800], [270, 300]]})"),
+    for (const std::string& scroll : {std::string(R"({"frame": 40, "drag": [[150, 800], [150, 300]]}, {"frame": 60, "drag": [[150, 800], [150, 300]]})"),
                                       std::string(R"({"frame": 40, "wheel": -12, "at": [270, 600]})")}) {
         const Json scrolled = Run(90, open + scroll + "]");
-        // Dragged over the cards, the list opened none of them.
+        // Dragged from a card that moves along under the finger, the list opened none of them.
         bool bossShown = false;
         for (const auto& cell : scrolled["playerMenuCells"]) bossShown = bossShown || cell == bossName;
         EXPECT_TRUE(bossShown) << scroll << ": " << scrolled["playerMenuCells"].dump();

@@ -10,11 +10,14 @@ using Tavrel::Common::Text::FormatWith;
 
 namespace {
 
+void Replace(std::string& pattern, const char* placeholder, const std::string& value) {
+    const auto at = pattern.find(placeholder);
+    if (at != std::string::npos) pattern.replace(at, 3, value);
+}
+
 std::string FillRate(std::string pattern, const std::string& percentage, const std::string& code, const std::string& rarity) {
-    for (const auto& [placeholder, value] : {std::pair<const char*, const std::string&>{"{1}", code}, {"{2}", rarity}}) {
-        const auto at = pattern.find(placeholder);
-        if (at != std::string::npos) pattern.replace(at, 3, value);
-    }
+    Replace(pattern, "{1}", code);
+    Replace(pattern, "{2}", rarity);
     return FormatWith(std::move(pattern), percentage);
 }
 
