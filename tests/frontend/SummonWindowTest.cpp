@@ -2,6 +2,7 @@
 // always gives a Cannon and whose Cannon evolves with 2 points: a summon with gems shows the reveal,
 // the new kind waits in the tower list and goes onto a second pedestal, a duplicate adds a point, and
 // with both points the tower detail's evolve works. Each step is a restart, so all of it comes back.
+// With more packs than the menu holds, the wheel brings the last ones up to be bought.
 #include "engine/json/Json.h"
 #include "engine/store/SqliteStore.h"
 
@@ -9,10 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -145,6 +148,35 @@ TEST_F(SummonWindowTest, AVoucherPackAsksToConfirmAndBuysOnlyWhenConfirmed) {
         {"frame": 30, "tap": "summon-confirm"}])", 250);
     EXPECT_NE(confirmed["summonTower"], "") << confirmed.dump();
     EXPECT_EQ(Profile()["ownedTowers"].size(), 2u);
+}
+
+// Ten packs do not fit the menu: the last row's buttons take no tap until the wheel turns the menu
+// down to them, and the last pack is then bought like any other.
+TEST_F(SummonWindowTest, MorePacksThanFitScrollIntoView) {
+    auto packs = ReadJsonFile(assets + "/summon/packs.json");
+    Json gemPack;
+    for (const auto& pack : packs["summonPacks"]) {
+        if (pack["name"] == "Gem Pack") gemPack = pack;
+    }
+    ASSERT_FALSE(gemPack.is_null());
+    while (packs["summonPacks"].size() < 10) {
+        Json copy = gemPack;
+        copy["name"] = "Gem Pack " + std::to_string(packs["summonPacks"].size());
+        packs["summonPacks"].push_back(copy);
+    }
+    std::ofstream(assets + "/summon/packs.json") << packs.dump();
+    const auto names = [](const Json& state) {
+        std::vector<std::string> found;
+        for (const auto& target : state["tapTargets"]) found.push_back(target["name"].get<std::string>());
+        return found;
+    };
+    const auto shown = names(Play("menu", R"([{"frame": 5, "tap": "summon"}])", 10));
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "pack-0"), shown.end());
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), "pack-9"), shown.end());
+
+    const Json bought = Play("scrolled", R"([{"frame": 5, "tap": "summon"}, {"frame": 15, "wheel": -12, "at": [270, 500]},
+        {"frame": 25, "tap": "pack-9"}])", 300);
+    EXPECT_NE(bought["summonTower"].get<std::string>().find("Cannon"), std::string::npos) << bought.dump();
 }
 
 }  // namespace
