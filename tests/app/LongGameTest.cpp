@@ -101,7 +101,8 @@ TEST_F(LongGame, TheReportWithoutGnuplotWritesTheTableAndSaysThePlotsWereSkipped
 TEST_F(LongGame, TheReportDrawsItsPlotsWithGnuplot) {
     const char* path = std::getenv("PATH");
     if (Tavrel::K590::App::FindProgram("gnuplot", path ? path : "").empty()) GTEST_SKIP() << "gnuplot is not installed";
-    const std::string report = Folder() + "/" + kAwkwardName;
+    const std::string parent = Folder();
+    const std::string report = parent + "/" + kAwkwardName;
     const SimRun run = RunSim("--data-dir " + Folder() + " --strategy resetter --seconds 120 --report '" + report + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     std::ifstream picture(report + "/progress.png", std::ios::binary);
@@ -109,7 +110,9 @@ TEST_F(LongGame, TheReportDrawsItsPlotsWithGnuplot) {
     picture.read(magic.data(), magic.size());
     EXPECT_EQ(std::string(magic.data(), 8), "\x89PNG\r\n\x1a\n") << run.output;
     // Nothing was made where the shell would have cut the name.
-    EXPECT_FALSE(std::filesystem::exists(folders.back() + "/report"));
+    std::size_t made = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(parent)) made += entry.path().filename() == kAwkwardName ? 0 : 1;
+    EXPECT_EQ(made, 0u);
 }
 
 TEST_F(LongGame, TheStrategiesSpendWhatTheirWayAllows) {
