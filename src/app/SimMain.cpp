@@ -1,6 +1,7 @@
 // k590-sim: the game without a window. It starts the game on a store, applies what the options ask,
 // runs it for a while if asked, saves, and prints the state as JSON.
 #include "app/CommandLine.h"
+#include "app/ProgressReport.h"
 #include "app/SimOptions.h"
 #include "app/SimPlayer.h"
 #include "app/SimScript.h"
@@ -19,9 +20,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <unistd.h>
 
@@ -282,8 +285,11 @@ int main(int argc, char** argv) {
         // The boosts' tick brings the speed back to the base speed, so the asked speed scales the base.
         manager.Boosts().SetGlobalGameSpeedBonus(manager.Boosts().GlobalGameSpeedBonus() * options.speed);
         game.Time().SetGameSpeed(manager.Boosts().GlobalGameSpeedBonus(), true);
-        K590::App::SimPlayer player(game, std::move(script), options.automatic);
+        K590::App::SimPlayer player(game, std::move(script), options.automatic, options.strategy);
         ProgressBar progress(options.seconds);
+        std::optional<K590::App::ProgressRecorder> recorder;
+        if (!options.reportDir.empty()) recorder.emplace(game);
+        std::int64_t nextMinute = 0;
         const auto& gameClock = game.GetScene().Clocks().Game();
         const double begin = gameClock.Time();
         player.Step(0.0);
@@ -292,8 +298,19 @@ int main(int argc, char** argv) {
             const double played = gameClock.Time() - begin;
             player.Step(played);
             progress.Update(played, manager.CurrentWaveIndex());
+            if (recorder && played >= 60.0 * static_cast<double>(nextMinute)) recorder->Record(nextMinute++);
         }
         game.Quit();
+        if (recorder) {
+            const char* searchPath = std::getenv("PATH");
+            std::string why;
+            std::string plotNote;
+            if (!K590::App::WriteProgressReport(options.reportDir, recorder->Rows(),
+                                                K590::App::FindProgram("gnuplot", searchPath ? searchPath : ""), why, plotNote)) {
+                throw std::runtime_error(why);
+            }
+            std::fprintf(stderr, "k590-sim: %s\n", plotNote.c_str());
+        }
         if (!options.exportFile.empty()) {
             std::ofstream out(options.exportFile, std::ios::binary);
             out << transfer.Code() << "\n";

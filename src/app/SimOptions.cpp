@@ -29,8 +29,26 @@ void DeclareOptions(CommandLine& line, SimOptions& options) {
               options.scriptFile, "a file");
     line.Flag("--auto",
               "a built-in player: fills free pedestals with its best towers, starts,\n"
-              "buys the levels and ranks it can afford and evolves when it can",
+              "and plays as --strategy says (active when not given)",
               options.automatic);
+    line.Value("--strategy", "NAME",
+               "the built-in player's way (turns it on): idle buys levels only;\n"
+               "active also fires skills, summons, buys in the shop, ranks, evolves\n"
+               "and claims achievements; resetter plays as active and resets once the\n"
+               "next hour would add fewer medals than the reset pays for an hour of the run",
+               "idle, active or resetter", [&options](const std::string& name) {
+                   for (const auto strategy : {SimStrategy::Idle, SimStrategy::Active, SimStrategy::Resetter}) {
+                       if (name != StrategyName(strategy)) continue;
+                       options.strategy = strategy;
+                       options.automatic = true;
+                       return true;
+                   }
+                   return false;
+               });
+    line.Text("--report", "DIR",
+              "write DIR/progress.csv (a row each game minute) and, with gnuplot\n"
+              "installed, DIR/progress.png (waves, currencies, damage against bosses)",
+              options.reportDir, "a folder");
     line.Flag("--json", "print a one-line summary (wave, kills, the player, enemies, towers,\n"
               "achievements, offline gold, state hash)", options.json);
     line.Text("--assets", "DIR", "the data folder to play with (default: the one this build was made with)", options.assetsDir,
@@ -53,6 +71,15 @@ constexpr const char* kFooter =
 constexpr std::size_t kColumn = 21;
 
 }  // namespace
+
+const char* StrategyName(SimStrategy strategy) {
+    switch (strategy) {
+        case SimStrategy::Idle: return "idle";
+        case SimStrategy::Active: return "active";
+        case SimStrategy::Resetter: return "resetter";
+    }
+    return "?";
+}
 
 std::string SimUsage() {
     SimOptions options;

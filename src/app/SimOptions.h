@@ -13,6 +13,13 @@ constexpr int kSimRefusedExitCode = 3;
 // What k590-sim exits with when --import refused the code; the save is unchanged and nothing is played.
 constexpr int kSimImportRefusedExitCode = 4;
 
+// How the built-in player plays: levels only; also skills, summons, the shop, ranks and claims; and
+// as active, resetting once the next hour would add less than the reset pays for an hour of the run.
+enum class SimStrategy { Idle, Active, Resetter };
+
+// "idle", "active", "resetter".
+const char* StrategyName(SimStrategy strategy);
+
 struct SimOptions {
     bool help = false;
     std::string dataDir;
@@ -28,6 +35,10 @@ struct SimOptions {
     // A scripted player, or the built-in one.
     std::string scriptFile;
     bool automatic = false;
+    // The built-in player's way of playing; --strategy also turns the built-in player on.
+    SimStrategy strategy = SimStrategy::Active;
+    // A folder for progress.csv and progress.png, a row each game minute; empty for none.
+    std::string reportDir;
     // Seconds the device's clock moves on before start-up, as after a night away.
     double awaySeconds = 0.0;
     // A one-line summary instead of the whole state.

@@ -3,6 +3,7 @@
 #include "app/SimPlayer.h"
 
 #include "engine/core/ShownName.h"
+#include "game/player/ResetReward.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -57,7 +58,7 @@ void SimPlayer::Step(double gameSeconds) {
     while (next < script.size() && script[next].at <= gameSeconds) Do(script[next++]);
     if (automatic && gameSeconds >= nextAutoTurn) {
         nextAutoTurn = gameSeconds + kAutoPeriod;
-        PlayOnce();
+        PlayOnce(gameSeconds);
     }
 }
 
@@ -184,17 +185,23 @@ void SimPlayer::Do(const SimAction& action) {
     }
 }
 
-void SimPlayer::PlayOnce() {
+void SimPlayer::PlayOnce(double gameSeconds) {
     auto& manager = game.Manager();
     auto* player = &game.Player();
     auto* map = &game.MapController();
     if (manager.SessionData() == nullptr) return;
+    const bool active = strategy != SimStrategy::Idle;
 
     // The skill slots come first (a slot is bought once and serves every run), then new kinds from the
     // packs the purse still covers; then the strongest towers waiting go onto the free pedestals.
-    PlaySkills();
-    summons.AutoSummon();
-    shop.AutoBuy();
+    if (active) {
+        PlaySkills();
+        if (gameSeconds >= nextSummons) {
+            nextSummons = gameSeconds + kSummonPeriod;
+            summons.AutoSummon();
+        }
+        shop.AutoBuy();
+    }
     auto waiting = player->Towers().DormantTowers();
     std::sort(waiting.begin(), waiting.end(), [](const auto* a, const auto* b) { return a->DPS() > b->DPS(); });
     std::size_t placed = 0;
@@ -214,6 +221,7 @@ void SimPlayer::PlayOnce() {
     BuyCheapest([&towers](const auto* tower) { return towers.CanUpgrade(tower, Data::Common::Upgrade::x1); },
                 [](const auto* tower) { return tower->UpgradeCostX1(); },
                 [&manager](auto* tower) { manager.LevelUpTower(tower); });
+    if (!active) return;
     BuyCheapest([&towers](const auto* tower) { return towers.CanEnhance(tower, Data::Common::Upgrade::x1); },
                 [](const auto* tower) { return tower->EnhanceCostX1(); },
                 [&manager](auto* tower) { manager.RankUpTower(tower); });
@@ -224,6 +232,37 @@ void SimPlayer::PlayOnce() {
         auto* tower = pedestal->Tower() ? pedestal->Tower()->TowerData() : nullptr;
         if (tower != nullptr && tower->RequiredEvolutionPoints() > 0 && towers.CanEvolve(tower)) towers.EvolveTower(tower);
     }
+    ClaimAll();
+    if (strategy == SimStrategy::Resetter) PlayReset(gameSeconds);
+}
+
+void SimPlayer::ClaimAll() {
+    auto& achievements = game.Achievements();
+    for (const auto& achievement : achievements.BaseAchievements()) {
+        // A claim moves on to the next milestone, which the count may have passed too.
+        for (int claims = 0; claims < kPurchasesPerTurn && achievement.Status() == Data::Achievements::AchievementStatus::Claimable;
+             ++claims) {
+            if (!achievements.ClaimReward(achievement)) break;
+        }
+    }
+}
+
+void SimPlayer::PlayReset(double gameSeconds) {
+    auto& manager = game.Manager();
+    const auto* session = manager.SessionData();
+    if (!session->IsStarted()) return;
+    if (runWaves.empty() || gameSeconds >= nextRunMinute) {
+        runWaves.push_back(session->CurrentWave());
+        nextRunMinute = gameSeconds + 60.0;
+    }
+    if (!session->IsResettable() || runWaves.size() <= kMinutesJudged) return;
+    using Player::ResetReward;
+    const auto pay = ResetReward::BaseMedals(session->CurrentWave());
+    const auto lastHour = pay - ResetReward::BaseMedals(runWaves[runWaves.size() - 1 - kMinutesJudged]);
+    const float hours = static_cast<float>(runWaves.size() - 1) / static_cast<float>(kMinutesJudged);
+    if (!(lastHour < pay / hours)) return;
+    const bool isDouble = game.Player().IsEnoughGem(SimShop::kGemsKept + ResetReward::kDoubleMedalPrice);
+    if (manager.ResetGame(isDouble, false)) runWaves.clear();
 }
 
 }  // namespace Tavrel::K590::App

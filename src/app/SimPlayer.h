@@ -1,8 +1,9 @@
-// The players of k590-sim: a script of timed actions, or a simple built-in player that summons the
-// packs its purse covers, fills free pedestals with its best towers, starts the run, buys the levels
-// and ranks it can afford and evolves the placed towers whose evolution points suffice.
+// The players of k590-sim: a script of timed actions, or a simple built-in player that fills free
+// pedestals with its best towers, starts the run and buys the levels it can afford; played actively
+// it also summons, shops, fires skills, buys ranks, evolves and claims, and a resetter resets too.
 #pragma once
 
+#include "app/SimOptions.h"
 #include "app/SimScript.h"
 #include "app/SimShop.h"
 #include "app/SimSummons.h"
@@ -17,11 +18,16 @@ class SimPlayer {
 public:
     // How often the built-in player looks at the game, in game seconds.
     static constexpr double kAutoPeriod = 1.0;
+    // How often it summons: each summon writes the profile, so not at every look.
+    static constexpr double kSummonPeriod = 60.0;
     // The most levels, and the most ranks, the built-in player buys in one look.
     static constexpr int kPurchasesPerTurn = 50;
 
-    SimPlayer(Game& game, std::vector<SimAction> script, bool automatic)
-        : game(game), script(std::move(script)), automatic(automatic), summons(game), shop(game) {}
+    // The minutes of a run the resetter looks back over to judge the next hour.
+    static constexpr std::size_t kMinutesJudged = 60;
+
+    SimPlayer(Game& game, std::vector<SimAction> script, bool automatic, SimStrategy strategy = SimStrategy::Active)
+        : game(game), script(std::move(script)), automatic(automatic), strategy(strategy), summons(game), shop(game) {}
 
     SimShop& Shop() { return shop; }
 
@@ -33,7 +39,13 @@ public:
 
 private:
     void Do(const SimAction& action);
-    void PlayOnce();
+    void PlayOnce(double gameSeconds);
+    // Every achievement reward waiting, claimed.
+    void ClaimAll();
+    // The resetter's rule: once the run has an hour behind it, the medals the last hour added to the
+    // reset's pay stand for the next hour's; it resets when that is less than the pay for an average
+    // hour of the run (doubled when the gems cover it beside the skill slots' reserve).
+    void PlayReset(double gameSeconds);
     // The skill slots: a scripted unlock, reroll or firing; and the built-in player's (unlock what
     // the gems open, fire what the mana and cooldowns allow).
     void DoSkill(const SimAction& action);
@@ -48,7 +60,12 @@ private:
     std::vector<SimAction> script;
     std::size_t next = 0;
     bool automatic;
+    SimStrategy strategy;
     double nextAutoTurn = 0.0;
+    double nextSummons = 0.0;
+    // The run's wave at each of its minutes so far, for the resetter.
+    std::vector<std::int32_t> runWaves;
+    double nextRunMinute = 0.0;
     std::vector<std::string> refusals;
     SimSummons summons;
     SimShop shop;

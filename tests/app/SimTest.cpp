@@ -50,7 +50,7 @@ TEST_F(SimTest, HelpAndBadOptions) {
         const SimRun help = RunSim(asked);
         EXPECT_EQ(help.exitCode, 0) << asked;
         for (const char* option : {"--data-dir DIR", "--go-to-wave N", "--start", "--seed S", "--seconds N", "--speed X", "--script FILE",
-                                   "--auto", "--json", "--assets DIR", "--check-assets DIR", "--help"}) {
+                                   "--auto", "--strategy NAME", "--report DIR", "--json", "--assets DIR", "--check-assets DIR", "--help"}) {
             EXPECT_NE(help.output.find(std::string("\n  ") + option + " "), std::string::npos) << option << " in\n" << help.output;
         }
         EXPECT_NE(help.output.find("3 when the script asked for an action the game refused"), std::string::npos) << help.output;
@@ -211,6 +211,27 @@ TEST(SimOptions, ParsesEveryOption) {
     EXPECT_EQ(defaults.seed, 1u);
     EXPECT_EQ(defaults.speed, 1.0f);
     EXPECT_EQ(defaults.awaySeconds, 0.0);
+}
+
+TEST(SimOptions, ReadsTheStrategyAndTheReportFolder) {
+    using Tavrel::K590::App::SimStrategy;
+    struct Case {
+        const char* name;
+        SimStrategy strategy;
+    };
+    for (const Case& c : {Case{"idle", SimStrategy::Idle}, Case{"active", SimStrategy::Active}, Case{"resetter", SimStrategy::Resetter}}) {
+        const char* argv[] = {"k590-sim", "--strategy", c.name, "--report", "/tmp/r"};
+        const auto parsed = Tavrel::K590::App::ParseSimOptions(5, argv);
+        ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+        EXPECT_EQ(parsed.options.strategy, c.strategy) << c.name;
+        // A strategy is a way for the built-in player to play: it turns the player on.
+        EXPECT_TRUE(parsed.options.automatic) << c.name;
+        EXPECT_EQ(parsed.options.reportDir, "/tmp/r");
+    }
+    const char* plain[] = {"k590-sim", "--auto"};
+    EXPECT_EQ(Tavrel::K590::App::ParseSimOptions(2, plain).options.strategy, SimStrategy::Active);
+    const char* bad[] = {"k590-sim", "--strategy", "lazy"};
+    EXPECT_EQ(Tavrel::K590::App::ParseSimOptions(3, bad).error, "--strategy takes idle, active or resetter, not \"lazy\"");
 }
 
 }  // namespace

@@ -302,18 +302,26 @@ void MapController::ResetMap() {
     timeline->Cancel(nextSpawn);
     nextSpawn = {};
     currentWaveIndex = -1;
+    // Every enemy of the old run goes back to the pool: the next run's first wave draws its own,
+    // with its own hit points, rather than sending on what was left of a far wave.
+    while (!waitingEnemies.empty()) {
+        PutEnemy(waitingEnemies.front());
+        waitingEnemies.pop_front();
+    }
     for (EnemyController* enemy : activeEnemies) {
         Unsubscribe(*enemy);
         enemy->CompleteMoving();
-        enemy->Object().SetActive(false);
-        waitingEnemies.push_back(enemy);
+        PutEnemy(enemy);
     }
     activeEnemies.clear();
-    if (activeBoss && activeBoss->Object().ActiveInHierarchy()) {
+    if (activeBoss) {
         Unsubscribe(*activeBoss);
         activeBoss->CompleteMoving();
-        activeBoss->Object().SetActive(false);
+        PutEnemy(activeBoss);
+        activeBoss = nullptr;
     }
+    prepared = 0;
+    bossPrepared = false;
     for (Pedestal* pedestal : sessionPedestals) {
         pedestal->Hide();
         if (auto* tower = pedestal->Tower()) {

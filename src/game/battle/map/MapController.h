@@ -75,8 +75,8 @@ public:
     void RandomizeEnemyColors() override { enemyColors.Random(cosmeticRandom); }
     const Data::Colors::EnemyColor& EnemyColors() const { return enemyColors; }
 
-    // Stops the wave where it stands: nothing walks afterwards, the boss warning is hidden, and
-    // every pedestal is put away.
+    // Stops the wave where it stands: nothing walks afterwards, every enemy and the boss go back to
+    // the pool, the boss warning is hidden, and every pedestal is put away.
     void ResetMap() override;
 
     bool IsBoss(const EnemyController* enemy) const { return enemy != nullptr && enemy == activeBoss; }
