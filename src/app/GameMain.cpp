@@ -236,7 +236,7 @@ int main(int argc, char** argv) {
             auto& scene = game.GetScene();
             const auto& cycle = scene.CreateObject("DayNightCycle").AddComponent<K590::Map::DayNightCycle>(clock);
             K590::Frontend::HudScreen screen({game, scene.Clocks().Real(), *audio, window.Fonts(), outputs, &window.Backend(),
-                                              SafeArea(options), &playerNotices, &transfer, &clipboard});
+                                              SafeArea(options), &playerNotices, &transfer, &clipboard, !options.noHints});
             screen.StartMusic();
             K590::Frontend::BackgroundPause background(game);
 

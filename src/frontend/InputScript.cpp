@@ -24,8 +24,15 @@ InputScript InputScript::Parse(std::string_view text) {
         if (step.frame < 1) element["frame"].Fail("a frame number is 1 or more");
         const auto tap = element.Find("tap");
         const auto key = element.Find("key");
-        if (tap.has_value() == key.has_value()) element.Fail("a step is either a \"tap\" or a \"key\"");
-        if (key) {
+        const auto action = element.Find("do");
+        if (static_cast<int>(tap.has_value()) + static_cast<int>(key.has_value()) + static_cast<int>(action.has_value()) != 1) {
+            element.Fail("a step is either a \"tap\", a \"key\" or {\"do\": \"tutorial\"}");
+        }
+        if (action) {
+            // The tutorial's current hint: a tap on its button, wherever the hint points.
+            if (action->AsString() != "tutorial") action->Fail("the one action is \"tutorial\"");
+            step.target = "tutorial";
+        } else if (key) {
             step.key = key->AsString();
             if (step.key.empty()) key->Fail("a key has a name");
         } else if (tap->IsArray()) {

@@ -1,8 +1,9 @@
 // A scripted player for the window: taps and key presses at given frame numbers, read from a small
 // JSON list, e.g. [{"frame": 10, "tap": "start"}, {"frame": 20, "tap": [270, 480]},
-// {"frame": 30, "key": "Escape"}]. A tap names a button (as the screen names it) or a point in
-// pixels; it presses on its frame and releases on the next (a tap that meets another waits for it).
-// Frames count from 1.
+// {"frame": 30, "key": "Escape"}, {"frame": 40, "do": "tutorial"}]. A tap names a button (as the
+// screen names it) or a point in pixels; "tutorial" taps the tutorial hint's button, which passes
+// the tap on to its target. A tap presses on its frame and releases on the next (a tap that meets
+// another waits for it). Frames count from 1.
 #pragma once
 
 #include "frontend/GameWindow.h"

@@ -34,6 +34,11 @@ public:
     // While blocked (a dialog is open above) widgets are drawn but take no taps.
     void SetBlocked(bool value) { blocked = value; }
     bool Blocked() const { return blocked; }
+    // While covered (the tutorial's hint darkens the screen) nothing takes taps, whatever is blocked.
+    void SetCovered(bool value) { covered = value; }
+    // The button `id` takes a tap this frame as if the finger were on it, covered or blocked: the
+    // tutorial button passes its tap on so.
+    void PassTap(std::string id) { passedTap = std::move(id); }
 
     // A button; true on the frame it was tapped. `id` also names it for scripted taps.
     bool Button(ImDrawList& drawList, std::string_view id, ImVec2 min, ImVec2 max, std::string_view label, ButtonColors colors,
@@ -67,6 +72,8 @@ private:
     TapTargets& targets;
     float scale;
     bool blocked = false;
+    bool covered = false;
+    std::string passedTap;
 };
 
 }  // namespace Tavrel::K590::Frontend
