@@ -113,6 +113,11 @@ bool WriteScreenState(const K590::Frontend::HudScreen& screen, const std::string
                            {"height", target.max.y - target.min.y}, {"blocked", target.blocked}});
     }
     state["tapTargets"] = targets;
+    // The tutorial's hint: the button it points at and its text, empty while none can be tapped.
+    const auto* tutorial = screen.Tutorial();
+    const bool hinted = tutorial != nullptr && screen.TutorialHole().has_value();
+    state["tutorialTarget"] = hinted ? tutorial->Target() : "";
+    state["tutorialHint"] = hinted ? tutorial->Hint() : "";
     state["saveError"] = false;
     std::ofstream out(file, std::ios::binary);
     out << Engine::DumpJson(state) << "\n";

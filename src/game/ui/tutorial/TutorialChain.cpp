@@ -66,7 +66,10 @@ void TutorialChain::ShowTutorial() {
         return;
     }
     const int at = TutorialPedestal(map.SessionPedestals(), state);
-    if (at >= 0) dialog.SetWorldTarget(static_cast<std::size_t>(at), -1, "pedestal");
+    // Resumed after a claim whose menu was never closed (8, 12), the gun's pedestal writes the state
+    // that close would have: otherwise its detail would find no hint at this state and the chain stop.
+    const std::int32_t step = state == 8 || state == 12 ? state + 1 : -1;
+    if (at >= 0) dialog.SetWorldTarget(static_cast<std::size_t>(at), step, "pedestal");
 }
 
 void TutorialChain::ShowMainScreenHint(std::int32_t state) {

@@ -36,7 +36,8 @@ public:
     // views and the state followed until it is. Twice does no harm.
     void Start();
     // The hint of the current state over the run's pedestals, or the main screen's (the table of the
-    // tutorial's states); throws std::runtime_error when the run has no pedestals.
+    // tutorial's states); throws std::runtime_error when the run has no pedestals. Resumed at 8 or 12
+    // (a claim made, its menu not closed) the gun's pedestal writes 9 or 13, as 16 resumes at 17.
     void ShowTutorial();
 
     // The place in the session pedestals of the one a pedestal hint points at in `tutorialState`
