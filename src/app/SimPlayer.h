@@ -6,8 +6,10 @@
 #include "app/SimScript.h"
 #include "app/SimShop.h"
 #include "app/SimSummons.h"
+#include "app/SimTutorial.h"
 #include "game/Game.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,8 +22,8 @@ public:
     // The most levels, and the most ranks, the built-in player buys in one look.
     static constexpr int kPurchasesPerTurn = 50;
 
-    SimPlayer(Game& game, std::vector<SimAction> script, bool automatic)
-        : game(game), script(std::move(script)), automatic(automatic), summons(game), shop(game) {}
+    // A script with a "tutorial" action has the tutorial's hints from start-up on.
+    SimPlayer(Game& game, std::vector<SimAction> script, bool automatic);
 
     SimShop& Shop() { return shop; }
 
@@ -52,6 +54,7 @@ private:
     std::vector<std::string> refusals;
     SimSummons summons;
     SimShop shop;
+    std::unique_ptr<SimTutorial> tutorial;
 };
 
 }  // namespace Tavrel::K590::App
