@@ -337,6 +337,10 @@ void HudScreen::FollowTutorial(bool newSession) {
         tutorialChain = std::make_unique<UI::Tutorial::TutorialChain>(
             game.Player(), game.MapController(), dialogs, *tutorialDialog,
             UI::Tutorial::TutorialChain::Views{*shopMenu, *achievementMenu, towerViews->Detail()});
+        // Apart from the chain: after the player's first reset, the shop's new towers (writing nothing).
+        tutorialReset = manager.OnGameReset.Subscribe([this] {
+            if (game.Player().ResetTime() == 1) tutorialDialog->SetUITarget("shop", -1, "shopAfterReset");
+        });
     }
     if (tutorialChain && newSession) tutorialChain->Start();
 }

@@ -440,6 +440,7 @@ private:
     std::unique_ptr<UI::Tutorial::TutorialDialog> tutorialDialog;
     std::unique_ptr<UI::Tutorial::TutorialChain> tutorialChain;
     std::optional<TapTarget> tutorialHole;
+    Tavrel::Engine::Subscription tutorialReset;
     bool tutorialHints = true;
     // The target the tutorial button's tap passes on to, on the next frame.
     std::string passedTap;

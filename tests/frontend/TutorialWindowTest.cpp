@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,27 @@ TEST_F(TutorialWindowTest, OnlyTheHintedButtonTakesATapAndARestartResumesOverThe
     EXPECT_EQ(opened["tutorialTarget"], "enhance") << DumpJson(opened);
     EXPECT_NE(opened["towerDetailName"], "") << DumpJson(opened);
     EXPECT_EQ(Stored()["tutorialState"], 13);
+}
+
+TEST_F(TutorialWindowTest, AfterTheFirstResetAFinishedPlayerIsShownTheShopsNewTowers) {
+    const std::string prepare = std::string(K590_SIM_PATH) + " --data-dir " + folder + "/data --seconds 1 --start --go-to-wave 22 > /dev/null";
+    ASSERT_EQ(std::system(prepare.c_str()), 0);
+    {
+        Tavrel::Engine::SqliteStore store(folder + "/data/k590.sqlite");
+        auto profile = Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.PlayerData").value());
+        profile["tutorialState"] = 18;
+        store.SetString("Tavrel.K590.PlayerData", DumpJson(profile));
+        store.Flush();
+    }
+    const Json before = Play(3, "[]");
+    EXPECT_EQ(before["tutorialTarget"], "") << DumpJson(before);
+    const Json reset = Play(14, R"([{"frame": 3, "tap": "reset"}, {"frame": 6, "tap": "reset-confirm"}])");
+    EXPECT_EQ(reset["tutorialTarget"], "shop") << DumpJson(reset);
+    EXPECT_EQ(reset["tutorialHint"], "shopAfterReset");
+    // It writes nothing, and a restart does not bring it back.
+    const Json opened = Play(1, "[]");
+    EXPECT_EQ(opened["tutorialTarget"], "") << "a hint apart from the chain is not resumed";
+    EXPECT_EQ(Stored()["tutorialState"], 18);
 }
 
 }  // namespace

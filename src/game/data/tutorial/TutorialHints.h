@@ -16,7 +16,7 @@ public:
     // Every key a hint of the tutorial uses; the file must give each one a text.
     static constexpr const char* Keys[] = {"pedestal",    "equip",           "start",   "shop",        "shopCrate",
                                            "summonClose", "shopClose",   "achievements",    "claim",   "achievementsClose",
-                                           "towerUpgrade", "towerEnhance",   "towerClose", "skill"};
+                                           "towerUpgrade", "towerEnhance",   "towerClose", "skill",       "shopAfterReset"};
 
     // The text of `key`, or empty when there is none.
     const std::string& Text(const std::string& key) const;
