@@ -348,10 +348,8 @@ void HudScreen::FollowTutorial(bool newSession) {
 void HudScreen::DrawTutorial(Widgets& ui, ImDrawList& d, const Layout& at) {
     if (!tutorialHole || !tutorialDialog) return;
     const std::string& hint = game.Assets().tutorial.Text(tutorialDialog->Hint());
-    if (DrawTutorialOverlay(ui, d, *tutorialHole, hint, ImVec2(at.width, at.height), time)) {
-        sound.PlaySound("tap");
-        passedTap = tutorialDialog->Tap();
-    }
+    // The target sounds its own tap when it takes the passed one.
+    if (DrawTutorialOverlay(ui, d, *tutorialHole, hint, ImVec2(at.width, at.height), time)) passedTap = tutorialDialog->Tap();
 }
 
 // ---- the battlefield's taps ----

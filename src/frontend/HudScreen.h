@@ -1,7 +1,7 @@
 // The screen over the battle: the live battlefield with its tappable pedestals, the top bar, the bottom
 // buttons and notices (HudScreen.cpp), the dialogs (HudScreenDialogs.cpp), the tower list
-// (HudScreenTowerList.cpp), the bonuses (HudScreenBonuses.cpp) and the achievements and offline gold
-// (HudScreenAchievements.cpp), all drawn from the view-models.
+// (HudScreenTowerList.cpp), the bonuses (HudScreenBonuses.cpp), the achievements and offline gold
+// (HudScreenAchievements.cpp) and the tutorial's hint (TutorialOverlay.cpp), all drawn from the view-models.
 #pragma once
 
 #include "engine/ads/HouseVideoService.h"
