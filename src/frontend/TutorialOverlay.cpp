@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Tavrel::K590::Frontend {
 
@@ -13,27 +14,32 @@ namespace {
 
 constexpr ImU32 kDarkening = IM_COL32(0, 0, 8, 185);
 
-// A hand with its finger pointing up at `tip`.
-void DrawHand(const Widgets& ui, ImDrawList& d, ImVec2 tip) {
+// A hand whose finger points at `tip`: up from below with `down` false, down from above with it true.
+void DrawHand(const Widgets& ui, ImDrawList& d, ImVec2 tip, bool down) {
     const float s = ui.S(1.0f);
+    const float along = down ? -s : s;
+    // A box from `x0`, `v0` to `x1`, `v1`, its heights counted from the tip away from the hole.
+    const auto box = [&](float x0, float v0, float x1, float v1) {
+        const float y0 = tip.y + v0 * along;
+        const float y1 = tip.y + v1 * along;
+        return std::pair<ImVec2, ImVec2>(ImVec2(tip.x + x0 * s, std::min(y0, y1)), ImVec2(tip.x + x1 * s, std::max(y0, y1)));
+    };
     const ImU32 skin = IM_COL32(255, 224, 189, 255);
     const ImU32 line = IM_COL32(90, 60, 40, 255);
-    // The finger, then the fist under it with its folded fingers.
-    const ImVec2 fingerMin(tip.x - 7.0f * s, tip.y);
-    const ImVec2 fingerMax(tip.x + 7.0f * s, tip.y + 34.0f * s);
-    d.AddRectFilled(fingerMin, fingerMax, skin, 7.0f * s);
-    d.AddRect(fingerMin, fingerMax, line, 7.0f * s, 0, 2.0f * s);
-    const ImVec2 fistMin(tip.x - 11.0f * s, tip.y + 26.0f * s);
-    const ImVec2 fistMax(tip.x + 27.0f * s, tip.y + 62.0f * s);
-    d.AddRectFilled(fistMin, fistMax, skin, 12.0f * s);
-    d.AddRect(fistMin, fistMax, line, 12.0f * s, 0, 2.0f * s);
+    // The finger, then the fist behind it with its folded fingers, then the cuff.
+    const auto finger = box(-7.0f, 0.0f, 7.0f, 34.0f);
+    d.AddRectFilled(finger.first, finger.second, skin, 7.0f * s);
+    d.AddRect(finger.first, finger.second, line, 7.0f * s, 0, 2.0f * s);
+    const auto fist = box(-11.0f, 26.0f, 27.0f, 62.0f);
+    d.AddRectFilled(fist.first, fist.second, skin, 12.0f * s);
+    d.AddRect(fist.first, fist.second, line, 12.0f * s, 0, 2.0f * s);
     for (int i = 1; i <= 2; ++i) {
-        const float x = fistMin.x + (fistMax.x - fistMin.x) * static_cast<float>(i) / 3.0f + 4.0f * s;
-        d.AddLine(ImVec2(x, fistMin.y + 8.0f * s), ImVec2(x, fistMin.y + 20.0f * s), line, 2.0f * s);
+        const float x = -11.0f + 38.0f * static_cast<float>(i) / 3.0f + 4.0f;
+        const auto fold = box(x, 34.0f, x, 46.0f);
+        d.AddLine(fold.first, fold.second, line, 2.0f * s);
     }
-    // The cuff.
-    d.AddRectFilled(ImVec2(fistMin.x + 2.0f * s, fistMax.y - 2.0f * s), ImVec2(fistMax.x - 2.0f * s, fistMax.y + 10.0f * s), Theme::kAction,
-                    3.0f * s);
+    const auto cuff = box(-9.0f, 60.0f, 25.0f, 72.0f);
+    d.AddRectFilled(cuff.first, cuff.second, Theme::kAction, 3.0f * s);
 }
 
 }  // namespace
@@ -55,15 +61,9 @@ bool DrawTutorialOverlay(Widgets& ui, ImDrawList& d, const TapTarget& hole, std:
     const bool below = center.y < display.y * 0.62f;
     const float bob = ui.S(8.0f) * std::fabs(std::sin(time * 3.1415927f * 1.5f));
     if (below) {
-        DrawHand(ui, d, ImVec2(center.x + ui.S(6.0f), max.y + ui.S(4.0f) + bob));
+        DrawHand(ui, d, ImVec2(center.x + ui.S(6.0f), max.y + ui.S(4.0f) + bob), false);
     } else {
-        // Pointing down: the same hand drawn from the box above.
-        const float s = ui.S(1.0f);
-        const ImVec2 tip(center.x + ui.S(6.0f), min.y - ui.S(4.0f) - bob);
-        DrawHand(ui, d, ImVec2(tip.x, tip.y - 72.0f * s));
-        // The finger's tip at the hole.
-        const ImVec2 triangle[3] = {ImVec2(tip.x - 9.0f * s, tip.y - 12.0f * s), ImVec2(tip.x + 9.0f * s, tip.y - 12.0f * s), tip};
-        d.AddTriangleFilled(triangle[0], triangle[1], triangle[2], Theme::kGold);
+        DrawHand(ui, d, ImVec2(center.x + ui.S(6.0f), min.y - ui.S(4.0f) - bob), true);
     }
 
     // The hint on the other side of the hand, across the screen's width.
