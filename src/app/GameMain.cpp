@@ -113,6 +113,11 @@ bool WriteScreenState(const K590::Frontend::HudScreen& screen, const std::string
                            {"height", target.max.y - target.min.y}, {"blocked", target.blocked}});
     }
     state["tapTargets"] = targets;
+    // The tutorial's hint: the button it points at and its text, empty while none can be tapped.
+    const auto* tutorial = screen.Tutorial();
+    const bool hinted = tutorial != nullptr && screen.TutorialHole().has_value();
+    state["tutorialTarget"] = hinted ? tutorial->Target() : "";
+    state["tutorialHint"] = hinted ? tutorial->Hint() : "";
     state["saveError"] = false;
     std::ofstream out(file, std::ios::binary);
     out << Engine::DumpJson(state) << "\n";
@@ -236,7 +241,7 @@ int main(int argc, char** argv) {
             auto& scene = game.GetScene();
             const auto& cycle = scene.CreateObject("DayNightCycle").AddComponent<K590::Map::DayNightCycle>(clock);
             K590::Frontend::HudScreen screen({game, scene.Clocks().Real(), *audio, window.Fonts(), outputs, &window.Backend(),
-                                              SafeArea(options), &playerNotices, &transfer, &clipboard});
+                                              SafeArea(options), &playerNotices, &transfer, &clipboard, !options.noHints});
             screen.StartMusic();
             K590::Frontend::BackgroundPause background(game);
 

@@ -25,6 +25,9 @@ struct GameOptions {
     // Play the taps and keys of this JSON file.
     std::string script;
     bool software = false;
+    // The tutorial's hints are left out (its state still counts): for scripts that play a new
+    // player without following them.
+    bool noHints = false;
     // The window's size in pixels; portrait phone proportions by default.
     int width = 540;
     int height = 960;

@@ -25,7 +25,7 @@ void DeclareOptions(CommandLine& line, SimOptions& options) {
                 [&options](double speed) { options.speed = static_cast<float>(speed); });
     line.Text("--script", "FILE",
               "a scripted player: a JSON list of timed actions (place, levelUp, rankUp,\n"
-              "evolve, start, goToWave, reset, step, claim, collectOffline)",
+              "evolve, start, goToWave, reset, step, claim, collectOffline, tutorial)",
               options.scriptFile, "a file");
     line.Flag("--auto",
               "a built-in player: fills free pedestals with its best towers, starts,\n"

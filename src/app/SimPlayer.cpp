@@ -29,6 +29,7 @@ const char* ActionName(SimAction::Kind kind) {
         case SimAction::Kind::UnlockSlot: return "unlockSlot";
         case SimAction::Kind::Reroll: return "reroll";
         case SimAction::Kind::UseSkill: return "useSkill";
+        case SimAction::Kind::Tutorial: return "tutorial";
     }
     return "?";
 }
@@ -81,6 +82,16 @@ Map::Pedestal* SimPlayer::PedestalAt(std::int32_t index, std::string& why) {
         return nullptr;
     }
     return pedestal;
+}
+
+SimPlayer::SimPlayer(Game& game, std::vector<SimAction> script, bool automatic, SimStrategy strategy)
+    : game(game), script(std::move(script)), automatic(automatic), strategy(strategy), summons(game), shop(game) {
+    for (const SimAction& action : this->script) {
+        if (action.kind == SimAction::Kind::Tutorial) {
+            tutorial = std::make_unique<SimTutorial>(game);
+            break;
+        }
+    }
 }
 
 void SimPlayer::Do(const SimAction& action) {
@@ -137,6 +148,9 @@ void SimPlayer::Do(const SimAction& action) {
             return;
         case SimAction::Kind::Buy:
             if (!shop.Buy(action.offer, why)) return Refuse(action, why);
+            return;
+        case SimAction::Kind::Tutorial:
+            if (!tutorial->Tap(why)) return Refuse(action, why);
             return;
         case SimAction::Kind::Step:
             manager.SettingData().SetUpgrade(action.upgrade);

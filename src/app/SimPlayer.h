@@ -7,8 +7,10 @@
 #include "app/SimScript.h"
 #include "app/SimShop.h"
 #include "app/SimSummons.h"
+#include "app/SimTutorial.h"
 #include "game/Game.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,8 +28,8 @@ public:
     // The minutes of a run the resetter looks back over to judge the next hour.
     static constexpr std::size_t kMinutesJudged = 60;
 
-    SimPlayer(Game& game, std::vector<SimAction> script, bool automatic, SimStrategy strategy = SimStrategy::Active)
-        : game(game), script(std::move(script)), automatic(automatic), strategy(strategy), summons(game), shop(game) {}
+    // A script with a "tutorial" action has the tutorial's hints from start-up on.
+    SimPlayer(Game& game, std::vector<SimAction> script, bool automatic, SimStrategy strategy = SimStrategy::Active);
 
     SimShop& Shop() { return shop; }
 
@@ -69,6 +71,7 @@ private:
     std::vector<std::string> refusals;
     SimSummons summons;
     SimShop shop;
+    std::unique_ptr<SimTutorial> tutorial;
 };
 
 }  // namespace Tavrel::K590::App

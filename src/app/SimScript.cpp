@@ -67,13 +67,15 @@ SimAction ReadAction(const JsonReader& entry) {
         action.isDouble = entry.Has("double") && entry["double"].AsBool();
         action.isVideo = entry.Has("video") && entry["video"].AsBool();
         if (action.isDouble && action.isVideo) entry["video"].Fail("doubles by itself: not with \"double\" as well");
+    } else if (kind == "tutorial") {
+        action.kind = SimAction::Kind::Tutorial;
     } else if (kind == "unlockSlot" || kind == "reroll" || kind == "useSkill") {
         action.kind = kind == "unlockSlot" ? SimAction::Kind::UnlockSlot : kind == "reroll" ? SimAction::Kind::Reroll : SimAction::Kind::UseSkill;
         action.slot = entry["slot"].AsInt();
         if (action.slot < 0 || action.slot > 2) entry["slot"].Fail("must be a skill slot, 0 to 2");
     } else {
         entry["do"].Fail("must be one of place, levelUp, rankUp, evolve, start, goToWave, reset, step, summon, claim, collectOffline, "
-                         "unlockSlot, reroll, useSkill, buy, not \"" + Engine::ShownName(kind) + "\"");
+                         "unlockSlot, reroll, useSkill, buy, tutorial, not \"" + Engine::ShownName(kind) + "\"");
     }
     const bool onPedestal = action.kind == SimAction::Kind::Place || action.kind == SimAction::Kind::LevelUp ||
                             action.kind == SimAction::Kind::RankUp || action.kind == SimAction::Kind::Evolve;

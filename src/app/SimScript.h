@@ -4,7 +4,8 @@
 //    {"at": 121, "do": "reset", "double": false, "keepWave": false}, {"at": 0, "do": "step", "step": "x10"},
 //    {"at": 180, "do": "evolve", "pedestal": 2}, {"at": 0, "do": "summon", "pack": 1},
 //    {"at": 200, "do": "claim", "achievement": "Militant"}, {"at": 0, "do": "collectOffline", "double": true},
-//    {"at": 5, "do": "unlockSlot", "slot": 1}, {"at": 6, "do": "useSkill", "slot": 0}, {"at": 7, "do": "reroll", "slot": 1}]
+//    {"at": 5, "do": "unlockSlot", "slot": 1}, {"at": 6, "do": "useSkill", "slot": 0}, {"at": 7, "do": "reroll", "slot": 1},
+//    {"at": 8, "do": "tutorial"}]
 #pragma once
 
 #include "game/data/common/Upgrade.h"
@@ -16,7 +17,7 @@
 namespace Tavrel::K590::App {
 
 struct SimAction {
-    enum class Kind { Place, LevelUp, RankUp, Evolve, Start, GoToWave, Reset, Step, Summon, Claim, CollectOffline, UnlockSlot, Reroll, UseSkill, Buy };
+    enum class Kind { Place, LevelUp, RankUp, Evolve, Start, GoToWave, Reset, Step, Summon, Claim, CollectOffline, UnlockSlot, Reroll, UseSkill, Buy, Tutorial };
     // Seconds of game time after start-up.
     double at = 0.0;
     Kind kind = Kind::Start;

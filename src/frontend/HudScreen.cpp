@@ -9,6 +9,7 @@
 #include "frontend/PlaceholderBattlefield.h"
 #include "frontend/SpriteGlyphs.h"
 #include "frontend/Theme.h"
+#include "frontend/TutorialOverlay.h"
 #include "frontend/Widgets.h"
 
 #include <imgui.h>
@@ -33,7 +34,7 @@ HudScreen::HudScreen(const Services& services)
       playerNotices(services.playerNotices), battlefield(services.fonts, services.textures), realClock(services.realClock),
       settingMenu(services.game.Manager()), exitDialog(services.game.Manager(), dialogs), sound(services.audio),
       resetDialog(services.game.Manager(), services.game.Player(), services.game.Time(), dialogs), insets(services.safeArea),
-      platform(services.textures) {
+      platform(services.textures), tutorialHints(services.tutorialHints) {
     if (services.saveCodes != nullptr && services.clipboard != nullptr) {
         saveCodeDialog = std::make_unique<UI::Setting::SaveCodeDialog>(*services.saveCodes, *services.clipboard, dialogs);
     }
@@ -82,6 +83,8 @@ void HudScreen::OnKey(const std::string& key) {
     }
     if (ScrollShop(key)) return;
     if (key != "Escape") return;
+    // While a hint shows, only its button goes on.
+    if (tutorialHole) return;
     if (houseVideo.IsShowing()) {
         houseVideo.Skip();
         return;
@@ -132,6 +135,7 @@ void HudScreen::Follow() {
     if (session == followedSession) return;
     followedSession = session;
     mainMenu->Show();
+    FollowTutorial(true);
     pedestalEvents.Clear();
     if (towerList) {
         for (auto* pedestal : game.MapController().Pedestals()) {
@@ -230,6 +234,9 @@ void HudScreen::Draw() {
 
     ImDrawList& d = BeginScreen();
     ui.SetBlocked(!dialogs.Shown().empty() || houseVideo.IsShowing());
+    ui.SetCovered(tutorialHole.has_value());
+    ui.PassTap(std::move(passedTap));
+    passedTap.clear();
     TapCrates(ui, field);
     // The bonus icons float over the field's left edge (before the field: they take the tap).
     DrawBonusPanel(ui, d, ImVec2(at.left, at.top + at.barHeight));
@@ -252,6 +259,7 @@ void HudScreen::Draw() {
         DrawNotices(ui, d, at);
         DrawHouseVideo(ui, d);
     }
+    DrawTutorial(ui, d, at);
     DrawSaveNotice(ui, d, at);
     EndScreen();
 }
@@ -271,6 +279,12 @@ void HudScreen::Advance() {
         if (auto next = playerNotices->Take()) saveNotices.Post(std::move(*next), kSaveNoticeSeconds);
     }
     houseVideo.Update();
+    // The tutorial button goes where its target was drawn last.
+    tutorialHole.reset();
+    if (tutorialDialog && tutorialDialog->IsButtonShown()) {
+        const auto found = targets.All().find(tutorialDialog->Target());
+        if (found != targets.All().end()) tutorialHole = found->second;
+    }
     targets.Clear();
     shownTowerCells.clear();
     shownAchievementCells.clear();
@@ -312,6 +326,30 @@ ImDrawList& HudScreen::BeginScreen() {
 void HudScreen::EndScreen() {
     ImGui::End();
     ImGui::PopStyleVar(2);
+}
+
+// ---- the tutorial ----
+
+void HudScreen::FollowTutorial(bool newSession) {
+    if (!tutorialHints) return;
+    if (!tutorialChain && shopMenu && achievementMenu && towerViews) {
+        tutorialDialog = std::make_unique<UI::Tutorial::TutorialDialog>(game.Player(), tutorialLayer, realClock);
+        tutorialChain = std::make_unique<UI::Tutorial::TutorialChain>(
+            game.Player(), game.MapController(), dialogs, *tutorialDialog,
+            UI::Tutorial::TutorialChain::Views{*shopMenu, *achievementMenu, towerViews->Detail()});
+        // Apart from the chain: after the player's first reset, the shop's new towers (writing nothing).
+        tutorialReset = manager.OnGameReset.Subscribe([this] {
+            if (game.Player().ResetTime() == 1) tutorialDialog->SetUITarget("shop", -1, "shopAfterReset");
+        });
+    }
+    if (tutorialChain && newSession) tutorialChain->Start();
+}
+
+void HudScreen::DrawTutorial(Widgets& ui, ImDrawList& d, const Layout& at) {
+    if (!tutorialHole || !tutorialDialog) return;
+    const std::string& hint = game.Assets().tutorial.Text(tutorialDialog->Hint());
+    // The target sounds its own tap when it takes the passed one.
+    if (DrawTutorialOverlay(ui, d, *tutorialHole, hint, ImVec2(at.width, at.height), time)) passedTap = tutorialDialog->Tap();
 }
 
 // ---- the battlefield's taps ----

@@ -1,7 +1,7 @@
 // The screen over the battle: the live battlefield with its tappable pedestals, the top bar, the bottom
 // buttons and notices (HudScreen.cpp), the dialogs (HudScreenDialogs.cpp), the tower list
-// (HudScreenTowerList.cpp), the bonuses (HudScreenBonuses.cpp) and the achievements and offline gold
-// (HudScreenAchievements.cpp), all drawn from the view-models.
+// (HudScreenTowerList.cpp), the bonuses (HudScreenBonuses.cpp), the achievements and offline gold
+// (HudScreenAchievements.cpp) and the tutorial's hint (TutorialOverlay.cpp), all drawn from the view-models.
 #pragma once
 
 #include "engine/ads/HouseVideoService.h"
@@ -41,6 +41,8 @@
 #include "game/ui/summon/SummonMenu.h"
 #include "game/ui/tower/TowerList.h"
 #include "game/ui/tower/TowerViews.h"
+#include "game/ui/tutorial/TutorialChain.h"
+#include "game/ui/tutorial/TutorialDialog.h"
 
 #include <map>
 #include <memory>
@@ -83,6 +85,8 @@ public:
         // The export and import of the save from the settings; without them the settings offer neither.
         UI::Setting::ISaveCodes* saveCodes = nullptr;
         Tavrel::Engine::Clipboard* clipboard = nullptr;
+        // The tutorial's hints lead a player who has not finished it; false leaves them out.
+        bool tutorialHints = true;
     };
     // Seconds each message about the save stays on screen.
     static constexpr float kSaveNoticeSeconds = 5.0f;
@@ -144,6 +148,11 @@ public:
     bool SaveImported() const { return saveCodeDialog && saveCodeDialog->Imported(); }
     // The rewarded video of the desktop, which the game's broker plays.
     const Tavrel::Engine::HouseVideoService& HouseVideo() const { return houseVideo; }
+
+    // The tutorial's dialog (null before the game's first frame), and where its button sat in the
+    // last frame (none while no hint is there to be tapped).
+    const UI::Tutorial::TutorialDialog* Tutorial() const { return tutorialDialog.get(); }
+    std::optional<TapTarget> TutorialHole() const { return tutorialHole; }
 
     // What a cell of the tower list showed in the last frame.
     struct ShownTowerCell {
@@ -424,6 +433,21 @@ private:
     std::vector<std::string> shownPlayerMenuCells;
     // A skill's own sound (the bolt's crack) plays as a hit.
     Tavrel::Engine::Subscription skillSound;
+
+    // ---- the tutorial (TutorialOverlay.cpp draws it) ----
+    // Makes the tutorial's dialog and chain once the views are there; a new run shows the hint again.
+    void FollowTutorial(bool newSession);
+    // The hint over the target found in the last frame; its tap is passed on to the target next frame.
+    void DrawTutorial(Widgets& ui, ImDrawList& d, const Layout& at);
+    // The tutorial's own layer of notifications, above the views.
+    Tavrel::Engine::DialogService tutorialLayer{realClock};
+    std::unique_ptr<UI::Tutorial::TutorialDialog> tutorialDialog;
+    std::unique_ptr<UI::Tutorial::TutorialChain> tutorialChain;
+    std::optional<TapTarget> tutorialHole;
+    Tavrel::Engine::Subscription tutorialReset;
+    bool tutorialHints = true;
+    // The target the tutorial button's tap passes on to, on the next frame.
+    std::string passedTap;
 
     // ---- the boosts ----
     // The crates in flight take taps (before the pedestals under them).

@@ -52,11 +52,17 @@ InputScript InputScript::Parse(std::string_view text) {
         const auto key = element.Find("key");
         const auto drag = element.Find("drag");
         const auto wheel = element.Find("wheel");
-        const int actions = int(tap.has_value()) + int(key.has_value()) + int(drag.has_value()) + int(wheel.has_value());
-        if (actions != 1) element.Fail("a step is one of a \"tap\", a \"drag\", a \"wheel\" or a \"key\"");
+        const auto action = element.Find("do");
+        const int actions = int(tap.has_value()) + int(key.has_value()) + int(drag.has_value()) + int(wheel.has_value()) +
+                            int(action.has_value());
+        if (actions != 1) element.Fail("a step is one of a \"tap\", a \"drag\", a \"wheel\", a \"key\" or {\"do\": \"tutorial\"}");
         if (element.Has("frames") && !drag) element["frames"].Fail("only a drag lasts \"frames\"");
         if (element.Has("at") && !wheel) element["at"].Fail("only a wheel is turned \"at\" a place");
-        if (key) {
+        if (action) {
+            // The tutorial's current hint: a tap on its button, wherever the hint points.
+            if (action->AsString() != "tutorial") action->Fail("the one action is \"tutorial\"");
+            step.target = "tutorial";
+        } else if (key) {
             step.action = Action::Key;
             step.key = key->AsString();
             if (step.key.empty()) key->Fail("a key has a name");

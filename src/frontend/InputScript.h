@@ -1,11 +1,12 @@
 // A scripted player for the window: taps, drags, wheel turns and key presses at given frame numbers,
 // read from a small JSON list, e.g. [{"frame": 10, "tap": "start"}, {"frame": 20, "tap": [270, 480]},
 // {"frame": 30, "drag": [[270, 700], [270, 300]], "frames": 12}, {"frame": 50, "wheel": -3, "at": [270, 500]},
-// {"frame": 60, "key": "Escape"}]. A tap names a button (as the screen names it) or a point in pixels;
-// it presses on its frame and releases on the next. A drag presses at its first point, moves to the
-// second over `frames` frames (10 unless given) and releases there. A wheel turns its notches (negative
-// towards a list's end) with the pointer over `at`, a point or a button. Pointer steps that meet wait
-// for each other. Frames count from 1.
+// {"frame": 60, "key": "Escape"}, {"frame": 70, "do": "tutorial"}]. A tap names a button (as the screen
+// names it) or a point in pixels; it presses on its frame and releases on the next. "tutorial" taps the
+// tutorial hint's button, which passes the tap on to its target. A drag presses at its first point, moves
+// to the second over `frames` frames (10 unless given) and releases there. A wheel turns its notches
+// (negative towards a list's end) with the pointer over `at`, a point or a button. Pointer steps that
+// meet wait for each other. Frames count from 1.
 #pragma once
 
 #include "frontend/GameWindow.h"

@@ -70,8 +70,12 @@ bool Widgets::Hit(std::string_view id, ImVec2 drawnMin, ImVec2 drawnMax, bool en
         max = ImVec2(std::min(max.x, high.x), std::min(max.y, high.y));
         if (max.x <= min.x || max.y <= min.y) return false;
     }
-    targets.Add(id, min, max, blocked);
-    if (blocked || !enabled || max.x <= min.x || max.y <= min.y) return false;
+    targets.Add(id, min, max, blocked || covered);
+    if (!passedTap.empty() && id == passedTap) {
+        passedTap.clear();
+        return enabled && max.x > min.x && max.y > min.y;
+    }
+    if (blocked || covered || !enabled || max.x <= min.x || max.y <= min.y) return false;
     ImGui::SetCursorScreenPos(min);
     const std::string name(id);
     // A finger that dragged a list on the way is no tap.

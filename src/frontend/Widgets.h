@@ -38,6 +38,11 @@ public:
     // While blocked (a dialog is open above) widgets are drawn but take no taps.
     void SetBlocked(bool value) { blocked = value; }
     bool Blocked() const { return blocked; }
+    // While covered (the tutorial's hint darkens the screen) nothing takes taps, whatever is blocked.
+    void SetCovered(bool value) { covered = value; }
+    // The button `id` takes a tap this frame as if the finger were on it, covered or blocked: the
+    // tutorial button passes its tap on so.
+    void PassTap(std::string id) { passedTap = std::move(id); }
 
     // How far a finger's drag and the mouse wheel move a list over `min`..`max` this frame, towards
     // its end when positive; 0 while blocked or with the pointer elsewhere. One wheel notch moves `notch`.
@@ -75,6 +80,8 @@ private:
     TapTargets& targets;
     float scale;
     bool blocked = false;
+    bool covered = false;
+    std::string passedTap;
 };
 
 }  // namespace Tavrel::K590::Frontend

@@ -12,6 +12,7 @@
 #include "game/data/shop/ShopCatalogue.h"
 #include "game/data/summon/SummonCatalogue.h"
 #include "game/data/tower/TowerAssets.h"
+#include "game/data/tutorial/TutorialHints.h"
 #include "game/player/PlayerSettings.h"
 #include "game/skills/enemies/EnemySkillCatalogue.h"
 #include "game/skills/player/PlayerSkillCatalogue.h"
@@ -48,6 +49,8 @@ struct GameAssets {
     Data::Shop::ShopCatalogue shop;
     // The achievements, in the order the menu lists them.
     std::vector<Data::Achievements::AchievementData> achievements;
+    // The texts of the tutorial's hints.
+    Data::Tutorial::TutorialHints tutorial;
 };
 
 // The tower data with the skill catalogue its kinds name, read first; problems go to `report`.

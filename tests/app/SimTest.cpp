@@ -726,3 +726,40 @@ TEST_F(SimPlay, TheBuiltInPlayerDoesNotEvolveAKindThatAsksNoPoints) {
 }
 
 }  // namespace
+
+namespace {
+
+// The moments of the tutorial taps that walk a new player from the first hint to the last: the
+// pedestal, equip and start; the shop once its hint's ten seconds are over, the crate, its reveal,
+// the shop closed, the second tower, Collector; the gun's two levels; Militant once its ten kills are
+// made, the gun's two ranks, Scientist, and the first skill.
+std::string TutorialWalk() {
+    std::string script = "[";
+    for (const double at : {0.0, 0.2, 0.5, 11.0, 11.5, 12.0, 12.5, 13.0, 13.5, 14.0, 14.5, 15.0, 15.5, 16.0, 16.5, 17.0, 25.0, 25.5, 26.0,
+                            26.5, 27.0, 27.5, 28.0, 28.5, 29.0, 29.5, 30.0}) {
+        script += (script.size() > 1 ? ", " : "") + std::string("{\"at\": ") + std::to_string(at) + ", \"do\": \"tutorial\"}";
+    }
+    return script + "]";
+}
+
+}  // namespace
+
+TEST_F(SimPlay, AScriptWalksTheTutorialHeadlessByItsHints) {
+    const std::string folder = Folder();
+    const auto summary = Summary("--data-dir " + folder + " --seconds 31 --script " + WriteScript(folder, TutorialWalk()));
+    EXPECT_EQ(summary["tutorialState"], 18) << Tavrel::Engine::DumpJson(summary);
+    ASSERT_EQ(summary["towers"].size(), 2u);
+    EXPECT_EQ(summary["towers"][0]["name"], "Gattling Gun");
+    EXPECT_EQ(summary["towers"][0]["level"], 3);
+    EXPECT_EQ(summary["towers"][0]["rank"], 2);
+    EXPECT_EQ(summary["owned"].size(), 2u) << "the tutorial crate's tower";
+
+    // A tap while no hint shows is refused, and so is one after the end.
+    const std::string early = Folder();
+    const SimRun run = RunSim("--data-dir " + early + " --seconds 1 --json --script " +
+                              WriteScript(early, R"([{"at": 0, "do": "tutorial"}, {"at": 0.1, "do": "tutorial"}, {"at": 0.15, "do": "tutorial"}])"));
+    EXPECT_EQ(run.exitCode, Tavrel::K590::App::kSimRefusedExitCode) << run.output;
+    EXPECT_NE(run.output.find("tutorial: no hint shows now"), std::string::npos) << run.output;
+    const SimRun after = RunSim("--data-dir " + folder + " --seconds 1 --json --script " + WriteScript(folder, R"([{"at": 0, "do": "tutorial"}])"));
+    EXPECT_NE(after.output.find("tutorial: the tutorial is finished"), std::string::npos) << after.output;
+}

@@ -32,7 +32,7 @@ struct GameRun {
 };
 
 GameRun RunGame(const std::string& arguments, const std::string& audioDriver = "dummy") {
-    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=" + audioDriver + " " + K590_GAME_PATH + " " + arguments + " 2>&1";
+    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=" + audioDriver + " " + K590_GAME_PATH + " --no-hints " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     std::array<char, 4096> buffer;

@@ -25,7 +25,7 @@ protected:
     // Runs `frames` frames of `script` with `arguments`, and answers the written state.
     Json Run(const std::string& script, int frames, const std::string& arguments = "") const {
         std::ofstream(folder + "/script.json") << script;
-        const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(K590_GAME_PATH) + " --data-dir " + folder +
+        const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(K590_GAME_PATH) + " --no-hints --data-dir " + folder +
                                     "/save --frames " + std::to_string(frames) + " --script " + folder + "/script.json --state " + folder +
                                     "/state.json " + arguments + " 2>&1";
         FILE* pipe = popen(command.c_str(), "r");

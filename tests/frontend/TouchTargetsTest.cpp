@@ -43,6 +43,8 @@ struct Screen {
     bool veteran = false;
     // Bonuses offered within seconds, on a copy of the data.
     bool quickBonuses = false;
+    // The tutorial's hints shown (a new player's screen then takes taps only on the hint's button).
+    bool hints = false;
 };
 
 constexpr const char* kStarted = R"([{"frame": 5, "tap": "pedestal-0"}, {"frame": 10, "tap": "equip-0"}, {"frame": 15, "tap": "start"}])";
@@ -74,6 +76,8 @@ const Screen kScreens[] = {
     {"shop", "", R"([{"frame": 3, "tap": "shop"}])", 8, "shop-close"},
     {"crate detail", "", R"([{"frame": 3, "tap": "shop"}, {"frame": 8, "tap": "shop-buy-4"}])", 12, "crate-buy"},
     {"offline gold dialog", kStarted, "[]", 5, "offline-collect", "", "--away 57600", true},
+    {"tutorial hint on the field", "", "[]", 5, "tutorial", "", "", false, false, true},
+    {"tutorial hint over the tower list", "", R"([{"frame": 3, "do": "tutorial"}])", 8, "tutorial", "", "", false, false, true},
 };
 
 class TouchTargetsTest : public testing::TestWithParam<Screen> {
@@ -86,10 +90,11 @@ protected:
     void TearDown() override { std::filesystem::remove_all(folder); }
 
     // Exit code 0 also says that every tap of the script found its button.
-    void Run(const std::string& label, const std::string& script, int frames, const std::string& options = "") const {
+    void Run(const std::string& label, const std::string& script, int frames, const std::string& options = "", bool hints = false) const {
         std::ofstream(folder + "/" + label + ".json") << script;
         const auto run = K590Test::RunGame("--size 540x960 --assets " + assets + " --data-dir " + folder + "/data --frames " +
-                                           std::to_string(frames) + " --script " + folder + "/" + label + ".json " + options);
+                                               std::to_string(frames) + " --script " + folder + "/" + label + ".json " + options,
+                                           hints);
         ASSERT_EQ(run.exitCode, 0) << label << ": " << run.output;
     }
     // Takes the saved player past the tutorial, with medals and, for the tower on pedestal 0, evolution
@@ -131,7 +136,7 @@ TEST_P(TouchTargetsTest, EveryButtonIsThumbSizedAndNoneCoversAnother) {
         if (*screen.setup == '\0') Run("setup", "[]", 2);
         MakeVeteran();
     }
-    Run("screen", screen.script, screen.frames, std::string(screen.options) + " --state " + folder + "/state.json");
+    Run("screen", screen.script, screen.frames, std::string(screen.options) + " --state " + folder + "/state.json", screen.hints);
     if (HasFatalFailure()) return;
     const Json state = K590Test::ReadJsonFile(folder + "/state.json");
 

@@ -135,7 +135,7 @@ protected:
                 dup2(report.PipeEnd(), STDERR_FILENO);
                 setenv("SDL_VIDEODRIVER", "dummy", 1);
                 setenv("SDL_AUDIODRIVER", "dummy", 1);
-                execl(game.c_str(), "k590", "--data-dir", data.c_str(), "--frames", "1000000", "--script", file.c_str(), nullptr);
+                execl(game.c_str(), "k590", "--no-hints", "--data-dir", data.c_str(), "--frames", "1000000", "--script", file.c_str(), nullptr);
                 _exit(127);
             },
             [](const std::vector<std::string>& lines) {

@@ -41,6 +41,11 @@ public:
     // the index of "Collector", "Militant" or "Scientist", whose claim button it points at; -1 at
     // any other state or when that achievement is not authored.
     int TutorialTarget(std::int32_t tutorialState) const;
+    // Once that claim has written 8, 12 or 16, the hint points at the close button, whose use writes
+    // the next state; -1 in any other state.
+    static std::int32_t TutorialCloseStep(std::int32_t tutorialState) {
+        return tutorialState == 8 || tutorialState == 12 || tutorialState == 16 ? tutorialState + 1 : -1;
+    }
 
 private:
     void Bind(int index);

@@ -149,6 +149,24 @@ void MainMenu::ShowMana() {
     manaFull = top > 0.0f && value == maximum;
 }
 
+// ---- the tutorial's hints ----
+
+MainMenu::TutorialHint MainMenu::TutorialStep(std::int32_t tutorialState) {
+    constexpr float kAfterChange = 0.2f;
+    switch (tutorialState) {
+        case 2: return {TutorialTarget::Start, 3, kAfterChange};
+        case 3: return {TutorialTarget::Shop, -1, kAfterChange + 10.0f};
+        case 6:
+        case 9:
+        case 13: return {TutorialTarget::Pedestal, -1, kAfterChange};
+        case 7:
+        case 11:
+        case 15: return {TutorialTarget::Achievements, -1, kAfterChange};
+        case 17: return {TutorialTarget::FirstSkill, 18, kAfterChange};
+        default: return {};
+    }
+}
+
 // ---- the boost indicators ----
 
 void MainMenu::OnApplyBoost(const Data::Boosters::BaseBoostData* boost) {

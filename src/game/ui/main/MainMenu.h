@@ -75,6 +75,18 @@ public:
     bool IsResetMarkShown() const { return resetMark; }
     float ResetMarkAlpha() const;
 
+    // ---- the tutorial's hints on this screen ----
+    // What the main screen's hint points at in a tutorial state, the step its use writes and the real
+    // seconds before it shows (the hint follows 0.2 s after the change; the shop's waits ten more).
+    // `Pedestal` hands over to the tutorial's pedestal hint.
+    enum class TutorialTarget { None, Start, Shop, Achievements, FirstSkill, Pedestal };
+    struct TutorialHint {
+        TutorialTarget target = TutorialTarget::None;
+        std::int32_t step = -1;
+        float delay = 0.0f;
+    };
+    static TutorialHint TutorialStep(std::int32_t tutorialState);
+
     // ---- the boost indicators ----
     // A boost starts: the gold indicator for none, else the indicator of the boost's kind.
     void OnApplyBoost(const Data::Boosters::BaseBoostData* boost);

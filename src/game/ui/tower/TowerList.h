@@ -42,6 +42,10 @@ public:
 
     Managers::GameManager& Manager() { return manager; }
 
+    // The tutorial's hint on the list points at the first cell's equip button; equipping writes the
+    // step this answers: 2 while the tutorial is at its first state, 7 at any other.
+    static std::int32_t TutorialStep(std::int32_t tutorialState) { return tutorialState == 1 ? 2 : 7; }
+
 private:
     Managers::GameManager& manager;
     Managers::PlayerController& player;
