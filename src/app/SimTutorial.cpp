@@ -23,7 +23,7 @@ SimTutorial::SimTutorial(Game& game)
     : game(game), views(game.GetScene().Clocks().Real()), layer(game.GetScene().Clocks().Real()), towerList(game.Manager(), game.Player(), views),
       towerViews(game.Manager(), game.Player(), views), summon(game.Player(), views),
       shop({game.Context(), game.Manager(), game.Player(), game.Ads(), purchases, views, summon, game.Assets().shop,
-            game.Assets().tower.towersDataBank}),
+            game.Assets().tower.towersDataBank, game.Assets().tower.towerRarityColors}),
       achievements(game.Achievements(), game.Manager(), achievementList), dialog(game.Player(), layer, game.GetScene().Clocks().Real()),
       chain(game.Player(), game.MapController(), views, dialog, {shop, achievements, towerViews.Detail()}) {
     // Every achievement in view, as on a phone's screen.

@@ -174,7 +174,7 @@ protected:
         summon = std::make_unique<K590::UI::Summon::SummonDialog>(game->Player(), *views);
         shop = std::make_unique<K590::UI::Shop::ShopMenu>(K590::UI::Shop::ShopMenu::Services{
             game->Context(), game->Manager(), game->Player(), game->Ads(), purchases, *views, *summon, game->Assets().shop,
-            game->Assets().tower.towersDataBank});
+            game->Assets().tower.towersDataBank, game->Assets().tower.towerRarityColors});
         chain = std::make_unique<TutorialChain>(game->Player(), game->MapController(), *views, *tutorial,
                                                 TutorialChain::Views{*shop, *achievements, towerViews->Detail()});
     }
@@ -254,8 +254,9 @@ TEST_F(TutorialChainTest, EachViewPointsAtItsOwnButtonAsItOpens) {
     views->Show(K590::UI::Shop::ShopMenu::MenuName);
     shop->Show();
     const std::string crate = Pointed();
-    EXPECT_EQ(crate, "shop-buy-" + std::to_string(shop->TutorialCrate()));
-    EXPECT_EQ(shop->Offers()[static_cast<std::size_t>(shop->TutorialCrate())].kind, K590::UI::Shop::ShopMenu::Kind::Ad);
+    const auto pointer = shop->TutorialTarget(State());
+    EXPECT_EQ(crate, "shop-buy-" + std::to_string(pointer.offer));
+    EXPECT_EQ(shop->Offers()[pointer.offer].kind, K590::UI::Shop::ShopMenu::Kind::Ad);
     tutorial->Tap();
     EXPECT_EQ(State(), 4);
     // Closing the reveal writes 5; the shop then points at its close button.

@@ -275,13 +275,6 @@ int ShopMenu::Find(const std::string& name) const {
     return -1;
 }
 
-int ShopMenu::TutorialCrate() const {
-    for (std::size_t i = 0; i < offers.size(); ++i) {
-        if (offers[i].kind == Kind::Ad) return static_cast<int>(i);
-    }
-    return -1;
-}
-
 std::vector<std::size_t> ShopMenu::UpgradeOffers() const {
     std::vector<std::size_t> found;
     for (std::size_t i = 0; i < offers.size(); ++i) {

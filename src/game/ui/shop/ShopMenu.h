@@ -110,12 +110,6 @@ public:
     std::vector<std::size_t> UpgradeOffers() const;
     const Data::Upgradeable::BaseUpgrade* UpgradeOf(const Offer& offer) const;
 
-    // The tutorial's hints on the shop: the first video offer (the tutorial's crate), whose buy
-    // button the hint points at as the shop opens (-1 when there is none); and the step the close
-    // button's hint writes in a state (6 in state 5, -1 in any other: no hint).
-    int TutorialCrate() const;
-    static std::int32_t TutorialCloseStep(std::int32_t tutorialState) { return tutorialState == 5 ? 6 : -1; }
-
     Data::Shop::MerchandiseCrate* Crate(const Offer& offer) { return offer.kind == Kind::Crate ? crates[offer.live].get() : nullptr; }
 
     // What the crate cell's button does: shows the "Crate Detail Dialog" of crate offer `index`,
@@ -124,7 +118,7 @@ public:
     CrateDetailDialog& CrateDetail() { return crateDetail; }
     const CrateDetailDialog& CrateDetail() const { return crateDetail; }
 
-    // Where the tutorial points while the shop is open (its dialog comes with the tutorial): at state
+    // Where the tutorial points while the shop is open: at state
     // 5 the close button, step 6; at any other unfinished state the first video offer's buy button,
     // step 4; nothing once the tutorial is over, or without a video offer.
     enum class TutorialTargetKind { None, Offer, Close };

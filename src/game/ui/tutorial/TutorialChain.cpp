@@ -103,9 +103,9 @@ void TutorialChain::OnStateChanged(std::int32_t state) {
         }
     }
     if (views.shop.IsShown()) {
-        const std::int32_t step = Shop::ShopMenu::TutorialCloseStep(state);
-        if (step > 0) {
-            dialog.SetUITargetDelayed("shop-close", kViewLoaded, step, "shopClose");
+        const auto pointer = views.shop.TutorialTarget(state);
+        if (pointer.target == Shop::ShopMenu::TutorialTargetKind::Close) {
+            dialog.SetUITargetDelayed("shop-close", kViewLoaded, pointer.step, "shopClose");
             return;
         }
     }
@@ -120,8 +120,10 @@ void TutorialChain::OnViewShown(const std::string& name) {
     } else if (name == Shop::ShopMenu::MenuName) {
         // The cells are worked out here, as the shop works them out when it shows.
         views.shop.Refresh();
-        const int crate = views.shop.TutorialCrate();
-        if (crate >= 0) dialog.SetUITargetDelayed("shop-buy-" + std::to_string(crate), kViewLoaded, 4, "shopCrate");
+        const auto pointer = views.shop.TutorialTarget(state);
+        if (pointer.target == Shop::ShopMenu::TutorialTargetKind::Offer) {
+            dialog.SetUITargetDelayed("shop-buy-" + std::to_string(pointer.offer), kViewLoaded, pointer.step, "shopCrate");
+        }
     } else if (name == Summon::SummonDialog::DialogName && state == 4) {
         // The tutorial's crate revealed: its OK closes the reveal, which writes 5 as well.
         dialog.SetUITarget("summon-close", 5, "summonClose");
