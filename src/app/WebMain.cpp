@@ -100,7 +100,14 @@ struct WebGame {
     std::uint64_t seed = 1;
     int lastFrame = 0;
     int frame = 0;
+    // The last frame's time, and its shares: the game's steps (how many) and the building of the screen.
     double frameMilliseconds = 0.0;
+    double stepMilliseconds = 0.0;
+    double drawMilliseconds = 0.0;
+    int steps = 0;
+    double renderMilliseconds = 0.0;
+    int drawCommands = 0;
+    int vertices = 0;
     bool firstFrameTold = false;
 };
 
@@ -141,15 +148,25 @@ void Frame() {
             return;
         }
         // A scripted page steps one frame a drawn frame, the same way every time.
-        for (int step = web->script ? 1 : web->pacer.StepsDue(now); step > 0; --step) {
-            session.background.Frame(K590::Game::kFrameSeconds);
-        }
+        const int steps = web->script ? 1 : web->pacer.StepsDue(now);
+        for (int step = steps; step > 0; --step) session.background.Frame(K590::Game::kFrameSeconds);
+        web->steps = steps;
+        const double stepped = emscripten_get_now();
         session.game.Manager().SetInputHeld(ImGui::GetIO().MouseDown[0]);
         for (const auto& key : window.KeysPressed()) session.screen.OnKey(key);
         for (const auto& key : scripted.keys) session.screen.OnKey(key);
         session.screen.SetTintAlpha(session.cycle.ColorizeAlpha());
         session.screen.Draw();
+        const double drawn = emscripten_get_now();
         window.EndFrame();
+        web->renderMilliseconds = emscripten_get_now() - drawn;
+        if (const ImDrawData* data = ImGui::GetDrawData()) {
+            web->drawCommands = 0;
+            for (int n = 0; n < data->CmdListsCount; ++n) web->drawCommands += data->CmdLists[n]->CmdBuffer.Size;
+            web->vertices = data->TotalVtxCount;
+        }
+        web->stepMilliseconds = stepped - began;
+        web->drawMilliseconds = drawn - stepped;
         if (session.screen.SaveImported()) NewSession();
     }
     web->frameMilliseconds = emscripten_get_now() - began;
@@ -194,6 +211,12 @@ EMSCRIPTEN_KEEPALIVE const char* k590_state() {
         state["notices"] = screen.ShownNotices();
         state["stateHash"] = K590::App::StateHash(web->session->game);
         state["frameMilliseconds"] = web->frameMilliseconds;
+        state["stepMilliseconds"] = web->stepMilliseconds;
+        state["drawMilliseconds"] = web->drawMilliseconds;
+        state["steps"] = web->steps;
+        state["renderMilliseconds"] = web->renderMilliseconds;
+        state["drawCommands"] = web->drawCommands;
+        state["vertices"] = web->vertices;
     }
     state["saveError"] = web != nullptr && web->saveError != nullptr;
     text = Engine::DumpJson(state);

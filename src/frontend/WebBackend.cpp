@@ -33,6 +33,10 @@ public:
         glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
         glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
         glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+        // Dear ImGui draws flat, in order: no depth, stencil nor multisampling.
+        glfwWindowHint(GLFW_DEPTH_BITS, 0);
+        glfwWindowHint(GLFW_STENCIL_BITS, 0);
+        glfwWindowHint(GLFW_SAMPLES, 0);
         window = glfwCreateWindow(settings.width, settings.height, settings.title.c_str(), nullptr, nullptr);
         if (window == nullptr) {
             glfwTerminate();
