@@ -1,7 +1,7 @@
 // The browser build played as a phone (390 x 844 at 3x, touch) in Debian's headless Chromium: a new
-// player taps a pedestal, equips, starts, sees enemies die and gold rise; after a reload the run, the
-// tower and the gold are back. The same seed and taps give the state hash that k590 on the desktop
-// gives. Any error on the browser's console fails it. Prints the download size, the time to the first
+// player taps a pedestal, equips, starts, sees enemies die and gold rise; after a reload, and in a new
+// tab after the first one closed, the run, the tower and the gold are back. The same seed and taps
+// give the state hash that k590 on the desktop gives. Any error on the browser's console fails it. Prints the download size, the time to the first
 // frame and the battle's frame times; writes docs/web.png.
 // Usage: node web/test/phone.test.mjs PAGE_DIR K590_BINARY
 import { chromium } from 'playwright-core';
@@ -151,6 +151,18 @@ try {
   check(after.started === true, 'after the reload the run is still started');
   check(JSON.stringify(after.towers) === JSON.stringify(before.towers), `after the reload the tower is back (${after.towers})`);
   check(shown(after.gold) >= shown(before.gold), `after the reload the gold is back (${before.gold}, now ${after.gold})`);
+
+  // The tab closed and a new one opened on the game.
+  const reloaded = await state(page);
+  await sleep(2500);
+  await page.close();
+  const tab = await context.newPage();
+  watch(tab);
+  await tab.goto(`${origin}/index.html`);
+  await firstFrame(tab);
+  const reopened = await waitFor(tab, (s) => s.started !== undefined, 10, 'the game in a new tab');
+  check(reopened.started === true && JSON.stringify(reopened.towers) === JSON.stringify(before.towers) &&
+    shown(reopened.gold) >= shown(reloaded.gold), `in a new tab the run, the tower and the gold are back (${reloaded.gold}, now ${reopened.gold})`);
   await context.close();
 
   // The same seed and taps in the browser and on the desktop give the same state.
@@ -172,6 +184,7 @@ try {
   const desktop = JSON.parse(readFileSync(join(folder, 'state.json'), 'utf8'));
   rmSync(folder, { recursive: true, force: true });
   console.log(`state hash after ${frames} frames: browser ${end.stateHash}, desktop ${desktop.stateHash}`);
+  check(end.started === true && end.gold !== '100', `the scripted run started and earned gold (${end.gold})`);
   check(end.stateHash === desktop.stateHash && end.gold === desktop.gold, 'the browser and the desktop reach the same state from the same seed and taps');
 
   check(consoleErrors.length === 0, `no error on the browser's console${consoleErrors.length ? ': ' + consoleErrors.join(' | ') : ''}`);
