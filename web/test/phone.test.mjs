@@ -187,6 +187,18 @@ try {
   check(end.started === true && end.gold !== '100', `the scripted run started and earned gold (${end.gold})`);
   check(end.stateHash === desktop.stateHash && end.gold === desktop.gold, 'the browser and the desktop reach the same state from the same seed and taps');
 
+  // A browser without WebGL2 is told so in plain words instead of a blank page.
+  const plain = await chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', headless: true,
+    args: ['--disable-webgl', '--disable-webgl2', '--no-sandbox'] });
+  try {
+    const bare = await (await plain.newContext({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true })).newPage();
+    await bare.goto(`${origin}/index.html`);
+    const told = await bare.locator('#message').innerText({ timeout: 5000 });
+    check(/WebGL2/.test(told) && await bare.locator('#message').isVisible(), `without WebGL2 the page says so ("${told.slice(0, 60)}...")`);
+  } finally {
+    await plain.close();
+  }
+
   check(consoleErrors.length === 0, `no error on the browser's console${consoleErrors.length ? ': ' + consoleErrors.join(' | ') : ''}`);
   exitCode = failed === 0 ? 0 : 1;
 } catch (error) {
