@@ -4,6 +4,7 @@
 // cannot be opened at all is said on standard error and in the window, and nothing is played.
 #include "app/CommandLine.h"
 #include "app/GameOptions.h"
+#include "app/StateHash.h"
 
 #include "engine/assets/AssetSource.h"
 #include "engine/core/Log.h"
@@ -42,8 +43,10 @@ namespace {
 // What the main screen showed last, for tests and scripts: the counters and the player level, the
 // wave label, the start button, the boost indicators, the tower list's cells and the overlay's
 // device facts.
-bool WriteScreenState(const K590::Frontend::HudScreen& screen, const std::string& file) {
+bool WriteScreenState(const K590::Frontend::HudScreen& screen, const std::string& stateHash, const std::string& file) {
     Engine::Json state = Engine::Json::object();
+    // The game's state as k590-sim hashes it, at the end of the last frame.
+    state["stateHash"] = stateHash;
     if (const auto* menu = screen.MainScreen()) {
         state["gold"] = menu->GoldText();
         state["gem"] = menu->GemText();
@@ -303,9 +306,10 @@ int main(int argc, char** argv) {
                 }
             }
             if (imported) continue;
+            const std::string stateHash = K590::App::StateHash(game);
             game.Quit();
 
-            if (!options.stateFile.empty() && !WriteScreenState(screen, options.stateFile)) {
+            if (!options.stateFile.empty() && !WriteScreenState(screen, stateHash, options.stateFile)) {
                 std::fprintf(stderr, "k590: cannot write %s\n", Engine::ShownName(options.stateFile).c_str());
                 return 1;
             }

@@ -6,6 +6,7 @@
 #include "app/SimPlayer.h"
 #include "app/SimScript.h"
 #include "app/SimSummons.h"
+#include "app/StateHash.h"
 
 #include "engine/assets/AssetSource.h"
 #include "engine/core/Log.h"
@@ -32,17 +33,6 @@ using namespace Tavrel;
 
 namespace {
 
-Engine::Json EnemiesJson(const K590::Map::MapController& map) {
-    Engine::Json enemies = Engine::Json::object();
-    enemies["waiting"] = map.WaitingEnemies().size();
-    enemies["walking"] = map.ActiveEnemies().size();
-    const auto* boss = map.ActiveBoss();
-    enemies["boss"] = boss ? Engine::Json(boss->Name()) : Engine::Json();
-    enemies["bossWalking"] = boss != nullptr && boss->IsMoving();
-    enemies["bossWarning"] = map.IsBossWarningShown();
-    return enemies;
-}
-
 Engine::Json StateJson(K590::Game& game) {
     auto& manager = game.Manager();
     Engine::Json state = Engine::Json::object();
@@ -51,7 +41,7 @@ Engine::Json StateJson(K590::Game& game) {
     state["started"] = session != nullptr && session->IsStarted();
     state["lastResetWave"] = session ? session->LastResetWave() : 0;
     state["killGold"] = manager.KillGold();
-    state["enemies"] = EnemiesJson(game.MapController());
+    state["enemies"] = K590::App::EnemiesJson(game.MapController());
     state["session"] = session ? session->ToJson() : Engine::Json();
     state["settings"] = manager.SettingData();
     if (const auto* player = &game.Player(); player->PlayerData()) {
@@ -68,32 +58,6 @@ Engine::Json StateJson(K590::Game& game) {
 
 // A digest of what the run has made that a replay must make again: the session (without the wall
 // clock's moment), the profile with its mana and skills' countdowns, and the state of the wave.
-std::string StateHash(K590::Game& game) {
-    std::uint64_t hash = 1469598103934665603ULL;
-    auto mix = [&hash](const std::string& text) {
-        for (const unsigned char c : text) {
-            hash ^= c;
-            hash *= 1099511628211ULL;
-        }
-    };
-    if (const auto* session = game.Manager().SessionData()) {
-        auto json = session->ToJson();
-        json.erase("lastActive");
-        mix(Engine::DumpJson(json));
-    }
-    if (const auto* profile = game.Player().PlayerData()) {
-        mix(Engine::DumpJson(Engine::Json(*profile)));
-        // The mana and the skills' countdowns, which the profile's text leaves out.
-        mix(std::to_string(profile->Mana()));
-        for (const auto& skill : profile->Skills()) mix(std::to_string(skill->RemainingCooldown()) + std::to_string(skill->RemainingDuration()));
-    }
-    mix(Engine::DumpJson(EnemiesJson(game.MapController())));
-    for (const auto* enemy : game.MapController().ActiveEnemies()) mix(enemy->Object().Name() + enemy->CurrentHP().ToString());
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-    return text;
-}
-
 // The profile's purse, mana and progress, the big numbers written as the game shows them.
 void AddPlayerJson(const K590::Managers::PlayerController& player, Engine::Json& summary) {
     const auto* profile = player.PlayerData();
@@ -142,7 +106,7 @@ Engine::Json SummaryJson(K590::Game& game, K590::App::SimShop& shop) {
     summary["kills"] = kills ? std::llround(kills->Count().ToFloat()) : 0;
     summary["gold"] = profile ? profile->Gold().ToString() : "0";
     AddPlayerJson(player, summary);
-    summary["enemies"] = EnemiesJson(game.MapController());
+    summary["enemies"] = K590::App::EnemiesJson(game.MapController());
     Engine::Json towers = Engine::Json::array();
     for (const auto* pedestal : game.MapController().SessionPedestals()) {
         const auto* tower = pedestal->Tower();
@@ -162,7 +126,7 @@ Engine::Json SummaryJson(K590::Game& game, K590::App::SimShop& shop) {
     summary["achievements"] = AchievementsJson(game.Achievements());
     const auto& offline = game.Manager().OfflineGold().Offer();
     summary["offlineGold"] = offline ? Engine::Json(offline->ToString()) : Engine::Json();
-    summary["stateHash"] = StateHash(game);
+    summary["stateHash"] = K590::App::StateHash(game);
     // After the hash: working out the day's offers may draw them.
     summary["offers"] = shop.OffersJson();
     summary["upgrades"] = shop.UpgradesJson();

@@ -17,7 +17,7 @@ GameWindow::GameWindow(const WindowSettings& settings, const std::string& fontFo
     io.LogFilename = nullptr;
     try {
         fonts.Load(fontFolder);
-        backend = CreateSdlBackend(settings);
+        backend = CreatePlatformBackend(settings);
     } catch (...) {
         ImGui::DestroyContext(context);
         throw;

@@ -120,5 +120,8 @@ private:
 // The SDL2 window with an SDL_Renderer. Needs a current Dear ImGui context with its fonts added.
 // Throws FrontendError when no window or renderer can be made.
 std::unique_ptr<PlatformBackend> CreateSdlBackend(const WindowSettings& settings);
+// The platform this build was made for: the SDL2 window on the desktop (SdlBackend.cpp), the page's
+// canvas with WebGL2 in the browser (WebBackend.cpp).
+std::unique_ptr<PlatformBackend> CreatePlatformBackend(const WindowSettings& settings);
 
 }  // namespace Tavrel::K590::Frontend

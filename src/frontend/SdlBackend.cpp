@@ -282,4 +282,6 @@ std::unique_ptr<PlatformBackend> CreateSdlBackend(const WindowSettings& settings
     return std::make_unique<SdlBackend>(settings);
 }
 
+std::unique_ptr<PlatformBackend> CreatePlatformBackend(const WindowSettings& settings) { return CreateSdlBackend(settings); }
+
 }  // namespace Tavrel::K590::Frontend
