@@ -189,6 +189,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "k590: the data in %s is broken; the game does not start\n", Engine::ShownName(assetsFolder).c_str());
             return 1;
         }
+        if (const auto problem = K590::App::CheckLanguage(options.language, assets); !problem.empty()) {
+            std::fprintf(stderr, "k590: %s\n", problem.c_str());
+            return 2;
+        }
         const std::string folder = options.dataDir.empty() ? K590::Persistence::DefaultSaveFolder() : options.dataDir;
         std::unique_ptr<Engine::SqliteStore> store;
         std::string storeProblem;
@@ -208,6 +212,8 @@ int main(int argc, char** argv) {
         if (!store) return ShowSaveError(window, storeProblem, options, script);
         const auto audio = K590::Frontend::OpenAudio(log);
         K590::Frontend::FrontendSettingOutputs outputs(*audio, window.Backend());
+        const std::string systemLanguage = K590::Frontend::PreferredLanguage().empty() ? K590::App::LocaleLanguage()
+                                                                                       : K590::Frontend::PreferredLanguage();
 
         const Engine::SystemDeviceClock system;
         const Engine::ShiftedDeviceClock clock(system, static_cast<std::int64_t>(options.awaySeconds * Engine::kTicksPerSecond));
@@ -231,7 +237,7 @@ int main(int argc, char** argv) {
         // An imported save ends this game without saving it, and a new one starts on the store, as at launch.
         for (bool imported = true; imported;) {
             imported = false;
-            K590::Game game({*store, clock, log, options.seed, assets, &outputs});
+            K590::Game game({*store, clock, log, options.seed, assets, &outputs, options.language, systemLanguage});
             K590::SaveTransfer transfer({*store, clock, assets, files, log, [&game] { game.Quit(); }});
             auto& scene = game.GetScene();
             const auto& cycle = scene.CreateObject("DayNightCycle").AddComponent<K590::Map::DayNightCycle>(clock);

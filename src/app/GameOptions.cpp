@@ -65,6 +65,7 @@ void DeclareOptions(CommandLine& line, GameOptions& options) {
                });
     line.Flag("--software", "draw with the software renderer", options.software);
     SeedOption(line, options.seed);
+    LanguageOption(line, options.language);
     line.Number("--away", "SECONDS", "move the device's clock on that far before start-up (offline gold)", "a number of seconds", 0.0,
                 1e9, [&options](double seconds) { options.awaySeconds = seconds; });
 }

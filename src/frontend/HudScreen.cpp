@@ -28,10 +28,10 @@ std::string HudScreen::WaveText(std::int32_t wave) {
 }
 
 HudScreen::HudScreen(const Services& services)
-    : game(services.game), manager(services.game.Manager()), audio(services.audio), fonts(services.fonts), outputs(services.outputs),
+    : game(services.game), manager(services.game.Manager()), strings(services.game.Strings()), audio(services.audio), fonts(services.fonts), outputs(services.outputs),
       dialogs(services.realClock), notices(services.realClock), saveNotices(services.realClock, 1),
       playerNotices(services.playerNotices), battlefield(services.fonts, services.textures), realClock(services.realClock),
-      settingMenu(services.game.Manager()), exitDialog(services.game.Manager(), dialogs), sound(services.audio),
+      settingMenu(services.game.Manager(), services.game.Strings()), exitDialog(services.game.Manager(), dialogs), sound(services.audio),
       resetDialog(services.game.Manager(), services.game.Player(), services.game.Time(), dialogs), insets(services.safeArea),
       platform(services.textures) {
     if (services.saveCodes != nullptr && services.clipboard != nullptr) {
@@ -95,9 +95,9 @@ void HudScreen::OnKey(const std::string& key) {
 }
 
 void HudScreen::OpenSettings() {
-    if (!dialogs.Show(SettingMenuName, {"Settings", "", 0.0f, [this] {
+    if (!dialogs.Show(SettingMenuName, {strings.Text("settings.title"), "", 0.0f, [this] {
                                             settingMenu.OnHide();
-                                            notices.Post("Settings saved");
+                                            notices.Post(strings.Text("settings.saved"));
                                         }})) {
         return;
     }
@@ -122,7 +122,7 @@ void HudScreen::Follow() {
             if (name == UI::Summon::SummonDialog::DialogName) summonMenu->Dialog().OnHide();
         });
         playerMenu = std::make_unique<UI::Player::PlayerMenu>(
-            manager, game.Player(), dialogs,
+            manager, game.Player(), dialogs, game.Strings(),
             UI::Player::PlayerMenu::EnemyCatalogue{&game.MapController().EnemyKinds(), &game.MapController().WaveTables()});
         for (std::int32_t slot = 0; slot < 3; ++slot) skillButtons.emplace_back(game.Player(), slot);
         skillSound = game.Skills().OnSound.Subscribe([this](const std::string&) { sound.PlaySound("hit"); });
@@ -221,6 +221,7 @@ void HudScreen::Draw() {
     Advance();
     const Layout at = LayOut();
     Widgets ui(fonts, targets, at.scale);
+    if (recordingTexts) ui.RecordTexts(&drawnTexts);
     const BattlefieldSnapshot field = Battlefield(at.width, at.height, at.top + at.barHeight, at.bottom - at.bottomBand);
     // The player menu and its detail dialogs cover the field: it is not drawn under them.
     if (!CoversBattlefield()) battlefield.Draw(*ImGui::GetBackgroundDrawList(), field);
@@ -400,7 +401,7 @@ void HudScreen::DrawTopBar(Widgets& ui, ImDrawList& d, const Layout& at) {
     DrawGemsAndMedals(ui, d, at);
     // What a kill pays, under the wave, once the run has started.
     if (const auto* session = manager.SessionData(); session != nullptr && session->IsStarted() && !manager.KillGold().IsZero()) {
-        ui.Label(d, "<sprite name=coin> +" + manager.KillGold().ToString() + " a kill", ImVec2(at.centerX, top + ui.S(72.0f)), 14.0f,
+        ui.Label(d, strings.Format("main.killGold", {manager.KillGold().ToString()}), ImVec2(at.centerX, top + ui.S(72.0f)), 14.0f,
                  Theme::kInkDim, false, ImVec2(0.5f, 0.0f));
     }
     if (ui.IconButton(d, "settings", ImVec2(at.right - ui.S(46.0f), top + at.barHeight * 0.5f), 28.0f, "gear",
@@ -426,7 +427,7 @@ void HudScreen::DrawGoldCounter(Widgets& ui, ImDrawList& d, const Layout& at) co
 }
 
 void HudScreen::DrawWaveLabel(Widgets& ui, ImDrawList& d, const Layout& at) const {
-    const std::string waveText = mainMenu ? mainMenu->Wave().Text() : "WAVE " + WaveText(manager.CurrentWaveIndex());
+    const std::string waveText = mainMenu ? mainMenu->Wave().Text() : strings.Format("main.wave", {WaveText(manager.CurrentWaveIndex())});
     // The label swells as a new wave begins.
     const float swell = mainMenu ? mainMenu->Wave().Scale() : 1.0f;
     ui.Label(d, waveText, ImVec2(at.centerX, at.top + ui.S(24.0f)), 30.0f * swell, Theme::kInk, true, ImVec2(0.5f, 0.0f));
@@ -465,13 +466,13 @@ void HudScreen::DrawStartButton(Widgets& ui, ImDrawList& d, const Layout& at) {
     const ImVec2 min(at.centerX - buttonWidth * 0.5f, at.bottom - at.bottomBand + ui.S(22.0f));
     const ImVec2 max(at.centerX + buttonWidth * 0.5f, min.y + ui.S(76.0f));
     const bool startable = mainMenu->IsStartInteractable();
-    if (ui.Button(d, "start", min, max, "START", {Theme::kGo, Theme::kGoDark}, startable, 34.0f)) {
+    if (ui.Button(d, "start", min, max, strings.Text("main.start"), {Theme::kGo, Theme::kGoDark}, startable, 34.0f)) {
         sound.PlaySound("start");
         mainMenu->StartSession();
-        notices.Post("Wave " + WaveText(manager.CurrentWaveIndex()) + " begins!");
+        notices.Post(strings.Format("main.waveBegins", {WaveText(manager.CurrentWaveIndex())}));
     }
     if (!startable) {
-        ui.Label(d, "Tap a pedestal to place a tower", ImVec2(at.centerX, min.y - ui.S(10.0f)), 18.0f, Theme::kInk, true,
+        ui.Label(d, strings.Text("main.placeHint"), ImVec2(at.centerX, min.y - ui.S(10.0f)), 18.0f, Theme::kInk, true,
                  ImVec2(0.5f, 1.0f));
     }
 }
@@ -489,12 +490,12 @@ void HudScreen::DrawResetButton(Widgets& ui, ImDrawList& d, const Layout& at) {
                   Theme::Fade(Theme::kGold, glow), ui.S(20.0f), 0, ui.S(4.0f));
     }
     const bool resettable = mainMenu->IsResetInteractable();
-    if (ui.Button(d, "reset", min, max, "RESET", {Theme::kDanger, IM_COL32(150, 30, 30, 255)}, resettable, 24.0f)) {
+    if (ui.Button(d, "reset", min, max, strings.Text("main.reset"), {Theme::kDanger, IM_COL32(150, 30, 30, 255)}, resettable, 24.0f)) {
         sound.PlaySound("tap");
         mainMenu->ResetSession();
     }
     if (!resettable) {
-        ui.Label(d, "from wave " + std::to_string(Data::SessionData::ResetCap), ImVec2((min.x + max.x) * 0.5f, min.y - ui.S(4.0f)), 14.0f,
+        ui.Label(d, strings.Format("main.resetFrom", {std::to_string(Data::SessionData::ResetCap)}), ImVec2((min.x + max.x) * 0.5f, min.y - ui.S(4.0f)), 14.0f,
                  Theme::kInkDim, false, ImVec2(0.5f, 1.0f));
     }
 }
@@ -562,7 +563,7 @@ void HudScreen::DrawSaveNotice(Widgets& ui, ImDrawList& d, const Layout& at) {
     std::string text;
     for (const char c : notice.text) text += c == '<' ? std::string("\u2039") : std::string(1, c);
     const std::size_t waiting = playerNotices != nullptr ? playerNotices->Waiting() : 0;
-    const std::string title = waiting == 0 ? "Your save" : "Your save (" + std::to_string(waiting) + " more)";
+    const std::string title = waiting == 0 ? strings.Text("save.noticeTitle") : strings.Format("save.noticeTitleMore", {std::to_string(waiting)});
 
     const float margin = ui.S(14.0f);
     const float padding = ui.S(14.0f);
@@ -593,6 +594,7 @@ void HudScreen::DrawNotices(Widgets& ui, ImDrawList& d, const Layout& at) {
         style.size = ui.S(20.0f);
         style.bold = true;
         const auto runs = Tavrel::Engine::ParseRichText(it->text);
+        if (recordingTexts) drawnTexts.insert(it->text);
         const ImVec2 size = MeasureRichText(fonts, runs, style);
         const ImVec2 min(at.centerX - size.x * 0.5f - ui.S(18.0f), noticeY - size.y - ui.S(14.0f));
         const ImVec2 max(at.centerX + size.x * 0.5f + ui.S(18.0f), noticeY);

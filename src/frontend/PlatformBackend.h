@@ -120,5 +120,8 @@ private:
 // The SDL2 window with an SDL_Renderer. Needs a current Dear ImGui context with its fonts added.
 // Throws FrontendError when no window or renderer can be made.
 std::unique_ptr<PlatformBackend> CreateSdlBackend(const WindowSettings& settings);
+// The language of the first of the system's preferred locales as SDL reports them ("vi"); empty
+// when it reports none.
+std::string PreferredLanguage();
 
 }  // namespace Tavrel::K590::Frontend

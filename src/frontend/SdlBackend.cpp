@@ -2,6 +2,8 @@
 // lives in this file.
 #include "frontend/PlatformBackend.h"
 
+#include "engine/text/StringTable.h"
+
 #include <SDL.h>
 #include <imgui.h>
 #include <imgui_impl_sdl.h>
@@ -280,6 +282,18 @@ private:
 
 std::unique_ptr<PlatformBackend> CreateSdlBackend(const WindowSettings& settings) {
     return std::make_unique<SdlBackend>(settings);
+}
+
+}  // namespace Tavrel::K590::Frontend
+
+namespace Tavrel::K590::Frontend {
+
+std::string PreferredLanguage() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (locales == nullptr) return {};
+    std::string language = locales[0].language != nullptr ? Tavrel::Engine::LanguageOfLocale(locales[0].language) : std::string();
+    SDL_free(locales);
+    return language;
 }
 
 }  // namespace Tavrel::K590::Frontend

@@ -62,6 +62,7 @@ GameAssets LoadGameAssets(const Tavrel::Engine::AssetSource& source, Data::Asset
     assets.summon = Data::Summon::LoadSummonCatalogue(source, assets.tower.towersDataBank, report);
     assets.shop = Data::Shop::LoadShopCatalogue(source, assets.tower.towersDataBank, assets.boosters, report);
     assets.achievements = Data::Achievements::LoadAchievements(source, report);
+    assets.strings = Data::Text::LoadStringTables(source, report);
     return assets;
 }
 

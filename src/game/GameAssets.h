@@ -11,6 +11,7 @@
 #include "game/data/enemy/EnemyAssets.h"
 #include "game/data/shop/ShopCatalogue.h"
 #include "game/data/summon/SummonCatalogue.h"
+#include "game/data/text/StringTables.h"
 #include "game/data/tower/TowerAssets.h"
 #include "game/player/PlayerSettings.h"
 #include "game/skills/enemies/EnemySkillCatalogue.h"
@@ -48,6 +49,8 @@ struct GameAssets {
     Data::Shop::ShopCatalogue shop;
     // The achievements, in the order the menu lists them.
     std::vector<Data::Achievements::AchievementData> achievements;
+    // The texts the player reads, one table a language (strings/*.json).
+    Data::Text::LanguageTables strings;
 };
 
 // The tower data with the skill catalogue its kinds name, read first; problems go to `report`.

@@ -10,6 +10,7 @@
 #include "game/ui/player/PlayerMenu.h"
 #include "game/ui/tower/TowerViews.h"
 #include "support/ShippedAssets.h"
+#include "support/ShippedStrings.h"
 #include "support/TestClock.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ protected:
         game = std::make_unique<K590::Game>(K590::Game::Services{store, clock, log, 5, K590Test::ShippedAssets()});
         game->Frame();
         menu = std::make_unique<PlayerMenu>(
-            game->Manager(), game->Player(), dialogs,
+            game->Manager(), game->Player(), dialogs, K590Test::ShippedStrings(),
             PlayerMenu::EnemyCatalogue{&game->MapController().EnemyKinds(), &game->MapController().WaveTables()});
         menu->Open();
     }
@@ -285,7 +286,7 @@ TEST_F(ArmoryTest, TheDetailShowsTheStatisticsTheSkillEveryRankBonusAndTheGrade)
     // Every bonus is listed, the last ones too, in the kind's order.
     ASSERT_EQ(detail.RankBonuses().size(), tower->Enhancements().size());
     EXPECT_EQ(detail.RankBonuses().back().rankText, std::to_string(tower->Enhancements().back().Rank()));
-    EXPECT_EQ(detail.RankBonuses().front().bonusText, tower->Enhancements().front().Description());
+    EXPECT_EQ(detail.RankBonuses().front().bonusText, tower->Enhancements().front().Description(K590Test::ShippedStrings()));
     const struct Case {
         int grade;
         const char* text;
