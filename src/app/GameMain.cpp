@@ -40,8 +40,8 @@ using namespace Tavrel;
 namespace {
 
 // What the main screen showed last, for tests and scripts: the counters and the player level, the
-// wave label, the start button, the boost indicators, the tower list's cells and the overlay's
-// device facts.
+// wave label, the start button, the boost indicators, the tower list's cells, the overlay's device
+// facts and every text drawn.
 bool WriteScreenState(const K590::Frontend::HudScreen& screen, const std::string& file) {
     Engine::Json state = Engine::Json::object();
     if (const auto* menu = screen.MainScreen()) {
@@ -113,6 +113,10 @@ bool WriteScreenState(const K590::Frontend::HudScreen& screen, const std::string
                            {"height", target.max.y - target.min.y}, {"blocked", target.blocked}});
     }
     state["tapTargets"] = targets;
+    // Every text the screens drew, each once: the language checks read them.
+    Engine::Json drawn = Engine::Json::array();
+    for (const auto& text : screen.DrawnTexts()) drawn.push_back(text);
+    state["drawnTexts"] = std::move(drawn);
     state["saveError"] = false;
     std::ofstream out(file, std::ios::binary);
     out << Engine::DumpJson(state) << "\n";
@@ -244,6 +248,7 @@ int main(int argc, char** argv) {
             K590::Frontend::HudScreen screen({game, scene.Clocks().Real(), *audio, window.Fonts(), outputs, &window.Backend(),
                                               SafeArea(options), &playerNotices, &transfer, &clipboard});
             screen.StartMusic();
+            if (!options.stateFile.empty()) screen.RecordDrawnTexts();
             K590::Frontend::BackgroundPause background(game);
 
             for (++frame;; ++frame) {

@@ -32,7 +32,7 @@ HudScreen::HudScreen(const Services& services)
       dialogs(services.realClock), notices(services.realClock), saveNotices(services.realClock, 1),
       playerNotices(services.playerNotices), battlefield(services.fonts, services.textures), realClock(services.realClock),
       settingMenu(services.game.Manager(), services.game.Strings()), exitDialog(services.game.Manager(), dialogs), sound(services.audio),
-      resetDialog(services.game.Manager(), services.game.Player(), services.game.Time(), dialogs), insets(services.safeArea),
+      resetDialog(services.game.Manager(), services.game.Player(), services.game.Time(), dialogs, services.game.Strings()), insets(services.safeArea),
       platform(services.textures) {
     if (services.saveCodes != nullptr && services.clipboard != nullptr) {
         saveCodeDialog = std::make_unique<UI::Setting::SaveCodeDialog>(*services.saveCodes, *services.clipboard, dialogs);
@@ -104,6 +104,21 @@ void HudScreen::OpenSettings() {
     settingMenu.OnShow();
 }
 
+// The formats the view-models fill, from the language shown; again whenever it changes.
+void HudScreen::ApplyLanguage() {
+    appliedLanguage = strings.Language();
+    const std::string& level = strings.Text("tower.level");
+    mainMenu->levelFormat = level;
+    towerList->levelFormat = level;
+    towerViews->Detail().levelFormat = level;
+    towerViews->Evolve().levelFormat = level;
+    summonMenu->Dialog().levelFormat = level;
+    mainMenu->GoldDialog().title = strings.Text("bonus.goldTitle");
+    mainMenu->GoldDialog().message = strings.Text("bonus.goldMessage");
+    mainMenu->GemDialog().title = strings.Text("bonus.gemTitle");
+    mainMenu->GemDialog().message = strings.Text("bonus.gemMessage");
+}
+
 void HudScreen::Follow() {
     const auto* session = manager.SessionData();
     if (session == nullptr) return;
@@ -114,7 +129,7 @@ void HudScreen::Follow() {
         // Tripling a boost for a watched video goes through the same broker as the bonuses.
         boostDialogs->SetAdvertisementBroker(&game.Ads());
         manager.AirDrops().SetBoostDialogs(boostDialogs.get());
-        towerViews = std::make_unique<UI::Tower::TowerViews>(manager, game.Player(), dialogs);
+        towerViews = std::make_unique<UI::Tower::TowerViews>(manager, game.Player(), dialogs, game.Strings());
         summonMenu = std::make_unique<UI::Summon::SummonMenu>(
             UI::Summon::SummonMenu::Services{manager, game.Player(), game.Ads(), dialogs, game.SummonPacks()});
         summonHidden = dialogs.OnHidden.Subscribe([this](const std::string& name) {
@@ -127,6 +142,7 @@ void HudScreen::Follow() {
         for (std::int32_t slot = 0; slot < 3; ++slot) skillButtons.emplace_back(game.Player(), slot);
         skillSound = game.Skills().OnSound.Subscribe([this](const std::string&) { sound.PlaySound("hit"); });
     }
+    if (appliedLanguage != strings.Language()) ApplyLanguage();
     FollowAchievements(session != followedSession);
     FollowShop();
     if (session == followedSession) return;

@@ -309,6 +309,7 @@ private:
     BattleEffects effects;
     bool fieldMoves = false;
     bool recordingTexts = false;
+    std::string appliedLanguage;
     std::set<std::string> drawnTexts;
     // 0 hides the overlay, 1 shows the frame rate and memory, 2 the device's facts as well.
     int overlayStage = 0;
@@ -323,6 +324,7 @@ private:
     // What tells the device's facts; may be null.
     PlatformBackend* platform = nullptr;
 
+    void ApplyLanguage();
     // ---- the tower views (HudScreenTowerDetail.cpp) ----
     // Moves the evolve dialog's animation on.
     void FollowTowerViews(float seconds);

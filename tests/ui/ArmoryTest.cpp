@@ -220,7 +220,7 @@ TEST_F(ArmoryTest, AnItemsAndTheDetailsLabelStateAndChargeAgreeAtEveryStep) {
 }
 
 TEST_F(ArmoryTest, ALevelBoughtInTheArmoryShowsOnTheBattlefieldAtOnceOrWhenPlaced) {
-    K590::UI::Tower::TowerViews views(game->Manager(), game->Player(), dialogs);
+    K590::UI::Tower::TowerViews views(game->Manager(), game->Player(), dialogs, K590Test::ShippedStrings());
     auto& manager = game->Manager();
     auto* pedestal = game->MapController().SessionPedestals().at(0);
     auto* gun = game->Player().Towers()["Gattling Gun"];
@@ -352,7 +352,7 @@ TEST(EnemySkillRows, NineTablesScrollAndEightDoNot) {
         std::vector<K590::Data::Enemy::SkillConfiguration> tables;
         for (int i = 0; i < count; ++i) tables.emplace_back(i * 10 + 1, i * 10 + 10, 0.1f, std::vector<const K590::Data::Enemy::SkillConfiguration::EnemySkill*>{});
         waves.SetBossEnemySkills(tables);
-        K590::UI::Player::EnemyInfo::EnemyDetailDialog detail(&waves, dialogs);
+        K590::UI::Player::EnemyInfo::EnemyDetailDialog detail(&waves, dialogs, K590Test::ShippedStrings());
         detail.Initialize(&kind, true);
         EXPECT_EQ(detail.IsSkillTableScrollable(), count == 9);
         EXPECT_EQ(detail.SkillRows().back().waveText, std::to_string((count - 1) * 10 + 1) + "+");

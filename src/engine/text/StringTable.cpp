@@ -43,6 +43,16 @@ const std::string& StringTable::Text(std::string_view key) const {
     return *reported.find(key);
 }
 
+const std::string* StringTable::Find(std::string_view key) const {
+    for (const std::string_view code : {std::string_view(language), std::string_view(kDefaultLanguage)}) {
+        const auto table = languages.find(code);
+        if (table == languages.end()) continue;
+        const auto found = table->second.find(key);
+        if (found != table->second.end()) return &found->second;
+    }
+    return nullptr;
+}
+
 std::string StringTable::Format(std::string_view key, const std::vector<std::string>& values) const {
     return FillPlaceholders(Text(key), values);
 }

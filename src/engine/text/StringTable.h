@@ -31,6 +31,9 @@ public:
     void SetLanguage(std::string_view code);
 
     const std::string& Text(std::string_view key) const;
+    // The text of `key` in the shown table, else in the default one; none when no table has it
+    // (the authored text of the data then stands). Nothing is logged.
+    const std::string* Find(std::string_view key) const;
     // The text of `key` with "{n}" replaced by values[n].
     std::string Format(std::string_view key, const std::vector<std::string>& values) const;
 

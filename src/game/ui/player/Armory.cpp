@@ -215,11 +215,11 @@ void ArmoryDetailDialog::Initialize(TowerData* shownTower) {
     ShowLevel();
     ShowGrade();
     ShowStatistics();
-    typeText = FillFormat(strings.Text(kTypeFormat), tower->DisplayTypes());
+    typeText = FillFormat(strings.Text(kTypeFormat), Tower::ShownTypes(*tower, strings));
     ShowUpgradePrice();
     ShowEnhancePrice();
     towerSkill.Reset();
-    towerSkill.Initialize(tower->SkillInstance());
+    towerSkill.Initialize(tower->SkillInstance(), strings);
     ShowRankBonuses();
     ShowKindModel(model, modelSerial, *tower->BaseData(), tower->Grade(), false);
     listeners += tower->OnAttackIntervalChanged.Subscribe([this] { ShowStatistics(); });

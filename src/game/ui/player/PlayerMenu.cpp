@@ -86,7 +86,7 @@ PlayerMenu::PlayerMenu(Managers::GameManager& manager, Managers::PlayerControlle
       statistics(manager, player, strings),
       enemyCatalogue(enemyCatalogue),
       armoryDetail(manager, player, dialogs, strings),
-      enemyDetail(enemyCatalogue.waves, dialogs) {
+      enemyDetail(enemyCatalogue.waves, dialogs, strings) {
     for (std::int32_t index = 0; index < 3; ++index) slots.emplace_back(player, index, strings);
 }
 
@@ -177,7 +177,12 @@ std::string PlayerMenu::GroupTitleAt(std::int32_t index) const {
     const auto& tables = player.Modifiers().Tables();
     const auto owned = static_cast<std::int32_t>(player.Towers().RarityTowers(rarity).size());
     const std::int32_t total = tables.towersDataBank ? static_cast<std::int32_t>(tables.towersDataBank->Towers(rarity).size()) : 0;
-    return tables.towerRarityColors ? tables.towerRarityColors->ConstructGroupTitle(rarity, owned, total) : std::string();
+    std::string text = tables.towerRarityColors ? tables.towerRarityColors->ConstructGroupTitle(rarity, owned, total) : std::string();
+    // The rarity's name in the language shown, where the tables have it.
+    const std::string name = Data::Tower::TowerRarityName(rarity);
+    const std::string* shown = strings.Find("rarity." + name);
+    if (const auto at = text.find(">" + name + " "); shown != nullptr && at != std::string::npos) text.replace(at + 1, name.size(), *shown);
+    return text;
 }
 
 Armory::ArmoryTowerGroup& PlayerMenu::ArmoryGroupAt(std::int32_t index) {

@@ -42,6 +42,9 @@ public:
 
     Managers::GameManager& Manager() { return manager; }
 
+    // The level text of the cells, in the language shown.
+    std::string levelFormat = "Lv {0}";
+
 private:
     Managers::GameManager& manager;
     Managers::PlayerController& player;
