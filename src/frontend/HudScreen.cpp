@@ -56,7 +56,7 @@ HudScreen::HudScreen(const Services& services)
     bossAlert = game.MapController().OnBossAlert.Subscribe([this](bool play) { sound.PlayBossAlert(play); });
     // A reset rebuilds the profile's towers: the list starts again on them and the screen follows the new run.
     gameReset = manager.OnGameReset.Subscribe([this] {
-        towerList = std::make_unique<UI::Tower::TowerList>(manager, game.Player(), dialogs);
+        towerList = std::make_unique<UI::Tower::TowerList>(manager, game.Player(), dialogs, game.Strings());
         hitPointBars.clear();
         followedSession = nullptr;
     });
@@ -124,7 +124,7 @@ void HudScreen::Follow() {
     if (session == nullptr) return;
     if (!mainMenu) {
         mainMenu = std::make_unique<UI::Main::MainMenu>(manager, game.Player(), dialogs);
-        towerList = std::make_unique<UI::Tower::TowerList>(manager, game.Player(), dialogs);
+        towerList = std::make_unique<UI::Tower::TowerList>(manager, game.Player(), dialogs, game.Strings());
         boostDialogs = std::make_unique<UI::Main::BoostDialogs>(manager, game.Player(), dialogs);
         // Tripling a boost for a watched video goes through the same broker as the bonuses.
         boostDialogs->SetAdvertisementBroker(&game.Ads());

@@ -228,7 +228,7 @@ std::set<std::string> VietnameseWords(const std::string& assets) {
 // summon packs' prices, the tower list's cells, the offline gold's message). Take one out once its
 // texts come from the tables.
 const std::set<std::string> kNotYetInTheTables = {
-    "tower list", "save code dialog", "player menu", "player menu, armory tab", "armory detail", "player menu, enemies tab",
+    "save code dialog", "player menu", "player menu, armory tab", "armory detail", "player menu, enemies tab",
     "enemy detail", "summon menu", "summon confirmation", "summon reveal", "achievement menu", "shop", "offline gold dialog"};
 
 // Shown in Vietnamese, a screen draws no word that is neither Vietnamese nor a name: a text left in
