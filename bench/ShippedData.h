@@ -22,6 +22,9 @@ public:
     void Replace(std::string relativePath, std::string text);
     std::optional<std::string> ReadText(std::string_view relativePath) const override;
     std::string Describe(std::string_view relativePath) const override;
+    std::vector<std::string> ListFiles(std::string_view relativeFolder, std::string_view extension) const override {
+        return folder.ListFiles(relativeFolder, extension);
+    }
 
 private:
     Engine::DirectoryAssetSource folder;

@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetSource.h"
 #include "engine/core/ShownName.h"
+#include "engine/text/StringTable.h"
 
 #include <CLI/CLI.hpp>
 
@@ -171,6 +172,26 @@ std::string CommandLine::Usage() const { return app->help(); }
 void DataDirOption(CommandLine& line, std::string& dataDir) {
     line.Text("--data-dir", "DIR", "the folder of the store (default: $XDG_DATA_HOME/k590 or ~/.local/share/k590)", dataDir,
               "a folder");
+}
+
+void LanguageOption(CommandLine& line, std::string& language) {
+    line.Text("--language", "CODE", "show the game's texts in this language (en, vi, ...; default: the settings', else the system's)",
+              language, "a language code");
+}
+
+std::string LocaleLanguage() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') return Engine::LanguageOfLocale(value);
+    }
+    return {};
+}
+
+std::string CheckLanguage(const std::string& language, const GameAssets& assets) {
+    if (language.empty() || assets.strings.count(language) > 0) return {};
+    std::vector<std::string> codes;
+    for (const auto& [code, table] : assets.strings) codes.push_back(code);
+    return "--language: unknown language \"" + language + "\"; known: " + Engine::JoinCodes(codes);
 }
 
 void SeedOption(CommandLine& line, std::uint64_t& seed) {

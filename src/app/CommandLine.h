@@ -59,6 +59,14 @@ private:
 // The options both runners declare alike.
 void DataDirOption(CommandLine& line, std::string& dataDir);
 void SeedOption(CommandLine& line, std::uint64_t& seed);
+void LanguageOption(CommandLine& line, std::string& language);
+
+// The language of the desktop's locale: the first of LC_ALL, LC_MESSAGES and LANG that is set and
+// not empty ("vi_VN.UTF-8" gives "vi"); empty when none names one.
+std::string LocaleLanguage();
+// Empty when `language` (from --language) is empty or a code of the data's tables, else the message
+// naming the known codes.
+std::string CheckLanguage(const std::string& language, const GameAssets& assets);
 
 // True, with `value` set, when `text` is a whole number from `min` to `max` in decimal digits (a "-"
 // in front allowed) and nothing else: no spaces, "+", "0x10" or "1e3".

@@ -41,8 +41,8 @@ using namespace Tavrel;
 namespace {
 
 // What the main screen showed last, for tests and scripts: the counters and the player level, the
-// wave label, the start button, the boost indicators, the tower list's cells and the overlay's
-// device facts.
+// wave label, the start button, the boost indicators, the tower list's cells, the overlay's device
+// facts and every text drawn.
 bool WriteScreenState(const K590::Frontend::HudScreen& screen, const std::string& stateHash, const std::string& file) {
     Engine::Json state = Engine::Json::object();
     // The game's state as k590-sim hashes it, at the end of the last frame.
@@ -121,6 +121,10 @@ bool WriteScreenState(const K590::Frontend::HudScreen& screen, const std::string
     const bool hinted = tutorial != nullptr && screen.TutorialHole().has_value();
     state["tutorialTarget"] = hinted ? tutorial->Target() : "";
     state["tutorialHint"] = hinted ? tutorial->Hint() : "";
+    // Every text the screens drew, each once: the language checks read them.
+    Engine::Json drawn = Engine::Json::array();
+    for (const auto& text : screen.DrawnTexts()) drawn.push_back(text);
+    state["drawnTexts"] = std::move(drawn);
     state["saveError"] = false;
     std::ofstream out(file, std::ios::binary);
     out << Engine::DumpJson(state) << "\n";
@@ -197,6 +201,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "k590: the data in %s is broken; the game does not start\n", Engine::ShownName(assetsFolder).c_str());
             return 1;
         }
+        if (const auto problem = K590::App::CheckLanguage(options.language, assets); !problem.empty()) {
+            std::fprintf(stderr, "k590: %s\n", problem.c_str());
+            return 2;
+        }
         const std::string folder = options.dataDir.empty() ? K590::Persistence::DefaultSaveFolder() : options.dataDir;
         std::unique_ptr<Engine::SqliteStore> store;
         std::string storeProblem;
@@ -216,6 +224,8 @@ int main(int argc, char** argv) {
         if (!store) return ShowSaveError(window, storeProblem, options, script);
         const auto audio = K590::Frontend::OpenAudio(log);
         K590::Frontend::FrontendSettingOutputs outputs(*audio, window.Backend());
+        const std::string systemLanguage = K590::Frontend::PreferredLanguage().empty() ? K590::App::LocaleLanguage()
+                                                                                       : K590::Frontend::PreferredLanguage();
 
         const Engine::SystemDeviceClock system;
         const Engine::ShiftedDeviceClock clock(system, static_cast<std::int64_t>(options.awaySeconds * Engine::kTicksPerSecond));
@@ -239,13 +249,14 @@ int main(int argc, char** argv) {
         // An imported save ends this game without saving it, and a new one starts on the store, as at launch.
         for (bool imported = true; imported;) {
             imported = false;
-            K590::Game game({*store, clock, log, options.seed, assets, &outputs});
+            K590::Game game({*store, clock, log, options.seed, assets, &outputs, options.language, systemLanguage});
             K590::SaveTransfer transfer({*store, clock, assets, files, log, [&game] { game.Quit(); }});
             auto& scene = game.GetScene();
             const auto& cycle = scene.CreateObject("DayNightCycle").AddComponent<K590::Map::DayNightCycle>(clock);
             K590::Frontend::HudScreen screen({game, scene.Clocks().Real(), *audio, window.Fonts(), outputs, &window.Backend(),
                                               SafeArea(options), &playerNotices, &transfer, &clipboard, !options.noHints});
             screen.StartMusic();
+            if (!options.stateFile.empty()) screen.RecordDrawnTexts();
             K590::Frontend::BackgroundPause background(game);
 
             for (++frame;; ++frame) {

@@ -66,6 +66,7 @@ void DeclareOptions(CommandLine& line, GameOptions& options) {
     line.Flag("--software", "draw with the software renderer", options.software);
     line.Flag("--no-hints", "leave out the tutorial's hints (a new player plays without them)", options.noHints);
     SeedOption(line, options.seed);
+    LanguageOption(line, options.language);
     line.Number("--away", "SECONDS", "move the device's clock on that far before start-up (offline gold)", "a number of seconds", 0.0,
                 1e9, [&options](double seconds) { options.awaySeconds = seconds; });
 }

@@ -32,6 +32,8 @@ struct GameOptions {
     int width = 540;
     int height = 960;
     std::uint64_t seed = 1;
+    // The language of the texts (--language); empty: the settings' or the system's.
+    std::string language;
     // Seconds the device's clock moves on before start-up, as after a night away.
     double awaySeconds = 0.0;
     // A phone's notch and rounded corners, as the pixels they cover at the top, right, bottom and

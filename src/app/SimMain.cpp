@@ -221,6 +221,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "k590-sim: the data in %s is broken; the game does not start\n", Engine::ShownName(assetsFolder).c_str());
             return 1;
         }
+        if (const auto problem = K590::App::CheckLanguage(options.language, assets); !problem.empty()) {
+            std::fprintf(stderr, "k590-sim: %s\n", problem.c_str());
+            return 2;
+        }
         const std::string folder = options.dataDir.empty() ? K590::Persistence::DefaultSaveFolder() : options.dataDir;
         auto store = K590::Persistence::OpenSaveStore(folder, log);
         const Engine::SystemDeviceClock system;
@@ -237,7 +241,7 @@ int main(int argc, char** argv) {
             }
         }
         K590::Managers::RecordedSettingOutputs outputs;
-        K590::Game game({*store, clock, log, options.seed, assets, &outputs});
+        K590::Game game({*store, clock, log, options.seed, assets, &outputs, options.language, K590::App::LocaleLanguage()});
         InstantVideo video;
         game.Ads().SetFirstService(&video);
         game.Frame();

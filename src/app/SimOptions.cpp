@@ -17,6 +17,7 @@ void DeclareOptions(CommandLine& line, SimOptions& options) {
                std::numeric_limits<std::int32_t>::max(), [&options](long long wave) { options.goToWave = static_cast<std::int32_t>(wave); });
     line.Flag("--start", "start the run and save", options.start);
     SeedOption(line, options.seed);
+    LanguageOption(line, options.language);
     line.Number("--seconds", "N", "run the game for N game seconds after start-up", "a number of game seconds", 0.0, 1e9,
                 [&options](double seconds) { options.seconds = seconds; });
     line.Number("--away", "SECONDS", "move the device's clock on that far before start-up (offline gold)", "a number of seconds", 0.0,

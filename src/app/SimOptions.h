@@ -24,6 +24,8 @@ struct SimOptions {
     bool help = false;
     std::string dataDir;
     std::uint64_t seed = 1;
+    // The language of the texts (--language); empty: the settings' or the system's.
+    std::string language;
     std::optional<std::int32_t> goToWave;
     bool start = false;
     // The data folder to play with, and one to check without playing.

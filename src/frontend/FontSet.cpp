@@ -1,5 +1,5 @@
 // Loads the DejaVu fonts into Dear ImGui's atlas at the baked sizes (a missing file names the Debian
-// package to install) and picks the nearest baked size for a request.
+// package to install), with the Vietnamese letters, and picks the nearest baked size for a request.
 #include "frontend/FontSet.h"
 
 #include "frontend/PlatformBackend.h"
@@ -39,11 +39,13 @@ void FontSet::Load(const std::string& folder) {
     ImFontConfig config;
     config.OversampleH = 2;
     config.OversampleV = 1;
+    // Latin-1 and the Vietnamese letters, so every table's texts have their glyphs.
+    const ImWchar* ranges = atlas.GetGlyphRangesVietnamese();
     for (std::size_t i = 0; i < kRegularSizes.size(); ++i) {
-        regular[i] = atlas.AddFontFromFileTTF(regularPath.c_str(), kRegularSizes[i], &config);
+        regular[i] = atlas.AddFontFromFileTTF(regularPath.c_str(), kRegularSizes[i], &config, ranges);
     }
     for (std::size_t i = 0; i < kBoldSizes.size(); ++i) {
-        bold[i] = atlas.AddFontFromFileTTF(boldPath.c_str(), kBoldSizes[i], &config);
+        bold[i] = atlas.AddFontFromFileTTF(boldPath.c_str(), kBoldSizes[i], &config, ranges);
     }
     for (ImFont* font : regular) {
         if (font == nullptr) throw FrontendError("cannot read the font \"" + regularPath + "\"");

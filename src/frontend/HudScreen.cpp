@@ -29,11 +29,11 @@ std::string HudScreen::WaveText(std::int32_t wave) {
 }
 
 HudScreen::HudScreen(const Services& services)
-    : game(services.game), manager(services.game.Manager()), audio(services.audio), fonts(services.fonts), outputs(services.outputs),
+    : game(services.game), manager(services.game.Manager()), strings(services.game.Strings()), audio(services.audio), fonts(services.fonts), outputs(services.outputs),
       dialogs(services.realClock), notices(services.realClock), saveNotices(services.realClock, 1),
       playerNotices(services.playerNotices), battlefield(services.fonts, services.textures), realClock(services.realClock),
-      settingMenu(services.game.Manager()), exitDialog(services.game.Manager(), dialogs), sound(services.audio),
-      resetDialog(services.game.Manager(), services.game.Player(), services.game.Time(), dialogs), insets(services.safeArea),
+      settingMenu(services.game.Manager(), services.game.Strings()), exitDialog(services.game.Manager(), dialogs), sound(services.audio),
+      resetDialog(services.game.Manager(), services.game.Player(), services.game.Time(), dialogs, services.game.Strings()), insets(services.safeArea),
       platform(services.textures), tutorialHints(services.tutorialHints) {
     if (services.saveCodes != nullptr && services.clipboard != nullptr) {
         saveCodeDialog = std::make_unique<UI::Setting::SaveCodeDialog>(*services.saveCodes, *services.clipboard, dialogs);
@@ -57,7 +57,7 @@ HudScreen::HudScreen(const Services& services)
     bossAlert = game.MapController().OnBossAlert.Subscribe([this](bool play) { sound.PlayBossAlert(play); });
     // A reset rebuilds the profile's towers: the list starts again on them and the screen follows the new run.
     gameReset = manager.OnGameReset.Subscribe([this] {
-        towerList = std::make_unique<UI::Tower::TowerList>(manager, game.Player(), dialogs);
+        towerList = std::make_unique<UI::Tower::TowerList>(manager, game.Player(), dialogs, game.Strings());
         hitPointBars.clear();
         followedSession = nullptr;
     });
@@ -98,13 +98,28 @@ void HudScreen::OnKey(const std::string& key) {
 }
 
 void HudScreen::OpenSettings() {
-    if (!dialogs.Show(SettingMenuName, {"Settings", "", 0.0f, [this] {
+    if (!dialogs.Show(SettingMenuName, {strings.Text("settings.title"), "", 0.0f, [this] {
                                             settingMenu.OnHide();
-                                            notices.Post("Settings saved");
+                                            notices.Post(strings.Text("settings.saved"));
                                         }})) {
         return;
     }
     settingMenu.OnShow();
+}
+
+// The formats the view-models fill, from the language shown; again whenever it changes.
+void HudScreen::ApplyLanguage() {
+    appliedLanguage = strings.Language();
+    const std::string& level = strings.Text("tower.level");
+    mainMenu->levelFormat = level;
+    towerList->levelFormat = level;
+    towerViews->Detail().levelFormat = level;
+    towerViews->Evolve().levelFormat = level;
+    summonMenu->Dialog().levelFormat = level;
+    mainMenu->GoldDialog().title = strings.Text("bonus.goldTitle");
+    mainMenu->GoldDialog().message = strings.Text("bonus.goldMessage");
+    mainMenu->GemDialog().title = strings.Text("bonus.gemTitle");
+    mainMenu->GemDialog().message = strings.Text("bonus.gemMessage");
 }
 
 void HudScreen::Follow() {
@@ -112,12 +127,12 @@ void HudScreen::Follow() {
     if (session == nullptr) return;
     if (!mainMenu) {
         mainMenu = std::make_unique<UI::Main::MainMenu>(manager, game.Player(), dialogs);
-        towerList = std::make_unique<UI::Tower::TowerList>(manager, game.Player(), dialogs);
+        towerList = std::make_unique<UI::Tower::TowerList>(manager, game.Player(), dialogs, game.Strings());
         boostDialogs = std::make_unique<UI::Main::BoostDialogs>(manager, game.Player(), dialogs);
         // Tripling a boost for a watched video goes through the same broker as the bonuses.
         boostDialogs->SetAdvertisementBroker(&game.Ads());
         manager.AirDrops().SetBoostDialogs(boostDialogs.get());
-        towerViews = std::make_unique<UI::Tower::TowerViews>(manager, game.Player(), dialogs);
+        towerViews = std::make_unique<UI::Tower::TowerViews>(manager, game.Player(), dialogs, game.Strings());
         summonMenu = std::make_unique<UI::Summon::SummonMenu>(
             UI::Summon::SummonMenu::Services{manager, game.Player(), game.Ads(), dialogs, game.SummonPacks()});
         summonHidden = dialogs.OnHidden.Subscribe([this](const std::string& name) {
@@ -125,11 +140,12 @@ void HudScreen::Follow() {
             if (name == UI::Summon::SummonDialog::DialogName) summonMenu->Dialog().OnHide();
         });
         playerMenu = std::make_unique<UI::Player::PlayerMenu>(
-            manager, game.Player(), dialogs,
+            manager, game.Player(), dialogs, game.Strings(),
             UI::Player::PlayerMenu::EnemyCatalogue{&game.MapController().EnemyKinds(), &game.MapController().WaveTables()});
         for (std::int32_t slot = 0; slot < 3; ++slot) skillButtons.emplace_back(game.Player(), slot);
         skillSound = game.Skills().OnSound.Subscribe([this](const std::string&) { sound.PlaySound("hit"); });
     }
+    if (appliedLanguage != strings.Language()) ApplyLanguage();
     FollowAchievements(session != followedSession);
     FollowShop();
     if (session == followedSession) return;
@@ -225,6 +241,7 @@ void HudScreen::Draw() {
     Advance();
     const Layout at = LayOut();
     Widgets ui(fonts, targets, at.scale);
+    if (recordingTexts) ui.RecordTexts(&drawnTexts);
     const BattlefieldSnapshot field = Battlefield(at.width, at.height, at.top + at.barHeight, at.bottom - at.bottomBand);
     // The player menu and its detail dialogs cover the field: it is not drawn under them.
     if (!CoversBattlefield()) battlefield.Draw(*ImGui::GetBackgroundDrawList(), field);
@@ -438,7 +455,7 @@ void HudScreen::DrawTopBar(Widgets& ui, ImDrawList& d, const Layout& at) {
     DrawGemsAndMedals(ui, d, at);
     // What a kill pays, under the wave, once the run has started.
     if (const auto* session = manager.SessionData(); session != nullptr && session->IsStarted() && !manager.KillGold().IsZero()) {
-        ui.Label(d, "<sprite name=coin> +" + manager.KillGold().ToString() + " a kill", ImVec2(at.centerX, top + ui.S(72.0f)), 14.0f,
+        ui.Label(d, strings.Format("main.killGold", {manager.KillGold().ToString()}), ImVec2(at.centerX, top + ui.S(72.0f)), 14.0f,
                  Theme::kInkDim, false, ImVec2(0.5f, 0.0f));
     }
     if (ui.IconButton(d, "settings", ImVec2(at.right - ui.S(46.0f), top + at.barHeight * 0.5f), 28.0f, "gear",
@@ -464,7 +481,7 @@ void HudScreen::DrawGoldCounter(Widgets& ui, ImDrawList& d, const Layout& at) co
 }
 
 void HudScreen::DrawWaveLabel(Widgets& ui, ImDrawList& d, const Layout& at) const {
-    const std::string waveText = mainMenu ? mainMenu->Wave().Text() : "WAVE " + WaveText(manager.CurrentWaveIndex());
+    const std::string waveText = mainMenu ? mainMenu->Wave().Text() : strings.Format("main.wave", {WaveText(manager.CurrentWaveIndex())});
     // The label swells as a new wave begins.
     const float swell = mainMenu ? mainMenu->Wave().Scale() : 1.0f;
     ui.Label(d, waveText, ImVec2(at.centerX, at.top + ui.S(24.0f)), 30.0f * swell, Theme::kInk, true, ImVec2(0.5f, 0.0f));
@@ -503,13 +520,13 @@ void HudScreen::DrawStartButton(Widgets& ui, ImDrawList& d, const Layout& at) {
     const ImVec2 min(at.centerX - buttonWidth * 0.5f, at.bottom - at.bottomBand + ui.S(22.0f));
     const ImVec2 max(at.centerX + buttonWidth * 0.5f, min.y + ui.S(76.0f));
     const bool startable = mainMenu->IsStartInteractable();
-    if (ui.Button(d, "start", min, max, "START", {Theme::kGo, Theme::kGoDark}, startable, 34.0f)) {
+    if (ui.Button(d, "start", min, max, strings.Text("main.start"), {Theme::kGo, Theme::kGoDark}, startable, 34.0f)) {
         sound.PlaySound("start");
         mainMenu->StartSession();
-        notices.Post("Wave " + WaveText(manager.CurrentWaveIndex()) + " begins!");
+        notices.Post(strings.Format("main.waveBegins", {WaveText(manager.CurrentWaveIndex())}));
     }
     if (!startable) {
-        ui.Label(d, "Tap a pedestal to place a tower", ImVec2(at.centerX, min.y - ui.S(10.0f)), 18.0f, Theme::kInk, true,
+        ui.Label(d, strings.Text("main.placeHint"), ImVec2(at.centerX, min.y - ui.S(10.0f)), 18.0f, Theme::kInk, true,
                  ImVec2(0.5f, 1.0f));
     }
 }
@@ -527,12 +544,12 @@ void HudScreen::DrawResetButton(Widgets& ui, ImDrawList& d, const Layout& at) {
                   Theme::Fade(Theme::kGold, glow), ui.S(20.0f), 0, ui.S(4.0f));
     }
     const bool resettable = mainMenu->IsResetInteractable();
-    if (ui.Button(d, "reset", min, max, "RESET", {Theme::kDanger, IM_COL32(150, 30, 30, 255)}, resettable, 24.0f)) {
+    if (ui.Button(d, "reset", min, max, strings.Text("main.reset"), {Theme::kDanger, IM_COL32(150, 30, 30, 255)}, resettable, 24.0f)) {
         sound.PlaySound("tap");
         mainMenu->ResetSession();
     }
     if (!resettable) {
-        ui.Label(d, "from wave " + std::to_string(Data::SessionData::ResetCap), ImVec2((min.x + max.x) * 0.5f, min.y - ui.S(4.0f)), 14.0f,
+        ui.Label(d, strings.Format("main.resetFrom", {std::to_string(Data::SessionData::ResetCap)}), ImVec2((min.x + max.x) * 0.5f, min.y - ui.S(4.0f)), 14.0f,
                  Theme::kInkDim, false, ImVec2(0.5f, 1.0f));
     }
 }
@@ -600,7 +617,7 @@ void HudScreen::DrawSaveNotice(Widgets& ui, ImDrawList& d, const Layout& at) {
     std::string text;
     for (const char c : notice.text) text += c == '<' ? std::string("\u2039") : std::string(1, c);
     const std::size_t waiting = playerNotices != nullptr ? playerNotices->Waiting() : 0;
-    const std::string title = waiting == 0 ? "Your save" : "Your save (" + std::to_string(waiting) + " more)";
+    const std::string title = waiting == 0 ? strings.Text("save.noticeTitle") : strings.Format("save.noticeTitleMore", {std::to_string(waiting)});
 
     const float margin = ui.S(14.0f);
     const float padding = ui.S(14.0f);
@@ -631,6 +648,7 @@ void HudScreen::DrawNotices(Widgets& ui, ImDrawList& d, const Layout& at) {
         style.size = ui.S(20.0f);
         style.bold = true;
         const auto runs = Tavrel::Engine::ParseRichText(it->text);
+        if (recordingTexts) drawnTexts.insert(it->text);
         const ImVec2 size = MeasureRichText(fonts, runs, style);
         const ImVec2 min(at.centerX - size.x * 0.5f - ui.S(18.0f), noticeY - size.y - ui.S(14.0f));
         const ImVec2 max(at.centerX + size.x * 0.5f + ui.S(18.0f), noticeY);

@@ -49,6 +49,7 @@
 #include <optional>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,6 +108,9 @@ public:
     void Draw();
 
     const TapTargets& Targets() const { return targets; }
+    // Keeps every text the frames draw from now on (the language checks of the tests read them).
+    void RecordDrawnTexts() { recordingTexts = true; }
+    const std::set<std::string>& DrawnTexts() const { return drawnTexts; }
     // Whether the last frame's battlefield showed anything on the move: enemies, shots, effects, a
     // crate, the boss warning or a shake (the swaying grass and pulsing marks do not count).
     bool FieldMoves() const { return fieldMoves; }
@@ -282,6 +286,8 @@ private:
 
     Game& game;
     Managers::GameManager& manager;
+    // The texts of the language shown.
+    const Tavrel::Engine::StringTable& strings;
     Tavrel::Engine::AudioOutput& audio;
     const FontSet& fonts;
     const FrontendSettingOutputs& outputs;
@@ -311,6 +317,9 @@ private:
     std::map<const Enemy::EnemyController*, UI::Main::EnemyHPBar> hitPointBars;
     BattleEffects effects;
     bool fieldMoves = false;
+    bool recordingTexts = false;
+    std::string appliedLanguage;
+    std::set<std::string> drawnTexts;
     // 0 hides the overlay, 1 shows the frame rate and memory, 2 the device's facts as well.
     int overlayStage = 0;
     std::string shownDeviceInfo;
@@ -324,6 +333,7 @@ private:
     // What tells the device's facts; may be null.
     PlatformBackend* platform = nullptr;
 
+    void ApplyLanguage();
     // ---- the tower views (HudScreenTowerDetail.cpp) ----
     // Moves the evolve dialog's animation on.
     void FollowTowerViews(float seconds);

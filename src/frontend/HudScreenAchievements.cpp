@@ -34,7 +34,7 @@ void HudScreen::DrawAchievementButton(Widgets& ui, ImDrawList& d, const Layout& 
     const ImVec2 center(at.right - ui.S(34.0f), at.top + at.barHeight + ui.S(44.0f + 64.0f * 2.0f));
     if (ui.IconButton(d, "achievements", center, 28.0f, "", {IM_COL32(150, 90, 200, 255), IM_COL32(90, 50, 130, 255)})) {
         sound.PlaySound("tap");
-        if (dialogs.Show(UI::Achievement::AchievementMenu::ViewName, {"Achievements", "", 0.0f, [this] { achievementMenu->OnHide(); }})) {
+        if (dialogs.Show(UI::Achievement::AchievementMenu::ViewName, {strings.Text("achievements.dialogTitle"), "", 0.0f, [this] { achievementMenu->OnHide(); }})) {
             achievementScroll.SetScrollOffset(0.0f);
             achievementButton->Open();
         }
@@ -63,7 +63,7 @@ bool HudScreen::DrawAchievementViews(Widgets& ui, ImDrawList& d, const std::stri
 }
 
 void HudScreen::DrawAchievementMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max) {
-    DrawPanel(ui, d, min, max, "ACHIEVEMENTS");
+    DrawPanel(ui, d, min, max, strings.Text("achievements.title"));
     const float centerX = (min.x + max.x) * 0.5f;
     const float rowHeight = ui.S(132.0f);
     const float listTop = min.y + ui.S(76.0f);
@@ -116,7 +116,7 @@ void HudScreen::DrawAchievementMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVe
             // The button takes taps only where the list shows it whole.
             const bool whole = claimMin.y >= listTop && claimMax.y <= listBottom;
             const bool claimable = cell->IsClaimInteractable();
-            if (ui.Button(d, "claim-" + std::to_string(i), claimMin, claimMax, claimable ? "CLAIM" : cell->StatusText(),
+            if (ui.Button(d, "claim-" + std::to_string(i), claimMin, claimMax, claimable ? strings.Text("button.claim") : cell->StatusText(),
                           claimable ? ButtonColors{Theme::kGo, Theme::kGoDark} : ButtonColors{Theme::kDisabled, Theme::kDisabledDark},
                           claimable && whole, 20.0f)) {
                 sound.PlaySound("coin");
@@ -129,7 +129,7 @@ void HudScreen::DrawAchievementMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVe
     }
     d.PopClipRect();
     const ImVec2 closeMin(centerX - ui.S(110.0f), max.y - ui.S(84.0f));
-    if (ui.Button(d, "achievements-close", closeMin, ImVec2(closeMin.x + ui.S(220.0f), closeMin.y + ui.S(66.0f)), "CLOSE",
+    if (ui.Button(d, "achievements-close", closeMin, ImVec2(closeMin.x + ui.S(220.0f), closeMin.y + ui.S(66.0f)), strings.Text("button.close"),
                   {Theme::kAction, Theme::kActionDark})) {
         sound.PlaySound("tap");
         dialogs.Hide(UI::Achievement::AchievementMenu::ViewName);
@@ -143,11 +143,11 @@ void HudScreen::DrawOfflineGoldDialog(Widgets& ui, ImDrawList& d, const Layout& 
     const ImVec2 min(at.width * 0.5f - panelWidth * 0.5f, at.height * 0.5f - panelHeight * 0.5f);
     const ImVec2 max(min.x + panelWidth, min.y + panelHeight);
     const float centerX = at.width * 0.5f;
-    DrawPanel(ui, d, min, max, "WELCOME BACK");
+    DrawPanel(ui, d, min, max, strings.Text("offline.title"));
     ui.Paragraph(d, dialog.Message(), ImVec2(min.x + ui.S(28.0f), min.y + ui.S(84.0f)), panelWidth - ui.S(56.0f), 20.0f, Theme::kInk, 3);
     ui.Label(d, dialog.SingleLabel(), ImVec2(centerX, min.y + ui.S(176.0f)), 40.0f, Theme::kGold, true, ImVec2(0.5f, 0.5f));
     const ImVec2 collectMin(centerX - ui.S(120.0f), min.y + ui.S(212.0f));
-    if (ui.Button(d, "offline-collect", collectMin, ImVec2(collectMin.x + ui.S(240.0f), collectMin.y + ui.S(66.0f)), "COLLECT",
+    if (ui.Button(d, "offline-collect", collectMin, ImVec2(collectMin.x + ui.S(240.0f), collectMin.y + ui.S(66.0f)), strings.Text("offline.collect"),
                   {Theme::kAction, Theme::kActionDark})) {
         sound.PlaySound("coin");
         dialog.Collectx1();
@@ -157,11 +157,11 @@ void HudScreen::DrawOfflineGoldDialog(Widgets& ui, ImDrawList& d, const Layout& 
     const ImVec2 panelMin(min.x + ui.S(20.0f), min.y + ui.S(300.0f));
     const ImVec2 panelMax(max.x - ui.S(20.0f), max.y - ui.S(20.0f));
     d.AddRectFilled(panelMin, panelMax, IM_COL32(14, 18, 30, 200), ui.S(16.0f));
-    ui.Label(d, "Double it: " + dialog.DoubleLabel(), ImVec2(centerX, panelMin.y + ui.S(34.0f)), 26.0f, Theme::kGold, true, ImVec2(0.5f, 0.5f));
+    ui.Label(d, strings.Format("bonus.doubleIt", {dialog.DoubleLabel()}), ImVec2(centerX, panelMin.y + ui.S(34.0f)), 26.0f, Theme::kGold, true, ImVec2(0.5f, 0.5f));
     const float halfWidth = (panelMax.x - panelMin.x - ui.S(48.0f)) * 0.5f;
     const ImVec2 videoMin(panelMin.x + ui.S(16.0f), panelMin.y + ui.S(78.0f));
     const ImVec2 gemMin(panelMax.x - ui.S(16.0f) - halfWidth, videoMin.y);
-    if (ui.Button(d, "offline-double-video", videoMin, ImVec2(videoMin.x + halfWidth, videoMin.y + ui.S(66.0f)), "WATCH",
+    if (ui.Button(d, "offline-double-video", videoMin, ImVec2(videoMin.x + halfWidth, videoMin.y + ui.S(66.0f)), strings.Text("button.watch"),
                   {Theme::kGo, Theme::kGoDark}, dialog.IsAdInteractable(), 22.0f)) {
         sound.PlaySound("tap");
         dialog.DoubleWithAd();

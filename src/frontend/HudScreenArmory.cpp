@@ -160,7 +160,7 @@ void HudScreen::DrawCollection(Widgets& ui, ImDrawList& f, ImDrawList& d, float 
             const ImU32 nameColor = item.IsOwned() ? Theme::RarityColor(static_cast<int>(item.Model().rarity)) : Theme::kInk;
             ui.Label(s, item.NameText(), ImVec2(cx, smin.y + ui.S(112.0f)), 17.0f, nameColor, true, ImVec2(0.5f, 0.5f));
             if (!item.IsOwned()) {
-                ui.Label(s, "LOCKED", ImVec2(cx, smin.y + ui.S(140.0f)), 14.0f, Theme::kInkDim, true, ImVec2(0.5f, 0.5f));
+                ui.Label(s, strings.Text("armory.locked"), ImVec2(cx, smin.y + ui.S(140.0f)), 14.0f, Theme::kInkDim, true, ImVec2(0.5f, 0.5f));
             } else {
                 ui.Label(s, item.LevelText(), ImVec2(smin.x + ui.S(12.0f), smin.y + ui.S(138.0f)), 16.0f, Theme::kInk, true, ImVec2(0.0f, 0.5f));
                 ui.Label(s, item.GradeText(), ImVec2(smax.x - ui.S(10.0f), smin.y + ui.S(138.0f)), 14.0f, Theme::kGold, false, ImVec2(1.0f, 0.5f));
@@ -176,7 +176,7 @@ void HudScreen::DrawCollection(Widgets& ui, ImDrawList& f, ImDrawList& d, float 
             DrawArmoryModel(ui, d, item.Model(), ImVec2(cx, min.y + ui.S(54.0f)), ui.S(34.0f), time);
             if (item.IsDeployed()) {
                 d.AddRectFilled(ImVec2(min.x, min.y + ui.S(10.0f)), ImVec2(min.x + ui.S(84.0f), min.y + ui.S(30.0f)), Theme::kGo);
-                ui.Label(d, "DEPLOYED", ImVec2(min.x + ui.S(42.0f), min.y + ui.S(20.0f)), 12.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
+                ui.Label(d, strings.Text("armory.deployed"), ImVec2(min.x + ui.S(42.0f), min.y + ui.S(20.0f)), 12.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
             }
             std::string shown = item.KindName();
             if (!item.IsOwned()) {
@@ -195,7 +195,7 @@ void HudScreen::DrawCollection(Widgets& ui, ImDrawList& f, ImDrawList& d, float 
             if (item.IsEvolveVisible()) {
                 const ImVec2 bMin(min.x + ui.S(10.0f), buttonTop);
                 const ImVec2 bMax(max.x - ui.S(10.0f), buttonBottom);
-                if (tappable && ui.Button(d, "armory-evolve-" + std::to_string(index), bMin, bMax, "EVOLVE", {Theme::kGem, Theme::Shade(Theme::kGem, -0.4f)},
+                if (tappable && ui.Button(d, "armory-evolve-" + std::to_string(index), bMin, bMax, strings.Text("button.evolve"), {Theme::kGem, Theme::Shade(Theme::kGem, -0.4f)},
                                           true, 18.0f)) {
                     sound.PlaySound("tap");
                     item.EvolveTower();
@@ -219,10 +219,10 @@ void HudScreen::DrawCollection(Widgets& ui, ImDrawList& f, ImDrawList& d, float 
                 menu.Refresh();
             }
             if (tappable) {
-                ui.Label(d, "LEVEL UP", ImVec2((upMin.x + upMax.x) * 0.5f, buttonTop + ui.S(14.0f)), 12.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
+                ui.Label(d, strings.Text("button.levelUp"), ImVec2((upMin.x + upMax.x) * 0.5f, buttonTop + ui.S(14.0f)), 12.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
                 ui.Label(d, item.UpgradePriceText(), ImVec2((upMin.x + upMax.x) * 0.5f, buttonTop + ui.S(34.0f)), 11.0f,
                          item.IsUpgradeEnabled() ? Theme::kInk : Theme::kDanger, true, ImVec2(0.5f, 0.5f));
-                ui.Label(d, "ENHANCE", ImVec2((enMin.x + enMax.x) * 0.5f, buttonTop + ui.S(14.0f)), 12.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
+                ui.Label(d, strings.Text("button.enhance"), ImVec2((enMin.x + enMax.x) * 0.5f, buttonTop + ui.S(14.0f)), 12.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
                 ui.Label(d, item.EnhancePriceText(), ImVec2((enMin.x + enMax.x) * 0.5f, buttonTop + ui.S(34.0f)), 11.0f,
                          item.IsEnhanceEnabled() ? Theme::kInk : Theme::kDanger, true, ImVec2(0.5f, 0.5f));
             }
@@ -259,12 +259,12 @@ bool HudScreen::DrawCollectionViews(Widgets& ui, ImDrawList& d, const std::strin
             ui.Label(d, line, ImVec2(min.x + ui.S(180.0f), y), 18.0f, Theme::kInk, true, ImVec2(0.0f, 0.5f));
             y += ui.S(26.0f);
         }
-        ui.Label(d, detail.IsBoss() ? "Boss" : "Enemy", ImVec2(min.x + ui.S(180.0f), y), 16.0f, detail.IsBoss() ? IM_COL32(247, 148, 29, 255) : Theme::kInkDim,
+        ui.Label(d, strings.Text(detail.IsBoss() ? "enemy.boss" : "enemy.regular"), ImVec2(min.x + ui.S(180.0f), y), 16.0f, detail.IsBoss() ? IM_COL32(247, 148, 29, 255) : Theme::kInkDim,
                  true, ImVec2(0.0f, 0.5f));
         ui.Paragraph(d, detail.DescriptionText(), ImVec2(min.x + ui.S(20.0f), min.y + ui.S(220.0f)), max.x - min.x - ui.S(40.0f), 16.0f, Theme::kInkDim, 4);
         // The skill table: from which wave, which skills, with what chance.
         const float tableTop = min.y + ui.S(320.0f);
-        ui.Label(d, "Skills by wave", ImVec2(min.x + ui.S(20.0f), tableTop), 20.0f, Theme::kGold, true, ImVec2(0.0f, 0.5f));
+        ui.Label(d, strings.Text("enemy.skillsByWave"), ImVec2(min.x + ui.S(20.0f), tableTop), 20.0f, Theme::kGold, true, ImVec2(0.0f, 0.5f));
         const float rowHeight = ui.S(58.0f);
         const float listTop = tableTop + ui.S(22.0f);
         const float listBottom = max.y - ui.S(16.0f);
@@ -328,7 +328,7 @@ bool HudScreen::DrawCollectionViews(Widgets& ui, ImDrawList& d, const std::strin
         y += ui.S(60.0f);
     }
     // The rank bonuses, those reached in gold; as many as the room above the toggles holds.
-    ui.Label(d, "Rank bonuses", ImVec2(min.x + ui.S(24.0f), y), 18.0f, Theme::kInk, true, ImVec2(0.0f, 0.5f));
+    ui.Label(d, strings.Text("armory.rankBonuses"), ImVec2(min.x + ui.S(24.0f), y), 18.0f, Theme::kInk, true, ImVec2(0.0f, 0.5f));
     y += ui.S(22.0f);
     for (const auto& bonus : detail.RankBonuses()) {
         if (y > max.y - ui.S(170.0f)) break;
@@ -370,10 +370,10 @@ bool HudScreen::DrawCollectionViews(Widgets& ui, ImDrawList& d, const std::strin
         sound.PlaySound(detail.Enhance() ? "start" : "tap");
         playerMenu->Refresh();
     }
-    ui.Label(d, "LEVEL UP", ImVec2((upMin.x + upMax.x) * 0.5f, buttonTop + ui.S(18.0f)), 18.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
+    ui.Label(d, strings.Text("button.levelUp"), ImVec2((upMin.x + upMax.x) * 0.5f, buttonTop + ui.S(18.0f)), 18.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
     ui.Label(d, detail.UpgradePriceText(), ImVec2((upMin.x + upMax.x) * 0.5f, buttonTop + ui.S(42.0f)), 15.0f,
              detail.IsUpgradeEnabled() ? Theme::kInk : Theme::kDanger, true, ImVec2(0.5f, 0.5f));
-    ui.Label(d, "ENHANCE", ImVec2((enMin.x + enMax.x) * 0.5f, buttonTop + ui.S(18.0f)), 18.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
+    ui.Label(d, strings.Text("button.enhance"), ImVec2((enMin.x + enMax.x) * 0.5f, buttonTop + ui.S(18.0f)), 18.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
     ui.Label(d, detail.EnhancePriceText(), ImVec2((enMin.x + enMax.x) * 0.5f, buttonTop + ui.S(42.0f)), 15.0f,
              detail.IsEnhanceEnabled() ? Theme::kInk : Theme::kDanger, true, ImVec2(0.5f, 0.5f));
     shownPlayerMenuCells.push_back("armory detail " + detail.Tower()->Name() + " " + detail.LevelText() + " rank " + std::to_string(detail.Tower()->Rank()) +

@@ -107,12 +107,12 @@ void HudScreen::DrawBonusDialog(Widgets& ui, ImDrawList& d, const std::string& n
         auto& gem = mainMenu->GemDialog();
         ui.Label(d, gem.AmountText(), ImVec2(centerX, min.y + ui.S(160.0f)), 40.0f, Theme::kGem, true, ImVec2(0.5f, 0.5f));
         if (gem.IsWaitingForVideo()) {
-            ui.Label(d, "Watch the video to the end", ImVec2(centerX, min.y + ui.S(205.0f)), 16.0f, Theme::kInkDim, false, ImVec2(0.5f, 0.5f));
+            ui.Label(d, strings.Text("video.watchToEnd"), ImVec2(centerX, min.y + ui.S(205.0f)), 16.0f, Theme::kInkDim, false, ImVec2(0.5f, 0.5f));
         }
-        if (ui.Button(d, "close", leftMin, at(leftMin, buttonSize), "CLOSE", action)) {
+        if (ui.Button(d, "close", leftMin, at(leftMin, buttonSize), strings.Text("button.close"), action)) {
             sound.PlaySound("tap");
             gem.Close();
-        } else if (ui.Button(d, "claim", rightMin, at(rightMin, buttonSize), "WATCH", go, gem.IsClaimInteractable())) {
+        } else if (ui.Button(d, "claim", rightMin, at(rightMin, buttonSize), strings.Text("button.watch"), go, gem.IsClaimInteractable())) {
             sound.PlaySound("tap");
             gem.ClaimBonus();
         }
@@ -123,7 +123,7 @@ void HudScreen::DrawBonusDialog(Widgets& ui, ImDrawList& d, const std::string& n
         ui.Label(d, "<sprite name=coin> " + gold.AmountText(), ImVec2(centerX, min.y + ui.S(165.0f)), 40.0f, Theme::kGold, true,
                  ImVec2(0.5f, 0.5f));
         const ImVec2 claimMin(centerX - ui.S(110.0f), leftMin.y);
-        if (ui.Button(d, "claim", claimMin, at(claimMin, ImVec2(ui.S(220.0f), ui.S(66.0f))), "CLAIM", go)) {
+        if (ui.Button(d, "claim", claimMin, at(claimMin, ImVec2(ui.S(220.0f), ui.S(66.0f))), strings.Text("button.claim"), go)) {
             sound.PlaySound("coin");
             gold.ClaimBonus();
         }
@@ -136,13 +136,13 @@ void HudScreen::DrawBonusDialog(Widgets& ui, ImDrawList& d, const std::string& n
         const ImVec2 panelMin(min.x + ui.S(20.0f), min.y + ui.S(200.0f));
         const ImVec2 panelMax(max.x - ui.S(20.0f), panelMin.y + ui.S(160.0f));
         d.AddRectFilled(panelMin, panelMax, IM_COL32(14, 18, 30, 200), ui.S(16.0f));
-        ui.Label(d, "Double it: " + medalDialog.DoubleText(), ImVec2(centerX, panelMin.y + ui.S(30.0f)), 24.0f, Theme::kMedal, true,
+        ui.Label(d, strings.Format("bonus.doubleIt", {medalDialog.DoubleText()}), ImVec2(centerX, panelMin.y + ui.S(30.0f)), 24.0f, Theme::kMedal, true,
                  ImVec2(0.5f, 0.5f));
         const float halfWidth = (panelMax.x - panelMin.x - ui.S(48.0f)) * 0.5f;
         const ImVec2 adMin(panelMin.x + ui.S(16.0f), panelMin.y + ui.S(68.0f));
         const ImVec2 gemMin(panelMax.x - ui.S(16.0f) - halfWidth, adMin.y);
         const ImVec2 smallSize(halfWidth, ui.S(66.0f));
-        if (ui.Button(d, "double-ad", adMin, at(adMin, smallSize), "WATCH", go, medalDialog.IsAdInteractable(), 22.0f)) {
+        if (ui.Button(d, "double-ad", adMin, at(adMin, smallSize), strings.Text("button.watch"), go, medalDialog.IsAdInteractable(), 22.0f)) {
             sound.PlaySound("tap");
             medalDialog.DoubleByAd();
             return;
@@ -153,13 +153,13 @@ void HudScreen::DrawBonusDialog(Widgets& ui, ImDrawList& d, const std::string& n
             return;
         }
     }
-    if (ui.Button(d, "claim", leftMin, at(leftMin, buttonSize), "CLAIM", go, medalDialog.IsClaimInteractable())) {
+    if (ui.Button(d, "claim", leftMin, at(leftMin, buttonSize), strings.Text("button.claim"), go, medalDialog.IsClaimInteractable())) {
         sound.PlaySound("tap");
         medalDialog.ClaimBonus();
-    } else if (!doubled && ui.Button(d, "double", rightMin, at(rightMin, buttonSize), "DOUBLE", action)) {
+    } else if (!doubled && ui.Button(d, "double", rightMin, at(rightMin, buttonSize), strings.Text("button.double"), action)) {
         sound.PlaySound("tap");
         medalDialog.ShowDouble();
-    } else if (doubled && ui.Button(d, "close", rightMin, at(rightMin, buttonSize), "CLOSE", action)) {
+    } else if (doubled && ui.Button(d, "close", rightMin, at(rightMin, buttonSize), strings.Text("button.close"), action)) {
         sound.PlaySound("tap");
         medalDialog.Close();
     }
@@ -178,18 +178,18 @@ void HudScreen::DrawHouseVideo(Widgets& ui, ImDrawList& d) {
                               IM_COL32(110, 40, 120, 255), IM_COL32(40, 120 + static_cast<int>(80.0f * phase), 90, 255),
                               IM_COL32(20, 40, 80, 255));
     DrawSpriteGlyph(d, "gem", ImVec2(width * 0.5f, height * 0.40f), ui.S(120.0f));
-    ui.Label(d, "K590 - defend the road!", ImVec2(width * 0.5f, height * 0.55f), 28.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
+    ui.Label(d, strings.Text("video.title"), ImVec2(width * 0.5f, height * 0.55f), 28.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
     const float remaining = houseVideo.Remaining();
     ui.Label(d, std::to_string(static_cast<int>(std::ceil(remaining))), ImVec2(width * 0.5f, height * 0.72f), 64.0f, Theme::kGold, true,
              ImVec2(0.5f, 0.5f));
-    ui.Label(d, "Watch to the end for your reward", ImVec2(width * 0.5f, height * 0.80f), 18.0f, Theme::kInkDim, false, ImVec2(0.5f, 0.5f));
+    ui.Label(d, strings.Text("video.rewardHint"), ImVec2(width * 0.5f, height * 0.80f), 18.0f, Theme::kInkDim, false, ImVec2(0.5f, 0.5f));
     const ImVec2 barMin(ui.S(40.0f), height * 0.85f);
     const ImVec2 barMax(width - ui.S(40.0f), barMin.y + ui.S(10.0f));
     d.AddRectFilled(barMin, barMax, IM_COL32(255, 255, 255, 40), ui.S(5.0f));
     const float played = houseVideo.Length() > 0.0f ? 1.0f - remaining / houseVideo.Length() : 1.0f;
     d.AddRectFilled(barMin, ImVec2(barMin.x + (barMax.x - barMin.x) * played, barMax.y), Theme::kGold, ui.S(5.0f));
     const ImVec2 skipMin(width - ui.S(150.0f), ui.S(24.0f));
-    if (ui.Button(d, "skip-video", skipMin, ImVec2(skipMin.x + ui.S(126.0f), skipMin.y + ui.S(56.0f)), "SKIP",
+    if (ui.Button(d, "skip-video", skipMin, ImVec2(skipMin.x + ui.S(126.0f), skipMin.y + ui.S(56.0f)), strings.Text("video.skip"),
                   {Theme::kDisabled, Theme::kDisabledDark}, true, 22.0f)) {
         sound.PlaySound("tap");
         houseVideo.Skip();

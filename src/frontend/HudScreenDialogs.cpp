@@ -98,7 +98,7 @@ void HudScreen::DrawResetDialog(Widgets& ui, ImDrawList& d, float width, float h
     const ImVec2 min(width * 0.5f - panelWidth * 0.5f, height * 0.5f - panelHeight * 0.5f);
     const ImVec2 max(min.x + panelWidth, min.y + panelHeight);
     const float centerX = width * 0.5f;
-    DrawPanel(ui, d, min, max, "RESET");
+    DrawPanel(ui, d, min, max, strings.Text("main.reset"));
 
     ui.Label(d, resetDialog.CurrentWaveText(), ImVec2(centerX, min.y + ui.S(96.0f)), 18.0f, Theme::kInk, false, ImVec2(0.5f, 0.5f));
     const ImU32 medalColor = resetDialog.IsMedalHighlighted() ? Theme::kGold : Theme::kInk;
@@ -113,14 +113,15 @@ void HudScreen::DrawResetDialog(Widgets& ui, ImDrawList& d, float width, float h
         void (UI::Reset::ResetDialog::*toggle)(bool);
     };
     const Row rows[] = {
-        {"double", "Double the <sprite name=icon_medal>", resetDialog.UseX2(), &UI::Reset::ResetDialog::ToggleX2},
+        {"double", strings.Text("reset.double"), resetDialog.UseX2(), &UI::Reset::ResetDialog::ToggleX2},
         {"keepwave", resetDialog.WaveText(), resetDialog.UseKeepWave(), &UI::Reset::ResetDialog::ToggleKeepWave},
     };
     float y = min.y + ui.S(196.0f);
     for (const Row& row : rows) {
         ui.Label(d, row.label, ImVec2(min.x + ui.S(28.0f), y + ui.S(24.0f)), 20.0f, Theme::kInk, false, ImVec2(0.0f, 0.5f));
         bool value = row.isOn;
-        if (ui.Switch(d, row.id, ImVec2(max.x - ui.S(136.0f), y + ui.S(2.0f)), ImVec2(max.x - ui.S(28.0f), y + ui.S(46.0f)), value)) {
+        if (ui.Switch(d, row.id, ImVec2(max.x - ui.S(136.0f), y + ui.S(2.0f)), ImVec2(max.x - ui.S(28.0f), y + ui.S(46.0f)), value,
+                      strings.Text("switch.on"), strings.Text("switch.off"))) {
             sound.PlaySound("tap");
             (resetDialog.*row.toggle)(value);
         }
@@ -131,26 +132,26 @@ void HudScreen::DrawResetDialog(Widgets& ui, ImDrawList& d, float width, float h
     const ImVec2 cancelMin(min.x + ui.S(24.0f), max.y - ui.S(96.0f));
     const ImVec2 confirmMin(max.x - ui.S(24.0f) - buttonWidth, cancelMin.y);
     const ImVec2 confirmMax(confirmMin.x + buttonWidth, confirmMin.y + ui.S(66.0f));
-    if (ui.Button(d, "cancel", cancelMin, ImVec2(cancelMin.x + buttonWidth, cancelMin.y + ui.S(66.0f)), "CANCEL",
+    if (ui.Button(d, "cancel", cancelMin, ImVec2(cancelMin.x + buttonWidth, cancelMin.y + ui.S(66.0f)), strings.Text("button.cancel"),
                   {Theme::kAction, Theme::kActionDark})) {
         sound.PlaySound("tap");
         dialogs.Hide(UI::Reset::ResetDialog::DialogName);
     } else if (resetDialog.IsResetButtonShown()) {
-        if (ui.Button(d, "reset-confirm", confirmMin, confirmMax, "RESET", {Theme::kDanger, IM_COL32(150, 30, 30, 255)})) {
+        if (ui.Button(d, "reset-confirm", confirmMin, confirmMax, strings.Text("main.reset"), {Theme::kDanger, IM_COL32(150, 30, 30, 255)})) {
             sound.PlaySound("start");
             resetDialog.ResetSingle();
-            notices.Post("A new run begins on wave 1");
+            notices.Post(strings.Format("reset.newRun", {"1"}));
         }
     } else if (resetDialog.IsGemButtonShown()) {
         const bool affordable = resetDialog.IsGemButtonInteractable();
-        if (ui.Button(d, "reset-gem", confirmMin, confirmMax, "RESET " + resetDialog.PriceText(), {Theme::kGem, Theme::Shade(Theme::kGem, 0.4f)},
+        if (ui.Button(d, "reset-gem", confirmMin, confirmMax, strings.Format("reset.withGems", {resetDialog.PriceText()}), {Theme::kGem, Theme::Shade(Theme::kGem, 0.4f)},
                       affordable)) {
             sound.PlaySound("start");
             resetDialog.ResetDouble();
-            if (!resetDialog.IsShown()) notices.Post("A new run begins on wave " + WaveText(manager.CurrentWaveIndex()));
+            if (!resetDialog.IsShown()) notices.Post(strings.Format("reset.newRun", {WaveText(manager.CurrentWaveIndex())}));
         }
         if (!affordable) {
-            ui.Label(d, "Not enough <sprite name=icon_gem>", ImVec2(confirmMin.x + buttonWidth * 0.5f, confirmMin.y - ui.S(8.0f)), 16.0f,
+            ui.Label(d, strings.Text("reset.notEnoughGems"), ImVec2(confirmMin.x + buttonWidth * 0.5f, confirmMin.y - ui.S(8.0f)), 16.0f,
                      Theme::kDanger, false, ImVec2(0.5f, 1.0f));
         }
     }
@@ -160,7 +161,7 @@ void HudScreen::DrawDialog(Widgets& ui, ImDrawList& d, const Tavrel::Engine::Dia
     const bool settings = dialog.name == SettingMenuName;
     const bool boost = boostDialogs && (dialog.name == boostDialogs->damage.Name() || dialog.name == boostDialogs->speed.Name());
     const float panelWidth = std::min(width - ui.S(40.0f), ui.S(440.0f));
-    const float panelHeight = settings ? ui.S(saveCodeDialog ? 826.0f : 676.0f) : boost ? ui.S(420.0f) : ui.S(280.0f);
+    const float panelHeight = settings ? ui.S(saveCodeDialog ? 892.0f : 742.0f) : boost ? ui.S(420.0f) : ui.S(280.0f);
     const ImVec2 min(width * 0.5f - panelWidth * 0.5f, height * 0.5f - panelHeight * 0.5f);
     const ImVec2 max(min.x + panelWidth, min.y + panelHeight);
     DrawPanel(ui, d, min, max, dialog.title);
@@ -179,24 +180,25 @@ void HudScreen::DrawSettingsMenu(Widgets& ui, ImDrawList& d, const std::string& 
     using Menu = UI::Setting::SettingMenu;
     struct Row {
         const char* id;
-        const char* label;
+        const char* label;  // a key of the string tables
         const Menu::Toggle& toggle;
         void (Menu::*set)(bool);
     };
     const Row rows[] = {
-        {"music", "Music", settingMenu.Music(), &Menu::ToggleMusic},
-        {"sound", "Sound", settingMenu.Sound(), &Menu::ToggleSound},
-        {"shadow", "Shadows", settingMenu.Shadow(), &Menu::ToggleShadow},
-        {"postprocessing", "Post-processing", settingMenu.PostProcessing(), &Menu::TogglePostProcessing},
-        {"screenawake", "Keep screen awake", settingMenu.ScreenAwake(), &Menu::ToggleScreenAwake},
-        {"framerate", "Lock frame rate", settingMenu.Framerate(), &Menu::ToggleLockFrameRate},
-        {"framerate60", "60 frames a second", settingMenu.HighFramerate(), &Menu::ToggleHighFrameRate},
+        {"music", "settings.music", settingMenu.Music(), &Menu::ToggleMusic},
+        {"sound", "settings.sound", settingMenu.Sound(), &Menu::ToggleSound},
+        {"shadow", "settings.shadows", settingMenu.Shadow(), &Menu::ToggleShadow},
+        {"postprocessing", "settings.postProcessing", settingMenu.PostProcessing(), &Menu::TogglePostProcessing},
+        {"screenawake", "settings.screenAwake", settingMenu.ScreenAwake(), &Menu::ToggleScreenAwake},
+        {"framerate", "settings.lockFrameRate", settingMenu.Framerate(), &Menu::ToggleLockFrameRate},
+        {"framerate60", "settings.highFrameRate", settingMenu.HighFramerate(), &Menu::ToggleHighFrameRate},
     };
     float y = min.y + ui.S(88.0f);
     for (const Row& row : rows) {
-        ui.Label(d, row.label, ImVec2(min.x + ui.S(28.0f), y + ui.S(24.0f)), 22.0f, Theme::kInk, false, ImVec2(0.0f, 0.5f));
+        ui.Label(d, strings.Text(row.label), ImVec2(min.x + ui.S(28.0f), y + ui.S(24.0f)), 22.0f, Theme::kInk, false, ImVec2(0.0f, 0.5f));
         bool value = row.toggle.isOn;
-        if (ui.Switch(d, row.id, ImVec2(max.x - ui.S(136.0f), y + ui.S(4.0f)), ImVec2(max.x - ui.S(28.0f), y + ui.S(48.0f)), value)) {
+        if (ui.Switch(d, row.id, ImVec2(max.x - ui.S(136.0f), y + ui.S(4.0f)), ImVec2(max.x - ui.S(28.0f), y + ui.S(48.0f)), value,
+                      strings.Text("switch.on"), strings.Text("switch.off"))) {
             sound.PlaySound("tap");
             (settingMenu.*row.set)(value);
         }
@@ -204,9 +206,17 @@ void HudScreen::DrawSettingsMenu(Widgets& ui, ImDrawList& d, const std::string& 
                   Theme::Fade(Theme::kPanelEdge, 0.35f), ui.S(1.0f));
         y += ui.S(66.0f);
     }
+    // The language: its own name on the button, the next one of the tables on a tap.
+    ui.Label(d, strings.Text("settings.language"), ImVec2(min.x + ui.S(28.0f), y + ui.S(24.0f)), 22.0f, Theme::kInk, false, ImVec2(0.0f, 0.5f));
+    if (ui.Button(d, "language", ImVec2(max.x - ui.S(216.0f), y), ImVec2(max.x - ui.S(28.0f), y + ui.S(52.0f)), settingMenu.LanguageName(),
+                  {Theme::kAction, Theme::kActionDark}, true, 20.0f)) {
+        sound.PlaySound("tap");
+        settingMenu.NextLanguage();
+    }
+    y += ui.S(66.0f);
     DrawSaveCodeButtons(ui, d, min, max, y + ui.S(12.0f));
     const ImVec2 closeMin(centerX - ui.S(110.0f), max.y - ui.S(92.0f));
-    if (ui.Button(d, "close", closeMin, ImVec2(closeMin.x + ui.S(220.0f), closeMin.y + ui.S(66.0f)), "CLOSE",
+    if (ui.Button(d, "close", closeMin, ImVec2(closeMin.x + ui.S(220.0f), closeMin.y + ui.S(66.0f)), strings.Text("button.close"),
                   {Theme::kAction, Theme::kActionDark})) {
         sound.PlaySound("tap");
         dialogs.Hide(name);
@@ -220,7 +230,7 @@ void HudScreen::DrawMessage(Widgets& ui, ImDrawList& d, const Tavrel::Engine::Di
     const ImVec2 cancelMin(min.x + ui.S(24.0f), max.y - ui.S(96.0f));
     const ImVec2 exitMin(max.x - ui.S(24.0f) - buttonWidth, cancelMin.y);
     const bool isExit = name == ExitDialogName;
-    if (ui.Button(d, "cancel", cancelMin, ImVec2(cancelMin.x + buttonWidth, cancelMin.y + ui.S(66.0f)), isExit ? "CANCEL" : "OK",
+    if (ui.Button(d, "cancel", cancelMin, ImVec2(cancelMin.x + buttonWidth, cancelMin.y + ui.S(66.0f)), strings.Text(isExit ? "button.cancel" : "button.ok"),
                   {Theme::kAction, Theme::kActionDark})) {
         sound.PlaySound("tap");
         if (isExit) {
@@ -228,7 +238,7 @@ void HudScreen::DrawMessage(Widgets& ui, ImDrawList& d, const Tavrel::Engine::Di
         } else {
             dialogs.Hide(name);
         }
-    } else if (isExit && ui.Button(d, "exit", exitMin, ImVec2(exitMin.x + buttonWidth, exitMin.y + ui.S(66.0f)), "EXIT",
+    } else if (isExit && ui.Button(d, "exit", exitMin, ImVec2(exitMin.x + buttonWidth, exitMin.y + ui.S(66.0f)), strings.Text("button.exit"),
                                    {Theme::kDanger, IM_COL32(150, 30, 30, 255)})) {
         exitDialog.Exit();
     }

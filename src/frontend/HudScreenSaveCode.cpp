@@ -17,15 +17,15 @@ void HudScreen::DrawSaveCodeButtons(Widgets& ui, ImDrawList& d, ImVec2 min, ImVe
     const float half = (right - left - gap) * 0.5f;
     const float height = ui.S(58.0f);
     const ButtonColors colors{Theme::kGo, Theme::kGoDark};
-    if (ui.Button(d, "export-save", ImVec2(left, top), ImVec2(right, top + height), "EXPORT SAVE", colors)) {
+    if (ui.Button(d, "export-save", ImVec2(left, top), ImVec2(right, top + height), strings.Text("save.exportButton"), colors)) {
         sound.PlaySound("tap");
         saveCodeDialog->ExportSave();
     }
     const float second = top + height + gap;
-    if (ui.Button(d, "import-save", ImVec2(left, second), ImVec2(left + half, second + height), "IMPORT SAVE", colors)) {
+    if (ui.Button(d, "import-save", ImVec2(left, second), ImVec2(left + half, second + height), strings.Text("save.importButton"), colors)) {
         sound.PlaySound("tap");
         saveCodeDialog->ImportFromClipboard();
-    } else if (ui.Button(d, "import-file", ImVec2(right - half, second), ImVec2(right, second + height), "IMPORT FILE", colors)) {
+    } else if (ui.Button(d, "import-file", ImVec2(right - half, second), ImVec2(right, second + height), strings.Text("save.importFileButton"), colors)) {
         sound.PlaySound("tap");
         saveCodeDialog->ImportFromFile();
     }
@@ -55,17 +55,17 @@ bool HudScreen::DrawSaveCodeDialog(Widgets& ui, ImDrawList& d, const std::string
     const ImVec2 cancelMax(cancelMin.x + buttonWidth, cancelMin.y + ui.S(66.0f));
     if (!confirm) {
         const ImVec2 okMin(at.centerX - buttonWidth * 0.5f, cancelMin.y);
-        if (ui.Button(d, "close", okMin, ImVec2(okMin.x + buttonWidth, cancelMax.y), "OK", {Theme::kAction, Theme::kActionDark})) {
+        if (ui.Button(d, "close", okMin, ImVec2(okMin.x + buttonWidth, cancelMax.y), strings.Text("button.ok"), {Theme::kAction, Theme::kActionDark})) {
             sound.PlaySound("tap");
             saveCodeDialog->Cancel();
         }
         return true;
     }
     const ImVec2 importMin(max.x - ui.S(24.0f) - buttonWidth, cancelMin.y);
-    if (ui.Button(d, "import-cancel", cancelMin, cancelMax, "CANCEL", {Theme::kAction, Theme::kActionDark})) {
+    if (ui.Button(d, "import-cancel", cancelMin, cancelMax, strings.Text("button.cancel"), {Theme::kAction, Theme::kActionDark})) {
         sound.PlaySound("tap");
         saveCodeDialog->Cancel();
-    } else if (ui.Button(d, "import-confirm", importMin, ImVec2(importMin.x + buttonWidth, cancelMax.y), "IMPORT",
+    } else if (ui.Button(d, "import-confirm", importMin, ImVec2(importMin.x + buttonWidth, cancelMax.y), strings.Text("save.import"),
                          {Theme::kDanger, IM_COL32(150, 30, 30, 255)})) {
         sound.PlaySound("start");
         saveCodeDialog->Confirm();

@@ -50,7 +50,7 @@ void HudScreen::FollowShop() {
 }
 
 void HudScreen::OpenShop() {
-    if (!shopMenu || !dialogs.Show(ShopMenu::MenuName, {"Shop", "", 0.0f, [this] { shopMenu->OnHide(); }})) return;
+    if (!shopMenu || !dialogs.Show(ShopMenu::MenuName, {strings.Text("shop.dialogTitle"), "", 0.0f, [this] { shopMenu->OnHide(); }})) return;
     shopScroll.SetScrollOffset(0.0f);
     shopMenu->Show();
     shopHighlight = false;
@@ -153,7 +153,7 @@ void HudScreen::DrawShopMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max)
     }
     ImDrawList& f = cached ? frame : d;
     ImDrawList& s = cached ? strip : d;
-    DrawPanel(ui, f, min, max, "SHOP");
+    DrawPanel(ui, f, min, max, strings.Text("shop.title"));
     d.PushClipRect(ImVec2(min.x, listTop), ImVec2(max.x, listBottom), true);
     const float width = (max.x - min.x - ui.S(28.0f) - ui.S(16.0f)) / 3.0f;
     bool bought = false;
@@ -207,7 +207,7 @@ void HudScreen::DrawShopMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max)
                 ui.Paragraph(s, offer.detail, ImVec2(cellMin.x + ui.S(8.0f), cellMin.y + ui.S(58.0f)), width - ui.S(16.0f), 14.0f, Theme::kInkDim, 3);
             }
             if (offer.kind == ShopMenu::Kind::Lock) {
-                ui.Label(s, "LOCKED", ImVec2(cx, cellMax.y - ui.S(34.0f)), 18.0f, Theme::kInkDim, true, ImVec2(0.5f, 0.5f));
+                ui.Label(s, strings.Text("armory.locked"), ImVec2(cx, cellMax.y - ui.S(34.0f)), 18.0f, Theme::kInkDim, true, ImVec2(0.5f, 0.5f));
                 continue;
             }
             if (!visible) continue;
@@ -239,7 +239,7 @@ void HudScreen::DrawShopMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max)
                      ImVec2(0.5f, 0.0f));
         }
         const ImVec2 closeMin((min.x + max.x) * 0.5f - ui.S(110.0f), max.y - ui.S(76.0f));
-        if (ui.Button(f, "shop-close", closeMin, ImVec2(closeMin.x + ui.S(220.0f), closeMin.y + ui.S(62.0f)), "CLOSE",
+        if (ui.Button(f, "shop-close", closeMin, ImVec2(closeMin.x + ui.S(220.0f), closeMin.y + ui.S(62.0f)), strings.Text("button.close"),
                       {Theme::kAction, Theme::kActionDark})) {
             sound.PlaySound("tap");
             dialogs.Hide(ShopMenu::MenuName);

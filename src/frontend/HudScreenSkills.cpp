@@ -70,7 +70,7 @@ void HudScreen::DrawSkillButtons(Widgets& ui, ImDrawList& d, const Layout& at) {
         }
         if (button.IsLocked()) {
             DrawLock(d, center, ui.S(30.0f));
-            ui.Label(d, "LOCKED", ImVec2(center.x, max.y - ui.S(10.0f)), 11.0f, Theme::kInkDim, true, ImVec2(0.5f, 0.5f));
+            ui.Label(d, strings.Text("armory.locked"), ImVec2(center.x, max.y - ui.S(10.0f)), 11.0f, Theme::kInkDim, true, ImVec2(0.5f, 0.5f));
             continue;
         }
         DrawSkillIcon(d, ui, button.Icon(), button.Name(), ImVec2(center.x, center.y - ui.S(4.0f)), ui.S(24.0f), !usable);
@@ -136,12 +136,12 @@ void HudScreen::DrawPlayerMenuParts(Widgets& ui, ImDrawList& f, ImDrawList& d, I
     // The three tabs.
     struct Tab {
         const char* id;
-        const char* label;
+        std::string_view label;
         UI::Player::PlayerMenuTab tab;
     };
-    const Tab tabs[] = {{"tab-player", "PLAYER", UI::Player::PlayerMenuTab::PlayerInfo},
-                        {"tab-armory", "ARMORY", UI::Player::PlayerMenuTab::Armory},
-                        {"tab-enemies", "ENEMIES", UI::Player::PlayerMenuTab::EnemyInfo}};
+    const Tab tabs[] = {{"tab-player", strings.Text("player.tabPlayer"), UI::Player::PlayerMenuTab::PlayerInfo},
+                        {"tab-armory", strings.Text("player.tabArmory"), UI::Player::PlayerMenuTab::Armory},
+                        {"tab-enemies", strings.Text("player.tabEnemies"), UI::Player::PlayerMenuTab::EnemyInfo}};
     const float tabWidth = (max.x - min.x - ui.S(32.0f)) / 3.0f;
     for (int i = 0; i < 3; ++i) {
         const ImVec2 tabMin(min.x + ui.S(16.0f) + tabWidth * static_cast<float>(i) + ui.S(3.0f), min.y + ui.S(74.0f));
@@ -184,7 +184,7 @@ void HudScreen::DrawPlayerMenuParts(Widgets& ui, ImDrawList& f, ImDrawList& d, I
                 std::string shown;
                 if (slot.IsLocked()) {
                     DrawLock(d, iconCenter, ui.S(36.0f));
-                    ui.Label(d, "Unlock this slot for a new skill", ImVec2(left + ui.S(86.0f), y + height * 0.5f), 16.0f, Theme::kInkDim, false,
+                    ui.Label(d, strings.Text("player.unlockHint"), ImVec2(left + ui.S(86.0f), y + height * 0.5f), 16.0f, Theme::kInkDim, false,
                              ImVec2(0.0f, 0.5f));
                     shown = "locked";
                 } else {
@@ -248,7 +248,7 @@ void HudScreen::DrawPlayerMenuParts(Widgets& ui, ImDrawList& f, ImDrawList& d, I
         ui.Label(d, tip.Name(), ImVec2(tipMin.x + ui.S(72.0f), tipMin.y + ui.S(20.0f)), 18.0f, Theme::kGold, true, ImVec2(0.0f, 0.5f));
         ui.Paragraph(d, tip.Description(), ImVec2(tipMin.x + ui.S(72.0f), tipMin.y + ui.S(34.0f)), tipMax.x - tipMin.x - ui.S(84.0f), 13.0f,
                      Theme::kInk, 3);
-        ui.Label(d, "<sprite name=mana> " + tip.CostText() + "   cooldown " + tip.CooldownText() + " s",
+        ui.Label(d, "<sprite name=mana> " + tip.CostText() + "   " + strings.Format("player.cooldown", {tip.CooldownText()}),
                  ImVec2(tipMin.x + ui.S(72.0f), tipMax.y - ui.S(14.0f)), 13.0f, Theme::kInkDim, false, ImVec2(0.0f, 0.5f));
     }
 }

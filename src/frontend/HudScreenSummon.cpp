@@ -109,13 +109,13 @@ bool HudScreen::DrawSummonViews(Widgets& ui, ImDrawList& d, const std::string& n
     const float buttonWidth = (panelWidth - ui.S(72.0f)) * 0.5f;
     const ImVec2 cancelMin(min.x + ui.S(24.0f), max.y - ui.S(96.0f));
     const ImVec2 goMin(max.x - ui.S(24.0f) - buttonWidth, cancelMin.y);
-    ui.Label(d, "Buys in " + std::to_string(static_cast<int>(std::ceil(dialogs.Remaining(*notice)))) + " s",
+    ui.Label(d, strings.Format("summon.buysIn", {std::to_string(static_cast<int>(std::ceil(dialogs.Remaining(*notice))))}),
              ImVec2(at.centerX, cancelMin.y - ui.S(14.0f)), 17.0f, Theme::kInkDim, false, ImVec2(0.5f, 1.0f));
-    if (ui.Button(d, "summon-cancel", cancelMin, ImVec2(cancelMin.x + buttonWidth, cancelMin.y + ui.S(66.0f)), "CANCEL",
+    if (ui.Button(d, "summon-cancel", cancelMin, ImVec2(cancelMin.x + buttonWidth, cancelMin.y + ui.S(66.0f)), strings.Text("button.cancel"),
                   {Theme::kAction, Theme::kActionDark})) {
         sound.PlaySound("tap");
         summonMenu->CancelConfirmation();
-    } else if (ui.Button(d, "summon-confirm", goMin, ImVec2(goMin.x + buttonWidth, goMin.y + ui.S(66.0f)), "CONFIRM",
+    } else if (ui.Button(d, "summon-confirm", goMin, ImVec2(goMin.x + buttonWidth, goMin.y + ui.S(66.0f)), strings.Text("button.confirm"),
                          {Theme::kGo, Theme::kGoDark})) {
         sound.PlaySound("start");
         dialogs.Hide(SummonItem::ConfirmDialogName);
@@ -125,7 +125,7 @@ bool HudScreen::DrawSummonViews(Widgets& ui, ImDrawList& d, const std::string& n
 
 void HudScreen::DrawSummonMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max) {
     auto& menu = *summonMenu;
-    DrawPanel(ui, d, min, max, "SUMMON");
+    DrawPanel(ui, d, min, max, strings.Text("summon.title"));
     if (ui.IconButton(d, "summon-close", ImVec2(max.x - ui.S(32.0f), min.y + ui.S(32.0f)), 20.0f, "cross",
                       {Theme::kDanger, IM_COL32(150, 30, 30, 255)})) {
         sound.PlaySound("tap");
@@ -161,7 +161,7 @@ void HudScreen::DrawSummonMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 ma
             if (item.IsRibbonShown()) {
                 const ImVec2 ribbonMin(cellMax.x - ui.S(78.0f), cellMin.y + ui.S(44.0f));
                 d.AddRectFilled(ribbonMin, ImVec2(cellMax.x, ribbonMin.y + ui.S(28.0f)), Theme::kDanger, ui.S(6.0f), ImDrawFlags_RoundCornersLeft);
-                ui.Label(d, "FREE", ImVec2(ribbonMin.x + ui.S(39.0f), ribbonMin.y + ui.S(14.0f)), 16.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
+                ui.Label(d, strings.Text("summon.free"), ImVec2(ribbonMin.x + ui.S(39.0f), ribbonMin.y + ui.S(14.0f)), 16.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
             }
             const ImVec2 buyMin(cellMin.x + ui.S(12.0f), cellMax.y - ui.S(62.0f));
             const ImVec2 buyMax(cellMax.x - ui.S(12.0f), cellMax.y - ui.S(12.0f));
@@ -221,7 +221,7 @@ void HudScreen::DrawSummonReveal(Widgets& ui, ImDrawList& d, const Layout& at) {
     }
     if (reveal.IsClosable()) {
         const ImVec2 goMin(at.centerX - ui.S(120.0f), at.bottom - ui.S(150.0f));
-        if (ui.Button(d, "summon-close", goMin, ImVec2(goMin.x + ui.S(240.0f), goMin.y + ui.S(66.0f)), reveal.Queue().empty() ? "OK" : "NEXT",
+        if (ui.Button(d, "summon-close", goMin, ImVec2(goMin.x + ui.S(240.0f), goMin.y + ui.S(66.0f)), reveal.Queue().empty() ? strings.Text("button.ok") : strings.Text("summon.next"),
                       {Theme::kGo, Theme::kGoDark})) {
             sound.PlaySound("tap");
             reveal.Close();

@@ -44,7 +44,7 @@ std::string Wrap(const std::string& text, std::size_t width) {
 }
 
 // A price button: its title over the price; an unaffordable one is greyed and its price red.
-bool PriceButton(Widgets& ui, ImDrawList& d, std::string_view id, ImVec2 min, ImVec2 max, const char* title, const std::string& price,
+bool PriceButton(Widgets& ui, ImDrawList& d, std::string_view id, ImVec2 min, ImVec2 max, std::string_view title, const std::string& price,
                  bool enabled, ButtonColors colors) {
     const bool tapped = ui.Button(d, id, min, max, "", colors, enabled);
     const float centerX = (min.x + max.x) * 0.5f;
@@ -181,7 +181,7 @@ bool HudScreen::DrawCachedTowerDetail(Widgets& ui, ImDrawList& d, ImVec2 min, Im
 void HudScreen::DrawTowerDetail(Widgets& ui, ImDrawList& d, ImDrawList& live, ImVec2 min, ImVec2 max) {
     auto& detail = towerViews->Detail();
     const auto& tower = *detail.Tower();
-    DrawPanel(ui, d, min, max, "TOWER");
+    DrawPanel(ui, d, min, max, strings.Text("detail.title"));
     if (ui.IconButton(d, "close", ImVec2(max.x - ui.S(32.0f), min.y + ui.S(32.0f)), 20.0f, "cross", {Theme::kDanger, IM_COL32(150, 30, 30, 255)})) {
         sound.PlaySound("tap");
         detail.HideNotification();
@@ -203,11 +203,11 @@ void HudScreen::DrawTowerDetail(Widgets& ui, ImDrawList& d, ImDrawList& live, Im
     ui.Label(d, detail.LevelText(), ImVec2(textX, min.y + ui.S(166.0f)), 24.0f, Theme::kInk, true);
 
     // The five statistics, named on the left.
-    static const char* const kNames[] = {"Damage", "DPS", "Attack interval", "Range", "Type"};
+    static const char* const kNames[] = {"detail.damage", "detail.dps", "detail.attackInterval", "detail.range", "detail.type"};
     const auto values = Lines(detail.StatisticsText());
     float y = min.y + ui.S(238.0f);
     for (std::size_t i = 0; i < values.size() && i < std::size(kNames); ++i) {
-        ui.Label(d, kNames[i], ImVec2(min.x + ui.S(30.0f), y), 19.0f, Theme::kInkDim);
+        ui.Label(d, strings.Text(kNames[i]), ImVec2(min.x + ui.S(30.0f), y), 19.0f, Theme::kInkDim);
         ui.Label(d, values[i], ImVec2(max.x - ui.S(30.0f), y), 19.0f, Theme::kInk, true, ImVec2(1.0f, 0.0f));
         y += ui.S(28.0f);
     }
@@ -256,14 +256,14 @@ void HudScreen::DrawTowerDetail(Widgets& ui, ImDrawList& d, ImDrawList& live, Im
     const float buttonWidth = (max.x - min.x - ui.S(40.0f) - gap) * 0.5f;
     const ImVec2 upMin(min.x + ui.S(20.0f), buttonTop);
     const ImVec2 upMax(upMin.x + buttonWidth, buttonTop + ui.S(112.0f));
-    if (PriceButton(ui, d, "upgrade", upMin, upMax, "LEVEL UP", detail.UpgradePriceText(), detail.IsUpgradeInteractable(),
+    if (PriceButton(ui, d, "upgrade", upMin, upMax, strings.Text("button.levelUp"), detail.UpgradePriceText(), detail.IsUpgradeInteractable(),
                     {Theme::kGo, Theme::kGoDark})) {
         sound.PlaySound("start");
         detail.OnUpgradeTower();
     }
     const ImVec2 enMin(upMax.x + gap, buttonTop);
     const ImVec2 enMax(enMin.x + buttonWidth, upMax.y);
-    if (PriceButton(ui, d, "enhance", enMin, enMax, "ENHANCE", detail.EnhancePriceText(), detail.IsEnhanceInteractable(),
+    if (PriceButton(ui, d, "enhance", enMin, enMax, strings.Text("button.enhance"), detail.EnhancePriceText(), detail.IsEnhanceInteractable(),
                     {Theme::kMedal, Theme::Shade(Theme::kMedal, 0.4f)})) {
         sound.PlaySound("start");
         detail.OnEnhanceTower();
@@ -276,7 +276,7 @@ void HudScreen::DrawTowerDetail(Widgets& ui, ImDrawList& d, ImDrawList& live, Im
         live.AddRect(ImVec2(evMin.x - ui.S(5.0f), evMin.y - ui.S(5.0f)), ImVec2(evMax.x + ui.S(5.0f), evMax.y + ui.S(5.0f)),
                      Theme::Fade(Theme::kGold, glow), ui.S(18.0f), 0, ui.S(4.0f));
     }
-    if (ui.Button(d, "evolve", evMin, evMax, "EVOLUTION", {Theme::kAction, Theme::kActionDark}, true, 24.0f)) {
+    if (ui.Button(d, "evolve", evMin, evMax, strings.Text("detail.evolution"), {Theme::kAction, Theme::kActionDark}, true, 24.0f)) {
         sound.PlaySound("tap");
         detail.OnEvolveTower();
     }
@@ -285,7 +285,7 @@ void HudScreen::DrawTowerDetail(Widgets& ui, ImDrawList& d, ImDrawList& live, Im
 void HudScreen::DrawEvolutionDetail(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max) {
     auto& evolution = towerViews->Evolution();
     const auto& tower = *evolution.Tower();
-    DrawPanel(ui, d, min, max, "EVOLUTION");
+    DrawPanel(ui, d, min, max, strings.Text("detail.evolution"));
     if (ui.IconButton(d, "close", ImVec2(max.x - ui.S(32.0f), min.y + ui.S(32.0f)), 20.0f, "cross", {Theme::kDanger, IM_COL32(150, 30, 30, 255)})) {
         sound.PlaySound("tap");
         evolution.Close();
@@ -336,7 +336,7 @@ void HudScreen::DrawEvolutionDetail(Widgets& ui, ImDrawList& d, ImVec2 min, ImVe
         d.AddRect(ImVec2(evMin.x - ui.S(5.0f), evMin.y - ui.S(5.0f)), ImVec2(evMax.x + ui.S(5.0f), evMax.y + ui.S(5.0f)), Theme::kGold, ui.S(18.0f),
                   0, ui.S(4.0f));
     }
-    if (ui.Button(d, "evolve", evMin, evMax, "EVOLVE", {Theme::kGo, Theme::kGoDark}, evolution.IsEvolveInteractable(), 26.0f)) {
+    if (ui.Button(d, "evolve", evMin, evMax, strings.Text("button.evolve"), {Theme::kGo, Theme::kGoDark}, evolution.IsEvolveInteractable(), 26.0f)) {
         sound.PlaySound("start");
         evolution.OnEvolveTower();
     }
@@ -345,7 +345,7 @@ void HudScreen::DrawEvolutionDetail(Widgets& ui, ImDrawList& d, ImVec2 min, ImVe
 void HudScreen::DrawEvolveDialog(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max) {
     auto& evolve = towerViews->Evolve();
     const auto& tower = *evolve.Tower();
-    DrawPanel(ui, d, min, max, "EVOLVE");
+    DrawPanel(ui, d, min, max, strings.Text("button.evolve"));
     if (evolve.IsClosable() &&
         ui.IconButton(d, "close", ImVec2(max.x - ui.S(32.0f), min.y + ui.S(32.0f)), 20.0f, "cross", {Theme::kDanger, IM_COL32(150, 30, 30, 255)})) {
         sound.PlaySound("tap");
@@ -370,7 +370,7 @@ void HudScreen::DrawEvolveDialog(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 
     ui.Label(d, std::to_string(evolve.BarCounterValue()) + "/" + std::to_string(evolve.BarMaximum()), ImVec2(centerX, (barMin.y + barMax.y) * 0.5f),
              16.0f * evolve.PointsScale(), Theme::kInk, true, ImVec2(0.5f, 0.5f));
     const ImVec2 goMin(centerX - ui.S(120.0f), barMax.y + ui.S(36.0f));
-    if (ui.Button(d, "evolve-confirm", goMin, ImVec2(goMin.x + ui.S(240.0f), goMin.y + ui.S(66.0f)), "EVOLVE", {Theme::kGo, Theme::kGoDark},
+    if (ui.Button(d, "evolve-confirm", goMin, ImVec2(goMin.x + ui.S(240.0f), goMin.y + ui.S(66.0f)), strings.Text("button.evolve"), {Theme::kGo, Theme::kGoDark},
                   !evolve.IsGrowing(), 26.0f)) {
         sound.PlaySound("start");
         evolve.Evolve();

@@ -13,7 +13,7 @@
 namespace Tavrel::K590::Frontend {
 
 void HudScreen::DrawTowerList(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max) {
-    DrawPanel(ui, d, min, max, "TOWERS");
+    DrawPanel(ui, d, min, max, strings.Text("towers.title"));
     const float centerX = (min.x + max.x) * 0.5f;
     const float rowHeight = ui.S(252.0f);
     const float listTop = min.y + ui.S(76.0f);
@@ -47,7 +47,7 @@ void HudScreen::DrawTowerList(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max
         const auto& skill = cell->Skill();
         if (!skill.Name().empty()) ui.Label(d, skill.Name(), ImVec2(x, rowMin.y + ui.S(92.0f)), 16.0f, Theme::kGem, true);
         // The statistics in two columns: damage, damage per second and the attack interval; range and targets.
-        static constexpr const char* kStatNames[] = {"Damage", "DPS", "Interval", "Range", "Targets"};
+        static constexpr const char* kStatNames[] = {"towers.damage", "towers.dps", "towers.interval", "towers.range", "towers.targets"};
         std::istringstream values(cell->StatisticsText());
         const ImVec2 statsMin(rowMin.x + ui.S(18.0f), rowMin.y + ui.S(120.0f));
         const ImVec2 statsMax(rowMax.x - ui.S(14.0f), statsMin.y + ui.S(64.0f));
@@ -57,7 +57,7 @@ void HudScreen::DrawTowerList(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max
         for (int stat = 0; stat < 5 && std::getline(values, value); ++stat) {
             const ImVec2 at(statsMin.x + ui.S(10.0f) + columnWidth * static_cast<float>(stat / 3),
                             statsMin.y + ui.S(5.0f) + ui.S(18.0f) * static_cast<float>(stat % 3));
-            ui.Label(d, kStatNames[stat], at, 14.0f, Theme::kInkDim);
+            ui.Label(d, strings.Text(kStatNames[stat]), at, 14.0f, Theme::kInkDim);
             ui.Label(d, stat == 2 ? value + " s" : value, ImVec2(at.x + ui.S(72.0f), at.y), 14.0f, Theme::kInk, true);
         }
         if (!skill.Description().empty()) {
@@ -69,7 +69,7 @@ void HudScreen::DrawTowerList(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max
         const ImVec2 equipMin(rowMax.x - ui.S(132.0f), rowMin.y + ui.S(30.0f));
         const ImVec2 equipMax(rowMax.x - ui.S(14.0f), equipMin.y + ui.S(62.0f));
         const bool whole = equipMin.y >= listTop && equipMax.y <= listBottom;
-        if (ui.Button(d, "equip-" + std::to_string(i), equipMin, equipMax, "EQUIP", {Theme::kGo, Theme::kGoDark}, whole, 22.0f)) {
+        if (ui.Button(d, "equip-" + std::to_string(i), equipMin, equipMax, strings.Text("towers.equip"), {Theme::kGo, Theme::kGoDark}, whole, 22.0f)) {
             sound.PlaySound("tap");
             d.PopClipRect();
             cell->SelectTower();
@@ -78,7 +78,7 @@ void HudScreen::DrawTowerList(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max
     }
     d.PopClipRect();
     const ImVec2 closeMin(centerX - ui.S(110.0f), max.y - ui.S(84.0f));
-    if (ui.Button(d, "close", closeMin, ImVec2(closeMin.x + ui.S(220.0f), closeMin.y + ui.S(66.0f)), "CLOSE",
+    if (ui.Button(d, "close", closeMin, ImVec2(closeMin.x + ui.S(220.0f), closeMin.y + ui.S(66.0f)), strings.Text("button.close"),
                   {Theme::kAction, Theme::kActionDark})) {
         sound.PlaySound("tap");
         towerList->Close();

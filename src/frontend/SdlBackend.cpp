@@ -2,6 +2,8 @@
 // lives in this file.
 #include "frontend/PlatformBackend.h"
 
+#include "engine/text/StringTable.h"
+
 #include <SDL.h>
 #include <imgui.h>
 #include <imgui_impl_sdl.h>
@@ -283,5 +285,17 @@ std::unique_ptr<PlatformBackend> CreateSdlBackend(const WindowSettings& settings
 }
 
 std::unique_ptr<PlatformBackend> CreatePlatformBackend(const WindowSettings& settings) { return CreateSdlBackend(settings); }
+
+}  // namespace Tavrel::K590::Frontend
+
+namespace Tavrel::K590::Frontend {
+
+std::string PreferredLanguage() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (locales == nullptr) return {};
+    std::string language = locales[0].language != nullptr ? Tavrel::Engine::LanguageOfLocale(locales[0].language) : std::string();
+    SDL_free(locales);
+    return language;
+}
 
 }  // namespace Tavrel::K590::Frontend

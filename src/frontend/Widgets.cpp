@@ -143,7 +143,8 @@ bool Widgets::IconButton(ImDrawList& d, std::string_view id, ImVec2 center, floa
     return tapped;
 }
 
-bool Widgets::Switch(ImDrawList& d, std::string_view id, ImVec2 min, ImVec2 max, bool& value) {
+bool Widgets::Switch(ImDrawList& d, std::string_view id, ImVec2 min, ImVec2 max, bool& value, std::string_view on,
+                     std::string_view off) {
     bool held = false;
     const bool tapped = Hit(id, min, max, true, held, &d);
     if (tapped) value = !value;
@@ -157,7 +158,7 @@ bool Widgets::Switch(ImDrawList& d, std::string_view id, ImVec2 min, ImVec2 max,
     d.AddCircleFilled(ImVec2(knob.x, knob.y + S(2.0f)), knobR, Theme::kShadow, 24);
     d.AddCircleFilled(knob, knobR, held ? IM_COL32(220, 225, 235, 255) : Theme::kInk, 24);
     const float textX = value ? min.x + (max.x - min.x - h) * 0.5f : max.x - (max.x - min.x - h) * 0.5f;
-    Label(d, value ? "ON" : "OFF", ImVec2(textX, knob.y), 18.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
+    Label(d, value ? on : off, ImVec2(textX, knob.y), 18.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
     return tapped;
 }
 
@@ -173,6 +174,7 @@ ImVec2 Widgets::Label(ImDrawList& d, std::string_view markup, ImVec2 anchor, flo
     style.size = S(size);
     style.color = color;
     style.bold = bold;
+    if (recorded != nullptr && !markup.empty()) recorded->emplace(markup);
     return DrawLabel(d, fonts, markup, anchor, style, align, opacity);
 }
 

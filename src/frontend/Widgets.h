@@ -9,6 +9,7 @@
 
 #include <imgui.h>
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,9 @@ public:
     // How far a finger's drag and the mouse wheel move a list over `min`..`max` this frame, towards
     // its end when positive; 0 while blocked or with the pointer elsewhere. One wheel notch moves `notch`.
     float ListScroll(ImVec2 min, ImVec2 max, float notch) const;
+    // Every text drawn from now on is added to `texts` (the language checks of the tests read them);
+    // none keeps nothing.
+    void RecordTexts(std::set<std::string>* texts) { recorded = texts; }
 
     // A button; true on the frame it was tapped. `id` also names it for scripted taps.
     bool Button(ImDrawList& drawList, std::string_view id, ImVec2 min, ImVec2 max, std::string_view label, ButtonColors colors,
@@ -59,8 +63,10 @@ public:
     // A round icon button.
     bool IconButton(ImDrawList& drawList, std::string_view id, ImVec2 center, float radius, std::string_view icon,
                     ButtonColors colors);
-    // A switch showing "ON" or "OFF"; true when tapped (the value has then flipped).
-    bool Switch(ImDrawList& drawList, std::string_view id, ImVec2 min, ImVec2 max, bool& value);
+    // A switch showing `on` or `off` ("ON", "OFF" in the language shown); true when tapped (the value
+    // has then flipped).
+    bool Switch(ImDrawList& drawList, std::string_view id, ImVec2 min, ImVec2 max, bool& value, std::string_view on,
+                std::string_view off);
     void Panel(ImDrawList& drawList, ImVec2 min, ImVec2 max, ImU32 fill, ImU32 edge, float rounding = 18.0f) const;
     ImVec2 Label(ImDrawList& drawList, std::string_view markup, ImVec2 anchor, float size, ImU32 color, bool bold = false,
                  ImVec2 align = ImVec2(0.0f, 0.0f), float opacity = 1.0f) const;
@@ -82,6 +88,7 @@ private:
     bool blocked = false;
     bool covered = false;
     std::string passedTap;
+    std::set<std::string>* recorded = nullptr;
 };
 
 }  // namespace Tavrel::K590::Frontend

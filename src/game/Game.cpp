@@ -7,7 +7,11 @@
 namespace Tavrel::K590 {
 
 Game::Game(const Services& services)
-    : assets(services.assets), random(services.seed), context{services.store, services.deviceClock, random, services.log} {
+    : assets(services.assets),
+      strings(services.assets.strings, services.log),
+      askedLanguage(services.language),
+      systemLanguage(services.systemLanguage),
+      random(services.seed), context{services.store, services.deviceClock, random, services.log} {
     scene.SetErrorSink([log = &services.log](const std::string& where, const std::exception& error) {
         log->Error(where + ": " + error.what());
     });
@@ -55,6 +59,20 @@ Game::Game(const Services& services)
     manager->AirDrops().SetAirDropCrates(makeCrate("Speed Crate", airDrop.speedCrate), makeCrate("Damage Crate", airDrop.damageCrate));
 }
 
-void Game::Frame(float realDelta) { scene.Frame(realDelta); }
+void Game::Frame(float realDelta) {
+    scene.Frame(realDelta);
+    if (!languageChosen) ChooseLanguage();
+}
+
+void Game::ChooseLanguage() {
+    languageChosen = true;
+    const std::string& stored = manager->SettingData().Language();
+    for (const std::string& code : {askedLanguage, stored, systemLanguage}) {
+        if (!code.empty() && strings.Has(code)) {
+            strings.SetLanguage(code);
+            return;
+        }
+    }
+}
 
 }  // namespace Tavrel::K590

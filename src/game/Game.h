@@ -7,6 +7,7 @@
 #include "engine/random/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/text/StringTable.h"
 #include "game/GameAssets.h"
 #include "game/common/GameContext.h"
 #include "game/battle/map/MapController.h"
@@ -19,6 +20,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Tavrel::K590 {
@@ -36,6 +38,10 @@ public:
         // The authored data: the map, the waves, the towers, the new player's settings, the boosts.
         const GameAssets& assets;
         Managers::ISettingOutputs* settingOutputs = nullptr;
+        // The language asked for on the command line (a code of the data's tables; empty: none),
+        // which wins over the one chosen in the settings, which wins over the system's.
+        std::string language;
+        std::string systemLanguage;
     };
 
     explicit Game(const Services& services);
@@ -71,9 +77,18 @@ public:
     // What the shop's menu is built from: the services, the shop and tower catalogues.
     GameContext& Context() { return context; }
     const GameAssets& Assets() const { return assets; }
+    // The texts of the language shown; the settings menu changes it.
+    Tavrel::Engine::StringTable& Strings() { return strings; }
 
 private:
+    // After the settings are read on the first frame: the command line's, the settings' or the system's.
+    void ChooseLanguage();
+
     const GameAssets& assets;
+    Tavrel::Engine::StringTable strings;
+    std::string askedLanguage;
+    std::string systemLanguage;
+    bool languageChosen = false;
     Tavrel::Engine::RandomSources random;
     GameContext context;
     Tavrel::Engine::Scene scene;

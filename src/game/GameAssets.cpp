@@ -63,6 +63,7 @@ GameAssets LoadGameAssets(const Tavrel::Engine::AssetSource& source, Data::Asset
     assets.shop = Data::Shop::LoadShopCatalogue(source, assets.tower.towersDataBank, assets.boosters, report);
     assets.achievements = Data::Achievements::LoadAchievements(source, report);
     assets.tutorial = Data::Tutorial::LoadTutorialHints(source, report);
+    assets.strings = Data::Text::LoadStringTables(source, report);
     return assets;
 }
 

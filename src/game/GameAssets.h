@@ -11,6 +11,7 @@
 #include "game/data/enemy/EnemyAssets.h"
 #include "game/data/shop/ShopCatalogue.h"
 #include "game/data/summon/SummonCatalogue.h"
+#include "game/data/text/StringTables.h"
 #include "game/data/tower/TowerAssets.h"
 #include "game/data/tutorial/TutorialHints.h"
 #include "game/player/PlayerSettings.h"
@@ -51,6 +52,8 @@ struct GameAssets {
     std::vector<Data::Achievements::AchievementData> achievements;
     // The texts of the tutorial's hints.
     Data::Tutorial::TutorialHints tutorial;
+    // The texts the player reads, one table a language (strings/*.json).
+    Data::Text::LanguageTables strings;
 };
 
 // The tower data with the skill catalogue its kinds name, read first; problems go to `report`.

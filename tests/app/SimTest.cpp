@@ -8,6 +8,7 @@
 #include "game/persistence/SaveFolder.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -723,6 +724,16 @@ TEST_F(SimPlay, TheBuiltInPlayerDoesNotEvolveAKindThatAsksNoPoints) {
     const auto summary = Summary("--data-dir " + Folder() + " --assets " + assets + " --auto --seconds 5");
     ASSERT_EQ(summary["towers"].size(), 1u) << summary.dump();
     EXPECT_EQ(summary["towers"][0]["grade"].get<int>(), 1);
+}
+
+// A language the data has no table for is refused before anything is played, naming the ones it has.
+TEST(SimLanguage, AnUnknownCodeIsRefusedNamingTheKnownOnes) {
+    const SimRun run = RunSim("--language xx --seconds 1");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.output, "k590-sim: --language: unknown language \"xx\"; known: en, vi\n");
+    const std::string folder = std::filesystem::temp_directory_path().string() + "/k590-sim-vi-" + std::to_string(::getpid());
+    EXPECT_EQ(RunSim("--language vi --seconds 1 --data-dir " + folder).exitCode, 0);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ TEST(SettingData, ANewRecordHasEverythingOnAndStepOne) {
     EXPECT_EQ(DumpJson(Json(SettingData())),
               R"({"isEnableSound":true,"isEnableMusic":true,"isEnableShadow":true,"isEnablePostProcessing":true,)"
               R"("isEnableKeepAwake":true,"isEnableLockFramerate":true,"isEnableHighFramerate":true,"fbConnectedID":"","gpConnectedID":"",)"
-              R"("upgrade":0,"upgradeX10":true,"upgradeX100":true})");
+              R"("upgrade":0,"upgradeX10":true,"upgradeX100":true,"language":""})");
 }
 
 TEST(SettingData, SaveLoadSaveGivesIdenticalText) {
@@ -24,6 +24,7 @@ TEST(SettingData, SaveLoadSaveGivesIdenticalText) {
     data.SetIsEnableMusic(false);
     data.SetIsEnablePostProcessing(false);
     data.SetUpgrade(Upgrade::x100);
+    data.SetLanguage("vi");
     const std::string first = DumpJson(Json(data));
     const auto back = ParseJson(first).get<SettingData>();
     EXPECT_EQ(back, data);
@@ -39,6 +40,12 @@ TEST(SettingData, OddStoredValues) {
     EXPECT_EQ(ParseJson(R"({"upgrade":2})").get<SettingData>().Upgrade(), Upgrade::x100);
     EXPECT_THROW(ParseJson(R"({"isEnableSound":"yes"})").get<SettingData>(), JsonError);
     EXPECT_THROW(ParseJson(R"("settings")").get<SettingData>(), JsonError);
+    // A language is a short code of small letters; anything else sets the record aside.
+    EXPECT_EQ(ParseJson(R"({"language":"vi"})").get<SettingData>().Language(), "vi");
+    EXPECT_EQ(ParseJson(R"({"language":""})").get<SettingData>().Language(), "");
+    EXPECT_THROW(ParseJson(R"({"language":"../../etc"})").get<SettingData>(), JsonError);
+    EXPECT_THROW(ParseJson(R"({"language":"abcdefghijk"})").get<SettingData>(), JsonError);
+    EXPECT_THROW(ParseJson(R"({"language":7})").get<SettingData>(), JsonError);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Every screen's buttons, reached by a script of taps in k590 at 540 x 960: each one a thumb can hit
-// (48 x 48 pixels at least) and none lying over another that takes taps on the same screen. A new
-// screen is one more row of the table: its name, the taps that reach it and the frames they need.
+// (48 x 48 pixels at least) and none lying over another that takes taps on the same screen; and, shown
+// in Vietnamese, no screen drawing an English word. A new screen is one more row of the table: its
+// name, the taps that reach it and the frames they need.
 #include "engine/json/Json.h"
 #include "engine/store/SqliteStore.h"
 #include "game/common/numerics/Big.h"
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -117,28 +119,35 @@ protected:
         assets = copy;
     }
 
+    // Plays the screen's way there and its script; what the window showed at the end.
+    Json Reach(const Screen& screen, const std::string& options = "") {
+        if (screen.quickBonuses) QuickBonuses();
+        if (*screen.setup != '\0') {
+            Run("setup", screen.setup, 20, options);
+            if (HasFatalFailure()) return nullptr;
+        }
+        if (*screen.sim != '\0') {
+            const std::string sim = std::string(K590_SIM_PATH) + " --data-dir " + folder + "/data " + screen.sim + " > /dev/null";
+            EXPECT_EQ(std::system(sim.c_str()), 0);
+        }
+        if (screen.veteran) {
+            if (*screen.setup == '\0') Run("setup", "[]", 2, options);
+            MakeVeteran();
+        }
+        Run("screen", screen.script, screen.frames, std::string(screen.options) + " " + options + " --state " + folder + "/state.json",
+            screen.hints);
+        if (HasFatalFailure()) return nullptr;
+        return K590Test::ReadJsonFile(folder + "/state.json");
+    }
+
     std::string folder;
     std::string assets;
 };
 
 TEST_P(TouchTargetsTest, EveryButtonIsThumbSizedAndNoneCoversAnother) {
     const Screen& screen = GetParam();
-    if (screen.quickBonuses) QuickBonuses();
-    if (*screen.setup != '\0') {
-        Run("setup", screen.setup, 20);
-        if (HasFatalFailure()) return;
-    }
-    if (*screen.sim != '\0') {
-        const std::string sim = std::string(K590_SIM_PATH) + " --data-dir " + folder + "/data " + screen.sim + " > /dev/null";
-        ASSERT_EQ(std::system(sim.c_str()), 0);
-    }
-    if (screen.veteran) {
-        if (*screen.setup == '\0') Run("setup", "[]", 2);
-        MakeVeteran();
-    }
-    Run("screen", screen.script, screen.frames, std::string(screen.options) + " --state " + folder + "/state.json", screen.hints);
-    if (HasFatalFailure()) return;
-    const Json state = K590Test::ReadJsonFile(folder + "/state.json");
+    const Json state = Reach(screen);
+    if (HasFatalFailure() || state.is_null()) return;
 
     struct Box {
         std::string name;
@@ -164,6 +173,84 @@ TEST_P(TouchTargetsTest, EveryButtonIsThumbSizedAndNoneCoversAnother) {
             // Half a pixel of shared edge is rounding, not an overlap.
             const bool overlap = std::min(a.x1, b.x1) - std::max(a.x0, b.x0) > 0.5f && std::min(a.y1, b.y1) - std::max(a.y0, b.y0) > 0.5f;
             EXPECT_FALSE(overlap) << screen.name << ": \"" << a.name << "\" overlaps \"" << b.name << "\"";
+        }
+    }
+}
+
+// The words of a text, two letters or more, its markup tags left out.
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    bool inTag = false;
+    const auto end = [&] {
+        if (word.size() >= 2) words.push_back(word);
+        word.clear();
+    };
+    for (const char c : text) {
+        if (c == '<') inTag = true;
+        if (!inTag && (std::isalpha(static_cast<unsigned char>(c)) != 0 || (static_cast<unsigned char>(c) & 0x80) != 0)) {
+            word += c;
+        } else {
+            end();
+        }
+        if (c == '>') inTag = false;
+    }
+    end();
+    return words;
+}
+
+// The words a Vietnamese screen may draw: those of the Vietnamese table and the proper names of the
+// data (tower kinds, enemies, skills), which every language keeps, with the icons' letters made of
+// them (a name's first two letters, or the initials of two of its words: "Ga", "AB").
+std::set<std::string> VietnameseWords(const std::string& assets) {
+    std::set<std::string> words;
+    const Json table = K590Test::ReadJsonFile(assets + "/strings/vi.json");
+    for (const auto& [key, text] : table.items()) {
+        for (const auto& word : Words(text.get<std::string>())) words.insert(word);
+    }
+    std::function<void(const Json&)> names = [&](const Json& json) {
+        if (!json.is_structured()) return;
+        for (auto it = json.begin(); it != json.end(); ++it) {
+            if (json.is_object() && it.key() == "name" && it->is_string()) {
+                const auto named = Words(it->get<std::string>());
+                for (std::size_t i = 0; i < named.size(); ++i) {
+                    words.insert(named[i]);
+                    words.insert(named[i].substr(0, 2));
+                    if (i + 1 < named.size()) words.insert(std::string{named[i][0], named[i + 1][0]});
+                }
+            }
+            names(*it);
+        }
+    };
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
+        if (entry.path().extension() == ".json" && entry.path().parent_path().filename() != "strings") {
+            names(K590Test::ReadJsonFile(entry.path().string()));
+        }
+    }
+    return words;
+}
+
+// The screens some of whose texts are still written in the code or the data, not in the tables yet
+// (the player skills' descriptions, the achievements, the shop's rows, the save code's messages, the
+// summon packs' prices, the tower list's cells, the offline gold's message). Take one out once its
+// texts come from the tables.
+const std::set<std::string> kNotYetInTheTables = {
+    "save code dialog", "player menu", "player menu, armory tab", "armory detail", "player menu, enemies tab",
+    "enemy detail", "summon menu", "summon confirmation", "summon reveal", "achievement menu", "shop", "offline gold dialog"};
+
+// Shown in Vietnamese, a screen draws no word that is neither Vietnamese nor a name: a text left in
+// the code or a key missing from the table shows up here, named with the text that holds it.
+TEST_P(TouchTargetsTest, InVietnameseEveryTextDrawnComesFromTheVietnameseTable) {
+    const Screen& screen = GetParam();
+    if (kNotYetInTheTables.count(screen.name) != 0) GTEST_SKIP() << screen.name << ": some of its texts are not in the tables yet";
+    const Json state = Reach(screen, "--language vi");
+    if (HasFatalFailure() || state.is_null()) return;
+    const auto allowed = VietnameseWords(std::string(K590_SOURCE_DIR) + "/assets");
+    ASSERT_FALSE(state["drawnTexts"].empty()) << screen.name;
+    for (const auto& drawn : state["drawnTexts"]) {
+        const std::string text = drawn.get<std::string>();
+        for (const auto& word : Words(text)) {
+            EXPECT_EQ(allowed.count(word), 1u) << screen.name << ": \"" << word << "\" in \"" << text << "\"";
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "game/ui/main/PlayerSkillButton.h"
 #include "game/ui/player/PlayerMenu.h"
 #include "support/ShippedAssets.h"
+#include "support/ShippedStrings.h"
 
 #include <gtest/gtest.h>
 
@@ -433,7 +434,7 @@ using K590::UI::Player::PlayerMenuTab;
 
 TEST_F(PlayerSkills, ThePlayerMenuListsTheStatisticsTheSlotsAndEverySkill) {
     Engine::DialogService dialogs{game->Time().RealClock()};
-    PlayerMenu menu(game->Manager(), Player(), dialogs);
+    PlayerMenu menu(game->Manager(), Player(), dialogs, K590Test::ShippedStrings());
     menu.Open();
     ASSERT_TRUE(menu.IsShown());
     ASSERT_EQ(menu.NumberOfCells(), 5);
@@ -490,7 +491,7 @@ TEST_F(PlayerSkills, ASkillButtonShowsTheCountdownsTheCoreRunsAndFiresOnlyWhenUs
     EXPECT_EQ(button.ActiveText(), std::to_string(static_cast<int>(morale.Definition()->Duration()) - 2));
     EXPECT_NEAR(button.CooldownFill(), (cooldown - 2.0f) / cooldown, 1e-5f);
     // The statistics count the running effect.
-    const K590::UI::Player::PlayerInfo::GameStatisticsItem statistics(game->Manager(), Player());
+    const K590::UI::Player::PlayerInfo::GameStatisticsItem statistics(game->Manager(), Player(), K590Test::ShippedStrings());
     const std::string expected = "Critical chance +" + K590::Data::Skills::Base::FormatSkillNumber(Authored("Morale").Strength() * 100.0f) + "%";
     EXPECT_NE(statistics.Text().find(expected), std::string::npos) << statistics.Text();
 }

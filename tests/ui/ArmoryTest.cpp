@@ -10,6 +10,7 @@
 #include "game/ui/player/PlayerMenu.h"
 #include "game/ui/tower/TowerViews.h"
 #include "support/ShippedAssets.h"
+#include "support/ShippedStrings.h"
 #include "support/TestClock.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ protected:
         game = std::make_unique<K590::Game>(K590::Game::Services{store, clock, log, 5, K590Test::ShippedAssets()});
         game->Frame();
         menu = std::make_unique<PlayerMenu>(
-            game->Manager(), game->Player(), dialogs,
+            game->Manager(), game->Player(), dialogs, K590Test::ShippedStrings(),
             PlayerMenu::EnemyCatalogue{&game->MapController().EnemyKinds(), &game->MapController().WaveTables()});
         menu->Open();
     }
@@ -219,7 +220,7 @@ TEST_F(ArmoryTest, AnItemsAndTheDetailsLabelStateAndChargeAgreeAtEveryStep) {
 }
 
 TEST_F(ArmoryTest, ALevelBoughtInTheArmoryShowsOnTheBattlefieldAtOnceOrWhenPlaced) {
-    K590::UI::Tower::TowerViews views(game->Manager(), game->Player(), dialogs);
+    K590::UI::Tower::TowerViews views(game->Manager(), game->Player(), dialogs, K590Test::ShippedStrings());
     auto& manager = game->Manager();
     auto* pedestal = game->MapController().SessionPedestals().at(0);
     auto* gun = game->Player().Towers()["Gattling Gun"];
@@ -322,7 +323,7 @@ TEST_F(ArmoryTest, TheDetailShowsTheStatisticsTheSkillEveryRankBonusAndTheGrade)
     // Every bonus is listed, the last ones too, in the kind's order.
     ASSERT_EQ(detail.RankBonuses().size(), tower->Enhancements().size());
     EXPECT_EQ(detail.RankBonuses().back().rankText, std::to_string(tower->Enhancements().back().Rank()));
-    EXPECT_EQ(detail.RankBonuses().front().bonusText, tower->Enhancements().front().Description());
+    EXPECT_EQ(detail.RankBonuses().front().bonusText, tower->Enhancements().front().Description(K590Test::ShippedStrings()));
     const struct Case {
         int grade;
         const char* text;
@@ -388,7 +389,7 @@ TEST(EnemySkillRows, NineTablesScrollAndEightDoNot) {
         std::vector<K590::Data::Enemy::SkillConfiguration> tables;
         for (int i = 0; i < count; ++i) tables.emplace_back(i * 10 + 1, i * 10 + 10, 0.1f, std::vector<const K590::Data::Enemy::SkillConfiguration::EnemySkill*>{});
         waves.SetBossEnemySkills(tables);
-        K590::UI::Player::EnemyInfo::EnemyDetailDialog detail(&waves, dialogs);
+        K590::UI::Player::EnemyInfo::EnemyDetailDialog detail(&waves, dialogs, K590Test::ShippedStrings());
         detail.Initialize(&kind, true);
         EXPECT_EQ(detail.IsSkillTableScrollable(), count == 9);
         EXPECT_EQ(detail.SkillRows().back().waveText, std::to_string((count - 1) * 10 + 1) + "+");

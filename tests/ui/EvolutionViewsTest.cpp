@@ -6,6 +6,7 @@
 #include "game/Game.h"
 #include "game/ui/tower/TowerViews.h"
 #include "support/ShippedAssets.h"
+#include "support/ShippedStrings.h"
 #include "support/TestClock.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ protected:
     void SetUp() override {
         game = std::make_unique<K590::Game>(K590::Game::Services{store, clock, log, 5, K590Test::ShippedAssets()});
         game->Frame();
-        views = std::make_unique<TowerViews>(game->Manager(), game->Player(), dialogs);
+        views = std::make_unique<TowerViews>(game->Manager(), game->Player(), dialogs, K590Test::ShippedStrings());
         gun = game->Player().Towers()["Gattling Gun"];
     }
     std::int32_t Points() const { return game->Player().Towers()[gun]; }

@@ -3,6 +3,7 @@
 // list's cells and equipping, and that Show twice and Hide leave no stray subscription.
 #include "engine/store/KeyValueStore.h"
 #include "support/ShippedAssets.h"
+#include "support/ShippedStrings.h"
 #include "support/TestClock.h"
 #include "engine/ui/DialogService.h"
 #include "game/Game.h"
@@ -36,7 +37,7 @@ protected:
         game = std::make_unique<K590::Game>(K590::Game::Services{store, clock, log, 5, *assets});
         game->Frame();
         menu = std::make_unique<MainMenu>(game->Manager(), game->Player(), dialogs);
-        list = std::make_unique<TowerList>(game->Manager(), game->Player(), dialogs);
+        list = std::make_unique<TowerList>(game->Manager(), game->Player(), dialogs, K590Test::ShippedStrings());
     }
     // Selects the first free pedestal of the run and opens the list, as a tap on it does.
     K590::Map::Pedestal* OpenListOnFreePedestal() {

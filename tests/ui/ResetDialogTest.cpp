@@ -6,6 +6,7 @@
 #include "game/ui/main/MainMenu.h"
 #include "game/ui/reset/ResetDialog.h"
 #include "support/ShippedAssets.h"
+#include "support/ShippedStrings.h"
 #include "support/TestClock.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ protected:
         game = std::make_unique<K590::Game>(K590::Game::Services{store, clock, log, 5, K590Test::ShippedAssets()});
         game->Frame();
         menu = std::make_unique<MainMenu>(game->Manager(), game->Player(), dialogs);
-        dialog = std::make_unique<ResetDialog>(game->Manager(), game->Player(), game->Time(), dialogs);
+        dialog = std::make_unique<ResetDialog>(game->Manager(), game->Player(), game->Time(), dialogs, K590Test::ShippedStrings());
         menu->Show();
     }
     // The gun on a pedestal, the run started and at `wave`.

@@ -32,7 +32,7 @@ protected:
     Engine::Log log = Engine::Log::Recording(messages);
     K590::Managers::RecordedSettingOutputs outputs;
     K590::Game game{{store, clock, log, 1, K590Test::ShippedAssets(), &outputs}};
-    SettingMenu menu{game.Manager()};
+    SettingMenu menu{game.Manager(), game.Strings()};
 };
 
 TEST_F(SettingMenuTest, EverySwitchWritesLabelsAppliesAndStoresAtOnce) {

@@ -9,6 +9,7 @@
 #include "game/ui/main/MainMenu.h"
 #include "game/ui/tower/TowerViews.h"
 #include "support/ShippedAssets.h"
+#include "support/ShippedStrings.h"
 #include "support/TestClock.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ protected:
         views.reset();
         game = std::make_unique<K590::Game>(K590::Game::Services{store, clock, log, 5, K590Test::ShippedAssets()});
         game->Frame();
-        views = std::make_unique<TowerViews>(game->Manager(), game->Player(), dialogs);
+        views = std::make_unique<TowerViews>(game->Manager(), game->Player(), dialogs, K590Test::ShippedStrings());
     }
     K590::Map::Pedestal* Pedestal(std::size_t index) { return game->MapController().SessionPedestals().at(index); }
     // The gun on the first pedestal and the run started.
@@ -269,7 +270,7 @@ TEST_F(TowerDetailTest, ManyStepsAtOnceGrantWhatSingleStepsWould) {
         K590::Game many(K590::Game::Services{manyStore, clock, log, 5, K590Test::ShippedAssets()});
         many.Frame();
         Engine::DialogService manyDialogs{realClock};
-        TowerViews manyViews(many.Manager(), many.Player(), manyDialogs);
+        TowerViews manyViews(many.Manager(), many.Player(), manyDialogs, K590Test::ShippedStrings());
         auto* gun = many.Player().Towers()["Gattling Gun"];
         many.Manager().SelectPedestal(many.MapController().SessionPedestals().at(0));
         many.Manager().SpawnTower(gun);

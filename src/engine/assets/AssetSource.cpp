@@ -1,6 +1,7 @@
 // Reading a data file's text from a folder on disk or from the files held in memory.
 #include "engine/assets/AssetSource.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -52,6 +53,33 @@ std::string DirectoryAssetSource::WhyUnreadable(std::string_view relativePath) c
 
 std::string DirectoryAssetSource::Describe(std::string_view relativePath) const {
     return directory + "/" + std::string(relativePath);
+}
+
+std::vector<std::string> DirectoryAssetSource::ListFiles(std::string_view relativeFolder, std::string_view extension) const {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator it(Describe(relativeFolder), error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (it->is_regular_file(error) && name.size() > extension.size() &&
+            name.compare(name.size() - extension.size(), extension.size(), extension) == 0) {
+            names.push_back(name);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> MemoryAssetSource::ListFiles(std::string_view relativeFolder, std::string_view extension) const {
+    const std::string prefix = std::string(relativeFolder) + "/";
+    std::vector<std::string> names;
+    for (const auto& [path, text] : files) {
+        if (path.size() <= prefix.size() + extension.size() || path.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string name = path.substr(prefix.size());
+        if (name.find('/') == std::string::npos && name.compare(name.size() - extension.size(), extension.size(), extension) == 0) {
+            names.push_back(name);
+        }
+    }
+    return names;
 }
 
 std::optional<std::string> MemoryAssetSource::ReadText(std::string_view relativePath) const {

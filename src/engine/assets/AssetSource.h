@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Tavrel::Engine {
 
@@ -22,6 +23,8 @@ public:
     virtual std::string WhyUnreadable(std::string_view relativePath) const;
     // How a file is named in messages.
     virtual std::string Describe(std::string_view relativePath) const { return std::string(relativePath); }
+    // The names of the files directly in `relativeFolder` ending in `extension`, sorted.
+    virtual std::vector<std::string> ListFiles(std::string_view relativeFolder, std::string_view extension) const = 0;
 };
 
 // Reads only regular files (a link is followed to what it names) of at most MaximumFileSize bytes:
@@ -32,6 +35,7 @@ public:
     std::optional<std::string> ReadText(std::string_view relativePath) const override;
     std::string WhyUnreadable(std::string_view relativePath) const override;
     std::string Describe(std::string_view relativePath) const override;
+    std::vector<std::string> ListFiles(std::string_view relativeFolder, std::string_view extension) const override;
     const std::string& Directory() const { return directory; }
 
 private:
@@ -42,6 +46,7 @@ class MemoryAssetSource final : public AssetSource {
 public:
     void Put(std::string relativePath, std::string text) { files[std::move(relativePath)] = std::move(text); }
     std::optional<std::string> ReadText(std::string_view relativePath) const override;
+    std::vector<std::string> ListFiles(std::string_view relativeFolder, std::string_view extension) const override;
 
 private:
     std::map<std::string, std::string, std::less<>> files;

@@ -1,7 +1,9 @@
-// Descriptions of rank bonuses and traits (texts exactly as the views show them) and held traits.
+// Descriptions of rank bonuses and traits in the shipped tables (texts exactly as the views show them)
+// and held traits.
 #include "game/data/tower/BaseEnhancementData.h"
 #include "game/data/tower/TowerTrait.h"
 #include "game/data/tower/TowersDataBank.h"
+#include "support/ShippedStrings.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +24,7 @@ class EnhancementDescription : public testing::TestWithParam<EnhancementText> {}
 
 TEST_P(EnhancementDescription, ShowsItsValue) {
     const auto& c = GetParam();
-    EXPECT_EQ(BaseEnhancementData(25, c.value, c.type).Description(), c.expected);
+    EXPECT_EQ(BaseEnhancementData(25, c.value, c.type).Description(K590Test::ShippedStrings()), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -36,11 +38,23 @@ INSTANTIATE_TEST_SUITE_P(
                     EnhancementText{EnhancementType::None, 3.0f, ""},
                     EnhancementText{EnhancementType::SkillCooldown, 0.1f, "Decrease tower's skill cooldown by 10%"},
                     EnhancementText{EnhancementType::OutputDamagePerKill, 0.01f,
-                                    "Increase damage by 1% each enemies killed"}));
+                                    "Increase damage by 1% each enemies killed"},
+                    EnhancementText{EnhancementType::SkillDuration, 0.5f, "Increase 50%"}));
+
+// Every kind but None has its text in the English table: a kind added without one would show its key.
+TEST(EnhancementDescriptionKeys, EveryKindHasAnEnglishText) {
+    const auto& english = K590Test::ShippedAssets().strings.at("en");
+    for (std::int32_t i = 1; i < kEnhancementTypeCount; ++i) {
+        EXPECT_EQ(english.count(BaseEnhancementData::DescriptionKey(static_cast<EnhancementType>(i))), 1u) << i;
+    }
+    for (std::int32_t i = 1; i < kTowerTraitBonusTypeCount; ++i) {
+        EXPECT_EQ(english.count(BaseTowerTraitData::DescriptionKey(static_cast<TowerTraitBonusType>(i))), 1u) << i;
+    }
+}
 
 TEST(EnhancementDescriptionFailure, AnUnknownKindIsNotSupported) {
     try {
-        (void)BaseEnhancementData(25, 1.0f, static_cast<EnhancementType>(99)).Description();
+        (void)BaseEnhancementData(25, 1.0f, static_cast<EnhancementType>(99)).Description(K590Test::ShippedStrings());
         FAIL();
     } catch (const std::invalid_argument& error) {
         EXPECT_STREQ(error.what(), "99 is not supported.");
@@ -85,9 +99,9 @@ struct TraitText {
 
 class TraitDescription : public testing::TestWithParam<TraitText> {};
 
-TEST_P(TraitDescription, ShowsItsValueInTheVietnameseFormat) {
+TEST_P(TraitDescription, ShowsItsValueInTheVietnameseTable) {
     const auto& c = GetParam();
-    EXPECT_EQ(BaseTowerTraitData("t", c.value, c.type).Description(), c.expected);
+    EXPECT_EQ(BaseTowerTraitData("t", c.value, c.type).Description(K590Test::ShippedStrings("vi")), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,9 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TraitDescriptionUpdate, FollowsTheValueAndKind) {
     BaseTowerTraitData trait("Keen Eye", 0.02f, TowerTraitBonusType::CriticalChance);
     trait.SetValue(0.05f);
-    EXPECT_EQ(trait.Description(), "T\xC4\x83ng th\xC3\xAAm 5% critical chance");
+    EXPECT_EQ(trait.Description(K590Test::ShippedStrings("vi")), "T\xC4\x83ng th\xC3\xAAm 5% critical chance");
+    EXPECT_EQ(trait.Description(K590Test::ShippedStrings()), "Increase critical chance by 5%");
     trait.SetType(TowerTraitBonusType::MaxMana);
-    EXPECT_EQ(trait.Description(), "T\xC4\x83ng th\xC3\xAAm 0.05 mana cho player");
+    EXPECT_EQ(trait.Description(K590Test::ShippedStrings("vi")), "T\xC4\x83ng th\xC3\xAAm 0.05 mana cho player");
 }
 
 TEST(HeldTrait, BonusIsValueTimesTimes) {

@@ -8,6 +8,18 @@ namespace Tavrel::K590::Data::Common {
 using Tavrel::Engine::Json;
 using Tavrel::Engine::JsonReader;
 
+namespace {
+
+bool IsLanguageCode(const std::string& code) {
+    if (code.size() > 8) return false;
+    for (const char c : code) {
+        if (c < 'a' || c > 'z') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void to_json(Json& json, const SettingData& data) {
     json = Json::object();
     json["isEnableSound"] = data.isEnableSound;
@@ -22,6 +34,7 @@ void to_json(Json& json, const SettingData& data) {
     json["upgrade"] = static_cast<std::int32_t>(data.upgrade);
     json["upgradeX10"] = data.upgradeX10;
     json["upgradeX100"] = data.upgradeX100;
+    json["language"] = data.language;
 }
 
 void from_json(const Json& json, SettingData& data) {
@@ -40,6 +53,8 @@ void from_json(const Json& json, SettingData& data) {
     // An unknown step sets the small record aside rather than becoming x1 unsaid.
     read.upgrade = static_cast<Upgrade>(Persistence::RequireInRange<std::int32_t>(
         reader, "upgrade", 0, static_cast<std::int32_t>(Upgrade::x1), static_cast<std::int32_t>(Upgrade::x100)));
+    read.language = reader.GetString("language", read.language);
+    if (!IsLanguageCode(read.language)) reader["language"].Fail("is not a language code (up to 8 letters, or empty)");
     read.upgradeX10 = reader.GetBool("upgradeX10", read.upgradeX10);
     read.upgradeX100 = reader.GetBool("upgradeX100", read.upgradeX100);
     data = std::move(read);

@@ -25,6 +25,9 @@ public:
     // While the frame rate is locked: 60 frames a second, or 30 to spare the battery.
     bool IsEnableHighFramerate() const { return isEnableHighFramerate; }
     void SetIsEnableHighFramerate(bool value) { isEnableHighFramerate = value; }
+    // The language chosen in the settings ("vi"); empty: the system's.
+    const std::string& Language() const { return language; }
+    void SetLanguage(std::string value) { language = std::move(value); }
     Common::Upgrade Upgrade() const { return upgrade; }
     void SetUpgrade(Common::Upgrade value) { upgrade = value; }
 
@@ -44,13 +47,14 @@ private:
     std::string fbConnectedID;
     std::string gpConnectedID;
     Common::Upgrade upgrade = Common::Upgrade::x1;
+    std::string language;
     // Kept in the record for older saves; nothing reads them.
     bool upgradeX10 = true;
     bool upgradeX100 = true;
 };
 
 // Missing members keep their defaults; a member of the wrong kind is a JsonError naming it. A step
-// that is none of the three becomes x1.
+// that is none of the three, or a language that is not a short code of letters, sets the record aside.
 void to_json(Tavrel::Engine::Json& json, const SettingData& data);
 void from_json(const Tavrel::Engine::Json& json, SettingData& data);
 

@@ -2,6 +2,7 @@
 // describes it in the tower views.
 #pragma once
 
+#include "engine/text/StringTable.h"
 #include "game/data/tower/EnhancementType.h"
 
 #include <cstdint>
@@ -19,12 +20,13 @@ public:
     float Value() const { return value; }
     EnhancementType GetEnhancementType() const { return enhancementType; }
 
-    // The kind's format with the value shown (× 100 for the percentage kinds). A kind outside the
-    // enumeration throws std::invalid_argument.
-    std::string Description() const;
+    // The kind's text in `strings` with the value shown (× 100 for the percentage kinds). A kind
+    // outside the enumeration throws std::invalid_argument.
+    std::string Description(const Tavrel::Engine::StringTable& strings) const;
 
-    // The description format of a kind, "{0}" standing for the shown number.
-    static const char* DescriptionFormat(EnhancementType type);
+    // The key of a kind's description ("enhancement.Medal"), "{0}" standing for the shown number in
+    // its text; empty for None.
+    static std::string DescriptionKey(EnhancementType type);
     // Whether the value of a kind is shown as a percentage.
     static bool IsShownAsPercentage(EnhancementType type);
 

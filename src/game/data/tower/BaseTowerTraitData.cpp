@@ -1,4 +1,4 @@
-// Trait records, their Vietnamese description formats and the names of their kinds.
+// Trait records, their descriptions and the names of their kinds.
 #include "game/data/tower/BaseTowerTraitData.h"
 
 #include "game/common/text/NumberText.h"
@@ -9,23 +9,22 @@ namespace {
 
 struct TraitRow {
     const char* name;
-    const char* format;
     bool percentage;
 };
 
 constexpr TraitRow kRows[kTowerTraitBonusTypeCount] = {
-    {"None", "", false},
-    {"BaseRange", "Tăng thêm {0}% base range", true},
-    {"BonusDamage", "Tăng thêm {0}% bonus damage", true},
-    {"CriticalChance", "Tăng thêm {0}% critical chance", true},
-    {"CriticalDamage", "Tăng thêm {0}% crit damage", true},
-    {"BaseDamageForAll", "Tăng thêm {0}% base damage cho tất cả các tower", true},
-    {"MaxMana", "Tăng thêm {0} mana cho player", false},
-    {"ManaRegen", "Tăng thêm {0} mana regen/sec cho player", false},
-    {"BaseDamage", "Tăng thêm {0}% base dmg", true},
-    {"GoldDrop", "Tăng thêm {0}% bonus gold drop", true},
-    {"ResetMedal", "Tăng thêm {0}% medal khi reset", true},
-    {"ChestGoldDrop", "Tăng thêm {0}% chest gold drop", true},
+    {"None", false},
+    {"BaseRange", true},
+    {"BonusDamage", true},
+    {"CriticalChance", true},
+    {"CriticalDamage", true},
+    {"BaseDamageForAll", true},
+    {"MaxMana", false},
+    {"ManaRegen", false},
+    {"BaseDamage", true},
+    {"GoldDrop", true},
+    {"ResetMedal", true},
+    {"ChestGoldDrop", true},
 };
 
 bool InRange(TowerTraitBonusType type) {
@@ -48,8 +47,9 @@ std::optional<TowerTraitBonusType> ParseTowerTraitBonusType(std::string_view nam
     return std::nullopt;
 }
 
-const char* BaseTowerTraitData::DescriptionFormat(TowerTraitBonusType type) {
-    return InRange(type) ? kRows[static_cast<std::int32_t>(type)].format : "";
+std::string BaseTowerTraitData::DescriptionKey(TowerTraitBonusType type) {
+    return InRange(type) && type != TowerTraitBonusType::None ? std::string("trait.") + kRows[static_cast<std::int32_t>(type)].name
+                                                              : std::string();
 }
 
 bool BaseTowerTraitData::IsShownAsPercentage(TowerTraitBonusType type) {
@@ -57,34 +57,24 @@ bool BaseTowerTraitData::IsShownAsPercentage(TowerTraitBonusType type) {
 }
 
 BaseTowerTraitData::BaseTowerTraitData(std::string name_, float value_, TowerTraitBonusType type_)
-    : name(std::move(name_)), value(value_), type(type_) {
-    UpdateDescription();
-}
+    : name(std::move(name_)), value(value_), type(type_) {}
 
 void BaseTowerTraitData::SetName(std::string value_) {
     name = std::move(value_);
-    UpdateDescription();
 }
 
 void BaseTowerTraitData::SetValue(float value_) {
     value = value_;
-    UpdateDescription();
 }
 
 void BaseTowerTraitData::SetType(TowerTraitBonusType value_) {
     type = value_;
-    UpdateDescription();
 }
 
-void BaseTowerTraitData::UpdateDescription() {
-    if (!InRange(type) || type == TowerTraitBonusType::None) {
-        description.clear();
-        return;
-    }
+std::string BaseTowerTraitData::Description(const Tavrel::Engine::StringTable& strings) const {
+    if (!InRange(type) || type == TowerTraitBonusType::None) return {};
     const float shown = IsShownAsPercentage(type) ? value * 100.0f : value;
-    description = DescriptionFormat(type);
-    const auto at = description.find("{0}");
-    if (at != std::string::npos) description.replace(at, 3, Tavrel::Common::Text::FormatGeneral(shown));
+    return strings.Format(DescriptionKey(type), {Tavrel::Common::Text::FormatGeneral(shown)});
 }
 
 }  // namespace Tavrel::K590::Data::Tower

@@ -1,7 +1,8 @@
 // One trait of the catalogue's pools: a named bonus of one kind and size that a tower may draw at a
-// level milestone. Its description is rebuilt whenever its kind or value changes.
+// level milestone, described in the language shown.
 #pragma once
 
+#include "engine/text/StringTable.h"
 #include "game/data/tower/TowerTraitBonusType.h"
 
 #include <string>
@@ -20,19 +21,20 @@ public:
     TowerTraitBonusType Type() const { return type; }
     void SetType(TowerTraitBonusType value);
 
-    const std::string& Description() const { return description; }
-    void UpdateDescription();
+    // The kind's text in `strings` with the value shown (× 100 for the percentage kinds); empty for
+    // None or a kind outside the enumeration.
+    std::string Description(const Tavrel::Engine::StringTable& strings) const;
 
     // Traits are the same trait when their names are (ordinal comparison).
     bool Equals(const BaseTowerTraitData* other) const { return other != nullptr && other->name == name; }
 
-    // The Vietnamese description format of a kind, "{0}" standing for the shown number.
-    static const char* DescriptionFormat(TowerTraitBonusType type);
+    // The key of a kind's description ("trait.BaseRange"), "{0}" standing for the shown number in
+    // its text; empty for None.
+    static std::string DescriptionKey(TowerTraitBonusType type);
     static bool IsShownAsPercentage(TowerTraitBonusType type);
 
 private:
     std::string name;
-    std::string description;
     float value = 0.0f;
     TowerTraitBonusType type = TowerTraitBonusType::None;
 };

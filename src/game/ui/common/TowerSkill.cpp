@@ -14,6 +14,18 @@ void TowerSkill::Initialize(const Data::Tower::ITowerSkill* skill) {
     icon = described->Id();
 }
 
+void TowerSkill::Initialize(const Data::Tower::ITowerSkill* skill, const Tavrel::Engine::StringTable& strings) {
+    Initialize(skill);
+    const auto* described = dynamic_cast<const Data::Skills::Base::BaseSkill*>(skill);
+    if (described == nullptr) return;
+    const std::string* format = strings.Find("skill.tower." + described->Id());
+    if (format == nullptr) return;
+    // A copy with the language's format describes itself with the skill's own numbers.
+    auto copy = described->Clone();
+    copy->SetDescription(*format);
+    description = copy->Description();
+}
+
 void TowerSkill::Reset() {
     name.clear();
     description.clear();

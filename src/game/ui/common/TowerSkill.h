@@ -2,6 +2,7 @@
 // shares its name with the skill data but only shows one.
 #pragma once
 
+#include "engine/text/StringTable.h"
 #include "game/data/tower/ITowerSkill.h"
 
 #include <string>
@@ -12,6 +13,8 @@ class TowerSkill {
 public:
     // Shows the skill; nothing changes for none (a kind without a skill keeps an empty widget).
     void Initialize(const Data::Tower::ITowerSkill* skill);
+    // The same, the description in the language of `strings` ("skill.tower.<id>") where it has one.
+    void Initialize(const Data::Tower::ITowerSkill* skill, const Tavrel::Engine::StringTable& strings);
     void Reset();
 
     const std::string& Name() const { return name; }

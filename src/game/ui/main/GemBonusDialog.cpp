@@ -3,7 +3,7 @@
 
 namespace Tavrel::K590::UI::Main {
 
-bool GemBonusDialog::Show() { return dialogs.Show(DialogName, {"Gem Bonus", "Watch a video for free gems", 0.0f, {}}); }
+bool GemBonusDialog::Show() { return dialogs.Show(DialogName, {title, message, 0.0f, {}}); }
 
 void GemBonusDialog::Initialize() {
     amountText = "<sprite name=gem> " + std::to_string(manager.Bonuses().GemBonus().Amount());

@@ -13,6 +13,10 @@ namespace Tavrel::K590::UI::Main {
 
 class GemBonusDialog {
 public:
+    // What the dialog says, in the language shown.
+    std::string title = "Gem Bonus";
+    std::string message = "Watch a video for free gems";
+
     static constexpr const char* DialogName = "Gem Bonus Dialog";
 
     GemBonusDialog(Managers::GameManager& manager, Tavrel::Engine::DialogService& dialogs) : manager(manager), dialogs(dialogs) {}

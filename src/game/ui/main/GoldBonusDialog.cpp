@@ -3,7 +3,7 @@
 
 namespace Tavrel::K590::UI::Main {
 
-bool GoldBonusDialog::Show() { return dialogs.Show(DialogName, {"Gold Bonus", "A gift of gold for your battle", 0.0f, {}}); }
+bool GoldBonusDialog::Show() { return dialogs.Show(DialogName, {title, message, 0.0f, {}}); }
 
 void GoldBonusDialog::Initialize() { amountText = manager.Bonuses().GoldBonusAmount().ToString(); }
 

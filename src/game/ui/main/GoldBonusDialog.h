@@ -11,6 +11,10 @@ namespace Tavrel::K590::UI::Main {
 
 class GoldBonusDialog {
 public:
+    // What the dialog says, in the language shown.
+    std::string title = "Gold Bonus";
+    std::string message = "A gift of gold for your battle";
+
     static constexpr const char* DialogName = "Gold Bonus Dialog";
 
     GoldBonusDialog(Managers::GameManager& manager, Tavrel::Engine::DialogService& dialogs) : manager(manager), dialogs(dialogs) {}

@@ -66,13 +66,13 @@ void ArmoryTowerItem::Initialize(TowerData* owned) {
     if (owned == nullptr || owned->BaseData() == nullptr) return Hide();
     kindName = owned->Name();
     nameText = owned->DisplayName();
-    levelText = FillFormat(kLevelFormat, std::to_string(owned->Level()));
+    levelText = FillFormat(strings.Text(kLevelFormat), std::to_string(owned->Level()));
     ShowEvolution();
     ShowPrices();
     deployed = player.Towers().IsTowerDeployed(owned);
     ShowModel(owned->BaseData(), owned->Grade(), false);
     listeners += owned->OnLevelChanged.Subscribe([this] {
-        levelText = FillFormat(kLevelFormat, std::to_string(tower->Level()));
+        levelText = FillFormat(strings.Text(kLevelFormat), std::to_string(tower->Level()));
         ShowPrices();
     });
     listeners += owned->OnRankChanged.Subscribe([this] {
@@ -215,11 +215,11 @@ void ArmoryDetailDialog::Initialize(TowerData* shownTower) {
     ShowLevel();
     ShowGrade();
     ShowStatistics();
-    typeText = FillFormat(kTypeFormat, tower->DisplayTypes());
+    typeText = FillFormat(strings.Text(kTypeFormat), Tower::ShownTypes(*tower, strings));
     ShowUpgradePrice();
     ShowEnhancePrice();
     towerSkill.Reset();
-    towerSkill.Initialize(tower->SkillInstance());
+    towerSkill.Initialize(tower->SkillInstance(), strings);
     ShowRankBonuses();
     ShowKindModel(model, modelSerial, *tower->BaseData(), tower->Grade(), false);
     listeners += tower->OnAttackIntervalChanged.Subscribe([this] { ShowStatistics(); });
@@ -280,7 +280,7 @@ void ArmoryDetailDialog::Toggled(Data::Common::Upgrade value, bool isOn) {
 
 void ArmoryDetailDialog::ShowName() { nameText = tower->DisplayName(); }
 
-void ArmoryDetailDialog::ShowLevel() { levelText = FillFormat(kLevelFormat, std::to_string(tower->Level())); }
+void ArmoryDetailDialog::ShowLevel() { levelText = FillFormat(strings.Text(kLevelFormat), std::to_string(tower->Level())); }
 
 void ArmoryDetailDialog::ShowGrade() {
     gradeText = GradeStars(tower->Grade(), kGradeStar, kGradeOverflowFormat);
@@ -292,7 +292,7 @@ void ArmoryDetailDialog::ShowStatistics() {
     using Data::Skills::Base::FormatSkillNumber;
     const float interval = tower->AttackInterval();
     const std::string attackSpeed = FormatSkillNumber(interval > 0.0f ? 1.0f / interval : 0.0f);
-    std::string text = FillFormat(kStatisticFormat, tower->Damage().ToString(), attackSpeed);
+    std::string text = FillFormat(strings.Text(kStatisticFormat), tower->Damage().ToString(), attackSpeed);
     const auto fill = [&text](const std::string& tag, const std::string& value) {
         const auto at = text.find(tag);
         if (at != std::string::npos) text.replace(at, tag.size(), value);
@@ -315,7 +315,7 @@ void ArmoryDetailDialog::ShowEnhancePrice() {
 void ArmoryDetailDialog::ShowRankBonuses() {
     rankBonuses.clear();
     for (const auto& enhancement : tower->Enhancements()) {
-        rankBonuses.push_back({std::to_string(enhancement.Rank()), enhancement.Description(), tower->Rank() >= enhancement.Rank()});
+        rankBonuses.push_back({std::to_string(enhancement.Rank()), enhancement.Description(strings), tower->Rank() >= enhancement.Rank()});
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/DialogService.h"
 #include "game/data/common/Upgrade.h"
 #include "game/managers/GameManager.h"
@@ -39,7 +40,7 @@ class ArmoryDetailDialog;
 // the price shown, the button's state and the purchase agree.
 class ArmoryTowerItem {
 public:
-    static constexpr const char* kLevelFormat = "Lv {0}";
+    static constexpr const char* kLevelFormat = "tower.level";
     static constexpr const char* kStarSprite = "<sprite name=star>";
     static constexpr const char* kGradeOverflowFormat = " +{0}";
     static constexpr const char* kUpgradePriceFormat = "{0} <sprite name=icon_gold> {1}";
@@ -48,7 +49,8 @@ public:
     // Every locked kind shows the model of this grade.
     static constexpr std::int32_t kLockedGrade = 6;
 
-    ArmoryTowerItem(Managers::GameManager& manager, Managers::PlayerController& player) : manager(manager), player(player) {}
+    ArmoryTowerItem(Managers::GameManager& manager, Managers::PlayerController& player, const Tavrel::Engine::StringTable& strings)
+        : manager(manager), player(player), strings(strings) {}
     ArmoryTowerItem(const ArmoryTowerItem&) = delete;
     ArmoryTowerItem& operator=(const ArmoryTowerItem&) = delete;
 
@@ -95,6 +97,7 @@ private:
 
     Managers::GameManager& manager;
     Managers::PlayerController& player;
+    const Tavrel::Engine::StringTable& strings;
     TowerData* tower = nullptr;
     Tavrel::Engine::SubscriptionSet listeners;
     bool shown = false;
@@ -113,7 +116,8 @@ private:
 // A row: up to two kinds of one rarity; an empty list hides it.
 class ArmoryTowerGroup {
 public:
-    ArmoryTowerGroup(Managers::GameManager& manager, Managers::PlayerController& player) : items{{{manager, player}, {manager, player}}}, player(player) {}
+    ArmoryTowerGroup(Managers::GameManager& manager, Managers::PlayerController& player, const Tavrel::Engine::StringTable& strings)
+        : items{{{manager, player, strings}, {manager, player, strings}}}, player(player) {}
     void Initialize(const std::vector<const BaseTowerData*>& kinds);
     void RefreshCellView();
     bool IsShown() const { return shown; }
@@ -139,16 +143,18 @@ struct ArmoryEnhanceRankBonus {
 class ArmoryDetailDialog {
 public:
     static constexpr const char* DialogName = "Armory Detail Dialog";
-    static constexpr const char* kLevelFormat = "Lv {0}";
+    static constexpr const char* kLevelFormat = "tower.level";
     static constexpr const char* kGradeStar = "<sprite name=icon_star>";
     static constexpr const char* kGradeOverflowFormat = " +{0}";
-    static constexpr const char* kStatisticFormat = "Damage {0}\nAttack speed {1}/s\nDPS {2}\nRange {3}";
-    static constexpr const char* kTypeFormat = "Type: {0}";
+    // Keys of the string tables.
+    static constexpr const char* kStatisticFormat = "armory.statistics";
+    static constexpr const char* kTypeFormat = "armory.type";
     static constexpr const char* kUpgradePriceFormat = "{0} <sprite name=icon_gold> {1}";
     static constexpr const char* kEnhancePriceFormat = "{0} <sprite name=icon_medal> {1}";
 
-    ArmoryDetailDialog(Managers::GameManager& manager, Managers::PlayerController& player, Tavrel::Engine::DialogService& dialogs)
-        : manager(manager), player(player), dialogs(dialogs) {}
+    ArmoryDetailDialog(Managers::GameManager& manager, Managers::PlayerController& player, Tavrel::Engine::DialogService& dialogs,
+                       const Tavrel::Engine::StringTable& strings)
+        : manager(manager), player(player), dialogs(dialogs), strings(strings) {}
     ArmoryDetailDialog(const ArmoryDetailDialog&) = delete;
     ArmoryDetailDialog& operator=(const ArmoryDetailDialog&) = delete;
 
@@ -195,6 +201,7 @@ private:
     Managers::GameManager& manager;
     Managers::PlayerController& player;
     Tavrel::Engine::DialogService& dialogs;
+    const Tavrel::Engine::StringTable& strings;
     TowerData* tower = nullptr;
     Tavrel::Engine::SubscriptionSet listeners;
     Data::Common::Upgrade step = Data::Common::Upgrade::x1;

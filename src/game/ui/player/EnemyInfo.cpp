@@ -52,8 +52,9 @@ void EnemyDetailDialog::Initialize(const BaseEnemyData* shown, bool boss) {
     kind = shown;
     isBoss = boss;
     nameText = kind->Name();
-    descriptionText = kind->Description();
-    statisticText = FillFormat(kStatisticFormat, kind->HitPoints().ToString(), FormatSkillNumber(kind->Speed()));
+    const std::string* described = strings.Find("enemyDescription." + kind->Name());
+    descriptionText = described != nullptr ? *described : kind->Description();
+    statisticText = FillFormat(strings.Text(kStatisticFormat), kind->HitPoints().ToString(), FormatSkillNumber(kind->Speed()));
     ShowEnemyModel(model, serial, *kind, boss);
     rows.clear();
     if (waves == nullptr) return;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/math/Vector3.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/DialogService.h"
 #include "game/data/enemy/BaseEnemyData.h"
 #include "game/data/enemy/EnemiesDataBank.h"
@@ -80,11 +81,12 @@ struct EnemySkillListItem {
 class EnemyDetailDialog {
 public:
     static constexpr const char* DialogName = "Enemy Detail Dialog";
-    static constexpr const char* kStatisticFormat = "Hit points {0}\nSpeed {1}";
+    static constexpr const char* kStatisticFormat = "enemy.statistics";
     // More rows than this scroll.
     static constexpr std::size_t kRowsInView = 8;
 
-    EnemyDetailDialog(const Data::Enemy::WaveConfiguration* waves, Tavrel::Engine::DialogService& dialogs) : waves(waves), dialogs(dialogs) {}
+    EnemyDetailDialog(const Data::Enemy::WaveConfiguration* waves, Tavrel::Engine::DialogService& dialogs, const Tavrel::Engine::StringTable& strings)
+        : waves(waves), dialogs(dialogs), strings(strings) {}
     EnemyDetailDialog(const EnemyDetailDialog&) = delete;
     EnemyDetailDialog& operator=(const EnemyDetailDialog&) = delete;
 
@@ -105,6 +107,7 @@ public:
 private:
     const Data::Enemy::WaveConfiguration* waves;
     Tavrel::Engine::DialogService& dialogs;
+    const Tavrel::Engine::StringTable& strings;
     const BaseEnemyData* kind = nullptr;
     bool isBoss = false;
     std::string nameText, descriptionText, statisticText;

@@ -31,7 +31,7 @@ std::string GameStatisticsItem::Text() const {
     const float damage = (manager.GlobalDamageBonus() * modifiers.OverclockPercentage() - 1.0f) * 100.0f;
     const float criticalDamage = (own.criticalDamageModifier - 1.0f) * 100.0f;
     const float gold = manager.GlobalGoldDropBonus() * 100.0f;
-    return FormatSkillDescription(kDisplayFormat, {speed, medal, attackSpeed, critical, damage, criticalDamage, gold, player.ResetTime()});
+    return FormatSkillDescription(strings.Text(kDisplayFormat), {speed, medal, attackSpeed, critical, damage, criticalDamage, gold, player.ResetTime()});
 }
 
 const Tavrel::K590::Player::SkillSlot* SkillSlotItem::Slot() const { return player.Skills().GetSkillSlot(slotIndex); }
@@ -78,19 +78,20 @@ void SkillTooltip::Show(const Data::Skills::Player::PlayerSkill& skill, const Ta
 }  // namespace PlayerInfo
 
 PlayerMenu::PlayerMenu(Managers::GameManager& manager, Managers::PlayerController& player, Tavrel::Engine::DialogService& dialogs,
-                       EnemyCatalogue enemyCatalogue)
+                       const Tavrel::Engine::StringTable& strings, EnemyCatalogue enemyCatalogue)
     : manager(manager),
       player(player),
       dialogs(dialogs),
-      statistics(manager, player),
+      strings(strings),
+      statistics(manager, player, strings),
       enemyCatalogue(enemyCatalogue),
-      armoryDetail(manager, player, dialogs),
-      enemyDetail(enemyCatalogue.waves, dialogs) {
-    for (std::int32_t index = 0; index < 3; ++index) slots.emplace_back(player, index);
+      armoryDetail(manager, player, dialogs, strings),
+      enemyDetail(enemyCatalogue.waves, dialogs, strings) {
+    for (std::int32_t index = 0; index < 3; ++index) slots.emplace_back(player, index, strings);
 }
 
 void PlayerMenu::Open() {
-    if (!dialogs.Show(DialogName, {"Player", "", 0.0f, [this] { OnHide(); }})) return;
+    if (!dialogs.Show(DialogName, {strings.Text("player.title"), "", 0.0f, [this] { OnHide(); }})) return;
     shown = true;
     manager.SelectPedestal(nullptr);
     manager.HideEvolutionDetail();
@@ -153,14 +154,14 @@ void PlayerMenu::OnToggleActivated() {
 }
 
 std::string PlayerMenu::CollectionTitle() const {
-    if (activeTab == PlayerMenuTab::Armory) return kArmoryCollectionTitle;
-    return activeTab == PlayerMenuTab::EnemyInfo ? kEnemyCollectionTitle : std::string();
+    if (activeTab == PlayerMenuTab::Armory) return strings.Text(kArmoryCollectionTitle);
+    return activeTab == PlayerMenuTab::EnemyInfo ? strings.Text(kEnemyCollectionTitle) : std::string();
 }
 
 std::string PlayerMenu::CollectionStatus() const {
     if (activeTab != PlayerMenuTab::Armory) return std::string();
     const auto* bank = player.Modifiers().Tables().towersDataBank;
-    return FormatSkillDescription(kArmoryCollectionStatusFormat,
+    return FormatSkillDescription(strings.Text(kArmoryCollectionStatusFormat),
                                   {std::to_string(player.Towers().TotalTowers()), std::to_string(bank ? bank->TotalTowers() : 0)});
 }
 
@@ -177,18 +178,23 @@ const std::pair<std::int32_t, std::int32_t>* PlayerMenu::TitleBefore(std::int32_
 std::string PlayerMenu::GroupTitleAt(std::int32_t index) const {
     const auto* title = TitleBefore(index);
     if (title == nullptr || title->first != index) return std::string();
-    if (activeTab == PlayerMenuTab::EnemyInfo) return title->second ? kEnemyBossGroupTitle : kEnemyCommonGroupTitle;
+    if (activeTab == PlayerMenuTab::EnemyInfo) return strings.Text(title->second ? kEnemyBossGroupTitle : kEnemyCommonGroupTitle);
     const auto rarity = static_cast<Data::Tower::TowerRarity>(title->second);
     const auto& tables = player.Modifiers().Tables();
     const auto owned = static_cast<std::int32_t>(player.Towers().RarityTowers(rarity).size());
     const std::int32_t total = tables.towersDataBank ? static_cast<std::int32_t>(tables.towersDataBank->Towers(rarity).size()) : 0;
-    return tables.towerRarityColors ? tables.towerRarityColors->ConstructGroupTitle(rarity, owned, total) : std::string();
+    std::string text = tables.towerRarityColors ? tables.towerRarityColors->ConstructGroupTitle(rarity, owned, total) : std::string();
+    // The rarity's name in the language shown, where the tables have it.
+    const std::string name = Data::Tower::TowerRarityName(rarity);
+    const std::string* shown = strings.Find("rarity." + name);
+    if (const auto at = text.find(">" + name + " "); shown != nullptr && at != std::string::npos) text.replace(at + 1, name.size(), *shown);
+    return text;
 }
 
 Armory::ArmoryTowerGroup& PlayerMenu::ArmoryGroupAt(std::int32_t index) {
     auto& group = armoryGroups[index];
     if (group) return *group;
-    group = std::make_unique<Armory::ArmoryTowerGroup>(manager, player);
+    group = std::make_unique<Armory::ArmoryTowerGroup>(manager, player, strings);
     group->Initialize(ArmoryKindsAt(index));
     return *group;
 }
@@ -220,9 +226,9 @@ void PlayerMenu::Refresh() {
 
 std::string PlayerMenu::Title() const {
     switch (activeTab) {
-        case PlayerMenuTab::PlayerInfo: return "Player";
-        case PlayerMenuTab::Armory: return "Turret Collection";
-        case PlayerMenuTab::EnemyInfo: return "Enemy Encyclopedia";
+        case PlayerMenuTab::PlayerInfo: return strings.Text("player.title");
+        case PlayerMenuTab::Armory: return strings.Text(kArmoryCollectionTitle);
+        case PlayerMenuTab::EnemyInfo: return strings.Text(kEnemyCollectionTitle);
     }
     return std::string();
 }

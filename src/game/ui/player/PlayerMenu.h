@@ -36,16 +36,16 @@ namespace PlayerInfo {
 // The player's bonuses as percentages, running skills' effects included, and the count of resets.
 class GameStatisticsItem {
 public:
-    static constexpr const char* kDisplayFormat =
-        "Game speed +{0}%\nMedal bonus +{1}%\nAttack speed +{2}%\nCritical chance +{3}%\nDamage +{4}%\n"
-        "Critical damage +{5}%\nGold drop +{6}%\nResets {7}";
+    static constexpr const char* kDisplayFormat = "player.statistics";
 
-    GameStatisticsItem(Managers::GameManager& manager, Managers::PlayerController& player) : manager(manager), player(player) {}
+    GameStatisticsItem(Managers::GameManager& manager, Managers::PlayerController& player, const Tavrel::Engine::StringTable& strings)
+        : manager(manager), player(player), strings(strings) {}
     std::string Text() const;
 
 private:
     Managers::GameManager& manager;
     Managers::PlayerController& player;
+    const Tavrel::Engine::StringTable& strings;
 };
 
 // One skill slot: the lock and its unlock price, or the skill with its numbers and the reroll price.
@@ -53,7 +53,8 @@ class SkillSlotItem {
 public:
     static constexpr const char* kPriceFormat = "<sprite name=gem> {0}";
 
-    SkillSlotItem(Managers::PlayerController& player, std::int32_t slotIndex) : player(player), slotIndex(slotIndex) {}
+    SkillSlotItem(Managers::PlayerController& player, std::int32_t slotIndex, const Tavrel::Engine::StringTable& strings)
+        : player(player), slotIndex(slotIndex), strings(strings) {}
 
     std::int32_t SlotIndex() const { return slotIndex; }
     bool IsLocked() const;
@@ -63,7 +64,7 @@ public:
     std::string ManaCostText() const;
     std::string CooldownText() const;
     // "UNLOCK" or "REROLL", with the gems it takes; usable when the gems are there.
-    std::string ButtonLabel() const { return IsLocked() ? "UNLOCK" : "REROLL"; }
+    std::string ButtonLabel() const { return strings.Text(IsLocked() ? "player.unlock" : "player.reroll"); }
     std::string PriceText() const;
     bool IsButtonUsable() const;
     // Unlocks a locked slot, rerolls an open one; false when nothing changed.
@@ -74,6 +75,7 @@ private:
 
     Managers::PlayerController& player;
     std::int32_t slotIndex;
+    const Tavrel::Engine::StringTable& strings;
 };
 
 // A skill's name, description, effective cooldown and mana cost while its icon is pressed.
@@ -130,17 +132,18 @@ class PlayerMenu {
 public:
     static constexpr const char* DialogName = "Player Menu";
     static constexpr std::int32_t kPlayerInfoCells = 5;
-    static constexpr const char* kArmoryCollectionTitle = "Turret Collection";
-    static constexpr const char* kArmoryCollectionStatusFormat = "{0}/{1} Unlocked";
-    static constexpr const char* kEnemyCollectionTitle = "Enemy Encyclopedia";
-    static constexpr const char* kEnemyCommonGroupTitle = "Enemy";
-    static constexpr const char* kEnemyBossGroupTitle = "<color=#f7941d>Boss</color>";
+    // Keys of the string tables.
+    static constexpr const char* kArmoryCollectionTitle = "player.armoryTitle";
+    static constexpr const char* kArmoryCollectionStatusFormat = "player.armoryStatus";
+    static constexpr const char* kEnemyCollectionTitle = "player.enemyTitle";
+    static constexpr const char* kEnemyCommonGroupTitle = "player.enemyGroup";
+    static constexpr const char* kEnemyBossGroupTitle = "player.bossGroup";
     enum class Cell { Statistics, SkillSlot, SkillList, GroupTitle, ArmoryGroup, EnemyGroup };
 
     using EnemyCatalogue = EnemyCatalogueSource;
 
     PlayerMenu(Managers::GameManager& manager, Managers::PlayerController& player, Tavrel::Engine::DialogService& dialogs,
-               EnemyCatalogue enemyCatalogue = {});
+               const Tavrel::Engine::StringTable& strings, EnemyCatalogue enemyCatalogue = {});
     PlayerMenu(const PlayerMenu&) = delete;
     PlayerMenu& operator=(const PlayerMenu&) = delete;
 
@@ -192,6 +195,7 @@ private:
     Managers::GameManager& manager;
     Managers::PlayerController& player;
     Tavrel::Engine::DialogService& dialogs;
+    const Tavrel::Engine::StringTable& strings;
     PlayerInfo::GameStatisticsItem statistics;
     std::vector<PlayerInfo::SkillSlotItem> slots;
     PlayerInfo::SkillTooltip tooltip;

@@ -8,7 +8,7 @@ namespace Tavrel::K590::UI::Reset {
 
 namespace {
 
-std::string Fill(const char* format, const std::string& value) {
+std::string Fill(const std::string& format, const std::string& value) {
     std::string text = format;
     if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
     return text;
@@ -17,8 +17,8 @@ std::string Fill(const char* format, const std::string& value) {
 }  // namespace
 
 ResetDialog::ResetDialog(Managers::GameManager& manager_, Managers::PlayerController& player_, Managers::TimeManager& time_,
-                         Tavrel::Engine::DialogService& dialogs_)
-    : manager(manager_), player(player_), time(time_), dialogs(dialogs_) {
+                         Tavrel::Engine::DialogService& dialogs_, const Tavrel::Engine::StringTable& strings_)
+    : manager(manager_), player(player_), time(time_), dialogs(dialogs_), strings(strings_) {
     followed += dialogs.OnShown.Subscribe([this](const std::string& name) {
         if (name == DialogName) OnShow();
     });
@@ -35,7 +35,7 @@ void ResetDialog::OnShow() {
     useX2 = false;
     useKeepWave = false;
     medalHighlighted = false;
-    currentWaveText = Fill(CurrentWaveFormat, "1");
+    currentWaveText = Fill(strings.Text(CurrentWaveFormat), "1");
     ShowButton();
     SetWave();
     SetMedal(false);
@@ -64,7 +64,7 @@ void ResetDialog::ShowButton() {
     gemButtonInteractable = player.IsEnoughGem(static_cast<float>(Price()));
 }
 
-void ResetDialog::SetWave() { waveText = Fill(WaveFormat, std::to_string(waveIndex)); }
+void ResetDialog::SetWave() { waveText = Fill(strings.Text(WaveFormat), std::to_string(waveIndex)); }
 
 void ResetDialog::SetMedal(bool isDouble) {
     // The preview leaves out the medal bonus that the payment applies.
@@ -86,7 +86,7 @@ void ResetDialog::ToggleKeepWave(bool isOn) {
     if (!IsShown()) return;
     useKeepWave = isOn;
     ShowButton();
-    currentWaveText = Fill(CurrentWaveFormat, std::to_string(isOn ? waveIndex : 1));
+    currentWaveText = Fill(strings.Text(CurrentWaveFormat), std::to_string(isOn ? waveIndex : 1));
 }
 
 void ResetDialog::ResetSingle() {

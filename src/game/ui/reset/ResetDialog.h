@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/DialogService.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/PlayerController.h"
@@ -17,14 +18,15 @@ namespace Tavrel::K590::UI::Reset {
 class ResetDialog {
 public:
     static constexpr const char* DialogName = "Reset Dialog";
-    static constexpr const char* WaveFormat = "Keep current wave: {0}";
-    static constexpr const char* CurrentWaveFormat = "Receive <sprite name=icon_medal> and be send back to wave {0}";
+    // Keys of the string tables.
+    static constexpr const char* WaveFormat = "reset.keepWave";
+    static constexpr const char* CurrentWaveFormat = "reset.sendBack";
     static constexpr const char* MedalFormat = "<sprite name=icon_medal> +{0}";
     static constexpr const char* GemFormat = "<sprite name=icon_gem> +{0}";
     static constexpr const char* PriceFormat = "<sprite name=icon_gem> {0}";
 
     ResetDialog(Managers::GameManager& manager, Managers::PlayerController& player, Managers::TimeManager& time,
-                Tavrel::Engine::DialogService& dialogs);
+                Tavrel::Engine::DialogService& dialogs, const Tavrel::Engine::StringTable& strings);
     ResetDialog(const ResetDialog&) = delete;
     ResetDialog& operator=(const ResetDialog&) = delete;
 
@@ -65,6 +67,7 @@ private:
     Managers::PlayerController& player;
     Managers::TimeManager& time;
     Tavrel::Engine::DialogService& dialogs;
+    const Tavrel::Engine::StringTable& strings;
     Tavrel::Engine::SubscriptionSet followed;
 
     std::int32_t waveIndex = -1;

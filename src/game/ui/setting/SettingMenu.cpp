@@ -19,15 +19,26 @@ void SettingMenu::OnShow() {
     SetScreenAwakeToggle();
 }
 
+void SettingMenu::NextLanguage() {
+    const auto codes = strings.Codes();
+    std::size_t at = 0;
+    while (at < codes.size() && codes[at] != strings.Language()) ++at;
+    if (codes.empty()) return;
+    strings.SetLanguage(codes[(at + 1) % codes.size()]);
+    manager.SettingData().SetLanguage(strings.Language());
+    manager.SaveSetting();
+    if (data != nullptr) OnShow();
+}
+
 void SettingMenu::OnHide() {
     if (data == nullptr) return;
     manager.SaveSetting();
     data = nullptr;
 }
 
-void SettingMenu::Show(Toggle& toggle, bool isOn) {
+void SettingMenu::Show(Toggle& toggle, bool isOn) const {
     toggle.isOn = isOn;
-    toggle.label = isOn ? On : Off;
+    toggle.label = strings.Text(isOn ? On : Off);
 }
 
 void SettingMenu::Write(Toggle& toggle, bool isOn, void (SettingData::*set)(bool)) {

@@ -1,9 +1,11 @@
 // The settings menu as a view-model: seven switches (music, sound, shadows, post-processing, frame
-// rate lock, 60 or 30 frames a second, screen awake) with their "ON"/"OFF" labels over the game manager's settings record. A switch
+// rate lock, 60 or 30 frames a second, screen awake) with their "ON"/"OFF" labels, and the language of
+// the texts, over the game manager's settings record. A switch or a language
 // applies the whole record at once and stores it at once, so a change survives the window closing
 // while the menu is open; closing the menu stores it too.
 #pragma once
 
+#include "engine/text/StringTable.h"
 #include "game/managers/GameManager.h"
 
 #include <string>
@@ -13,15 +15,16 @@ namespace Tavrel::K590::UI::Setting {
 class SettingMenu {
 public:
     static constexpr const char* Key = "Tavrel.K590.Data.Common.SettingData";
-    static constexpr const char* On = "ON";
-    static constexpr const char* Off = "OFF";
+    // Keys of the string tables.
+    static constexpr const char* On = "switch.on";
+    static constexpr const char* Off = "switch.off";
 
     struct Toggle {
         bool isOn = true;
-        std::string label = On;
+        std::string label;
     };
 
-    explicit SettingMenu(Managers::GameManager& manager) : manager(manager) {}
+    SettingMenu(Managers::GameManager& manager, Tavrel::Engine::StringTable& strings) : manager(manager), strings(strings) {}
 
     void OnShow();
     void OnHide();
@@ -51,11 +54,17 @@ public:
     const Toggle& HighFramerate() const { return highFramerate; }
     const Toggle& ScreenAwake() const { return screenAwake; }
 
+    // The language shown, by its own name ("Tiếng Việt"); the next one of the tables in turn, shown
+    // at once and kept in the record.
+    const std::string& LanguageName() const { return strings.Text("language.name"); }
+    void NextLanguage();
+
 private:
     void Write(Toggle& toggle, bool isOn, void (Data::Common::SettingData::*set)(bool));
-    static void Show(Toggle& toggle, bool isOn);
+    void Show(Toggle& toggle, bool isOn) const;
 
     Managers::GameManager& manager;
+    Tavrel::Engine::StringTable& strings;
     Data::Common::SettingData* data = nullptr;
     Toggle music;
     Toggle sound;

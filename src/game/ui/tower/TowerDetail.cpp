@@ -33,7 +33,7 @@ void TowerDetail::Initialize(TowerController* shown) {
     controller = shown;
     auto* tower = Tower();
     towerSkill.Reset();
-    towerSkill.Initialize(tower->SkillInstance());
+    towerSkill.Initialize(tower->SkillInstance(), strings);
     SetEvolution();
     step = manager.SettingData().Upgrade();
     ShowGrade();
@@ -134,7 +134,7 @@ void TowerDetail::ShowName() { nameText = Tower()->DisplayName(); }
 
 void TowerDetail::ShowLevel() { levelText = FillFormat(levelFormat, std::to_string(Tower()->Level())); }
 
-void TowerDetail::ShowStatistics() { statisticsText = TowerStatistics(*Tower()); }
+void TowerDetail::ShowStatistics() { statisticsText = TowerStatistics(*Tower(), strings); }
 
 void TowerDetail::ShowUpgradePrice() {
     const auto* tower = Tower();

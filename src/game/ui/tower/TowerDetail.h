@@ -35,8 +35,9 @@ public:
     std::string levelFormat = "Lv {0}";
     std::string startSpriteName = "<sprite name=star>";
 
-    TowerDetail(Managers::GameManager& manager, Managers::PlayerController& player, Tavrel::Engine::DialogService& dialogs)
-        : manager(manager), player(player), dialogs(dialogs) {}
+    TowerDetail(Managers::GameManager& manager, Managers::PlayerController& player, Tavrel::Engine::DialogService& dialogs,
+                const Tavrel::Engine::StringTable& strings)
+        : manager(manager), player(player), dialogs(dialogs), strings(strings) {}
     TowerDetail(const TowerDetail&) = delete;
     TowerDetail& operator=(const TowerDetail&) = delete;
 
@@ -99,6 +100,7 @@ private:
     Managers::GameManager& manager;
     Managers::PlayerController& player;
     Tavrel::Engine::DialogService& dialogs;
+    const Tavrel::Engine::StringTable& strings;
     TowerController* controller = nullptr;
     Tavrel::Engine::SubscriptionSet listeners;
     Common::TowerSkill towerSkill;

@@ -36,7 +36,10 @@ TowerListItem* TowerList::CellAt(int index) {
     }
     while (cells.size() <= static_cast<std::size_t>(index)) cells.emplace_back();
     auto& cell = cells[static_cast<std::size_t>(index)];
-    if (cell.Tower() != towers[static_cast<std::size_t>(index)]) cell.Initialize(towers[static_cast<std::size_t>(index)], this);
+    if (cell.Tower() != towers[static_cast<std::size_t>(index)] || cell.levelFormat != levelFormat) {
+        cell.levelFormat = levelFormat;
+        cell.Initialize(towers[static_cast<std::size_t>(index)], this);
+    }
     return &cell;
 }
 

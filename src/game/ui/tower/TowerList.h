@@ -3,6 +3,7 @@
 // manager and closes the list.
 #pragma once
 
+#include "engine/text/StringTable.h"
 #include "engine/ui/DialogService.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/PlayerController.h"
@@ -22,8 +23,9 @@ class TowerList {
 public:
     static constexpr const char* DialogName = "Tower List";
 
-    TowerList(Managers::GameManager& manager, Managers::PlayerController& player, Tavrel::Engine::DialogService& dialogs)
-        : manager(manager), player(player), dialogs(dialogs) {}
+    TowerList(Managers::GameManager& manager, Managers::PlayerController& player, Tavrel::Engine::DialogService& dialogs,
+              const Tavrel::Engine::StringTable& strings)
+        : manager(manager), player(player), dialogs(dialogs), strings(strings) {}
     TowerList(const TowerList&) = delete;
     TowerList& operator=(const TowerList&) = delete;
 
@@ -41,6 +43,11 @@ public:
     const std::vector<Data::Tower::TowerData*>& Towers() const { return towers; }
 
     Managers::GameManager& Manager() { return manager; }
+    // The texts of the language shown, which the cells read.
+    const Tavrel::Engine::StringTable& Strings() const { return strings; }
+
+    // The level text of the cells, in the language shown.
+    std::string levelFormat = "Lv {0}";
 
     // The tutorial's hint on the list points at the first cell's equip button; equipping writes the
     // step this answers: 2 while the tutorial is at its first state, 7 at any other.
@@ -50,6 +57,7 @@ private:
     Managers::GameManager& manager;
     Managers::PlayerController& player;
     Tavrel::Engine::DialogService& dialogs;
+    const Tavrel::Engine::StringTable& strings;
     std::vector<Data::Tower::TowerData*> towers;
     // Cells are made as positions are asked for and kept for reuse.
     std::deque<TowerListItem> cells;

@@ -2,6 +2,7 @@
 #include "game/ui/tower/TowerListItem.h"
 
 #include "game/ui/tower/TowerList.h"
+#include "game/ui/tower/TowerViewTexts.h"
 
 #include <algorithm>
 #include <sstream>
@@ -33,7 +34,11 @@ void TowerListItem::Initialize(Data::Tower::TowerData* tower, TowerList* list) {
     towerData = tower;
     towerList = list;
     towerSkill.Reset();
-    towerSkill.Initialize(towerData->SkillInstance());
+    if (towerList != nullptr) {
+        towerSkill.Initialize(towerData->SkillInstance(), towerList->Strings());
+    } else {
+        towerSkill.Initialize(towerData->SkillInstance());
+    }
     ShowGrade();
     ShowName();
     ShowLevel();
@@ -84,7 +89,8 @@ void TowerListItem::ShowTowerStatistics() {
         return;
     }
     statisticsText = towerData->Damage().ToString() + "\n" + towerData->DPS().ToString() + "\n" + FloatText(towerData->AttackInterval()) +
-                     "\n" + FloatText(towerData->Range()) + "\n" + towerData->DisplayTypes();
+                     "\n" + FloatText(towerData->Range()) + "\n" +
+                     (towerList != nullptr ? ShownTypes(*towerData, towerList->Strings()) : towerData->DisplayTypes());
 }
 
 }  // namespace Tavrel::K590::UI::Tower

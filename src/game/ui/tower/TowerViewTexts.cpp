@@ -43,6 +43,24 @@ std::string TowerStatistics(const Data::Tower::TowerData& tower) {
            FloatText(tower.Range()) + "\n" + tower.DisplayTypes();
 }
 
+std::string TowerStatistics(const Data::Tower::TowerData& tower, const Tavrel::Engine::StringTable& strings) {
+    return tower.Damage().ToString() + "\n" + tower.DPS().ToString() + "\n" + FloatText(tower.AttackInterval()) + "\n" +
+           FloatText(tower.Range()) + "\n" + ShownTypes(tower, strings);
+}
+
+std::string ShownTypes(const Data::Tower::TowerData& tower, const Tavrel::Engine::StringTable& strings) {
+    std::string text = tower.DisplayTypes();
+    // Each kind stands between its colour tags: ">Frost</color>".
+    for (const auto flag : Data::Tower::kTowerTypeFlags) {
+        const std::string name = Data::Tower::TowerTypeName(flag);
+        const std::string* shown = strings.Find("towerType." + name);
+        const std::string tagged = ">" + name + "</color>";
+        const auto at = text.find(tagged);
+        if (shown != nullptr && at != std::string::npos) text.replace(at, tagged.size(), ">" + *shown + "</color>");
+    }
+    return text;
+}
+
 ModelCopy MakeModelCopy(const Data::Tower::TowerData& tower, std::int32_t grade, std::uint64_t serial) {
     ModelCopy copy;
     copy.name = tower.Name();

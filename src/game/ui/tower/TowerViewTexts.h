@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/math/Vector3.h"
+#include "engine/text/StringTable.h"
 #include "game/data/tower/TowerData.h"
 
 #include <cstdint>
@@ -16,6 +17,10 @@ std::string GradeStars(std::int32_t grade, const std::string& starSprite, const 
 std::string FillFormat(const std::string& format, const std::string& first, const std::string& second = std::string());
 // Five lines: the damage of one hit, the damage per second, the attack interval, the range and the kinds it hits.
 std::string TowerStatistics(const Data::Tower::TowerData& tower);
+// The same, the kinds named in the language of `strings` ("towerType.Frost").
+std::string TowerStatistics(const Data::Tower::TowerData& tower, const Tavrel::Engine::StringTable& strings);
+// The tower's coloured kinds ("<color=#..>Normal</color>, ...") named in the language of `strings`.
+std::string ShownTypes(const Data::Tower::TowerData& tower, const Tavrel::Engine::StringTable& strings);
 
 // A view's copy of a tower's model: which template, where, how large, and how it turns. A new copy
 // takes a new serial, so a view that keeps its copy is told apart from one that made it again.

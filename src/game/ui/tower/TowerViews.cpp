@@ -3,8 +3,9 @@
 
 namespace Tavrel::K590::UI::Tower {
 
-TowerViews::TowerViews(Managers::GameManager& manager_, Managers::PlayerController& player, Tavrel::Engine::DialogService& dialogs_)
-    : manager(manager_), dialogs(dialogs_), detail(manager_, player, dialogs_), evolve(player, dialogs_), evolution(player, dialogs_, evolve) {
+TowerViews::TowerViews(Managers::GameManager& manager_, Managers::PlayerController& player, Tavrel::Engine::DialogService& dialogs_,
+                       const Tavrel::Engine::StringTable& strings)
+    : manager(manager_), dialogs(dialogs_), detail(manager_, player, dialogs_, strings), evolve(player, dialogs_), evolution(player, dialogs_, evolve) {
     requests += manager.OnTowerDetail.Subscribe([this](TowerController* controller) { ShowTowerDetail(controller); });
     requests += manager.OnEvolutionDetail.Subscribe([this](Data::Tower::TowerData* tower) { ShowEvolutionDetail(tower); });
     // A reset rebuilds the profile's towers: the evolve dialog lets its tower go.

@@ -15,7 +15,8 @@ namespace Tavrel::K590::UI::Tower {
 
 class TowerViews {
 public:
-    TowerViews(Managers::GameManager& manager, Managers::PlayerController& player, Tavrel::Engine::DialogService& dialogs);
+    TowerViews(Managers::GameManager& manager, Managers::PlayerController& player, Tavrel::Engine::DialogService& dialogs,
+               const Tavrel::Engine::StringTable& strings);
     TowerViews(const TowerViews&) = delete;
     TowerViews& operator=(const TowerViews&) = delete;
 
