@@ -20,8 +20,8 @@ int Numbered(const std::string& name, const std::string& prefix) {
 }  // namespace
 
 SimTutorial::SimTutorial(Game& game)
-    : game(game), views(game.GetScene().Clocks().Real()), layer(game.GetScene().Clocks().Real()), towerList(game.Manager(), game.Player(), views),
-      towerViews(game.Manager(), game.Player(), views), summon(game.Player(), views),
+    : game(game), views(game.GetScene().Clocks().Real()), layer(game.GetScene().Clocks().Real()), towerList(game.Manager(), game.Player(), views, game.Strings()),
+      towerViews(game.Manager(), game.Player(), views, game.Strings()), summon(game.Player(), views),
       shop({game.Context(), game.Manager(), game.Player(), game.Ads(), purchases, views, summon, game.Assets().shop,
             game.Assets().tower.towersDataBank, game.Assets().tower.towerRarityColors}),
       achievements(game.Achievements(), game.Manager(), achievementList), dialog(game.Player(), layer, game.GetScene().Clocks().Real()),

@@ -236,7 +236,9 @@ std::set<std::string> VietnameseWords(const std::string& assets) {
 // texts come from the tables.
 const std::set<std::string> kNotYetInTheTables = {
     "save code dialog", "player menu", "player menu, armory tab", "armory detail", "player menu, enemies tab",
-    "enemy detail", "summon menu", "summon confirmation", "summon reveal", "achievement menu", "shop", "offline gold dialog"};
+    "enemy detail", "summon menu", "summon confirmation", "summon reveal", "achievement menu", "shop", "crate detail", "offline gold dialog",
+    // The tutorial's hints are still read from their own English file, assets/tutorial.json.
+    "tutorial hint on the field", "tutorial hint over the tower list"};
 
 // Shown in Vietnamese, a screen draws no word that is neither Vietnamese nor a name: a text left in
 // the code or a key missing from the table shows up here, named with the text that holds it.

@@ -170,7 +170,7 @@ protected:
         list.SetCellSize(100.0f);
         list.SetViewportSize(2000.0f);
         achievements = std::make_unique<K590::UI::Achievement::AchievementMenu>(game->Achievements(), game->Manager(), list);
-        towerViews = std::make_unique<K590::UI::Tower::TowerViews>(game->Manager(), game->Player(), *views);
+        towerViews = std::make_unique<K590::UI::Tower::TowerViews>(game->Manager(), game->Player(), *views, game->Strings());
         summon = std::make_unique<K590::UI::Summon::SummonDialog>(game->Player(), *views);
         shop = std::make_unique<K590::UI::Shop::ShopMenu>(K590::UI::Shop::ShopMenu::Services{
             game->Context(), game->Manager(), game->Player(), game->Ads(), purchases, *views, *summon, game->Assets().shop,
