@@ -66,8 +66,7 @@ HudScreen::HudScreen(const Services& services)
 }
 
 HudScreen::~HudScreen() {
-    if (platform != nullptr) platform->DestroyTexture(detailTexture);
-    for (CachedPicture* picture : {&shopFrame, &shopStrip, &menuFrame, &collectionStrip}) picture->Release(platform);
+    for (CachedPicture* picture : {&detailPanel, &shopFrame, &shopStrip, &menuFrame, &collectionStrip}) picture->Release(platform);
     if (boostDialogs) manager.AirDrops().SetBoostDialogs(nullptr);
     game.Ads().SetFirstService(nullptr);
     game.Ads().SetNotices(nullptr);

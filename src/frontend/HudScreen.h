@@ -114,7 +114,7 @@ public:
     // The tower detail, evolution detail and evolve dialog (null before the game's first frame).
     const UI::Tower::TowerViews* TowerViews() const { return towerViews.get(); }
     // How often the tower detail's panel was drawn into its texture.
-    std::uint64_t TowerDetailRedraws() const { return detailRedraws; }
+    std::uint64_t TowerDetailRedraws() const { return detailPanel.Redraws(); }
     // How often the shop's list of cells and the armory's were drawn into their textures.
     std::uint64_t ShopListRedraws() const { return shopStrip.Redraws(); }
     std::uint64_t CollectionListRedraws() const { return collectionStrip.Redraws(); }
@@ -237,9 +237,10 @@ private:
     bool DrawDialogs(Widgets& ui, ImDrawList& d, const Layout& at);
     // A dialog's panel with its title band.
     void DrawPanel(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max, std::string_view title) const;
-    // A panel kept as a picture (the shop, the player menu): its box with the shadow, the layer it is
-    // drawn in (veil first), the layer of a scrolling list's cells over the panel's inside, and the
-    // showing of the panel with the veil round it (false: no texture, drawn directly from then on).
+    // A panel kept as a picture (the tower detail, the shop, the player menu): its box with the
+    // shadow, the layer it is drawn in (veil first), the layer of a scrolling list's cells over the
+    // panel's inside, and the showing of the panel with the veil round it (false: no texture, drawn
+    // directly from then on).
     struct PictureBox {
         ImVec2 min;
         ImVec2 max;
@@ -335,10 +336,7 @@ private:
     void DrawTowerModelCopy(ImDrawList& d, ImDrawList& live, const UI::Tower::ModelCopy& model, const Data::Tower::TowerData& tower, ImVec2 center, float radius,
                             float grown) const;
     std::unique_ptr<UI::Tower::TowerViews> towerViews;
-    void* detailTexture = nullptr;
-    std::uint64_t detailKey = 0;
-    std::uint64_t detailRedraws = 0;
-    bool detailCacheFailed = false;
+    CachedPicture detailPanel;
     std::uint64_t seenLevelUpPlays = 0;
     float levelUpFlashAt = -10.0f;
 
