@@ -268,6 +268,9 @@ void BM_ArmoryScrollFrame(benchmark::State& state) {
     }
     state.counters["shownCells"] = static_cast<double>(cells);
     state.counters["kinds"] = static_cast<double>(game.Player().Towers().TotalTowers());
+    // Each cell is drawn into its picture once, when it first shows; the panel once.
+    state.counters["cellRedraws"] = static_cast<double>(screen.CollectionCells().Redraws());
+    state.counters["panelRedraws"] = static_cast<double>(screen.PlayerMenuPanelRedraws());
 }
 BENCHMARK(BM_ArmoryScrollFrame)->Unit(benchmark::kMillisecond);
 
@@ -288,6 +291,8 @@ void BM_ShopScrollFrame(benchmark::State& state) {
         stage.DrawFrame();
     }
     state.counters["offers"] = static_cast<double>(screen.Shop()->Offers().size());
+    state.counters["cellRedraws"] = static_cast<double>(screen.ShopCells().Redraws());
+    state.counters["panelRedraws"] = static_cast<double>(screen.ShopPanelRedraws());
 }
 BENCHMARK(BM_ShopScrollFrame)->Unit(benchmark::kMillisecond);
 

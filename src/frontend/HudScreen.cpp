@@ -66,7 +66,9 @@ HudScreen::HudScreen(const Services& services)
 }
 
 HudScreen::~HudScreen() {
-    for (CachedPicture* picture : {&detailPanel, &shopFrame, &shopStrip, &menuFrame, &collectionStrip}) picture->Release(platform);
+    for (CachedPicture* picture : {&detailPanel, &shopFrame, &menuFrame}) picture->Release(platform);
+    shopCells.Release(platform);
+    collectionCells.Release(platform);
     if (boostDialogs) manager.AirDrops().SetBoostDialogs(nullptr);
     game.Ads().SetFirstService(nullptr);
     game.Ads().SetNotices(nullptr);

@@ -13,6 +13,7 @@
 #include "frontend/BattlefieldRenderer.h"
 #include "frontend/BattlefieldSnapshot.h"
 #include "frontend/CachedPicture.h"
+#include "frontend/CellPictures.h"
 #include "frontend/FontSet.h"
 #include "frontend/FrontendSettingOutputs.h"
 #include "frontend/BattleEffects.h"
@@ -115,9 +116,12 @@ public:
     const UI::Tower::TowerViews* TowerViews() const { return towerViews.get(); }
     // How often the tower detail's panel was drawn into its texture.
     std::uint64_t TowerDetailRedraws() const { return detailPanel.Redraws(); }
-    // How often the shop's list of cells and the armory's were drawn into their textures.
-    std::uint64_t ShopListRedraws() const { return shopStrip.Redraws(); }
-    std::uint64_t CollectionListRedraws() const { return collectionStrip.Redraws(); }
+    // The pictures of the shop's cells and of the armory's and encyclopedia's, and how often the
+    // shop's panel and the player menu's were drawn into their textures.
+    const CellPictures& ShopCells() const { return shopCells; }
+    const CellPictures& CollectionCells() const { return collectionCells; }
+    std::uint64_t ShopPanelRedraws() const { return shopFrame.Redraws(); }
+    std::uint64_t PlayerMenuPanelRedraws() const { return menuFrame.Redraws(); }
     // The summon menu with its reveal (null before the game's first frame).
     const UI::Summon::SummonMenu* Summon() const { return summonMenu.get(); }
     // The shop menu (null before the game's first frame).
@@ -356,10 +360,10 @@ private:
     void DrawShopButton(Widgets& ui, ImDrawList& d, const Layout& at);
     bool DrawShopViews(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at);
     void DrawShopMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max);
-    // The shop is drawn from its pictures: its panel and its list of cells.
+    // The shop is drawn from its pictures: its panel and each of its cells in view.
     bool CachesShop(std::string_view dialogName) const;
     CachedPicture shopFrame;
-    CachedPicture shopStrip;
+    CellPictures shopCells;
     // PageDown and PageUp turn the open shop's list by a screenful; true when they did.
     bool ScrollShop(const std::string& key);
     // A free crate or video waits (looked at once a second).
@@ -398,15 +402,20 @@ private:
     void DrawPlayerMenu(Widgets& ui, ImDrawList& d, const Layout& at);
     // `f` takes the panel's still parts, `d` what is drawn live.
     void DrawPlayerMenuParts(Widgets& ui, ImDrawList& f, ImDrawList& d, ImVec2 min, ImVec2 max, bool cached);
-    // The armory and encyclopedia tabs are drawn from pictures: the panel and the list of cells.
+    // The armory and encyclopedia tabs are drawn from pictures: the panel and each cell in view.
     bool CachesPlayerMenu(std::string_view dialogName) const;
     CachedPicture menuFrame;
-    CachedPicture collectionStrip;
+    CellPictures collectionCells;
     std::unique_ptr<UI::Player::PlayerMenu> playerMenu;
     // The armory and encyclopedia tabs and their detail dialogs (HudScreenArmory.cpp).
-    // `f` takes the title and status; cached, the cells go into their picture and `d` (split in three
-    // channels, the list's picture going into the middle one) takes the moving parts and buttons.
+    // `f` takes the title and status; cached, each cell in view goes into its picture and `d` (split in
+    // three channels, the cells' pictures going into the middle one) takes the turning models.
     void DrawCollection(Widgets& ui, ImDrawList& f, ImDrawList& d, float left, float right, float top, float bottom, bool cached);
+    // Cell `i`, drawn with its top at `y`, `lift` below where it shows: its still parts and buttons
+    // into `s`, its turning models into `d` where it shows; the list shows from `listTop` to
+    // `bottom`. `kindIndex` counts the cards drawn.
+    void DrawCollectionRow(Widgets& ui, ImDrawList& s, ImDrawList& d, std::int32_t i, float left, float right, float y, float lift, float height,
+                           float listTop, float bottom, int& kindIndex);
     bool CoversBattlefield() const;
     bool DrawCollectionViews(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at);
     float collectionScroll = 0.0f;

@@ -103,7 +103,7 @@ void HudScreen::DrawPlayerMenuButton(Widgets& ui, ImDrawList& d, const Layout& a
 
 bool HudScreen::CachesPlayerMenu(std::string_view dialogName) const {
     return platform != nullptr && playerMenu && dialogName == UI::Player::PlayerMenu::DialogName &&
-           playerMenu->ActiveTab() != UI::Player::PlayerMenuTab::PlayerInfo && !menuFrame.Failed() && !collectionStrip.Failed();
+           playerMenu->ActiveTab() != UI::Player::PlayerMenuTab::PlayerInfo && !menuFrame.Failed() && !collectionCells.Failed();
 }
 
 void HudScreen::DrawPlayerMenu(Widgets& ui, ImDrawList& d, const Layout& at) {
