@@ -1,7 +1,8 @@
 // One frame of a busy battlefield (200 enemies with bars, 12 towers on their pedestals, 50
 // projectiles) under SDL's dummy video driver with the software renderer: the draw list alone, and
 // the draw list with its rendering; and a frame of the whole screen over a running battle of the
-// shipped game, and of the armory with every kind owned scrolling from top to bottom.
+// shipped game (with the tower detail open or not), and of the armory with every kind owned and of
+// the shop scrolling from top to bottom, each with how often its pictures were drawn anew.
 // K590_BENCH_SCREENSHOT=FILE.png saves the busy frame to look at.
 #include "ShippedData.h"
 #include "engine/audio/AudioOutput.h"

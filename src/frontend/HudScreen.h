@@ -250,6 +250,15 @@ private:
         ImVec2 max;
     };
     static PictureBox PanelBox(const Widgets& ui, ImVec2 min, ImVec2 max);
+    // Where the dialogs drawn over most of the screen lie (the tower detail, the shop), and the player menu.
+    static PictureBox DialogArea(const Widgets& ui, const Layout& at);
+    static PictureBox PlayerMenuArea(const Widgets& ui, const Layout& at);
+    // The inside of a panel's picture, copied as it is: nothing under it shows.
+    static PictureBox OpaqueInside(const Widgets& ui, ImVec2 min, ImVec2 max);
+    // The opaque inside of the panel kept as a picture on top this frame, if one is.
+    std::optional<PictureBox> CoveredBox(const Widgets& ui, const Layout& at) const;
+    // Adds `layer`'s shapes to `d` cut to what lies outside `covered`: what the panel hides is not filled.
+    static void AddAround(ImDrawList& d, const ImDrawList& layer, const PictureBox& covered);
     static void BeginPanelPicture(ImDrawList& layer, const PictureBox& box);
     static void BeginListPicture(ImDrawList& layer, ImVec2 min, ImVec2 max);
     void ShowPanelPicture(CachedPicture& picture, const Widgets& ui, ImDrawList& d, ImDrawList& layer, const PictureBox& box, ImVec2 min, ImVec2 max);

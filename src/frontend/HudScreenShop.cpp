@@ -78,7 +78,8 @@ bool HudScreen::ScrollShop(const std::string& key) {
 
 bool HudScreen::DrawShopViews(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at) {
     if (!shopMenu || name != ShopMenu::MenuName) return false;
-    DrawShopMenu(ui, d, ImVec2(at.left + ui.S(16.0f), at.top + at.barHeight + ui.S(8.0f)), ImVec2(at.right - ui.S(16.0f), at.bottom - ui.S(16.0f)));
+    const PictureBox area = DialogArea(ui, at);
+    DrawShopMenu(ui, d, area.min, area.max);
     return true;
 }
 

@@ -65,8 +65,9 @@ bool HudScreen::IsClosableTowerView(const std::string& name) const {
 
 bool HudScreen::DrawTowerViews(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at) {
     if (!towerViews) return false;
-    const ImVec2 min(at.left + ui.S(16.0f), at.top + at.barHeight + ui.S(8.0f));
-    const ImVec2 max(at.right - ui.S(16.0f), at.bottom - ui.S(16.0f));
+    const PictureBox area = DialogArea(ui, at);
+    const ImVec2 min = area.min;
+    const ImVec2 max = area.max;
     if (name == UI::Tower::TowerDetail::DialogName && towerViews->Detail().IsShown()) {
         if (!DrawCachedTowerDetail(ui, d, min, max)) DrawTowerDetail(ui, d, d, min, max);
     } else if (name == UI::Tower::EvolutionDetail::DialogName && towerViews->Evolution().IsShown()) {

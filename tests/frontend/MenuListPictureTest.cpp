@@ -5,6 +5,7 @@
 #include "frontend/FrontendSettingOutputs.h"
 #include "frontend/GameWindow.h"
 #include "frontend/HudScreen.h"
+#include "frontend/RgbaImage.h"
 #include "game/Game.h"
 #include "support/ShippedAssets.h"
 #include "support/TestClock.h"
@@ -175,6 +176,42 @@ TEST_F(MenuListPictureTest, AnArmoryCellIsDrawnOnceWhileTheListScrollsAndAnewWhe
     for (std::size_t i = 0; i < cellCount; ++i) {
         EXPECT_EQ(pictures.Redraws(i), seen[i] + (i == gunRow ? 1u : 0u)) << "cell " << i << ", the Gattling Gun's " << gunRow;
     }
+}
+
+TEST_F(MenuListPictureTest, TheBarsAndButtonsRoundTheShopsPictureShowAsWhenTheShopIsDrawnDirectly) {
+    game.Frame();
+    // The same frame of the open shop from a screen without textures, which draws everything anew.
+    const auto shopFrame = [&](K590::Frontend::PlatformBackend* textures) {
+        K590::Frontend::HudScreen shown({game, game.GetScene().Clocks().Real(), audio, window.Fonts(), outputs, textures});
+        K590::Frontend::RgbaImage image;
+        window.BeginFrame();
+        shown.Draw();
+        window.EndFrame();
+        shown.OpenShop();
+        window.BeginFrame();
+        shown.Draw();
+        window.EndFrame(&image);
+        return image;
+    };
+    const auto direct = shopFrame(nullptr);
+    const auto cached = shopFrame(&window.Backend());
+    ASSERT_EQ(direct.width, cached.width);
+    ASSERT_EQ(direct.height, cached.height);
+    ASSERT_EQ(direct.pixels.size(), cached.pixels.size());
+    // The top bar above the panel, and the round buttons' edges in the margin at the right.
+    const auto differing = [&](int left, int top, int right, int bottom) {
+        int count = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                const auto at = static_cast<std::size_t>((y * direct.width + x) * 4);
+                count += !std::equal(direct.pixels.begin() + static_cast<std::ptrdiff_t>(at), direct.pixels.begin() + static_cast<std::ptrdiff_t>(at + 4),
+                                     cached.pixels.begin() + static_cast<std::ptrdiff_t>(at));
+            }
+        }
+        return count;
+    };
+    EXPECT_EQ(differing(0, 0, direct.width, 80), 0);
+    EXPECT_EQ(differing(direct.width - 6, 150, direct.width, 800), 0);
 }
 
 }  // namespace
