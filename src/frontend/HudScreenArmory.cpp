@@ -35,7 +35,8 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // The kind's turret as the battlefield draws it, with its grade's pips; a locked kind in grey under a
-// lock. `still` takes what does not turn (all of a locked kind's is drawn live, under its lock).
+// lock. The round backing goes into `still` at `at`; the turret, turning, and what lies over it into
+// `live`, `lift` higher, where the card shows.
 void DrawArmoryModel(const Widgets& ui, ImDrawList& still, ImDrawList& live, const ArmoryModel& model, ImVec2 at, float lift, float radius,
                      float time) {
     still.AddCircleFilled(at, radius * 1.35f, IM_COL32(14, 18, 30, 255), 32);
@@ -58,8 +59,8 @@ void DrawArmoryModel(const Widgets& ui, ImDrawList& still, ImDrawList& live, con
     }
 }
 
-// An enemy kind as the battlefield draws it: a body in colours of its own, a boss with horns; its
-// round backing goes into `still`.
+// An enemy kind as the battlefield draws it: a body in colours of its own, a boss with horns. The
+// round backing goes into `still` at `at`; the moving body into `live`, `lift` higher.
 void DrawEnemyModel(const Widgets& ui, ImDrawList& still, ImDrawList& live, const EnemyModel& model, ImVec2 at, float lift, float radius,
                     float time) {
     still.AddCircleFilled(at, radius * 1.35f, IM_COL32(14, 18, 30, 255), 32);
