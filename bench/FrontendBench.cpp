@@ -1,7 +1,8 @@
 // One frame of a busy battlefield (200 enemies with bars, 12 towers on their pedestals, 50
 // projectiles) under SDL's dummy video driver with the software renderer: the draw list alone, and
 // the draw list with its rendering; and a frame of the whole screen over a running battle of the
-// shipped game, and of the armory with every kind owned scrolling from top to bottom.
+// shipped game (with the tower detail open or not), and of the armory with every kind owned and of
+// the shop scrolling from top to bottom, each with how often its pictures were drawn anew.
 // K590_BENCH_SCREENSHOT=FILE.png saves the busy frame to look at.
 #include "ShippedData.h"
 #include "engine/audio/AudioOutput.h"
@@ -268,6 +269,9 @@ void BM_ArmoryScrollFrame(benchmark::State& state) {
     }
     state.counters["shownCells"] = static_cast<double>(cells);
     state.counters["kinds"] = static_cast<double>(game.Player().Towers().TotalTowers());
+    // Each cell is drawn into its picture once, when it first shows; the panel once.
+    state.counters["cellRedraws"] = static_cast<double>(screen.CollectionCells().Redraws());
+    state.counters["panelRedraws"] = static_cast<double>(screen.PlayerMenuPanelRedraws());
 }
 BENCHMARK(BM_ArmoryScrollFrame)->Unit(benchmark::kMillisecond);
 
@@ -288,6 +292,8 @@ void BM_ShopScrollFrame(benchmark::State& state) {
         stage.DrawFrame();
     }
     state.counters["offers"] = static_cast<double>(screen.Shop()->Offers().size());
+    state.counters["cellRedraws"] = static_cast<double>(screen.ShopCells().Redraws());
+    state.counters["panelRedraws"] = static_cast<double>(screen.ShopPanelRedraws());
 }
 BENCHMARK(BM_ShopScrollFrame)->Unit(benchmark::kMillisecond);
 

@@ -67,8 +67,9 @@ HudScreen::HudScreen(const Services& services)
 }
 
 HudScreen::~HudScreen() {
-    if (platform != nullptr) platform->DestroyTexture(detailTexture);
-    for (CachedPicture* picture : {&shopFrame, &shopStrip, &menuFrame, &collectionStrip}) picture->Release(platform);
+    for (CachedPicture* picture : {&detailPanel, &shopFrame, &menuFrame}) picture->Release(platform);
+    shopCells.Release(platform);
+    collectionCells.Release(platform);
     if (boostDialogs) manager.AirDrops().SetBoostDialogs(nullptr);
     game.Ads().SetFirstService(nullptr);
     game.Ads().SetNotices(nullptr);
@@ -255,21 +256,27 @@ void HudScreen::Draw() {
     ui.PassTap(std::move(passedTap));
     passedTap.clear();
     TapCrates(ui, field);
+    // Under a panel kept as a picture the bars and buttons are drawn only round it.
+    const std::optional<PictureBox> covered = CoveredBox(ui, at);
+    ImDrawList hud(ImGui::GetDrawListSharedData());
+    if (covered) CachedPicture::Begin(hud, ImVec2(0.0f, 0.0f), ImGui::GetIO().DisplaySize);
+    ImDrawList& h = covered ? hud : d;
     // The bonus icons float over the field's left edge (before the field: they take the tap).
-    DrawBonusPanel(ui, d, ImVec2(at.left, at.top + at.barHeight));
+    DrawBonusPanel(ui, h, ImVec2(at.left, at.top + at.barHeight));
     // The round menu buttons down the right edge, over the field too.
-    DrawPlayerMenuButton(ui, d, at);
-    DrawSummonButton(ui, d, at);
-    DrawAchievementButton(ui, d, at);
-    DrawShopButton(ui, d, at);
-    TapPedestals(ui, d, field, at);
-    DrawTopBar(ui, d, at);
-    DrawFlyingGold(ui, d, field, at);
-    if (mainMenu) DrawBoostIndicators(ui, d, *mainMenu, ImVec2(at.left + ui.S(14.0f), at.top + at.barHeight + ui.S(10.0f)));
-    DrawManaBar(ui, d, at);
-    DrawStartButton(ui, d, at);
-    DrawResetButton(ui, d, at);
-    DrawSkillButtons(ui, d, at);
+    DrawPlayerMenuButton(ui, h, at);
+    DrawSummonButton(ui, h, at);
+    DrawAchievementButton(ui, h, at);
+    DrawShopButton(ui, h, at);
+    TapPedestals(ui, h, field, at);
+    DrawTopBar(ui, h, at);
+    DrawFlyingGold(ui, h, field, at);
+    if (mainMenu) DrawBoostIndicators(ui, h, *mainMenu, ImVec2(at.left + ui.S(14.0f), at.top + at.barHeight + ui.S(10.0f)));
+    DrawManaBar(ui, h, at);
+    DrawStartButton(ui, h, at);
+    DrawResetButton(ui, h, at);
+    DrawSkillButtons(ui, h, at);
+    if (covered) AddAround(d, hud, *covered);
     // The tower list, when on top, covers the overlay, the notices and the video.
     if (!DrawDialogs(ui, d, at)) {
         DrawOverlay(ui, d, at);

@@ -13,6 +13,7 @@
 #include "frontend/BattlefieldRenderer.h"
 #include "frontend/BattlefieldSnapshot.h"
 #include "frontend/CachedPicture.h"
+#include "frontend/CellPictures.h"
 #include "frontend/FontSet.h"
 #include "frontend/FrontendSettingOutputs.h"
 #include "frontend/BattleEffects.h"
@@ -122,10 +123,13 @@ public:
     // The tower detail, evolution detail and evolve dialog (null before the game's first frame).
     const UI::Tower::TowerViews* TowerViews() const { return towerViews.get(); }
     // How often the tower detail's panel was drawn into its texture.
-    std::uint64_t TowerDetailRedraws() const { return detailRedraws; }
-    // How often the shop's list of cells and the armory's were drawn into their textures.
-    std::uint64_t ShopListRedraws() const { return shopStrip.Redraws(); }
-    std::uint64_t CollectionListRedraws() const { return collectionStrip.Redraws(); }
+    std::uint64_t TowerDetailRedraws() const { return detailPanel.Redraws(); }
+    // The pictures of the shop's cells and of the armory's and encyclopedia's, and how often the
+    // shop's panel and the player menu's were drawn into their textures.
+    const CellPictures& ShopCells() const { return shopCells; }
+    const CellPictures& CollectionCells() const { return collectionCells; }
+    std::uint64_t ShopPanelRedraws() const { return shopFrame.Redraws(); }
+    std::uint64_t PlayerMenuPanelRedraws() const { return menuFrame.Redraws(); }
     // The summon menu with its reveal (null before the game's first frame).
     const UI::Summon::SummonMenu* Summon() const { return summonMenu.get(); }
     // The shop menu (null before the game's first frame).
@@ -250,14 +254,24 @@ private:
     bool DrawDialogs(Widgets& ui, ImDrawList& d, const Layout& at);
     // A dialog's panel with its title band.
     void DrawPanel(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max, std::string_view title) const;
-    // A panel kept as a picture (the shop, the player menu): its box with the shadow, the layer it is
-    // drawn in (veil first), the layer of a scrolling list's cells over the panel's inside, and the
-    // showing of the panel with the veil round it (false: no texture, drawn directly from then on).
+    // A panel kept as a picture (the tower detail, the shop, the player menu): its box with the
+    // shadow, the layer it is drawn in (veil first), the layer of a scrolling list's cells over the
+    // panel's inside, and the showing of the panel with the veil round it (false: no texture, drawn
+    // directly from then on).
     struct PictureBox {
         ImVec2 min;
         ImVec2 max;
     };
     static PictureBox PanelBox(const Widgets& ui, ImVec2 min, ImVec2 max);
+    // Where the dialogs drawn over most of the screen lie (the tower detail, the shop), and the player menu.
+    static PictureBox DialogArea(const Widgets& ui, const Layout& at);
+    static PictureBox PlayerMenuArea(const Widgets& ui, const Layout& at);
+    // The inside of a panel's picture, copied as it is: nothing under it shows.
+    static PictureBox OpaqueInside(const Widgets& ui, ImVec2 min, ImVec2 max);
+    // The opaque inside of the panel kept as a picture on top this frame, if one is.
+    std::optional<PictureBox> CoveredBox(const Widgets& ui, const Layout& at) const;
+    // Adds `layer`'s shapes to `d` cut to what lies outside `covered`: what the panel hides is not filled.
+    static void AddAround(ImDrawList& d, const ImDrawList& layer, const PictureBox& covered);
     static void BeginPanelPicture(ImDrawList& layer, const PictureBox& box);
     static void BeginListPicture(ImDrawList& layer, ImVec2 min, ImVec2 max);
     void ShowPanelPicture(CachedPicture& picture, const Widgets& ui, ImDrawList& d, ImDrawList& layer, const PictureBox& box, ImVec2 min, ImVec2 max);
@@ -354,10 +368,7 @@ private:
     void DrawTowerModelCopy(ImDrawList& d, ImDrawList& live, const UI::Tower::ModelCopy& model, const Data::Tower::TowerData& tower, ImVec2 center, float radius,
                             float grown) const;
     std::unique_ptr<UI::Tower::TowerViews> towerViews;
-    void* detailTexture = nullptr;
-    std::uint64_t detailKey = 0;
-    std::uint64_t detailRedraws = 0;
-    bool detailCacheFailed = false;
+    CachedPicture detailPanel;
     std::uint64_t seenLevelUpPlays = 0;
     float levelUpFlashAt = -10.0f;
 
@@ -381,10 +392,10 @@ private:
     void DrawShopMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max);
     // What a crate can give, by tier with its chance, and its purchase button.
     void DrawCrateDetail(Widgets& ui, ImDrawList& d, const Layout& at);
-    // The shop is drawn from its pictures: its panel and its list of cells.
+    // The shop is drawn from its pictures: its panel and each of its cells in view.
     bool CachesShop(std::string_view dialogName) const;
     CachedPicture shopFrame;
-    CachedPicture shopStrip;
+    CellPictures shopCells;
     // PageDown and PageUp turn the open shop's list by a screenful; true when they did.
     bool ScrollShop(const std::string& key);
     // A free crate or video waits (looked at once a second).
@@ -423,15 +434,20 @@ private:
     void DrawPlayerMenu(Widgets& ui, ImDrawList& d, const Layout& at);
     // `f` takes the panel's still parts, `d` what is drawn live.
     void DrawPlayerMenuParts(Widgets& ui, ImDrawList& f, ImDrawList& d, ImVec2 min, ImVec2 max, bool cached);
-    // The armory and encyclopedia tabs are drawn from pictures: the panel and the list of cells.
+    // The armory and encyclopedia tabs are drawn from pictures: the panel and each cell in view.
     bool CachesPlayerMenu(std::string_view dialogName) const;
     CachedPicture menuFrame;
-    CachedPicture collectionStrip;
+    CellPictures collectionCells;
     std::unique_ptr<UI::Player::PlayerMenu> playerMenu;
     // The armory and encyclopedia tabs and their detail dialogs (HudScreenArmory.cpp).
-    // `f` takes the title and status; cached, the cells go into their picture and `d` (split in three
-    // channels, the list's picture going into the middle one) takes the moving parts and buttons.
+    // `f` takes the title and status; cached, each cell in view goes into its picture and `d` (split in
+    // three channels, the cells' pictures going into the middle one) takes the turning models.
     void DrawCollection(Widgets& ui, ImDrawList& f, ImDrawList& d, float left, float right, float top, float bottom, bool cached);
+    // Cell `i`, drawn with its top at `y`, `lift` below where it shows: its still parts and buttons
+    // into `s`, its turning models into `d` where it shows; the list shows from `listTop` to
+    // `bottom`. `kindIndex` counts the cards drawn.
+    void DrawCollectionRow(Widgets& ui, ImDrawList& s, ImDrawList& d, std::int32_t i, float left, float right, float y, float lift, float height,
+                           float listTop, float bottom, int& kindIndex);
     bool CoversBattlefield() const;
     bool DrawCollectionViews(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at);
     float collectionScroll = 0.0f;

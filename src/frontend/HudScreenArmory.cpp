@@ -34,35 +34,43 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-// The kind's turret as the battlefield draws it, with its grade's pips; a locked kind in grey under a lock.
-void DrawArmoryModel(const Widgets& ui, ImDrawList& d, const ArmoryModel& model, ImVec2 center, float radius, float time) {
-    d.AddCircleFilled(center, radius * 1.35f, IM_COL32(14, 18, 30, 255), 32);
-    d.AddCircle(center, radius * 1.35f, Theme::Fade(Theme::RarityColor(static_cast<int>(model.rarity)), 0.7f), 32, ui.S(2.0f));
-    BattlefieldRenderer::DrawTowerModel(d, center, radius * 0.8f, model.copy.name, static_cast<int>(model.rarity), time * kTurnPerSecond);
+// The kind's turret as the battlefield draws it, with its grade's pips; a locked kind in grey under a
+// lock. The round backing goes into `still` at `at`; the turret, turning, and what lies over it into
+// `live`, `lift` higher, where the card shows.
+void DrawArmoryModel(const Widgets& ui, ImDrawList& still, ImDrawList& live, const ArmoryModel& model, ImVec2 at, float lift, float radius,
+                     float time) {
+    still.AddCircleFilled(at, radius * 1.35f, IM_COL32(14, 18, 30, 255), 32);
+    still.AddCircle(at, radius * 1.35f, Theme::Fade(Theme::RarityColor(static_cast<int>(model.rarity)), 0.7f), 32, ui.S(2.0f));
+    const ImVec2 center(at.x, at.y - lift);
     if (model.locked) {
-        d.AddCircleFilled(center, radius * 1.3f, IM_COL32(40, 44, 56, 190), 32);
+        BattlefieldRenderer::DrawTowerModel(live, center, radius * 0.8f, model.copy.name, static_cast<int>(model.rarity), time * kTurnPerSecond);
+        live.AddCircleFilled(center, radius * 1.3f, IM_COL32(40, 44, 56, 190), 32);
         const float s = radius * 0.6f;
-        d.AddCircle(ImVec2(center.x, center.y - s * 0.2f), s * 0.28f, Theme::kInkDim, 16, s * 0.1f);
-        d.AddRectFilled(ImVec2(center.x - s * 0.4f, center.y - s * 0.12f), ImVec2(center.x + s * 0.4f, center.y + s * 0.45f), Theme::kInkDim,
-                        s * 0.08f);
+        live.AddCircle(ImVec2(center.x, center.y - s * 0.2f), s * 0.28f, Theme::kInkDim, 16, s * 0.1f);
+        live.AddRectFilled(ImVec2(center.x - s * 0.4f, center.y - s * 0.12f), ImVec2(center.x + s * 0.4f, center.y + s * 0.45f), Theme::kInkDim,
+                           s * 0.08f);
         return;
     }
+    BattlefieldRenderer::DrawTowerModel(live, center, radius * 0.8f, model.copy.name, static_cast<int>(model.rarity), time * kTurnPerSecond);
     const int pips = std::clamp(model.copy.grade, 0, 6);
     for (int i = 0; i < pips; ++i) {
         const float x = center.x + (static_cast<float>(i) - static_cast<float>(pips - 1) * 0.5f) * ui.S(9.0f);
-        d.AddCircleFilled(ImVec2(x, center.y + radius * 1.12f), ui.S(3.5f), Theme::kGold, 8);
+        live.AddCircleFilled(ImVec2(x, center.y + radius * 1.12f), ui.S(3.5f), Theme::kGold, 8);
     }
 }
 
-// An enemy kind as the battlefield draws it: a body in colours of its own, a boss with horns.
-void DrawEnemyModel(const Widgets& ui, ImDrawList& d, const EnemyModel& model, ImVec2 center, float radius, float time) {
-    d.AddCircleFilled(center, radius * 1.35f, IM_COL32(14, 18, 30, 255), 32);
-    d.AddCircle(center, radius * 1.35f, model.isBoss ? IM_COL32(247, 148, 29, 200) : Theme::kPanelEdge, 32, ui.S(2.0f));
+// An enemy kind as the battlefield draws it: a body in colours of its own, a boss with horns. The
+// round backing goes into `still` at `at`; the moving body into `live`, `lift` higher.
+void DrawEnemyModel(const Widgets& ui, ImDrawList& still, ImDrawList& live, const EnemyModel& model, ImVec2 at, float lift, float radius,
+                    float time) {
+    still.AddCircleFilled(at, radius * 1.35f, IM_COL32(14, 18, 30, 255), 32);
+    still.AddCircle(at, radius * 1.35f, model.isBoss ? IM_COL32(247, 148, 29, 200) : Theme::kPanelEdge, 32, ui.S(2.0f));
+    const ImVec2 center(at.x, at.y - lift);
     std::uint32_t hash = 2166136261u;
     for (const char c : model.colorScheme + model.name) hash = (hash ^ static_cast<std::uint8_t>(c)) * 16777619u;
     const ImU32 primary = IM_COL32(120 + hash % 120, 60 + (hash >> 8) % 120, 50 + (hash >> 16) % 120, 255);
     const ImU32 secondary = IM_COL32(200 + (hash >> 4) % 55, 180 + (hash >> 12) % 60, 100 + (hash >> 20) % 80, 255);
-    BattlefieldRenderer::DrawEnemyModel(d, center, radius * (model.isBoss ? 0.75f : 0.6f), primary, secondary, model.isBoss, model.isFlying,
+    BattlefieldRenderer::DrawEnemyModel(live, center, radius * (model.isBoss ? 0.75f : 0.6f), primary, secondary, model.isBoss, model.isFlying,
                                         time * kTurnPerSecond, time);
 }
 
@@ -99,146 +107,153 @@ void HudScreen::DrawCollection(Widgets& ui, ImDrawList& f, ImDrawList& d, float 
     // On whole pixels, so that the list's picture is copied one to one.
     const float scroll = std::round(collectionScroll);
     d.PushClipRect(ImVec2(left - ui.S(4.0f), listTop), ImVec2(right + ui.S(4.0f), bottom), true);
-    // Cached, the cells' still parts go into the unscrolled list's picture (`s`); the models, the
-    // deployed marks, the tap areas and the buttons are drawn live where the cells show.
+    // Cached, each cell in view goes into a picture of its own (`s`), drawn at its place in the
+    // unscrolled list (its draw data stay the same while it scrolls) and redrawn only when they
+    // change; the turning models are drawn live and the taps taken where the cell shows.
     const float stripLeft = std::floor(left - ui.S(4.0f));
     const float stripRight = std::ceil(right + ui.S(4.0f));
-    const float stripHeight = std::ceil(content);
-    ImDrawList strip(ImGui::GetDrawListSharedData());
-    if (cached) BeginListPicture(strip, ImVec2(stripLeft, listTop), ImVec2(stripRight, listTop + stripHeight));
-    ImDrawList& s = cached ? strip : d;
+    const float listBottom = std::round(bottom);
+    ImDrawList cellLayer(ImGui::GetDrawListSharedData());
     int kindIndex = 0;
     for (std::int32_t i = 0; i < menu.NumberOfCells(); ++i) {
-        const float y = listTop + offsets[static_cast<std::size_t>(i)] - scroll;
-        // How far the cell's still parts lie below where it shows: by the scroll in the unscrolled picture.
-        const float lift = cached ? scroll : 0.0f;
+        const float unscrolled = listTop + offsets[static_cast<std::size_t>(i)];
+        const float y = unscrolled - scroll;
         const auto cell = menu.CellAt(i);
         const float height = cell == PlayerMenu::Cell::GroupTitle ? ui.S(kTitleHeight) : rowHeight;
-        const bool visible = y + height > listTop && y < bottom;
-        // Buttons take taps only when all of them shows.
-        const auto inside = [&](ImVec2 min, ImVec2 max) { return min.y >= listTop && max.y <= bottom; };
-        if (cell == PlayerMenu::Cell::GroupTitle) {
-            if (visible || cached) {
-                const std::string title = menu.GroupTitleAt(i);
-                const float ty = y + lift;
-                ui.Label(s, title, ImVec2(left + ui.S(6.0f), ty + height * 0.55f), 20.0f, Theme::kInk, true, ImVec2(0.0f, 0.5f));
-                s.AddLine(ImVec2(left, ty + height - ui.S(4.0f)), ImVec2(right, ty + height - ui.S(4.0f)), Theme::kPanelEdge, ui.S(1.0f));
-                if (visible) shownPlayerMenuCells.push_back(title);
+        if (y + height <= listTop || y >= bottom) {
+            // The kinds of a row out of view still count for the names of the buttons after it.
+            if (cell != PlayerMenu::Cell::GroupTitle) {
+                for (std::size_t slot = 0; slot < 2; ++slot) {
+                    if (armory ? menu.ArmoryGroupAt(i).Item(slot).IsShown() : menu.EnemyGroupAt(i).Item(slot).IsShown()) ++kindIndex;
+                }
             }
             continue;
         }
-        const float cardWidth = (right - left - ui.S(10.0f)) * 0.5f;
-        for (std::size_t slot = 0; slot < 2; ++slot) {
-            const ImVec2 min(left + static_cast<float>(slot) * (cardWidth + ui.S(10.0f)), y + ui.S(4.0f));
-            const ImVec2 max(min.x + cardWidth, y + height - ui.S(6.0f));
-            const float cx = (min.x + max.x) * 0.5f;
-            // The card where its still parts go.
-            const ImVec2 smin(min.x, min.y + lift);
-            const ImVec2 smax(max.x, max.y + lift);
-            if (!armory) {
-                const auto& item = menu.EnemyGroupAt(i).Item(slot);
-                if (!item.IsShown()) continue;
-                const int index = kindIndex++;
-                if (!visible && !cached) continue;
-                ui.Panel(s, smin, smax, IM_COL32(34, 42, 64, 255), item.IsBoss() ? IM_COL32(247, 148, 29, 255) : Theme::kPanelEdge, 12.0f);
-                ui.Label(s, item.NameText(), ImVec2(cx, smax.y - ui.S(22.0f)), 18.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
-                if (!visible) continue;
-                DrawEnemyModel(ui, d, item.Model(), ImVec2(cx, min.y + ui.S(68.0f)), ui.S(42.0f), time);
-                if (inside(min, max) && ui.Area("enemy-" + std::to_string(index), min, max)) {
-                    sound.PlaySound("tap");
-                    menu.EnemyDetail().Initialize(item.Kind(), item.IsBoss());
-                }
-                shownPlayerMenuCells.push_back(item.NameText());
-                continue;
-            }
-            auto& item = menu.ArmoryGroupAt(i).Item(slot);
-            if (!item.IsShown()) continue;
-            const int index = kindIndex++;
-            if (!visible && !cached) continue;
-            const ImU32 edge = item.IsOwned() ? Theme::RarityColor(static_cast<int>(item.Model().rarity)) : Theme::kPanelEdge;
-            ui.Panel(s, smin, smax, IM_COL32(34, 42, 64, 255), edge, 12.0f);
-            const ImU32 nameColor = item.IsOwned() ? Theme::RarityColor(static_cast<int>(item.Model().rarity)) : Theme::kInk;
-            ui.Label(s, item.NameText(), ImVec2(cx, smin.y + ui.S(112.0f)), 17.0f, nameColor, true, ImVec2(0.5f, 0.5f));
-            if (!item.IsOwned()) {
-                ui.Label(s, strings.Text("armory.locked"), ImVec2(cx, smin.y + ui.S(140.0f)), 14.0f, Theme::kInkDim, true, ImVec2(0.5f, 0.5f));
-            } else {
-                ui.Label(s, item.LevelText(), ImVec2(smin.x + ui.S(12.0f), smin.y + ui.S(138.0f)), 16.0f, Theme::kInk, true, ImVec2(0.0f, 0.5f));
-                ui.Label(s, item.GradeText(), ImVec2(smax.x - ui.S(10.0f), smin.y + ui.S(138.0f)), 14.0f, Theme::kGold, false, ImVec2(1.0f, 0.5f));
-                // The evolution points: a bar with its count.
-                const ImVec2 barMin(smin.x + ui.S(12.0f), smin.y + ui.S(154.0f));
-                const ImVec2 barMax(smax.x - ui.S(12.0f), smin.y + ui.S(172.0f));
-                const float fill = item.EvolutionRequired() > 0 ? std::clamp(static_cast<float>(item.EvolutionHeld()) / static_cast<float>(item.EvolutionRequired()), 0.0f, 1.0f) : 1.0f;
-                s.AddRectFilled(barMin, barMax, IM_COL32(14, 18, 30, 255), ui.S(6.0f));
-                if (fill > 0.0f) s.AddRectFilled(barMin, ImVec2(barMin.x + (barMax.x - barMin.x) * fill, barMax.y), Theme::kGem, ui.S(6.0f));
-                ui.Label(s, item.EvolutionText(), ImVec2(cx, (barMin.y + barMax.y) * 0.5f), 12.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
-            }
-            if (!visible) continue;
-            DrawArmoryModel(ui, d, item.Model(), ImVec2(cx, min.y + ui.S(54.0f)), ui.S(34.0f), time);
-            if (item.IsDeployed()) {
-                d.AddRectFilled(ImVec2(min.x, min.y + ui.S(10.0f)), ImVec2(min.x + ui.S(84.0f), min.y + ui.S(30.0f)), Theme::kGo);
-                ui.Label(d, strings.Text("armory.deployed"), ImVec2(min.x + ui.S(42.0f), min.y + ui.S(20.0f)), 12.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
-            }
-            std::string shown = item.KindName();
-            if (!item.IsOwned()) {
-                shownPlayerMenuCells.push_back(shown + " locked");
-                continue;
-            }
-            // The upper part opens the detail; the buttons lie below it.
-            const ImVec2 detailMax(max.x, min.y + ui.S(178.0f));
-            if (inside(min, detailMax) && ui.Area("armory-" + std::to_string(index), min, detailMax)) {
-                sound.PlaySound("tap");
-                item.ShowDetail(menu.ArmoryDetail());
-            }
-            const float buttonTop = min.y + ui.S(184.0f);
-            const float buttonBottom = buttonTop + ui.S(56.0f);
-            const bool tappable = buttonTop >= listTop && buttonBottom <= bottom;
-            if (item.IsEvolveVisible()) {
-                const ImVec2 bMin(min.x + ui.S(10.0f), buttonTop);
-                const ImVec2 bMax(max.x - ui.S(10.0f), buttonBottom);
-                if (tappable && ui.Button(d, "armory-evolve-" + std::to_string(index), bMin, bMax, strings.Text("button.evolve"), {Theme::kGem, Theme::Shade(Theme::kGem, -0.4f)},
-                                          true, 18.0f)) {
-                    sound.PlaySound("tap");
-                    item.EvolveTower();
-                }
-                shownPlayerMenuCells.push_back(shown + " " + item.LevelText() + " evolve");
-                continue;
-            }
-            const float half = (max.x - min.x - ui.S(26.0f)) * 0.5f;
-            const ImVec2 upMin(min.x + ui.S(10.0f), buttonTop);
-            const ImVec2 upMax(upMin.x + half, buttonBottom);
-            const ImVec2 enMin(upMax.x + ui.S(6.0f), buttonTop);
-            const ImVec2 enMax(max.x - ui.S(10.0f), buttonBottom);
-            if (tappable && ui.Button(d, "armory-upgrade-" + std::to_string(index), upMin, upMax, "", {Theme::kGo, Theme::kGoDark},
-                                      item.IsUpgradeEnabled(), 14.0f)) {
-                sound.PlaySound(item.Upgrade() ? "start" : "tap");
-                menu.Refresh();
-            }
-            if (tappable && ui.Button(d, "armory-enhance-" + std::to_string(index), enMin, enMax, "", {Theme::kAction, Theme::kActionDark},
-                                      item.IsEnhanceEnabled(), 14.0f)) {
-                sound.PlaySound(item.Enhance() ? "start" : "tap");
-                menu.Refresh();
-            }
-            if (tappable) {
-                ui.Label(d, strings.Text("button.levelUp"), ImVec2((upMin.x + upMax.x) * 0.5f, buttonTop + ui.S(14.0f)), 12.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
-                ui.Label(d, item.UpgradePriceText(), ImVec2((upMin.x + upMax.x) * 0.5f, buttonTop + ui.S(34.0f)), 11.0f,
-                         item.IsUpgradeEnabled() ? Theme::kInk : Theme::kDanger, true, ImVec2(0.5f, 0.5f));
-                ui.Label(d, strings.Text("button.enhance"), ImVec2((enMin.x + enMax.x) * 0.5f, buttonTop + ui.S(14.0f)), 12.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
-                ui.Label(d, item.EnhancePriceText(), ImVec2((enMin.x + enMax.x) * 0.5f, buttonTop + ui.S(34.0f)), 11.0f,
-                         item.IsEnhanceEnabled() ? Theme::kInk : Theme::kDanger, true, ImVec2(0.5f, 0.5f));
-            }
-            shownPlayerMenuCells.push_back(shown + " " + item.LevelText() + " rank " + std::to_string(item.Tower()->Rank()));
+        const float top = cached ? unscrolled : y;
+        const ImVec2 boxMin(stripLeft, top);
+        const ImVec2 boxMax(stripRight, top + height);
+        if (cached) BeginListPicture(cellLayer, CellPictures::BoxMin(boxMin), CellPictures::BoxMax(boxMax));
+        ImDrawList& s = cached ? cellLayer : d;
+        DrawCollectionRow(ui, s, d, i, left, right, top, top - y, height, listTop, bottom, kindIndex);
+        if (cached) {
+            d.ChannelsSetCurrent(1);
+            collectionCells.Show(*platform, static_cast<std::size_t>(i), cellLayer, boxMin, boxMax, Theme::kVeil, top - y, listTop, listBottom, d);
+            d.ChannelsSetCurrent(2);
         }
     }
     d.PopClipRect();
-    if (!cached) return;
-    // The list's picture goes under the live parts.
-    const ImVec2 origin(stripLeft, listTop);
-    d.ChannelsSetCurrent(1);
-    if (collectionStrip.Update(*platform, strip, origin, static_cast<int>(stripRight - stripLeft), static_cast<int>(stripHeight), Theme::kVeil)) {
-        collectionStrip.Copy(*platform, d, ImVec2(stripLeft, listTop - scroll), origin,
-                             ImVec2(stripRight, std::min(std::round(bottom), listTop - scroll + stripHeight)), true);
+}
+
+void HudScreen::DrawCollectionRow(Widgets& ui, ImDrawList& s, ImDrawList& d, std::int32_t i, float left, float right, float y, float lift,
+                                  float height, float listTop, float bottom, int& kindIndex) {
+    auto& menu = *playerMenu;
+    const bool armory = menu.ActiveTab() == UI::Player::PlayerMenuTab::Armory;
+    if (menu.CellAt(i) == PlayerMenu::Cell::GroupTitle) {
+        const std::string title = menu.GroupTitleAt(i);
+        ui.Label(s, title, ImVec2(left + ui.S(6.0f), y + height * 0.55f), 20.0f, Theme::kInk, true, ImVec2(0.0f, 0.5f));
+        s.AddLine(ImVec2(left, y + height - ui.S(4.0f)), ImVec2(right, y + height - ui.S(4.0f)), Theme::kPanelEdge, ui.S(1.0f));
+        shownPlayerMenuCells.push_back(title);
+        return;
     }
-    d.ChannelsSetCurrent(2);
+    // Where a box drawn at min..max shows; its buttons take taps only when all of them shows.
+    const auto shown = [lift](ImVec2 at) { return ImVec2(at.x, at.y - lift); };
+    const auto inside = [&](ImVec2 min, ImVec2 max) { return min.y - lift >= listTop && max.y - lift <= bottom; };
+    const float cardWidth = (right - left - ui.S(10.0f)) * 0.5f;
+    for (std::size_t slot = 0; slot < 2; ++slot) {
+        const ImVec2 min(left + static_cast<float>(slot) * (cardWidth + ui.S(10.0f)), y + ui.S(4.0f));
+        const ImVec2 max(min.x + cardWidth, y + height - ui.S(6.0f));
+        const float cx = (min.x + max.x) * 0.5f;
+        if (!armory) {
+            const auto& item = menu.EnemyGroupAt(i).Item(slot);
+            if (!item.IsShown()) continue;
+            const int index = kindIndex++;
+            ui.Panel(s, min, max, IM_COL32(34, 42, 64, 255), item.IsBoss() ? IM_COL32(247, 148, 29, 255) : Theme::kPanelEdge, 12.0f);
+            ui.Label(s, item.NameText(), ImVec2(cx, max.y - ui.S(22.0f)), 18.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
+            DrawEnemyModel(ui, s, d, item.Model(), ImVec2(cx, min.y + ui.S(68.0f)), lift, ui.S(42.0f), time);
+            if (inside(min, max) && ui.Area("enemy-" + std::to_string(index), shown(min), shown(max))) {
+                sound.PlaySound("tap");
+                menu.EnemyDetail().Initialize(item.Kind(), item.IsBoss());
+            }
+            shownPlayerMenuCells.push_back(item.NameText());
+            continue;
+        }
+        auto& item = menu.ArmoryGroupAt(i).Item(slot);
+        if (!item.IsShown()) continue;
+        const int index = kindIndex++;
+        const ImU32 edge = item.IsOwned() ? Theme::RarityColor(static_cast<int>(item.Model().rarity)) : Theme::kPanelEdge;
+        ui.Panel(s, min, max, IM_COL32(34, 42, 64, 255), edge, 12.0f);
+        const ImU32 nameColor = item.IsOwned() ? Theme::RarityColor(static_cast<int>(item.Model().rarity)) : Theme::kInk;
+        ui.Label(s, item.NameText(), ImVec2(cx, min.y + ui.S(112.0f)), 17.0f, nameColor, true, ImVec2(0.5f, 0.5f));
+        if (!item.IsOwned()) {
+            ui.Label(s, strings.Text("armory.locked"), ImVec2(cx, min.y + ui.S(140.0f)), 14.0f, Theme::kInkDim, true, ImVec2(0.5f, 0.5f));
+        } else {
+            ui.Label(s, item.LevelText(), ImVec2(min.x + ui.S(12.0f), min.y + ui.S(138.0f)), 16.0f, Theme::kInk, true, ImVec2(0.0f, 0.5f));
+            ui.Label(s, item.GradeText(), ImVec2(max.x - ui.S(10.0f), min.y + ui.S(138.0f)), 14.0f, Theme::kGold, false, ImVec2(1.0f, 0.5f));
+            // The evolution points: a bar with its count.
+            const ImVec2 barMin(min.x + ui.S(12.0f), min.y + ui.S(154.0f));
+            const ImVec2 barMax(max.x - ui.S(12.0f), min.y + ui.S(172.0f));
+            const float fill = item.EvolutionRequired() > 0 ? std::clamp(static_cast<float>(item.EvolutionHeld()) / static_cast<float>(item.EvolutionRequired()), 0.0f, 1.0f) : 1.0f;
+            s.AddRectFilled(barMin, barMax, IM_COL32(14, 18, 30, 255), ui.S(6.0f));
+            if (fill > 0.0f) s.AddRectFilled(barMin, ImVec2(barMin.x + (barMax.x - barMin.x) * fill, barMax.y), Theme::kGem, ui.S(6.0f));
+            ui.Label(s, item.EvolutionText(), ImVec2(cx, (barMin.y + barMax.y) * 0.5f), 12.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
+        }
+        DrawArmoryModel(ui, s, d, item.Model(), ImVec2(cx, min.y + ui.S(54.0f)), lift, ui.S(34.0f), time);
+        if (item.IsDeployed()) {
+            s.AddRectFilled(ImVec2(min.x, min.y + ui.S(10.0f)), ImVec2(min.x + ui.S(84.0f), min.y + ui.S(30.0f)), Theme::kGo);
+            ui.Label(s, strings.Text("armory.deployed"), ImVec2(min.x + ui.S(42.0f), min.y + ui.S(20.0f)), 12.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
+        }
+        const std::string kind = item.KindName();
+        if (!item.IsOwned()) {
+            shownPlayerMenuCells.push_back(kind + " locked");
+            continue;
+        }
+        // The upper part opens the detail; the buttons lie below it.
+        const ImVec2 detailMax(max.x, min.y + ui.S(178.0f));
+        if (inside(min, detailMax) && ui.Area("armory-" + std::to_string(index), shown(min), shown(detailMax))) {
+            sound.PlaySound("tap");
+            item.ShowDetail(menu.ArmoryDetail());
+        }
+        const float buttonTop = min.y + ui.S(184.0f);
+        const float buttonBottom = buttonTop + ui.S(56.0f);
+        const bool tappable = inside(ImVec2(min.x, buttonTop), ImVec2(max.x, buttonBottom));
+        // A button the list cuts off only shows.
+        const auto button = [&](std::string_view id, ImVec2 bMin, ImVec2 bMax, std::string_view label, ButtonColors colors, bool enabled, float size) {
+            bool held = false;
+            const bool tapped = tappable && ui.Press(id, shown(bMin), shown(bMax), enabled, held);
+            ui.DrawButton(s, bMin, bMax, label, colors, enabled, size, held);
+            return tapped;
+        };
+        if (item.IsEvolveVisible()) {
+            const ImVec2 bMin(min.x + ui.S(10.0f), buttonTop);
+            const ImVec2 bMax(max.x - ui.S(10.0f), buttonBottom);
+            if (button("armory-evolve-" + std::to_string(index), bMin, bMax, strings.Text("button.evolve"), {Theme::kGem, Theme::Shade(Theme::kGem, -0.4f)}, true, 18.0f)) {
+                sound.PlaySound("tap");
+                item.EvolveTower();
+            }
+            shownPlayerMenuCells.push_back(kind + " " + item.LevelText() + " evolve");
+            continue;
+        }
+        const float half = (max.x - min.x - ui.S(26.0f)) * 0.5f;
+        const ImVec2 upMin(min.x + ui.S(10.0f), buttonTop);
+        const ImVec2 upMax(upMin.x + half, buttonBottom);
+        const ImVec2 enMin(upMax.x + ui.S(6.0f), buttonTop);
+        const ImVec2 enMax(max.x - ui.S(10.0f), buttonBottom);
+        if (button("armory-upgrade-" + std::to_string(index), upMin, upMax, "", {Theme::kGo, Theme::kGoDark}, item.IsUpgradeEnabled(), 14.0f)) {
+            sound.PlaySound(item.Upgrade() ? "start" : "tap");
+            menu.Refresh();
+        }
+        if (button("armory-enhance-" + std::to_string(index), enMin, enMax, "", {Theme::kAction, Theme::kActionDark}, item.IsEnhanceEnabled(), 14.0f)) {
+            sound.PlaySound(item.Enhance() ? "start" : "tap");
+            menu.Refresh();
+        }
+        ui.Label(s, strings.Text("button.levelUp"), ImVec2((upMin.x + upMax.x) * 0.5f, buttonTop + ui.S(14.0f)), 12.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
+        ui.Label(s, item.UpgradePriceText(), ImVec2((upMin.x + upMax.x) * 0.5f, buttonTop + ui.S(34.0f)), 11.0f,
+                 item.IsUpgradeEnabled() ? Theme::kInk : Theme::kDanger, true, ImVec2(0.5f, 0.5f));
+        ui.Label(s, strings.Text("button.enhance"), ImVec2((enMin.x + enMax.x) * 0.5f, buttonTop + ui.S(14.0f)), 12.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
+        ui.Label(s, item.EnhancePriceText(), ImVec2((enMin.x + enMax.x) * 0.5f, buttonTop + ui.S(34.0f)), 11.0f,
+                 item.IsEnhanceEnabled() ? Theme::kInk : Theme::kDanger, true, ImVec2(0.5f, 0.5f));
+        shownPlayerMenuCells.push_back(kind + " " + item.LevelText() + " rank " + std::to_string(item.Tower()->Rank()));
+    }
 }
 
 bool HudScreen::DrawCollectionViews(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at) {
@@ -253,7 +268,7 @@ bool HudScreen::DrawCollectionViews(Widgets& ui, ImDrawList& d, const std::strin
             detail.Close();
             return true;
         }
-        DrawEnemyModel(ui, d, detail.Model(), ImVec2(min.x + ui.S(86.0f), min.y + ui.S(140.0f)), ui.S(50.0f), time);
+        DrawEnemyModel(ui, d, d, detail.Model(), ImVec2(min.x + ui.S(86.0f), min.y + ui.S(140.0f)), 0.0f, ui.S(50.0f), time);
         float y = min.y + ui.S(90.0f);
         for (const auto& line : Lines(detail.StatisticText())) {
             ui.Label(d, line, ImVec2(min.x + ui.S(180.0f), y), 18.0f, Theme::kInk, true, ImVec2(0.0f, 0.5f));
@@ -296,7 +311,7 @@ bool HudScreen::DrawCollectionViews(Widgets& ui, ImDrawList& d, const std::strin
         return true;
     }
     const ImVec2 model(min.x + ui.S(86.0f), min.y + ui.S(140.0f));
-    DrawArmoryModel(ui, d, detail.Model(), model, ui.S(46.0f), time);
+    DrawArmoryModel(ui, d, d, detail.Model(), model, 0.0f, ui.S(46.0f), time);
     if (detail.UpgradeEffectPlays() != seenArmoryEffectPlays) {
         seenArmoryEffectPlays = detail.UpgradeEffectPlays();
         armoryFlashAt = time;

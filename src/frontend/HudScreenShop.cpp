@@ -105,12 +105,13 @@ bool HudScreen::DrawShopViews(Widgets& ui, ImDrawList& d, const std::string& nam
         return true;
     }
     if (!shopMenu || name != ShopMenu::MenuName) return false;
-    DrawShopMenu(ui, d, ImVec2(at.left + ui.S(16.0f), at.top + at.barHeight + ui.S(8.0f)), ImVec2(at.right - ui.S(16.0f), at.bottom - ui.S(16.0f)));
+    const PictureBox area = DialogArea(ui, at);
+    DrawShopMenu(ui, d, area.min, area.max);
     return true;
 }
 
 bool HudScreen::CachesShop(std::string_view dialogName) const {
-    return platform != nullptr && shopMenu && dialogName == ShopMenu::MenuName && !shopFrame.Failed() && !shopStrip.Failed();
+    return platform != nullptr && shopMenu && dialogName == ShopMenu::MenuName && !shopFrame.Failed() && !shopCells.Failed();
 }
 
 void HudScreen::DrawShopMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max) {
@@ -136,23 +137,21 @@ void HudScreen::DrawShopMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max)
     // On whole pixels, so that the list's picture is copied one to one.
     const float scroll = std::round(shopScroll.ScrollOffset());
 
-    // Cached, the panel goes into one picture and the cells, at their place in the unscrolled list,
-    // into another; only the buy buttons (pressed, greyed, cut off by the list) are drawn live.
+    // Cached, the panel goes into one picture and each cell in view into one of its own, drawn at
+    // its place in the unscrolled list (its draw data stay the same while it scrolls) and redrawn
+    // only when they change; its buttons take their taps where it shows.
     const bool cached = CachesShop(ShopMenu::MenuName);
     const PictureBox box = PanelBox(ui, min, max);
     const float stripLeft = std::floor(min.x + ui.S(6.0f));
     const float stripRight = std::ceil(max.x - ui.S(6.0f));
-    const float stripHeight = std::ceil(cellHeight * static_cast<float>(cells.size()));
     ImDrawList frame(ImGui::GetDrawListSharedData());
-    ImDrawList strip(ImGui::GetDrawListSharedData());
+    ImDrawList cellLayer(ImGui::GetDrawListSharedData());
     if (cached) {
         BeginPanelPicture(frame, box);
-        BeginListPicture(strip, ImVec2(stripLeft, listTop), ImVec2(stripRight, listTop + stripHeight));
         d.ChannelsSplit(3);
         d.ChannelsSetCurrent(2);
     }
     ImDrawList& f = cached ? frame : d;
-    ImDrawList& s = cached ? strip : d;
     DrawPanel(ui, f, min, max, strings.Text("shop.title"));
     d.PushClipRect(ImVec2(min.x, listTop), ImVec2(max.x, listBottom), true);
     const float width = (max.x - min.x - ui.S(28.0f) - ui.S(16.0f)) / 3.0f;
@@ -160,16 +159,20 @@ void HudScreen::DrawShopMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max)
     for (std::size_t i = 0; i < cells.size() && !bought; ++i) {
         const auto& [heading, row] = cells[i];
         const float liveY = listTop + cellHeight * static_cast<float>(i) - scroll;
-        const bool visible = liveY + cellHeight > listTop && liveY < listBottom;
-        if (!visible && !cached) continue;
-        // Where the cell's still parts go: the unscrolled list when cached.
-        float y = cached ? listTop + cellHeight * static_cast<float>(i) : liveY;
+        if (liveY + cellHeight <= listTop || liveY >= listBottom) continue;
+        const float top = cached ? listTop + cellHeight * static_cast<float>(i) : liveY;
+        // How far below where it shows the cell is drawn.
+        const float lift = cached ? scroll : 0.0f;
+        const ImVec2 boxMin(stripLeft, top);
+        const ImVec2 boxMax(stripRight, top + cellHeight);
+        if (cached) BeginListPicture(cellLayer, CellPictures::BoxMin(boxMin), CellPictures::BoxMax(boxMax));
+        ImDrawList& s = cached ? cellLayer : d;
         if (!heading.empty()) {
-            s.AddRectFilled(ImVec2(min.x + ui.S(14.0f), y), ImVec2(max.x - ui.S(14.0f), y + ui.S(32.0f)), Theme::Fade(Theme::kAction, 0.6f), ui.S(8.0f));
-            ui.Label(s, heading, ImVec2((min.x + max.x) * 0.5f, y + ui.S(16.0f)), 20.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
+            s.AddRectFilled(ImVec2(min.x + ui.S(14.0f), top), ImVec2(max.x - ui.S(14.0f), top + ui.S(32.0f)), Theme::Fade(Theme::kAction, 0.6f),
+                            ui.S(8.0f));
+            ui.Label(s, heading, ImVec2((min.x + max.x) * 0.5f, top + ui.S(16.0f)), 20.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
         }
-        y += ui.S(40.0f);
-        const float lift = liveY + ui.S(40.0f) - y;
+        const float y = top + ui.S(40.0f);
         for (std::size_t column = 0; column < row->offers.size(); ++column) {
             const std::size_t index = row->offers[column];
             const auto& offer = shopMenu->Offers()[index];
@@ -210,14 +213,18 @@ void HudScreen::DrawShopMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max)
                 ui.Label(s, strings.Text("armory.locked"), ImVec2(cx, cellMax.y - ui.S(34.0f)), 18.0f, Theme::kInkDim, true, ImVec2(0.5f, 0.5f));
                 continue;
             }
-            if (!visible) continue;
-            const ImVec2 buyMin(cellMin.x + ui.S(6.0f), cellMax.y + lift - ui.S(62.0f));
-            const ImVec2 buyMax(cellMax.x - ui.S(6.0f), cellMax.y + lift - ui.S(6.0f));
-            // Only a button wholly inside the list takes taps (and is drawn), as in the armory.
-            const bool whole = buyMin.y >= listTop && buyMax.y <= listBottom;
-            if (whole && ui.Button(d, "shop-buy-" + std::to_string(index), buyMin, buyMax, offer.displayPrice,
-                          offer.canBuy ? ButtonColors{Theme::kGo, Theme::kGoDark} : ButtonColors{Theme::kDisabled, Theme::kDisabledDark},
-                          offer.canBuy, 17.0f)) {
+            const ImVec2 buyMin(cellMin.x + ui.S(6.0f), cellMax.y - ui.S(62.0f));
+            const ImVec2 buyMax(cellMax.x - ui.S(6.0f), cellMax.y - ui.S(6.0f));
+            // Only a button wholly inside the list takes taps, as in the armory; one cut off only shows.
+            const ImVec2 tapMin(buyMin.x, buyMin.y - lift);
+            const ImVec2 tapMax(buyMax.x, buyMax.y - lift);
+            bool held = false;
+            const bool tapped = tapMin.y >= listTop && tapMax.y <= listBottom &&
+                                ui.Press("shop-buy-" + std::to_string(index), tapMin, tapMax, offer.canBuy, held);
+            ui.DrawButton(s, buyMin, buyMax, offer.displayPrice,
+                          offer.canBuy ? ButtonColors{Theme::kGo, Theme::kGoDark} : ButtonColors{Theme::kDisabled, Theme::kDisabledDark}, offer.canBuy,
+                          17.0f, held);
+            if (tapped) {
                 // A crate first shows what it may give; its detail buys it.
                 if (offer.kind == ShopMenu::Kind::Crate) {
                     sound.PlaySound("tap");
@@ -227,9 +234,15 @@ void HudScreen::DrawShopMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max)
                     std::string why;
                     shopMenu->Buy(index, why);
                 }
+                // The offers changed under the cell: it shows again from the next frame.
                 bought = true;
                 break;
             }
+        }
+        if (cached && !bought) {
+            d.ChannelsSetCurrent(1);
+            shopCells.Show(*platform, i, cellLayer, boxMin, boxMax, Theme::kVeil, lift, listTop, listBottom, d);
+            d.ChannelsSetCurrent(2);
         }
     }
     d.PopClipRect();
@@ -248,12 +261,6 @@ void HudScreen::DrawShopMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max)
     if (!cached) return;
     d.ChannelsSetCurrent(0);
     ShowPanelPicture(shopFrame, ui, d, frame, box, min, max);
-    d.ChannelsSetCurrent(1);
-    const ImVec2 origin(stripLeft, listTop);
-    if (shopStrip.Update(*platform, strip, origin, static_cast<int>(stripRight - stripLeft), static_cast<int>(stripHeight), Theme::kVeil)) {
-        shopStrip.Copy(*platform, d, ImVec2(stripLeft, listTop - scroll), origin,
-                       ImVec2(stripRight, std::min(listBottom, listTop - scroll + stripHeight)), true);
-    }
     d.ChannelsMerge();
 }
 

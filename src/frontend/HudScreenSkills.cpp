@@ -103,12 +103,13 @@ void HudScreen::DrawPlayerMenuButton(Widgets& ui, ImDrawList& d, const Layout& a
 
 bool HudScreen::CachesPlayerMenu(std::string_view dialogName) const {
     return platform != nullptr && playerMenu && dialogName == UI::Player::PlayerMenu::DialogName &&
-           playerMenu->ActiveTab() != UI::Player::PlayerMenuTab::PlayerInfo && !menuFrame.Failed() && !collectionStrip.Failed();
+           playerMenu->ActiveTab() != UI::Player::PlayerMenuTab::PlayerInfo && !menuFrame.Failed() && !collectionCells.Failed();
 }
 
 void HudScreen::DrawPlayerMenu(Widgets& ui, ImDrawList& d, const Layout& at) {
-    const ImVec2 min(at.left + ui.S(12.0f), at.top + at.barHeight + ui.S(6.0f));
-    const ImVec2 max(at.right - ui.S(12.0f), at.bottom - ui.S(10.0f));
+    const PictureBox area = PlayerMenuArea(ui, at);
+    const ImVec2 min = area.min;
+    const ImVec2 max = area.max;
     // The armory and encyclopedia: the panel, tabs and title as one picture, the list's cells as
     // another, the turning models and the buttons live over them.
     if (!CachesPlayerMenu(UI::Player::PlayerMenu::DialogName)) {

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -66,8 +65,9 @@ bool HudScreen::IsClosableTowerView(const std::string& name) const {
 
 bool HudScreen::DrawTowerViews(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at) {
     if (!towerViews) return false;
-    const ImVec2 min(at.left + ui.S(16.0f), at.top + at.barHeight + ui.S(8.0f));
-    const ImVec2 max(at.right - ui.S(16.0f), at.bottom - ui.S(16.0f));
+    const PictureBox area = DialogArea(ui, at);
+    const ImVec2 min = area.min;
+    const ImVec2 max = area.max;
     if (name == UI::Tower::TowerDetail::DialogName && towerViews->Detail().IsShown()) {
         if (!DrawCachedTowerDetail(ui, d, min, max)) DrawTowerDetail(ui, d, d, min, max);
     } else if (name == UI::Tower::EvolutionDetail::DialogName && towerViews->Evolution().IsShown()) {
@@ -90,89 +90,21 @@ void HudScreen::DrawTowerModelCopy(ImDrawList& d, ImDrawList& live, const UI::To
 }
 
 bool HudScreen::CachesTowerDetail(std::string_view dialogName) const {
-    return platform != nullptr && !detailCacheFailed && towerViews && dialogName == UI::Tower::TowerDetail::DialogName &&
+    return platform != nullptr && !detailPanel.Failed() && towerViews && dialogName == UI::Tower::TowerDetail::DialogName &&
            towerViews->Detail().IsShown();
 }
 
 bool HudScreen::DrawCachedTowerDetail(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max) {
     if (!CachesTowerDetail(UI::Tower::TowerDetail::DialogName)) return false;
-    const ImVec2 display = ImGui::GetIO().DisplaySize;
-    // The texture's box: the panel with its shadow, on whole pixels so that it is copied one to one.
-    const ImVec2 origin(std::floor(std::max(0.0f, min.x - ui.S(4.0f))), std::floor(std::max(0.0f, min.y - ui.S(4.0f))));
-    const ImVec2 end(std::ceil(std::min(display.x, max.x + ui.S(8.0f))), std::ceil(std::min(display.y, max.y + ui.S(10.0f))));
-    const int width = static_cast<int>(end.x - origin.x);
-    const int height = static_cast<int>(end.y - origin.y);
-    if (width <= 0 || height <= 0) {
-        d.AddRectFilled(ImVec2(0.0f, 0.0f), display, Theme::kVeil);
-        return false;
-    }
-
     // Drawn where it shows, so that the buttons take their taps there; moved into the texture after.
+    const PictureBox box = PanelBox(ui, min, max);
     ImDrawList layer(ImGui::GetDrawListSharedData());
-    layer._ResetForNewFrame();
-    layer.PushTextureID(ImGui::GetIO().Fonts->TexID);
-    layer.PushClipRect(ImVec2(0.0f, 0.0f), display);
-    layer.AddRectFilled(origin, end, Theme::kVeil);
+    BeginPanelPicture(layer, box);
     d.ChannelsSplit(2);
     d.ChannelsSetCurrent(1);
     DrawTowerDetail(ui, layer, d, min, max);
     d.ChannelsSetCurrent(0);
-    std::uint64_t key = 1469598103934665603ull ^ static_cast<std::uint64_t>(width * 65536 + height);
-    const auto mix = [&key](const void* data, std::size_t bytes) {
-        const auto* at = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i + 8 <= bytes; i += 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, at + i, 8);
-            key = (key ^ word) * 1099511628211ull;
-            key ^= key >> 29;
-        }
-        for (std::size_t i = bytes & ~std::size_t{7}; i < bytes; ++i) key = (key ^ at[i]) * 1099511628211ull;
-    };
-    for (ImDrawVert& vertex : layer.VtxBuffer) {
-        vertex.pos.x -= origin.x;
-        vertex.pos.y -= origin.y;
-    }
-    for (ImDrawCmd& command : layer.CmdBuffer) {
-        command.ClipRect = ImVec4(command.ClipRect.x - origin.x, command.ClipRect.y - origin.y, command.ClipRect.z - origin.x,
-                                  command.ClipRect.w - origin.y);
-        mix(&command.ClipRect, sizeof(command.ClipRect));
-        mix(&command.ElemCount, sizeof(command.ElemCount));
-        mix(&command.TextureId, sizeof(command.TextureId));
-    }
-    mix(layer.VtxBuffer.Data, static_cast<std::size_t>(layer.VtxBuffer.Size) * sizeof(ImDrawVert));
-    mix(layer.IdxBuffer.Data, static_cast<std::size_t>(layer.IdxBuffer.Size) * sizeof(ImDrawIdx));
-    if (detailTexture == nullptr || key != detailKey) {
-        detailTexture = platform->RenderToTexture(layer, width, height, false, Theme::kVeil & 0x00FFFFFFu, detailTexture);
-        detailKey = key;
-        ++detailRedraws;
-        // Without a texture the panel is drawn directly from the next frame on.
-        detailCacheFailed = detailTexture == nullptr;
-    }
-    // The veil round the box, then the box.
-    d.AddRectFilled(ImVec2(0.0f, 0.0f), ImVec2(display.x, origin.y), Theme::kVeil);
-    d.AddRectFilled(ImVec2(0.0f, end.y), display, Theme::kVeil);
-    d.AddRectFilled(ImVec2(0.0f, origin.y), ImVec2(origin.x, end.y), Theme::kVeil);
-    d.AddRectFilled(ImVec2(end.x, origin.y), ImVec2(display.x, end.y), Theme::kVeil);
-    if (detailTexture != nullptr) {
-        // The panel's inside is copied as it is (its battle showing through, 4 % under the veil, is
-        // not worth the blending of most of the screen); its rounded edges and shadow are blended.
-        const float edge = std::ceil(ui.S(24.0f));
-        const ImVec2 innerMin(std::ceil(min.x + ui.S(3.0f)), std::ceil(min.y + edge));
-        const ImVec2 innerMax(std::floor(max.x - ui.S(3.0f)), std::floor(max.y - edge));
-        const auto image = [&](ImVec2 a, ImVec2 b) {
-            if (b.x <= a.x || b.y <= a.y) return;
-            const ImVec2 size(static_cast<float>(width), static_cast<float>(height));
-            d.AddImage(detailTexture, a, b, ImVec2((a.x - origin.x) / size.x, (a.y - origin.y) / size.y),
-                       ImVec2((b.x - origin.x) / size.x, (b.y - origin.y) / size.y));
-        };
-        platform->SetOpaqueCopies(d, detailTexture, true);
-        image(innerMin, innerMax);
-        platform->SetOpaqueCopies(d, detailTexture, false);
-        image(origin, ImVec2(end.x, innerMin.y));
-        image(ImVec2(origin.x, innerMax.y), end);
-        image(ImVec2(origin.x, innerMin.y), ImVec2(innerMin.x, innerMax.y));
-        image(ImVec2(innerMax.x, innerMin.y), ImVec2(end.x, innerMax.y));
-    }
+    ShowPanelPicture(detailPanel, ui, d, layer, box, min, max);
     d.ChannelsMerge();
     // The buttons took their taps this frame already, so it counts as drawn either way.
     return true;

@@ -89,6 +89,12 @@ bool Widgets::Button(ImDrawList& d, std::string_view id, ImVec2 min, ImVec2 max,
                      bool enabled, float labelSize) {
     bool held = false;
     const bool tapped = Hit(id, min, max, enabled, held, &d);
+    DrawButton(d, min, max, label, colors, enabled, labelSize, held);
+    return tapped;
+}
+
+void Widgets::DrawButton(ImDrawList& d, ImVec2 min, ImVec2 max, std::string_view label, ButtonColors colors, bool enabled, float labelSize,
+                         bool held) const {
     if (!enabled) colors = {Theme::kDisabled, Theme::kDisabledDark};
     const float rounding = S(14.0f);
     const float depth = S(held ? 2.0f : 6.0f);
@@ -104,7 +110,6 @@ bool Widgets::Button(ImDrawList& d, std::string_view id, ImVec2 min, ImVec2 max,
     d.AddRect(ImVec2(min.x, min.y + sink), faceMax, Theme::Fade(IM_COL32(0, 0, 0, 255), 0.35f), rounding, 0, S(1.5f));
     const ImVec2 center((min.x + max.x) * 0.5f, (min.y + sink + faceMax.y) * 0.5f);
     Label(d, label, center, labelSize, enabled ? Theme::kInk : Theme::kInkDim, true, ImVec2(0.5f, 0.5f));
-    return tapped;
 }
 
 bool Widgets::IconButton(ImDrawList& d, std::string_view id, ImVec2 center, float radius, std::string_view icon,

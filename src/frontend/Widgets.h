@@ -55,6 +55,11 @@ public:
     // A button; true on the frame it was tapped. `id` also names it for scripted taps.
     bool Button(ImDrawList& drawList, std::string_view id, ImVec2 min, ImVec2 max, std::string_view label, ButtonColors colors,
                 bool enabled = true, float labelSize = 24.0f);
+    // A button's tap area alone (true on the frame it was tapped, `held` while pressed) and its look
+    // alone: for a button drawn into a picture away from where it shows, or one a scrolled list cuts off.
+    bool Press(std::string_view id, ImVec2 min, ImVec2 max, bool enabled, bool& held) { return Hit(id, min, max, enabled, held); }
+    void DrawButton(ImDrawList& drawList, ImVec2 min, ImVec2 max, std::string_view label, ButtonColors colors, bool enabled = true,
+                    float labelSize = 24.0f, bool held = false) const;
     // An invisible tap area (a pedestal on the battlefield); true on the frame it was tapped.
     bool Area(std::string_view id, ImVec2 min, ImVec2 max) {
         bool held = false;
