@@ -38,7 +38,7 @@ std::vector<std::string> Lines(const std::string& text) {
 void DrawArmoryModel(const Widgets& ui, ImDrawList& d, const ArmoryModel& model, ImVec2 center, float radius, float time) {
     d.AddCircleFilled(center, radius * 1.35f, IM_COL32(14, 18, 30, 255), 32);
     d.AddCircle(center, radius * 1.35f, Theme::Fade(Theme::RarityColor(static_cast<int>(model.rarity)), 0.7f), 32, ui.S(2.0f));
-    BattlefieldRenderer::DrawTowerModel(d, center, radius * 0.8f, model.copy.name, static_cast<int>(model.rarity), time * kTurnPerSecond);
+    BattlefieldRenderer::DrawTowerModel(d, center, radius * 0.8f, model.copy.look, static_cast<int>(model.rarity), time * kTurnPerSecond);
     if (model.locked) {
         d.AddCircleFilled(center, radius * 1.3f, IM_COL32(40, 44, 56, 190), 32);
         const float s = radius * 0.6f;
@@ -62,7 +62,7 @@ void DrawEnemyModel(const Widgets& ui, ImDrawList& d, const EnemyModel& model, I
     for (const char c : model.colorScheme + model.name) hash = (hash ^ static_cast<std::uint8_t>(c)) * 16777619u;
     const ImU32 primary = IM_COL32(120 + hash % 120, 60 + (hash >> 8) % 120, 50 + (hash >> 16) % 120, 255);
     const ImU32 secondary = IM_COL32(200 + (hash >> 4) % 55, 180 + (hash >> 12) % 60, 100 + (hash >> 20) % 80, 255);
-    BattlefieldRenderer::DrawEnemyModel(d, center, radius * (model.isBoss ? 0.75f : 0.6f), primary, secondary, model.isBoss, model.isFlying,
+    BattlefieldRenderer::DrawEnemyModel(d, center, radius * (model.isBoss ? 0.75f : 0.6f), primary, secondary, model.look,
                                         time * kTurnPerSecond, time);
 }
 
