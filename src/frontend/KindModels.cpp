@@ -23,8 +23,8 @@ using Data::TowerEmblem;
 using Data::TowerLook;
 
 constexpr float kPi = 3.14159265f;
-const ImU32 kSteel = IM_COL32(60, 66, 80, 255);
-const ImU32 kSteelDark = IM_COL32(40, 44, 54, 255);
+const ImU32 kSteel = IM_COL32(104, 112, 130, 255);
+const ImU32 kSteelDark = IM_COL32(52, 56, 68, 255);
 const ImU32 kMark = IM_COL32(255, 255, 255, 235);
 
 ImVec2 At(ImVec2 c, float r, float x, float y) { return ImVec2(c.x + x * r, c.y + y * r); }
