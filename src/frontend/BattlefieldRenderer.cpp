@@ -580,6 +580,23 @@ private:
         list.AddCircleFilled(p, r * 0.5f, IM_COL32_WHITE, 8);
     }
 
+    // A long slanted stroke in short pieces end to end: the software renderer walks every pixel of
+    // a triangle's bounding box, so one diagonal quad costs the square of its length, and pieces
+    // little more than their own area.
+    void Stroke(ImVec2 a, ImVec2 b, ImU32 color, float width) {
+        constexpr float kPiece = 16.0f;
+        constexpr int kMostPieces = 256;
+        const float length = std::hypot(b.x - a.x, b.y - a.y);
+        const int pieces = std::clamp(static_cast<int>(length / kPiece), 1, kMostPieces);
+        ImVec2 from = a;
+        for (int i = 1; i <= pieces; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(pieces);
+            const ImVec2 to(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
+            d.AddLine(from, to, color, width);
+            from = to;
+        }
+    }
+
     void Beam(const BattlefieldSnapshot::Beam& beam) {
         const ImVec2 a = P(beam.from);
         const ImVec2 b = P(beam.to);
@@ -589,8 +606,8 @@ private:
         // Without the smoothed edge a stroke is one quad instead of three.
         const ImDrawListFlags flags = d.Flags;
         d.Flags &= ~ImDrawListFlags_AntiAliasedLines;
-        d.AddLine(a, b, ToColor(beam.color, 0.3f * flicker), w * 1.8f);
-        d.AddLine(a, b, Theme::Shade(ToColor(beam.color, 0.9f), 0.5f), w * 0.6f * flicker);
+        Stroke(a, b, ToColor(beam.color, 0.3f * flicker), w * 1.8f);
+        Stroke(a, b, Theme::Shade(ToColor(beam.color, 0.9f), 0.5f), w * 0.6f * flicker);
         d.Flags = flags;
         const float glow = std::round(w * 1.6f);
         const ImU32 color = ToColor(beam.color, 0.5f);
@@ -762,19 +779,27 @@ private:
     void BossWarning(ImVec2 min, ImVec2 max) {
         const float pulse = 0.5f + 0.5f * std::sin(s.time * 8.0f);
         // The red glow at both sides, in steps: plain rectangles draw far faster than gradients.
+        // Each step is its own strip, as dark as the steps it once lay under together, so every
+        // pixel is blended once.
         const float edge = (max.x - min.x) * 0.04f;
-        for (int step = 0; step < 3; ++step) {
-            const ImU32 red = IM_COL32(255, 30, 30, static_cast<int>((30.0f + 40.0f * pulse) * (1.0f - 0.3f * static_cast<float>(step))));
+        float clear = 1.0f;
+        for (int step = 2; step >= 0; --step) {
+            clear *= 1.0f - (30.0f + 40.0f * pulse) * (1.0f - 0.3f * static_cast<float>(step)) / 255.0f;
+            const ImU32 red = IM_COL32(255, 30, 30, static_cast<int>(std::lround((1.0f - clear) * 255.0f)));
+            const float outer = edge * static_cast<float>(step);
             const float inner = edge * static_cast<float>(step + 1);
-            d.AddRectFilled(min, ImVec2(min.x + inner, max.y), red);
-            d.AddRectFilled(ImVec2(max.x - inner, min.y), max, red);
+            d.AddRectFilled(ImVec2(min.x + outer, min.y), ImVec2(min.x + inner, max.y), red);
+            d.AddRectFilled(ImVec2(max.x - inner, min.y), ImVec2(max.x - outer, max.y), red);
         }
         const float cy = min.y + (max.y - min.y) * 0.42f;
         const float bh = (max.x - min.x) * 0.16f;
         const ImVec2 bandMin(min.x, cy - bh * 0.5f);
         const ImVec2 bandMax(max.x, cy + bh * 0.5f);
         d.AddRectFilled(bandMin, bandMax, IM_COL32(20, 10, 10, 200));
-        // Hazard stripes along both edges of the band.
+        // Hazard stripes along both edges of the band, without smoothed edges: a slanted edge's
+        // fringe costs the software renderer more than the stripe itself.
+        const ImDrawListFlags flags = d.Flags;
+        d.Flags &= ~ImDrawListFlags_AntiAliasedFill;
         const float stripe = bh * 0.22f;
         const float slide = std::fmod(s.time * stripe * 2.0f, stripe * 2.0f);
         for (float x = min.x - stripe * 2.0f + slide; x < max.x; x += stripe * 2.0f) {
@@ -784,6 +809,7 @@ private:
                 d.AddConvexPolyFilled(quad, 4, IM_COL32(255, 200, 40, 255));
             }
         }
+        d.Flags = flags;
         TextStyle style;
         style.size = bh * 0.5f;
         style.bold = true;
