@@ -40,8 +40,12 @@ public:
           k(view.Scale()), px(std::max(0.25f, (snapshot.screen.maxX - snapshot.screen.minX) / Theme::kReferenceWidth)) {}
 
     static void Model(ImDrawList& still, ImDrawList& turning, ImVec2 center, float radius, const Data::TowerLook& look, int rarity, float aim) {
-        KindModels::TowerBase(still, center, radius, Theme::RarityColor(rarity), look);
-        KindModels::TowerTop(turning, center, radius, Theme::RarityColor(rarity), aim, look);
+        Painted(still, turning, center, radius, look, Theme::RarityColor(rarity), aim);
+    }
+    static void Painted(ImDrawList& still, ImDrawList& turning, ImVec2 center, float radius, const Data::TowerLook& look, ImU32 color,
+                        float aim) {
+        KindModels::TowerBase(still, center, radius, color, look);
+        KindModels::TowerTop(turning, center, radius, color, aim, look);
     }
 
     void Draw() {
@@ -409,7 +413,8 @@ private:
         const ImVec2 c = P(s.pedestals[static_cast<std::size_t>(tower.pedestal)].position);
         const float r = TowerRadius();
         const ImVec2 head(c.x, c.y - r * 0.45f);
-        const ImU32 color = Theme::RarityColor(tower.rarity);
+        // The day-night tint darkens the rarity's colour, as it does the enemies'.
+        const ImU32 color = Multiply(Theme::RarityColor(tower.rarity), TintMultiply());
         // The barrel kicks back with the last shot: the whole turret moves a little.
         const float back = std::clamp(tower.recoil, 0.0f, 1.0f) * r * 0.35f;
         const ImVec2 at(head.x - std::cos(tower.aim) * back, head.y + std::sin(tower.aim) * back);
@@ -418,11 +423,11 @@ private:
         const float snapped = static_cast<float>(aim) * 2.0f * kPi / static_cast<float>(kAims);
         const int size = static_cast<int>(r * 3.4f) + 4;
         const auto sprite = SpriteFor({kTower, color, 0, static_cast<int>(r), aim, tower.look.Key()}, size, size, Theme::Shade(color, -0.6f),
-                                      [&](ImDrawList& list, ImVec2 center) { Model(list, list, center, r, tower.look, tower.rarity, snapped); });
+                                      [&](ImDrawList& list, ImVec2 center) { Painted(list, list, center, r, tower.look, color, snapped); });
         if (sprite.texture != nullptr) {
             Blit(sprite, at);
         } else {
-            Model(d, d, at, r, tower.look, tower.rarity, tower.aim);
+            Painted(d, d, at, r, tower.look, color, tower.aim);
         }
         // Grade pips under the tower.
         const int pips = std::clamp(tower.grade, 0, 6);
