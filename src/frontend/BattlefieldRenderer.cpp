@@ -502,8 +502,9 @@ private:
             KindModels::EnemyLimbs(list, center, r, primary, enemy.look);
             KindModels::EnemyBody(list, center, r, primary, secondary, enemy.look, heading);
         };
-        // Room for the outline and the shadow, and for the horns of a boss.
-        const int size = static_cast<int>(r * 3.4f) + 4;
+        // Room for what the look reaches out with, and for the shadow below.
+        const float reach = std::max(KindModels::EnemyReach(enemy.look), ownShadow ? 1.5f : 0.0f);
+        const int size = static_cast<int>(r * reach * 2.0f) + 4;
         const int kind = (enemy.boss ? kBoss : kBody) + (ownShadow ? 1 : 0);
         const auto sprite = SpriteFor({kind, primary, secondary, static_cast<int>(r), octant, enemy.look.Key()}, size, size, Theme::Shade(primary, -0.6f), paint);
         if (sprite.texture != nullptr) {

@@ -272,6 +272,27 @@ void EnemyLimbs(ImDrawList& list, ImVec2 c, float r, ImU32 primary, const EnemyL
     }
 }
 
+float EnemyReach(const EnemyLook& look) {
+    float reach = look.body == EnemyBody::Spiky ? 1.45f : look.body == EnemyBody::Wedge ? 1.25f : 1.2f;
+    switch (look.limbs) {
+        case EnemyLimbs::Arms: reach = std::max(reach, 1.65f); break;
+        case EnemyLimbs::Tail: reach = std::max(reach, 1.6f); break;
+        case EnemyLimbs::Tentacles: reach = std::max(reach, 1.45f); break;
+        case EnemyLimbs::Legs: reach = std::max(reach, 1.3f); break;
+        case EnemyLimbs::None:
+        case EnemyLimbs::Wings: break;
+    }
+    switch (look.crest) {
+        case EnemyCrest::Horns: reach = std::max(reach, 1.45f); break;
+        case EnemyCrest::Crown: reach = std::max(reach, 1.45f); break;
+        case EnemyCrest::Antennae: reach = std::max(reach, 1.7f); break;
+        case EnemyCrest::Fin: reach = std::max(reach, 1.6f); break;
+        case EnemyCrest::Plume: reach = std::max(reach, 1.6f); break;
+        case EnemyCrest::None: break;
+    }
+    return reach;
+}
+
 void EnemyWings(ImDrawList& list, ImVec2 c, float r, const EnemyLook& look, float time) {
     if (look.limbs != EnemyLimbs::Wings) return;
     const float flap = std::sin(time * 14.0f) * 0.35f;
