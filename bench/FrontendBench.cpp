@@ -52,8 +52,15 @@ BattlefieldSnapshot BusySnapshot() {
         snapshot.pedestals[i].state = i == 3 ? BattlefieldSnapshot::PedestalState::Selected : BattlefieldSnapshot::PedestalState::Occupied;
         snapshot.pedestals[i].range = 3.0f;
         const char* kinds[] = {"Gattling Gun", "Cannon", "Laser Turret", "Frost Tower"};
+        // Twelve kinds of their own look, as a full battlefield holds.
+        Tavrel::K590::Data::TowerLook look;
+        look.body = static_cast<Tavrel::K590::Data::TowerBody>(i % Tavrel::K590::Data::kTowerBodyCount);
+        look.barrel = static_cast<Tavrel::K590::Data::TowerBarrel>(i % Tavrel::K590::Data::kTowerBarrelCount);
+        look.barrels = static_cast<int>(i % 4) + 1;
+        look.accent = 0x305080u + static_cast<std::uint32_t>(i) * 0x101010u;
+        look.emblem = static_cast<Tavrel::K590::Data::TowerEmblem>(i % Tavrel::K590::Data::kTowerEmblemCount);
         snapshot.towers.push_back({static_cast<int>(i), kinds[i % 4], static_cast<int>(i % 6), static_cast<int>(i % 5),
-                                   static_cast<float>(i) * 0.7f, 0.3f});
+                                   static_cast<float>(i) * 0.7f, 0.3f, look});
     }
     for (int i = 0; i < 200; ++i) {
         BattlefieldSnapshot::Enemy enemy;
@@ -70,6 +77,11 @@ BattlefieldSnapshot BusySnapshot() {
         enemy.primary = schemes[i % 6][0];
         enemy.secondary = schemes[i % 6][1];
         enemy.heading = static_cast<float>(i);
+        // Eight kinds' looks; the flyers with wings.
+        enemy.look.body = static_cast<Tavrel::K590::Data::EnemyBody>(i % Tavrel::K590::Data::kEnemyBodyCount);
+        enemy.look.limbs = flying ? Tavrel::K590::Data::EnemyLimbs::Wings : static_cast<Tavrel::K590::Data::EnemyLimbs>(i % 4 == 2 ? 1 : 3);
+        enemy.look.crest = static_cast<Tavrel::K590::Data::EnemyCrest>(i % 8 % Tavrel::K590::Data::kEnemyCrestCount);
+        enemy.look.accent = 0xF0C040u - static_cast<std::uint32_t>(i % 8) * 0x101000u;
         snapshot.enemies.push_back(enemy);
     }
     for (int i = 0; i < 50; ++i) {

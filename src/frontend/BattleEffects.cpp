@@ -39,6 +39,9 @@ void BattleEffects::Follow(const std::vector<Enemy::EnemyController*>& walking, 
     boss = shownBoss;
     Expire(numbers, now, kNumberSeconds);
     Expire(puffs, now, kPuffSeconds);
+    for (const Born& coin : coins) {
+        if (now >= coin.born && now - coin.born >= kCoinSeconds) lastArrival = std::max(lastArrival, coin.born + kCoinSeconds);
+    }
     Expire(coins, now, kCoinSeconds);
     if (numbers.size() > kMostNumbers) numbers.erase(numbers.begin(), numbers.end() - static_cast<std::ptrdiff_t>(kMostNumbers));
     shownCoins.clear();
@@ -56,6 +59,12 @@ void BattleEffects::Hit(const Enemy::EnemyController& enemy, const Common::Numer
 void BattleEffects::Died(const Enemy::EnemyController& enemy) {
     puffs.push_back({Ground(enemy), now, {}, false, enemy.IsBoss()});
     coins.push_back({Ground(enemy), now, {}, false, false});
+}
+
+float BattleEffects::ArrivalScale() const {
+    const float since = now - lastArrival;
+    if (since < 0.0f || since >= kArrivalSeconds) return 1.0f;
+    return 1.0f + kArrivalSwell * (1.0f - since / kArrivalSeconds);
 }
 
 void BattleEffects::AddTo(BattlefieldSnapshot& snapshot) const {

@@ -18,6 +18,9 @@ public:
     static constexpr float kPuffSeconds = 0.45f;
     static constexpr float kCoinSeconds = 0.75f;
     static constexpr float kEntranceSeconds = 1.6f;
+    // The gold counter swells this much as a coin reaches it, and settles in this long.
+    static constexpr float kArrivalSwell = 0.25f;
+    static constexpr float kArrivalSeconds = 0.3f;
     // More than this many rising numbers at once and the oldest give way.
     static constexpr std::size_t kMostNumbers = 40;
 
@@ -32,6 +35,10 @@ public:
     // The numbers, puffs and the boss's entrance into the snapshot.
     void AddTo(BattlefieldSnapshot& snapshot) const;
     const std::vector<Coin>& Coins() const { return shownCoins; }
+    // Coins on their way to the counter: the gold they bring is counted, but not yet shown arriving.
+    bool CoinsInFlight() const { return !coins.empty(); }
+    // The gold counter's scale: above 1 just after a coin has reached it.
+    float ArrivalScale() const;
 
 private:
     struct Born {
@@ -51,6 +58,7 @@ private:
     std::vector<Coin> shownCoins;
     const Enemy::EnemyController* boss = nullptr;
     float bossSince = -100.0f;
+    float lastArrival = -100.0f;
     float now = 0.0f;
     // Spreads the numbers of one spot apart without a random draw.
     unsigned int count = 0;

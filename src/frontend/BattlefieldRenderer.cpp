@@ -4,6 +4,7 @@
 #include "frontend/BattlefieldRenderer.h"
 
 #include "frontend/BattlefieldView.h"
+#include "frontend/KindModels.h"
 #include "frontend/RichTextRenderer.h"
 #include "frontend/SpriteGlyphs.h"
 #include "frontend/Theme.h"
@@ -38,9 +39,13 @@ public:
         : d(d), s(snapshot), fonts(fonts), cache(cache), view(snapshot.world, snapshot.screen, snapshot.shakeX, snapshot.shakeY),
           k(view.Scale()), px(std::max(0.25f, (snapshot.screen.maxX - snapshot.screen.minX) / Theme::kReferenceWidth)) {}
 
-    static void Model(ImDrawList& still, ImDrawList& turning, ImVec2 center, float radius, const std::string& kindId, int rarity, float aim) {
-        TurretBase(still, center, radius, Theme::RarityColor(rarity));
-        TurretTop(turning, center, radius, Theme::RarityColor(rarity), aim, KindShape(kindId));
+    static void Model(ImDrawList& still, ImDrawList& turning, ImVec2 center, float radius, const Data::TowerLook& look, int rarity, float aim) {
+        Painted(still, turning, center, radius, look, Theme::RarityColor(rarity), aim);
+    }
+    static void Painted(ImDrawList& still, ImDrawList& turning, ImVec2 center, float radius, const Data::TowerLook& look, ImU32 color,
+                        float aim) {
+        KindModels::TowerBase(still, center, radius, color, look);
+        KindModels::TowerTop(turning, center, radius, color, aim, look);
     }
 
     void Draw() {
@@ -357,7 +362,8 @@ private:
     float StoneRadius() const { return std::max(k * 0.5f, 23.0f * px); }
     float TowerRadius() const { return std::round(std::max(k * 0.34f, 18.0f * px)); }
     float EnemyRadius(const BattlefieldSnapshot::Enemy& enemy) const {
-        return std::round(enemy.boss ? std::max(enemy.size * k * 1.6f, 24.0f * px) : std::max(enemy.size * k, 12.0f * px));
+        const float r = enemy.boss ? std::max(enemy.size * k * 1.6f, 24.0f * px) : std::max(enemy.size * k, 12.0f * px);
+        return std::round(r * enemy.look.size);
     }
 
     void PedestalStone(const BattlefieldSnapshot::Pedestal& pedestal) {
@@ -381,7 +387,7 @@ private:
                 list.AddCircle(center, range, IM_COL32(255, 240, 160, 170), 64, line);
             };
             const int size = static_cast<int>(range) * 2 + 6;
-            const auto sprite = SpriteFor({kRange, 0, 0, static_cast<int>(range), 0}, size, size, IM_COL32(255, 240, 160, 0), paint);
+            const auto sprite = SpriteFor({kRange, 0, 0, static_cast<int>(range), 0, 0u}, size, size, IM_COL32(255, 240, 160, 0), paint);
             if (sprite.texture != nullptr) {
                 Blit(sprite, c);
             } else {
@@ -407,7 +413,8 @@ private:
         const ImVec2 c = P(s.pedestals[static_cast<std::size_t>(tower.pedestal)].position);
         const float r = TowerRadius();
         const ImVec2 head(c.x, c.y - r * 0.45f);
-        const ImU32 color = Theme::RarityColor(tower.rarity);
+        // The day-night tint darkens the rarity's colour, as it does the enemies'.
+        const ImU32 color = Multiply(Theme::RarityColor(tower.rarity), TintMultiply());
         // The barrel kicks back with the last shot: the whole turret moves a little.
         const float back = std::clamp(tower.recoil, 0.0f, 1.0f) * r * 0.35f;
         const ImVec2 at(head.x - std::cos(tower.aim) * back, head.y + std::sin(tower.aim) * back);
@@ -415,14 +422,12 @@ private:
         const int aim = Step(tower.aim, kAims);
         const float snapped = static_cast<float>(aim) * 2.0f * kPi / static_cast<float>(kAims);
         const int size = static_cast<int>(r * 3.4f) + 4;
-        const int shape = KindShape(tower.kindId);
-        const auto sprite = SpriteFor({kTower, color, static_cast<std::uint32_t>(shape), static_cast<int>(r), aim}, size, size,
-                                      Theme::Shade(color, -0.6f),
-                                      [&](ImDrawList& list, ImVec2 center) { Turret(list, center, r, color, snapped, shape); });
+        const auto sprite = SpriteFor({kTower, color, 0, static_cast<int>(r), aim, tower.look.Key()}, size, size, Theme::Shade(color, -0.6f),
+                                      [&](ImDrawList& list, ImVec2 center) { Painted(list, list, center, r, tower.look, color, snapped); });
         if (sprite.texture != nullptr) {
             Blit(sprite, at);
         } else {
-            Turret(d, at, r, color, tower.aim, shape);
+            Painted(d, d, at, r, tower.look, color, tower.aim);
         }
         // Grade pips under the tower.
         const int pips = std::clamp(tower.grade, 0, 6);
@@ -436,56 +441,12 @@ private:
             }
         };
         const int rowWidth = static_cast<int>(pip * 1.1f * static_cast<float>(pips) + pip) + 2;
-        const auto pipSprite = SpriteFor({kPips, 0, 0, pips, static_cast<int>(pip)}, rowWidth, static_cast<int>(pip) + 4, Theme::kGoldDark, paint);
+        const auto pipSprite = SpriteFor({kPips, 0, 0, pips, static_cast<int>(pip), 0u}, rowWidth, static_cast<int>(pip) + 4, Theme::kGoldDark, paint);
         if (pipSprite.texture != nullptr) {
             Blit(pipSprite, row);
         } else {
             paint(d, row);
         }
-    }
-
-    // Each tower kind keeps one of three turret shapes, chosen by its name: one long barrel, twin
-    // barrels, or a short wide cannon.
-    static int KindShape(const std::string& kind) {
-        std::uint32_t hash = 2166136261u;
-        for (const unsigned char c : kind) hash = (hash ^ c) * 16777619u;
-        return kind.empty() ? 0 : static_cast<int>(hash % 3u);
-    }
-
-    static void Barrel(ImDrawList& list, ImVec2 from, float dx, float dy, float length, float half) {
-        const ImVec2 to(from.x + dx * length, from.y + dy * length);
-        const ImVec2 n(-dy * half, dx * half);
-        const ImVec2 barrel[] = {ImVec2(from.x + n.x, from.y + n.y), ImVec2(to.x + n.x, to.y + n.y), ImVec2(to.x - n.x, to.y - n.y),
-                                 ImVec2(from.x - n.x, from.y - n.y)};
-        list.AddConvexPolyFilled(barrel, 4, IM_COL32(60, 66, 80, 255));
-        list.AddCircleFilled(to, half * 1.15f, IM_COL32(40, 44, 54, 255), 10);
-    }
-
-    static void Turret(ImDrawList& list, ImVec2 head, float r, ImU32 color, float aim, int shape = 0) {
-        TurretBase(list, head, r, color);
-        TurretTop(list, head, r, color, aim, shape);
-    }
-    // The turret's body, the same however it aims.
-    static void TurretBase(ImDrawList& list, ImVec2 head, float r, ImU32 color) {
-        list.AddCircleFilled(ImVec2(head.x, head.y + r * 0.25f), r * 1.02f, Theme::Shade(color, -0.5f), 20);
-        list.AddCircleFilled(head, r, color, 20);
-    }
-    // Its barrels and what lies over them.
-    static void TurretTop(ImDrawList& list, ImVec2 head, float r, ImU32 color, float aim, int shape) {
-        const float dx = std::cos(aim);
-        const float dy = -std::sin(aim);
-        if (shape == 1) {
-            const float side = r * 0.32f;
-            Barrel(list, ImVec2(head.x - dy * side, head.y + dx * side), dx, dy, r * 1.35f, r * 0.15f);
-            Barrel(list, ImVec2(head.x + dy * side, head.y - dx * side), dx, dy, r * 1.35f, r * 0.15f);
-        } else if (shape == 2) {
-            Barrel(list, head, dx, dy, r * 1.05f, r * 0.36f);
-        } else {
-            Barrel(list, head, dx, dy, r * 1.45f, r * 0.22f);
-        }
-        list.AddCircleFilled(head, r * 0.55f, Theme::Shade(color, 0.3f), 16);
-        list.AddCircleFilled(ImVec2(head.x - r * 0.2f, head.y - r * 0.25f), r * 0.18f, Theme::Fade(IM_COL32_WHITE, 0.6f), 8);
-        list.AddCircle(head, r, Theme::Shade(color, -0.6f), 20, std::max(1.0f, r * 0.09f));
     }
 
     void Enemy(const BattlefieldSnapshot::Enemy& enemy) {
@@ -507,7 +468,7 @@ private:
             const float sr = std::round(r * 0.7f);
             const ImVec2 at(ground.x + r * 0.1f, ground.y + r * 0.15f);
             const int size = static_cast<int>(sr) * 2 + 2;
-            const auto disc = SpriteFor({kShadow, shadowColor, 0, static_cast<int>(sr), 0}, size, size, shadowColor,
+            const auto disc = SpriteFor({kShadow, shadowColor, 0, static_cast<int>(sr), 0, 0u}, size, size, shadowColor,
                                         [&](ImDrawList& list, ImVec2 center) { list.AddCircleFilled(center, sr, shadowColor, 20); });
             if (disc.texture != nullptr) {
                 Blit(disc, at);
@@ -525,25 +486,27 @@ private:
             const ImU32 color = IM_COL32(255, 60, 40, static_cast<int>(50 + 40 * pulse));
             const int size = static_cast<int>(aura) * 2 + 2;
             const auto paint = [&](ImDrawList& list, ImVec2 center) { list.AddCircleFilled(center, aura, color, 32); };
-            const auto sprite = SpriteFor({kGlow, color, 0, static_cast<int>(aura), 0}, size, size, color, paint);
+            const auto sprite = SpriteFor({kGlow, color, 0, static_cast<int>(aura), 0, 0u}, size, size, color, paint);
             if (sprite.texture != nullptr) {
                 Blit(sprite, c);
             } else {
                 paint(d, c);
             }
         }
-        Wings(d, c, r, secondary, enemy.flying, s.time + ground.x * 0.1f / 14.0f);
+        KindModels::EnemyWings(d, c, r, enemy.look, s.time + ground.x * 0.1f / 14.0f);
         // Eight headings are enough for the eyes.
         const int octant = Step(enemy.heading, 8);
         const float heading = static_cast<float>(octant) * kPi / 4.0f;
         const auto paint = [&](ImDrawList& list, ImVec2 center) {
             if (ownShadow) list.AddCircleFilled(ImVec2(center.x + r * 0.1f, center.y + r * 0.45f), r, shadowColor, 20);
-            Body(list, center, r, primary, secondary, enemy.boss, heading);
+            KindModels::EnemyLimbs(list, center, r, primary, enemy.look);
+            KindModels::EnemyBody(list, center, r, primary, secondary, enemy.look, heading);
         };
-        // Room for the outline and the shadow, and for the horns of a boss.
-        const int size = static_cast<int>(r * (ownShadow ? 3.0f : (enemy.boss ? 2.9f : 2.4f))) + 4;
+        // Room for what the look reaches out with, and for the shadow below.
+        const float reach = std::max(KindModels::EnemyReach(enemy.look), ownShadow ? 1.5f : 0.0f);
+        const int size = static_cast<int>(r * reach * 2.0f) + 4;
         const int kind = (enemy.boss ? kBoss : kBody) + (ownShadow ? 1 : 0);
-        const auto sprite = SpriteFor({kind, primary, secondary, static_cast<int>(r), octant}, size, size, Theme::Shade(primary, -0.6f), paint);
+        const auto sprite = SpriteFor({kind, primary, secondary, static_cast<int>(r), octant, enemy.look.Key()}, size, size, Theme::Shade(primary, -0.6f), paint);
         if (sprite.texture != nullptr) {
             Blit(sprite, c);
         } else {
@@ -556,41 +519,9 @@ private:
         }
     }
 
-    static void Wings(ImDrawList& d, ImVec2 c, float r, ImU32 secondary, bool flying, float time) {
-        if (!flying) return;
-        const float flap = std::sin(time * 14.0f) * 0.35f;
-        const ImU32 wing = Theme::Shade(secondary, -0.1f);
-        d.AddTriangleFilled(ImVec2(c.x - r * 0.3f, c.y), ImVec2(c.x - r * 1.7f, c.y - r * (0.6f + flap)), ImVec2(c.x - r * 1.2f, c.y + r * 0.3f),
-                            wing);
-        d.AddTriangleFilled(ImVec2(c.x + r * 0.3f, c.y), ImVec2(c.x + r * 1.7f, c.y - r * (0.6f + flap)), ImVec2(c.x + r * 1.2f, c.y + r * 0.3f),
-                            wing);
-    }
-
     static ImU32 Multiply(ImU32 a, ImU32 b) {
         const auto channel = [&](int shift) { return (((a >> shift) & 0xFF) * ((b >> shift) & 0xFF) / 255) << shift; };
         return channel(IM_COL32_R_SHIFT) | channel(IM_COL32_G_SHIFT) | channel(IM_COL32_B_SHIFT) | (a & IM_COL32_A_MASK);
-    }
-
-    static void Body(ImDrawList& list, ImVec2 c, float r, ImU32 primary, ImU32 secondary, bool boss, float heading) {
-        const int segments = boss ? 24 : 14;
-        list.AddCircleFilled(ImVec2(c.x, c.y + r * 0.12f), r, Theme::Shade(primary, -0.45f), segments);
-        list.AddCircleFilled(c, r, primary, segments);
-        list.AddCircleFilled(ImVec2(c.x, c.y + r * 0.35f), r * 0.55f, secondary, segments);
-        // Eyes look where it walks.
-        const float ex = std::cos(heading) * r * 0.25f;
-        const float ey = -std::sin(heading) * r * 0.15f;
-        for (const float side : {-1.0f, 1.0f}) {
-            const ImVec2 eye(c.x + side * r * 0.35f + ex, c.y - r * 0.25f + ey);
-            list.AddCircleFilled(eye, r * 0.22f, IM_COL32_WHITE, 8);
-            list.AddCircleFilled(ImVec2(eye.x + ex * 0.3f, eye.y + ey * 0.3f), r * 0.11f, IM_COL32(20, 20, 30, 255), 6);
-        }
-        if (boss) {
-            for (const float side : {-1.0f, 1.0f}) {
-                list.AddTriangleFilled(ImVec2(c.x + side * r * 0.45f, c.y - r * 0.75f), ImVec2(c.x + side * r * 0.85f, c.y - r * 0.45f),
-                                       ImVec2(c.x + side * r * 0.95f, c.y - r * 1.35f), IM_COL32(250, 240, 220, 255));
-            }
-        }
-        list.AddCircle(c, r, Theme::Shade(primary, -0.6f), segments, std::max(1.0f, r * 0.07f));
     }
 
     void Bar(const BattlefieldSnapshot::Enemy& enemy) {
@@ -620,7 +551,7 @@ private:
             }
         };
         const ImVec2 center(ground.x, top + height * 0.5f);
-        const auto sprite = SpriteFor({kBar, fill, static_cast<std::uint32_t>(height), static_cast<int>(width), step},
+        const auto sprite = SpriteFor({kBar, fill, static_cast<std::uint32_t>(height), static_cast<int>(width), step, 0u},
                                       static_cast<int>(width) + 4, static_cast<int>(height) + 4, IM_COL32(10, 10, 16, 0), paint);
         if (sprite.texture != nullptr) {
             Blit(sprite, center);
@@ -637,7 +568,7 @@ private:
         const int step = Step(projectile.heading, kHeadings);
         const float heading = static_cast<float>(step) * 2.0f * kPi / static_cast<float>(kHeadings);
         const int size = static_cast<int>(r * 6.0f) + 4;
-        const auto sprite = SpriteFor({kProjectile, color, 0, static_cast<int>(r), step}, size, size, color,
+        const auto sprite = SpriteFor({kProjectile, color, 0, static_cast<int>(r), step, 0u}, size, size, color,
                                       [&](ImDrawList& list, ImVec2 center) { Bolt(list, center, r, color, heading); });
         if (sprite.texture != nullptr) {
             Blit(sprite, p);
@@ -655,6 +586,23 @@ private:
         list.AddCircleFilled(p, r * 0.5f, IM_COL32_WHITE, 8);
     }
 
+    // A long slanted stroke in short pieces end to end: the software renderer walks every pixel of
+    // a triangle's bounding box, so one diagonal quad costs the square of its length, and pieces
+    // little more than their own area.
+    void Stroke(ImVec2 a, ImVec2 b, ImU32 color, float width) {
+        constexpr float kPiece = 16.0f;
+        constexpr int kMostPieces = 256;
+        const float length = std::hypot(b.x - a.x, b.y - a.y);
+        const int pieces = std::clamp(static_cast<int>(length / kPiece), 1, kMostPieces);
+        ImVec2 from = a;
+        for (int i = 1; i <= pieces; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(pieces);
+            const ImVec2 to(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
+            d.AddLine(from, to, color, width);
+            from = to;
+        }
+    }
+
     void Beam(const BattlefieldSnapshot::Beam& beam) {
         const ImVec2 a = P(beam.from);
         const ImVec2 b = P(beam.to);
@@ -664,14 +612,14 @@ private:
         // Without the smoothed edge a stroke is one quad instead of three.
         const ImDrawListFlags flags = d.Flags;
         d.Flags &= ~ImDrawListFlags_AntiAliasedLines;
-        d.AddLine(a, b, ToColor(beam.color, 0.3f * flicker), w * 1.8f);
-        d.AddLine(a, b, Theme::Shade(ToColor(beam.color, 0.9f), 0.5f), w * 0.6f * flicker);
+        Stroke(a, b, ToColor(beam.color, 0.3f * flicker), w * 1.8f);
+        Stroke(a, b, Theme::Shade(ToColor(beam.color, 0.9f), 0.5f), w * 0.6f * flicker);
         d.Flags = flags;
         const float glow = std::round(w * 1.6f);
         const ImU32 color = ToColor(beam.color, 0.5f);
         const int size = static_cast<int>(glow) * 2 + 2;
         const auto paint = [&](ImDrawList& list, ImVec2 center) { list.AddCircleFilled(center, glow, color, 16); };
-        const auto sprite = SpriteFor({kGlow, color, 0, static_cast<int>(glow), 0}, size, size, color, paint);
+        const auto sprite = SpriteFor({kGlow, color, 0, static_cast<int>(glow), 0, 0u}, size, size, color, paint);
         if (sprite.texture != nullptr) {
             Blit(sprite, b);
         } else {
@@ -733,7 +681,7 @@ private:
         };
         const int size = static_cast<int>(radius * 2.4f) + 6;
         const ImVec2 c = P(impact.position);
-        const auto sprite = SpriteFor({kImpact, color, 0, static_cast<int>(radius), step}, size, size, color, paint);
+        const auto sprite = SpriteFor({kImpact, color, 0, static_cast<int>(radius), step, 0u}, size, size, color, paint);
         if (sprite.texture != nullptr) {
             Blit(sprite, c);
         } else {
@@ -767,7 +715,7 @@ private:
             }
         };
         const int size = static_cast<int>(base * 8.8f) + 8;
-        const auto sprite = SpriteFor({kEntrance, 0, 0, static_cast<int>(base), step}, size, size, IM_COL32(255, 70, 40, 0), paint);
+        const auto sprite = SpriteFor({kEntrance, 0, 0, static_cast<int>(base), step, 0u}, size, size, IM_COL32(255, 70, 40, 0), paint);
         if (sprite.texture != nullptr) {
             Blit(sprite, ground);
         } else {
@@ -794,7 +742,7 @@ private:
         };
         const int size = static_cast<int>(radius * 4.4f) + 6;
         const ImVec2 c = P(puff.position);
-        const auto sprite = SpriteFor({kPuff, 0, puff.boss ? 1u : 0u, static_cast<int>(radius), step}, size, size, IM_COL32(225, 225, 230, 0), paint);
+        const auto sprite = SpriteFor({kPuff, 0, puff.boss ? 1u : 0u, static_cast<int>(radius), step, 0u}, size, size, IM_COL32(225, 225, 230, 0), paint);
         if (sprite.texture != nullptr) {
             Blit(sprite, c);
         } else {
@@ -825,7 +773,7 @@ private:
         const int width = static_cast<int>(style.size * 0.75f * static_cast<float>(text.size())) + 8;
         const int height = static_cast<int>(style.size * 1.5f) + 4;
         const auto paint = [&](ImDrawList& list, ImVec2 c) { DrawLabel(list, fonts, text, c, style, ImVec2(0.5f, 0.5f), fade); };
-        const auto sprite = SpriteFor({kNumber, hash, static_cast<std::uint32_t>(number.critical ? 1 : 0), pop, fadeStep}, width, height,
+        const auto sprite = SpriteFor({kNumber, hash, static_cast<std::uint32_t>(number.critical ? 1 : 0), pop, fadeStep, 0u}, width, height,
                                       style.color & 0x00FFFFFFu, paint);
         if (sprite.texture != nullptr) {
             Blit(sprite, center);
@@ -837,19 +785,27 @@ private:
     void BossWarning(ImVec2 min, ImVec2 max) {
         const float pulse = 0.5f + 0.5f * std::sin(s.time * 8.0f);
         // The red glow at both sides, in steps: plain rectangles draw far faster than gradients.
+        // Each step is its own strip, as dark as the steps it once lay under together, so every
+        // pixel is blended once.
         const float edge = (max.x - min.x) * 0.04f;
-        for (int step = 0; step < 3; ++step) {
-            const ImU32 red = IM_COL32(255, 30, 30, static_cast<int>((30.0f + 40.0f * pulse) * (1.0f - 0.3f * static_cast<float>(step))));
+        float clear = 1.0f;
+        for (int step = 2; step >= 0; --step) {
+            clear *= 1.0f - (30.0f + 40.0f * pulse) * (1.0f - 0.3f * static_cast<float>(step)) / 255.0f;
+            const ImU32 red = IM_COL32(255, 30, 30, static_cast<int>(std::lround((1.0f - clear) * 255.0f)));
+            const float outer = edge * static_cast<float>(step);
             const float inner = edge * static_cast<float>(step + 1);
-            d.AddRectFilled(min, ImVec2(min.x + inner, max.y), red);
-            d.AddRectFilled(ImVec2(max.x - inner, min.y), max, red);
+            d.AddRectFilled(ImVec2(min.x + outer, min.y), ImVec2(min.x + inner, max.y), red);
+            d.AddRectFilled(ImVec2(max.x - inner, min.y), ImVec2(max.x - outer, max.y), red);
         }
         const float cy = min.y + (max.y - min.y) * 0.42f;
         const float bh = (max.x - min.x) * 0.16f;
         const ImVec2 bandMin(min.x, cy - bh * 0.5f);
         const ImVec2 bandMax(max.x, cy + bh * 0.5f);
         d.AddRectFilled(bandMin, bandMax, IM_COL32(20, 10, 10, 200));
-        // Hazard stripes along both edges of the band.
+        // Hazard stripes along both edges of the band, without smoothed edges: a slanted edge's
+        // fringe costs the software renderer more than the stripe itself.
+        const ImDrawListFlags flags = d.Flags;
+        d.Flags &= ~ImDrawListFlags_AntiAliasedFill;
         const float stripe = bh * 0.22f;
         const float slide = std::fmod(s.time * stripe * 2.0f, stripe * 2.0f);
         for (float x = min.x - stripe * 2.0f + slide; x < max.x; x += stripe * 2.0f) {
@@ -859,6 +815,7 @@ private:
                 d.AddConvexPolyFilled(quad, 4, IM_COL32(255, 200, 40, 255));
             }
         }
+        d.Flags = flags;
         TextStyle style;
         style.size = bh * 0.5f;
         style.bold = true;
@@ -941,20 +898,22 @@ BattlefieldSnapshot Sanitized(const BattlefieldSnapshot& snapshot) {
 
 }  // namespace
 
-void BattlefieldRenderer::DrawTowerModel(ImDrawList& drawList, ImVec2 center, float radius, const std::string& kindId, int rarity,
+void BattlefieldRenderer::DrawTowerModel(ImDrawList& drawList, ImVec2 center, float radius, const Data::TowerLook& look, int rarity,
                                          float aim) {
-    BattlefieldPainter::Model(drawList, drawList, center, radius, kindId, rarity, aim);
+    BattlefieldPainter::Model(drawList, drawList, center, radius, look, rarity, aim);
 }
 
-void BattlefieldRenderer::DrawTowerModel(ImDrawList& still, ImDrawList& turning, ImVec2 center, float radius, const std::string& kindId,
+void BattlefieldRenderer::DrawTowerModel(ImDrawList& still, ImDrawList& turning, ImVec2 center, float radius, const Data::TowerLook& look,
                                          int rarity, float aim) {
-    BattlefieldPainter::Model(still, turning, center, radius, kindId, rarity, aim);
+    BattlefieldPainter::Model(still, turning, center, radius, look, rarity, aim);
 }
 
-void BattlefieldRenderer::DrawEnemyModel(ImDrawList& drawList, ImVec2 center, float radius, ImU32 primary, ImU32 secondary, bool boss,
-                                         bool flying, float heading, float time) {
-    BattlefieldPainter::Wings(drawList, center, radius, secondary, flying, time);
-    BattlefieldPainter::Body(drawList, center, radius, primary, secondary, boss, heading);
+void BattlefieldRenderer::DrawEnemyModel(ImDrawList& drawList, ImVec2 center, float radius, ImU32 primary, ImU32 secondary,
+                                         const Data::EnemyLook& look, float heading, float time) {
+    const float r = radius * look.size;
+    KindModels::EnemyWings(drawList, center, r, look, time);
+    KindModels::EnemyLimbs(drawList, center, r, primary, look);
+    KindModels::EnemyBody(drawList, center, r, primary, secondary, look, heading);
 }
 
 void BattlefieldRenderer::Draw(ImDrawList& drawList, const BattlefieldSnapshot& snapshot) {

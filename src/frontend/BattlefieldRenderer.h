@@ -30,14 +30,14 @@ public:
 
     void Draw(ImDrawList& drawList, const BattlefieldSnapshot& snapshot);
     // A tower kind's turret as the battlefield draws it, its barrel turned to `aim` (radians).
-    static void DrawTowerModel(ImDrawList& drawList, ImVec2 center, float radius, const std::string& kindId, int rarity, float aim);
+    static void DrawTowerModel(ImDrawList& drawList, ImVec2 center, float radius, const Data::TowerLook& look, int rarity, float aim);
     // The same with the body, which looks the same however the model turns, in `still`.
-    static void DrawTowerModel(ImDrawList& still, ImDrawList& turning, ImVec2 center, float radius, const std::string& kindId, int rarity,
+    static void DrawTowerModel(ImDrawList& still, ImDrawList& turning, ImVec2 center, float radius, const Data::TowerLook& look, int rarity,
                                float aim);
 
-    // An enemy's body as the battlefield draws it, eyes towards `heading` (radians); a flyer flaps
-    // its wings with `time`.
-    static void DrawEnemyModel(ImDrawList& drawList, ImVec2 center, float radius, ImU32 primary, ImU32 secondary, bool boss, bool flying,
+    // An enemy's body as the battlefield draws it (`radius` before the look's size), eyes towards
+    // `heading` (radians); a winged one flaps with `time`.
+    static void DrawEnemyModel(ImDrawList& drawList, ImVec2 center, float radius, ImU32 primary, ImU32 secondary, const Data::EnemyLook& look,
                                float heading, float time);
 
     // A picture in one of the atlas pages, drawn at exactly its size so that it is copied, not scaled.
@@ -50,8 +50,9 @@ public:
     };
     static constexpr int kPageSize = 1024;
     static constexpr std::size_t kMostPages = 8;
-    // What is drawn, its two colours, its radius in pixels and its direction in steps of a turn.
-    using SpriteKey = std::tuple<int, std::uint32_t, std::uint32_t, int, int>;
+    // What is drawn, its two colours, its radius in pixels, its direction in steps of a turn and
+    // the kind's look.
+    using SpriteKey = std::tuple<int, std::uint32_t, std::uint32_t, int, int, std::uint32_t>;
 
 private:
     friend class BattlefieldPainter;

@@ -4,6 +4,8 @@
 // area with the world's far side (high z) at the top.
 #pragma once
 
+#include "game/data/KindLooks.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,6 +52,7 @@ struct BattlefieldSnapshot {
         float aim = 1.5707964f;
         // 0 to 1: how far the barrel has kicked back after a shot.
         float recoil = 0.0f;
+        Data::TowerLook look;
     };
 
     struct Enemy {
@@ -69,6 +72,7 @@ struct BattlefieldSnapshot {
         float heading = 0.0f;
         // Held in place by a player skill: frozen.
         bool held = false;
+        Data::EnemyLook look;
     };
 
     struct Projectile {

@@ -479,8 +479,9 @@ void HudScreen::DrawGoldCounter(Widgets& ui, ImDrawList& d, const Layout& at) co
     d.AddRectFilled(pillMin, pillMax, IM_COL32(0, 0, 0, 140), ui.S(24.0f));
     d.AddRect(pillMin, pillMax, Theme::Fade(Theme::kGold, 0.55f), ui.S(24.0f), 0, ui.S(2.0f));
     DrawSpriteGlyph(d, "coin", ImVec2(pillMin.x + ui.S(24.0f), (pillMin.y + pillMax.y) * 0.5f), ui.S(36.0f));
-    // Having paid, it swells and counts down.
-    const float swell = mainMenu ? mainMenu->GoldScale() : 1.0f;
+    // Having paid, it swells and counts down; kill gold swells it only as its coin arrives.
+    const float paid = mainMenu && !effects.CoinsInFlight() ? mainMenu->GoldScale() : 1.0f;
+    const float swell = std::max(paid, effects.ArrivalScale());
     ui.Label(d, goldText, ImVec2(pillMin.x + ui.S(50.0f), (pillMin.y + pillMax.y) * 0.5f), 26.0f * swell, swell > 1.0f ? Theme::kInk : Theme::kGold,
              true, ImVec2(0.0f, 0.5f));
     // The player's level, under the gold.

@@ -43,7 +43,7 @@ void DrawArmoryModel(const Widgets& ui, ImDrawList& still, ImDrawList& live, con
     still.AddCircle(at, radius * 1.35f, Theme::Fade(Theme::RarityColor(static_cast<int>(model.rarity)), 0.7f), 32, ui.S(2.0f));
     const ImVec2 center(at.x, at.y - lift);
     if (model.locked) {
-        BattlefieldRenderer::DrawTowerModel(live, center, radius * 0.8f, model.copy.name, static_cast<int>(model.rarity), time * kTurnPerSecond);
+        BattlefieldRenderer::DrawTowerModel(live, center, radius * 0.8f, model.copy.look, static_cast<int>(model.rarity), time * kTurnPerSecond);
         live.AddCircleFilled(center, radius * 1.3f, IM_COL32(40, 44, 56, 190), 32);
         const float s = radius * 0.6f;
         live.AddCircle(ImVec2(center.x, center.y - s * 0.2f), s * 0.28f, Theme::kInkDim, 16, s * 0.1f);
@@ -51,7 +51,7 @@ void DrawArmoryModel(const Widgets& ui, ImDrawList& still, ImDrawList& live, con
                            s * 0.08f);
         return;
     }
-    BattlefieldRenderer::DrawTowerModel(live, center, radius * 0.8f, model.copy.name, static_cast<int>(model.rarity), time * kTurnPerSecond);
+    BattlefieldRenderer::DrawTowerModel(live, center, radius * 0.8f, model.copy.look, static_cast<int>(model.rarity), time * kTurnPerSecond);
     const int pips = std::clamp(model.copy.grade, 0, 6);
     for (int i = 0; i < pips; ++i) {
         const float x = center.x + (static_cast<float>(i) - static_cast<float>(pips - 1) * 0.5f) * ui.S(9.0f);
@@ -70,7 +70,7 @@ void DrawEnemyModel(const Widgets& ui, ImDrawList& still, ImDrawList& live, cons
     for (const char c : model.colorScheme + model.name) hash = (hash ^ static_cast<std::uint8_t>(c)) * 16777619u;
     const ImU32 primary = IM_COL32(120 + hash % 120, 60 + (hash >> 8) % 120, 50 + (hash >> 16) % 120, 255);
     const ImU32 secondary = IM_COL32(200 + (hash >> 4) % 55, 180 + (hash >> 12) % 60, 100 + (hash >> 20) % 80, 255);
-    BattlefieldRenderer::DrawEnemyModel(live, center, radius * (model.isBoss ? 0.75f : 0.6f), primary, secondary, model.isBoss, model.isFlying,
+    BattlefieldRenderer::DrawEnemyModel(live, center, radius * (model.isBoss ? 0.75f : 0.6f), primary, secondary, model.look,
                                         time * kTurnPerSecond, time);
 }
 

@@ -86,7 +86,7 @@ void HudScreen::DrawTowerModelCopy(ImDrawList& d, ImDrawList& live, const UI::To
     d.AddCircle(center, radius * 1.45f, Theme::Fade(Theme::RarityColor(static_cast<int>(tower.Rarity())), 0.7f), 40, 3.0f);
     if (grown <= 0.01f) return;
     const float turn = model.spinSeconds > 0.0f ? time * kTurnPerSecond : model.rotation.y * 3.14159265f / 180.0f;
-    BattlefieldRenderer::DrawTowerModel(d, live, center, radius * grown, tower.Name(), static_cast<int>(tower.Rarity()), turn);
+    BattlefieldRenderer::DrawTowerModel(d, live, center, radius * grown, model.look, static_cast<int>(tower.Rarity()), turn);
 }
 
 bool HudScreen::CachesTowerDetail(std::string_view dialogName) const {

@@ -71,6 +71,7 @@ BattlefieldSnapshot::Enemy EnemyOf(const Enemy::EnemyController& enemy, bool bos
     shown.boss = boss;
     const auto* kind = enemy.BaseData();
     shown.flying = kind != nullptr && kind->IsFlying();
+    if (kind != nullptr) shown.look = kind->Look();
     const float radius = std::max(bounds.extents.x, bounds.extents.z);
     if (std::isfinite(radius) && radius > 0.0f) shown.size = std::clamp(radius, 0.15f, boss ? 0.6f : 0.5f);
     // The walk turns the enemy to face along its path.
@@ -186,6 +187,7 @@ BattlefieldSnapshot LiveBattlefield(Game& game, const LiveBattlefieldLook& look)
         standing.kindId = tower->Template().modelId;
         standing.rarity = static_cast<int>(tower->TowerData()->Rarity());
         standing.grade = tower->TowerData()->Grade();
+        if (const auto* kind = tower->TowerData()->BaseData()) standing.look = kind->Look();
         standing.aim = AimFromYaw(tower->TurretYaw());
         standing.recoil = tower->RecoilAmount();
         snapshot.towers.push_back(standing);

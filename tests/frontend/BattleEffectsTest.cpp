@@ -73,3 +73,29 @@ TEST_F(BattleEffectsTest, TheBossEntranceShowsOnceAsItArrives) {
 }
 
 }  // namespace
+
+namespace {
+
+// The gold counter swells when the kill's coin reaches it, not when the kill happens.
+TEST_F(BattleEffectsTest, TheGoldCounterSwellsAsTheCoinArrivesNotAtTheKill) {
+    auto& enemy = enemies.Make({3, 0, 5});
+    effects.Follow({&enemy}, nullptr, 10.0f);
+    enemy.ReceiveDamage(Big(500.0f));
+    ASSERT_TRUE(enemy.IsDead());
+    for (int frame = 0; frame < 120 && enemy.Object().ActiveSelf(); ++frame) scene.Frame(1.0f / 60.0f);
+    effects.Follow({&enemy}, nullptr, 10.1f);
+    ASSERT_TRUE(effects.CoinsInFlight());
+    EXPECT_EQ(effects.ArrivalScale(), 1.0f) << "at the kill";
+    effects.Follow({}, nullptr, 10.0f + BattleEffects::kCoinSeconds * 0.9f);
+    EXPECT_EQ(effects.ArrivalScale(), 1.0f) << "on its way";
+
+    // The coin was born at the kill's frame (10.0) and lands kCoinSeconds later.
+    const float landed = 10.0f + BattleEffects::kCoinSeconds;
+    effects.Follow({}, nullptr, landed + 0.05f);
+    EXPECT_FALSE(effects.CoinsInFlight());
+    EXPECT_GT(effects.ArrivalScale(), 1.1f) << "just arrived";
+    effects.Follow({}, nullptr, landed + BattleEffects::kArrivalSeconds);
+    EXPECT_EQ(effects.ArrivalScale(), 1.0f) << "settled";
+}
+
+}  // namespace

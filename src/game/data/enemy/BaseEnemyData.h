@@ -5,6 +5,7 @@
 
 #include "engine/math/Vector3.h"
 #include "game/common/numerics/Big.h"
+#include "game/data/KindLooks.h"
 
 #include <string>
 
@@ -36,6 +37,9 @@ public:
     // The name of the gradient colour scheme of the kind's model.
     const std::string& ColorScheme() const { return colorScheme; }
     void SetColorScheme(std::string value) { colorScheme = std::move(value); }
+    // How the front end draws the kind.
+    const EnemyLook& Look() const { return look; }
+    void SetLook(const EnemyLook& value) { look = value; }
 
     // The x component of the scale; writing sets all three components.
     float MapScaleValue() const { return mapScale.x; }
@@ -54,6 +58,7 @@ private:
     Tavrel::Engine::Vector3 uiOffset{1.0f, 1.0f, 1.0f};
     std::string controller;
     std::string colorScheme;
+    EnemyLook look;
 };
 
 }  // namespace Tavrel::K590::Data::Enemy

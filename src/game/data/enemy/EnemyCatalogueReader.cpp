@@ -48,6 +48,7 @@ BaseEnemyData ReadBaseEnemyData(const JsonReader& reader) {
     if (const auto offset = reader.Find("uiOffset")) kind.SetUIOffset(ReadVector3(*offset));
     kind.SetController(ReadNonEmptyText(reader["controller"]));
     kind.SetColorScheme(ReadNonEmptyText(reader["colorScheme"]));
+    if (const auto look = reader.Find("look")) kind.SetLook(ReadEnemyLook(*look, kind.Name()));
     return kind;
 }
 
@@ -66,7 +67,7 @@ Tavrel::K590::Enemy::EnemiesDataBank ReadEnemiesDataBank(const JsonReader& root,
             for (const auto& element : elements) {
                 ReportUnknownMembers(element,
                                      {"name", "description", "speed", "hp", "isFlying", "mapScale", "uiScale", "uiOffset",
-                                      "controller", "colorScheme"},
+                                      "controller", "colorScheme", "look"},
                                      file, report);
                 CollectProblems(report, file, [&] {
                     BaseEnemyData kind = ReadBaseEnemyData(element);

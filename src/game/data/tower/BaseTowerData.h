@@ -5,6 +5,7 @@
 #include "engine/math/Vector3.h"
 #include "game/common/numerics/Big.h"
 #include "game/data/tower/BaseEnhancementData.h"
+#include "game/data/KindLooks.h"
 #include "game/data/tower/TowerModel.h"
 #include "game/data/tower/TowerRarity.h"
 #include "game/data/tower/TowerTypes.h"
@@ -42,6 +43,8 @@ public:
         std::vector<std::int32_t> evolutionPoints;
         std::vector<BaseEnhancementData> enhancements;
         std::vector<TowerModel> models;
+        // How the front end draws the kind, at every grade.
+        TowerLook look;
     };
 
     BaseTowerData() = default;
@@ -62,6 +65,7 @@ public:
     const std::vector<std::int32_t>& EvolutionPoints() const { return fields.evolutionPoints; }
     const std::vector<BaseEnhancementData>& Enhancements() const { return fields.enhancements; }
     const std::vector<TowerModel>& Models() const { return fields.models; }
+    const TowerLook& Look() const { return fields.look; }
     const Vector3& MapScale() const { return fields.mapScale; }
     const Vector3& UIScale() const { return fields.uiScale; }
 

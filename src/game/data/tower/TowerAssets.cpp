@@ -143,7 +143,7 @@ std::optional<BaseTowerData> ReadKind(FileReader& file, const JsonReader& reader
     reader.ExpectObject();
     file.OnlyKeys(reader, {"name", "rarity", "types", "damage", "upgradeCost", "range", "attackInterval", "attackSpeed",
                            "splashRange", "criticalChance", "criticalMultiplier", "skill", "mapScale", "uiScale",
-                           "evolutionPoints", "enhancements", "models"});
+                           "evolutionPoints", "enhancements", "models", "look"});
     BaseTowerData::Fields fields;
     fields.name = reader["name"].AsString();
     if (fields.name.empty()) file.Problem(reader["name"], "must not be empty");
@@ -229,6 +229,10 @@ std::optional<BaseTowerData> ReadKind(FileReader& file, const JsonReader& reader
     }
     if (models.Size() < TowerAssets::kMinimumModels) {
         file.Problem(models, "must hold at least 5 models, one for each grade from 1 to 5");
+    }
+
+    if (const auto look = reader.Find("look")) {
+        file.Guard([&] { fields.look = ReadTowerLook(*look, fields.name); });
     }
 
     if (file.ProblemCount() != problemsBefore) return std::nullopt;

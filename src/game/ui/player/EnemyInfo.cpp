@@ -20,6 +20,7 @@ void ShowEnemyModel(EnemyModel& model, std::uint64_t& serial, const BaseEnemyDat
     model.colorScheme = kind.ColorScheme();
     model.isBoss = isBoss;
     model.isFlying = kind.IsFlying();
+    model.look = kind.Look();
     const auto offset = kind.UIOffset();
     model.position = {-offset.x, -offset.y, -offset.z};
     model.scale = kind.UIScale();

@@ -26,6 +26,7 @@ struct EnemyModel {
     std::string colorScheme;
     bool isBoss = false;
     bool isFlying = false;
+    Data::EnemyLook look;
     Tavrel::Engine::Vector3 position;
     Tavrel::Engine::Vector3 scale{1.0f, 1.0f, 1.0f};
     Tavrel::Engine::Vector3 spin{0.0f, 360.0f, 0.0f};

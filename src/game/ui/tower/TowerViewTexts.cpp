@@ -67,6 +67,7 @@ ModelCopy MakeModelCopy(const Data::Tower::TowerData& tower, std::int32_t grade,
     copy.grade = grade;
     if (const auto* base = tower.BaseData()) {
         if (const auto* model = base->Model(grade)) copy.modelId = model->id;
+        copy.look = base->Look();
     }
     copy.scale = tower.UIScale();
     copy.serial = serial;

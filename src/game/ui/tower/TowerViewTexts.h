@@ -30,6 +30,8 @@ struct ModelCopy {
     // The template's id (the model of the grade it shows), empty when the kind has none.
     std::string modelId;
     std::int32_t grade = 1;
+    // How the kind is drawn.
+    Data::TowerLook look;
     Tavrel::Engine::Vector3 position;
     Tavrel::Engine::Vector3 rotation;
     Tavrel::Engine::Vector3 scale{1.0f, 1.0f, 1.0f};
