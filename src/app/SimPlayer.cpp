@@ -212,6 +212,7 @@ void SimPlayer::PlayOnce(double gameSeconds) {
         PlaySkills();
         if (gameSeconds >= nextSummons) {
             nextSummons = gameSeconds + kSummonPeriod;
+            shop.BuyVouchers();
             summons.AutoSummon();
         }
         shop.AutoBuy();

@@ -37,6 +37,27 @@ bool SimShop::Buy(const std::string& name, std::string& why) {
     return true;
 }
 
+int SimShop::BuyVouchers() {
+    int bought = 0;
+    std::string why;
+    const auto& wallet = game.Player().Wallet();
+    for (const auto& bundle : game.Assets().shop.bundles) {
+        if (bundle.priceType != PriceType::Gem) continue;
+        const auto& ordinary = bundle.ordinary;
+        const auto& limited = bundle.limited;
+        if (ordinary.epicVoucher + ordinary.legendVoucher + limited.epicVoucher + limited.legendVoucher <= 0) continue;
+        while (bought < kVoucherBundlesPerTurn) {
+            menu.Refresh();
+            const int index = menu.Find(bundle.name);
+            if (index < 0) break;
+            const auto& offer = menu.Offers()[static_cast<std::size_t>(index)];
+            if (!offer.canBuy || !wallet.IsEnoughGem(offer.price) || !Buy(bundle.name, why)) break;
+            ++bought;
+        }
+    }
+    return bought;
+}
+
 int SimShop::AutoBuy() {
     int bought = 0;
     std::string why;

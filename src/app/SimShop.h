@@ -17,6 +17,7 @@ class SimShop {
 public:
     // The gems the built-in player keeps for its skill slots.
     static constexpr float kGemsKept = 150.0f;
+    static constexpr int kVoucherBundlesPerTurn = 5;
 
     explicit SimShop(Game& game);
     SimShop(const SimShop&) = delete;
@@ -24,6 +25,9 @@ public:
 
     // Buys the offer of that name; false with the reason when the game refuses.
     bool Buy(const std::string& name, std::string& why);
+    // The bundles that pay vouchers, as many as the gems cover (at most kVoucherBundlesPerTurn): a
+    // voucher pack draws better than the gem packs the same gems would buy. How many were bought.
+    int BuyVouchers();
     // Free crates and videos; towers and gem upgrades the gems cover beyond kGemsKept; medal
     // upgrades that cost at most half the medals held, cheapest first. How many were bought.
     int AutoBuy();

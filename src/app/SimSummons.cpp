@@ -44,8 +44,17 @@ bool SimSummons::Summon(int index, std::string& why) {
 int SimSummons::AutoSummon() {
     int summoned = 0;
     std::string why;
-    for (int index = 0; index < menu.ListedPacks() && summoned < kSummonsPerTurn; ++index) {
-        while (summoned < kSummonsPerTurn && Summon(index, why)) ++summoned;
+    // The voucher packs first: vouchers buy nothing else, and the packs before them in the menu
+    // (the medal pack above all) would take the whole turn once the purse is large.
+    const auto paidByVouchers = [&](int index) {
+        const PriceType type = menu.Item(index).Pack()->ChargeType();
+        return type == PriceType::EpicVoucher || type == PriceType::LegendVoucher;
+    };
+    for (const bool vouchers : {true, false}) {
+        for (int index = 0; index < menu.ListedPacks() && summoned < kSummonsPerTurn; ++index) {
+            if (paidByVouchers(index) != vouchers) continue;
+            while (summoned < kSummonsPerTurn && Summon(index, why)) ++summoned;
+        }
     }
     return summoned;
 }

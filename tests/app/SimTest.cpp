@@ -631,13 +631,36 @@ TEST_F(SimPlay, TheShopsVoucherBundlePaysForTheVoucherPacks) {
     EXPECT_NE(refusals.find("0.0 s: buy: "), std::string::npos) << refusals;
     EXPECT_NE(refusals.find("1.0 s: buy: \"Voucher Bundle\""), std::string::npos) << refusals;
     const auto summary = Tavrel::Engine::ParseJson(run.output.substr(refusals.size()));
-    // 200 gems less two bundles of 90. To the fixture's 3 epic and 1 legendary voucher the first
-    // bundle added 2 and 1, the second its ordinary 2 epic ones, and one of each went to a pack.
-    EXPECT_EQ(summary["gems"], "20");
-    EXPECT_EQ(summary["epicVouchers"], "6");
-    EXPECT_EQ(summary["legendVouchers"], "1");
+    // 200 gems less two bundles of 100. To the fixture's 3 epic and 1 legendary voucher the first
+    // bundle added its limited 4 and 2, the second its ordinary 2 and 1, and one of each went to a pack.
+    EXPECT_EQ(summary["gems"], "0");
+    EXPECT_EQ(summary["epicVouchers"], "8");
+    EXPECT_EQ(summary["legendVouchers"], "3");
     const auto next = Summary("--data-dir " + folder);
-    EXPECT_EQ(next["epicVouchers"], "6");
+    EXPECT_EQ(next["epicVouchers"], "8");
+}
+
+// The built-in player spends its vouchers before anything else of its summon turn: with medals enough
+// for every medal pack of the turn, the fixture's 3 epic and 1 legendary voucher still go to their packs.
+TEST_F(SimPlay, TheBuiltInPlayerSpendsItsVouchersEvenWhenItsMedalsCoverTheWholeTurn) {
+    const std::string folder = FixtureSave({.gems = 0.0f, .medals = 1.0e6f});
+    const auto summary = Summary("--data-dir " + folder + " --auto --seconds 1");
+    EXPECT_EQ(summary["epicVouchers"], "0") << summary;
+    EXPECT_EQ(summary["legendVouchers"], "0") << summary;
+}
+
+// With gems beyond its two skill slots it buys voucher bundles, at most five a turn, and the vouchers
+// go to the voucher packs, which take the turn's ten summons (epic first).
+TEST_F(SimPlay, TheBuiltInPlayerBuysVoucherBundlesWithItsGems) {
+    const std::string folder = FixtureSave({.gems = 1000.0f});
+    const auto summary = Summary("--data-dir " + folder + " --auto --seconds 1");
+    Tavrel::Engine::SqliteStore store(folder + "/" + Tavrel::K590::Persistence::kStoreFileName);
+    const auto bought = Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.Data.Shop.MerchandiseData.Voucher").value_or("null"));
+    EXPECT_EQ(bought.value("purchasedTimes", 0), 5) << bought;
+    // 3 epic and 1 legendary voucher, the first bundle's limited 4 and 2, four ordinary 2 and 1:
+    // 15 and 7, of which ten epic ones were summoned.
+    EXPECT_EQ(summary["epicVouchers"], "5") << summary;
+    EXPECT_EQ(summary["legendVouchers"], "7") << summary;
 }
 
 // The built-in player summons what its purse covers and places the new kinds on free pedestals.

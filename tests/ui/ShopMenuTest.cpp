@@ -233,7 +233,7 @@ TEST_F(ShopMenuTest, ABundleShowsItsRibbonLimitAndContentsLineByLine) {
         std::string contents;
     } cases[] = {
         {"Starter Bundle", "x2", "Limited 1 time", "+300%", "<sprite name=icon_gem> 100  <sprite name=icon_medal> 500\nStorm Coil"},
-        {"Voucher Bundle", "x2", "Limited 1 time", "", "<sprite name=icon_epicVoucher> 2  <sprite name=icon_legendVoucher> 1"},
+        {"Voucher Bundle", "x2", "Limited 1 time", "", "<sprite name=icon_epicVoucher> 4  <sprite name=icon_legendVoucher> 2"},
         {"Boost Pack", "Free", "", "", boosts},
         {"Firepower", "", "", "", ""},
     };
