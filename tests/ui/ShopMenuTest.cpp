@@ -6,6 +6,7 @@
 #include "engine/store/SqliteStore.h"
 #include "engine/ui/DialogService.h"
 #include "game/Game.h"
+#include "game/common/time/BinaryTimeStamp.h"
 #include "game/ui/shop/ShopMenu.h"
 #include "support/KilledChild.h"
 #include "support/ShippedAssets.h"
@@ -13,7 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace {
@@ -73,13 +78,17 @@ TEST_F(ShopMenuTest, StoredChoicesWithANumberOutOfRangeAreSetAsideAndDrawnAfresh
     const std::string key = K590::UI::Shop::ShopTowerChoices::Key;
     const auto good = Engine::ParseJson(store.GetString(key).value_or("{}"));
     ASSERT_FALSE(good["definedTowers"].empty());
+    // A day and a second past the clock: later than a clock put back a little explains, and such a
+    // stamp would hold the day's choices (and what was sold out) for as long.
+    const std::int64_t pastTomorrow = Tavrel::Common::BinaryTimeStamp::Encode(clock.UtcNowTicks() + Engine::kTicksPerDay + Engine::kTicksPerSecond);
     const struct {
         const char* pointer;
-        int value;
-        const char* message;
+        std::int64_t value;
+        std::string message;
     } cases[] = {{"/definedTowers/0/index", -1, "$.definedTowers[0].index: is -1, below 0"},
                  {"/timeUsed", -5, "$.timeUsed: is -5, outside 0 to 2147483647"},
-                 {"/resetCount", -2, "$.resetCount: is -2, below 0"}};
+                 {"/resetCount", -2, "$.resetCount: is -2, below 0"},
+                 {"/binaryTime", pastTomorrow, "$.binaryTime: is " + std::to_string(pastTomorrow) + ", a moment after "}};
     for (const auto& c : cases) {
         auto damaged = good;
         damaged[Engine::Json::json_pointer(c.pointer)] = c.value;
@@ -96,6 +105,23 @@ TEST_F(ShopMenuTest, StoredChoicesWithANumberOutOfRangeAreSetAsideAndDrawnAfresh
         Start();
         EXPECT_EQ(messages.size(), 1u) << messages.back();
     }
+}
+
+// A clock put back an hour after the day's draw is no made-up stamp: the choices and the sold-out
+// slot stay, without a word.
+TEST_F(ShopMenuTest, TheDaysChoicesHoldWhenTheClockIsPutBackAnHour) {
+    const auto today = Towers();
+    Profile().SetGem(Big(1000.0f));
+    const auto index = OfferOfKind(ShopMenu::Kind::Tower);
+    std::string why;
+    ASSERT_TRUE(menu->Buy(index, why)) << why;
+    clock.AdvanceSeconds(-3600.0);
+    messages.clear();
+    Start();
+    EXPECT_EQ(Towers(), today);
+    EXPECT_EQ(menu->Offers()[index].displayPrice, ShopMenu::Bought);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_FALSE(store.HasKey(std::string(K590::UI::Shop::ShopTowerChoices::Key) + ".bad"));
 }
 
 TEST_F(ShopMenuTest, TheDaysTowersHoldAcrossARestartAndChangeAfterMidnightOrAReset) {
