@@ -272,4 +272,82 @@ TEST(ShopKillTest, AGameKilledAmidPurchasesKeepsChargeAndGoodsTogether) {
     }
 }
 
+// Three purchases (an upgrade for medals, a tower offer and a crate for gems), the game killed at each
+// step of their commits in turn, one run a step: the store it leaves is, record for record, the one of
+// the purchases whose commits were done, no charge without its goods and none of either twice.
+TEST(ShopKillTest, AGameKilledAtEachStepOfThePurchasesCommitsKeepsExactlyTheCommittedOnes) {
+    const auto folder = std::filesystem::temp_directory_path() / ("k590-shop-steps-" + std::to_string(getpid()));
+    Engine::ManualDeviceClock clock{K590Test::kFixedNow + 10 * Engine::kTicksPerHour};
+    std::vector<std::string> messages;
+    const Engine::Log log = Engine::Log::Recording(messages);
+    Engine::UnavailablePurchaseService purchases;
+    // A fresh folder's store with the purse filled and written; `purchase(game, menu, n)` then makes
+    // the n-th purchase.
+    const auto play = [&](const std::function<void(Engine::SqliteStore&, const std::function<void()>&)>& around) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        Engine::SqliteStore disk((folder / "store.sqlite").string());
+        K590::Game game(K590::Game::Services{disk, clock, log, 9, K590Test::ShippedAssets()});
+        game.Frame();
+        Engine::DialogService dialogs(game.GetScene().Clocks().Real());
+        K590::UI::Summon::SummonDialog dialog(game.Player(), dialogs);
+        ShopMenu menu({game.Context(), game.Manager(), game.Player(), game.Ads(), purchases, dialogs, dialog,
+                       K590Test::ShippedAssets().shop, K590Test::ShippedAssets().tower.towersDataBank});
+        menu.Refresh();
+        game.Player().PlayerData()->SetMedal(Big(1.0e6f));
+        game.Player().PlayerData()->SetGem(Big(1.0e4f));
+        game.Player().SavePlayerData();
+        std::size_t tower = menu.Offers().size();
+        std::size_t crate = menu.Offers().size();
+        for (std::size_t i = 0; i < menu.Offers().size(); ++i) {
+            if (menu.Offers()[i].kind == ShopMenu::Kind::Tower && tower == menu.Offers().size()) tower = i;
+            if (menu.Offers()[i].kind == ShopMenu::Kind::Crate && crate == menu.Offers().size()) crate = i;
+        }
+        const std::size_t bought[] = {static_cast<std::size_t>(menu.Find("Firepower")), tower, crate};
+        around(disk, [&] {
+            for (const std::size_t offer : bought) {
+                std::string why;
+                if (!menu.Buy(offer, why)) throw std::runtime_error("offer " + std::to_string(offer) + " refused: " + why);
+            }
+        });
+    };
+
+    // The whole run once, unkilled: every step in order, and the store after each commit.
+    std::vector<std::string> steps;
+    std::vector<Engine::KeyValueStore::Records> afterCommits;
+    play([&](Engine::SqliteStore& disk, const std::function<void()>& buy) {
+        afterCommits.push_back(disk.Entries());
+        disk.SetCommitStepHook([&](const std::string& step) {
+            steps.push_back(step);
+            if (step == "committed") afterCommits.push_back(disk.Entries());
+        });
+        buy();
+        disk.SetCommitStepHook({});
+    });
+    ASSERT_GE(std::count(steps.begin(), steps.end(), "commit"), 3) << "each purchase commits";
+    ASSERT_TRUE(messages.empty()) << messages.front();
+
+    for (std::size_t kill = 0; kill < steps.size(); ++kill) {
+        SCOPED_TRACE("killed before step " + std::to_string(kill) + ", " + steps[kill]);
+        const auto run = K590Test::RunUntilKilled(
+            [&](const K590Test::Report& report) {
+                play([&](Engine::SqliteStore& disk, const std::function<void()>& buy) {
+                    std::size_t step = 0;
+                    disk.SetCommitStepHook([&](const std::string&) {
+                        if (step++ == kill) raise(SIGKILL);
+                    });
+                    report("buying");
+                    buy();
+                });
+            },
+            [](const std::vector<std::string>&) { return false; });
+        ASSERT_TRUE(run.killed) << run.Ended();
+        // A kill before "committed" still finds its commit on disk once "commit" has run.
+        const auto done = static_cast<std::size_t>(std::count(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(kill), "commit"));
+        const Engine::SqliteStore disk((folder / "store.sqlite").string());
+        EXPECT_EQ(disk.Entries(), afterCommits.at(done)) << done << " commits done";
+    }
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace

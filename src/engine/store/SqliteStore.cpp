@@ -184,9 +184,14 @@ void SqliteStore::Execute(const char* sql) {
 }
 
 void SqliteStore::Commit(const Changes& changes) {
+    const auto step = [this](const std::string& name) {
+        if (commitStepHook) commitStepHook(name);
+    };
+    step("begin");
     Execute("BEGIN IMMEDIATE");
     try {
         for (const auto& [key, value] : changes) {
+            step((value ? "write " : "remove ") + key);
             sqlite3_stmt* statement = value ? upsert : remove;
             sqlite3_reset(statement);
             sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -201,11 +206,13 @@ void SqliteStore::Commit(const Changes& changes) {
             }
             if (sqlite3_step(statement) != SQLITE_DONE) Fail("cannot write \"" + key + "\"");
         }
+        step("commit");
         Execute("COMMIT");
     } catch (...) {
         sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+    step("committed");
 }
 
 }  // namespace Tavrel::Engine
