@@ -2,6 +2,7 @@
 // changes in one transaction.
 #include "engine/store/SqliteStore.h"
 
+#include "engine/store/SqliteValueKinds.h"
 #include "engine/store/WalCheck.h"
 
 #include <sqlite3.h>
@@ -13,9 +14,6 @@
 namespace Tavrel::Engine {
 
 namespace {
-
-constexpr int kTextKind = 0;
-constexpr int kFloatKind = 1;
 
 bool IsCorruption(int code) {
     const int primary = code & 0xff;
@@ -141,7 +139,7 @@ void SqliteStore::LoadEntries() {
         const int kind = sqlite3_column_int(select, 1);
         if (key == nullptr) continue;
         keys.insert(key);
-        if (kind == kFloatKind) {
+        if (kind == SqliteValueKind::kFloat) {
             const double number = sqlite3_column_double(select, 2);
             if (std::isfinite(static_cast<float>(number))) {
                 LoadEntry(key, static_cast<float>(number));
@@ -197,10 +195,10 @@ void SqliteStore::Commit(const Changes& changes) {
             sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
             if (value) {
                 if (const auto* text = std::get_if<std::string>(&*value)) {
-                    sqlite3_bind_int(statement, 2, kTextKind);
+                    sqlite3_bind_int(statement, 2, SqliteValueKind::kText);
                     sqlite3_bind_text(statement, 3, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
                 } else {
-                    sqlite3_bind_int(statement, 2, kFloatKind);
+                    sqlite3_bind_int(statement, 2, SqliteValueKind::kFloat);
                     sqlite3_bind_double(statement, 3, static_cast<double>(std::get<float>(*value)));
                 }
             }

@@ -15,7 +15,7 @@ struct EnhancementRow {
     bool percentage;
 };
 
-constexpr EnhancementRow kRows[kEnhancementTypeCount] = {
+constexpr EnhancementRow kEnhancementRows[kEnhancementTypeCount] = {
     {"None", "", false},
     {"NormalEnemyDamage", "Increase damage on normal enemies by {0}%", true},
     {"BossEnemyDamage", "Increase damage on boss enemies by {0}%", true},
@@ -61,22 +61,22 @@ std::string Substitute(const std::string& format, const std::string& number) {
 
 std::string EnhancementTypeName(EnhancementType type) {
     if (!InRange(type)) return std::to_string(static_cast<std::int32_t>(type));
-    return kRows[static_cast<std::int32_t>(type)].name;
+    return kEnhancementRows[static_cast<std::int32_t>(type)].name;
 }
 
 std::optional<EnhancementType> ParseEnhancementType(std::string_view name) {
     for (std::int32_t i = 0; i < kEnhancementTypeCount; ++i) {
-        if (name == kRows[i].name) return static_cast<EnhancementType>(i);
+        if (name == kEnhancementRows[i].name) return static_cast<EnhancementType>(i);
     }
     return std::nullopt;
 }
 
 const char* BaseEnhancementData::DescriptionFormat(EnhancementType type) {
-    return InRange(type) ? kRows[static_cast<std::int32_t>(type)].format : "";
+    return InRange(type) ? kEnhancementRows[static_cast<std::int32_t>(type)].format : "";
 }
 
 bool BaseEnhancementData::IsShownAsPercentage(EnhancementType type) {
-    return InRange(type) && kRows[static_cast<std::int32_t>(type)].percentage;
+    return InRange(type) && kEnhancementRows[static_cast<std::int32_t>(type)].percentage;
 }
 
 std::string BaseEnhancementData::Description() const {
