@@ -71,26 +71,26 @@ void DeclareOptions(CommandLine& line, GameOptions& options) {
                 1e9, [&options](double seconds) { options.awaySeconds = seconds; });
 }
 
-constexpr const char* kUsage = "usage: k590 [options]";
-constexpr const char* kFooter =
+constexpr const char* kGameUsage = "usage: k590 [options]";
+constexpr const char* kGameFooter =
     "Without a display, set SDL_VIDEODRIVER=dummy (and SDL_AUDIODRIVER=dummy).\n"
     "Exit codes: 0 when all went well; 1 when the data is broken, the script cannot be read or a file\n"
     "cannot be written; 2 for a bad option; 3 when a tap of the script found no button on the screen\n"
     "at its frame (each one is listed on standard error; the run went on to its end and saved).";
-constexpr std::size_t kColumn = 25;
+constexpr std::size_t kGameHelpColumn = 25;
 
 }  // namespace
 
 std::string GameUsage() {
     GameOptions options;
-    CommandLine line(kUsage, kFooter, kColumn);
+    CommandLine line(kGameUsage, kGameFooter, kGameHelpColumn);
     DeclareOptions(line, options);
     return line.Usage();
 }
 
 ParsedGameOptions ParseGameOptions(int argc, const char* const* argv) {
     ParsedGameOptions result;
-    CommandLine line(kUsage, kFooter, kColumn);
+    CommandLine line(kGameUsage, kGameFooter, kGameHelpColumn);
     DeclareOptions(line, result.options);
     result.error = line.Parse(argc, argv, result.options.help);
     return result;

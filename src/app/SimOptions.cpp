@@ -63,13 +63,13 @@ void DeclareOptions(CommandLine& line, SimOptions& options) {
               options.checkAssetsDir, "a folder");
 }
 
-constexpr const char* kUsage = "usage: k590-sim [options]";
-constexpr const char* kFooter =
+constexpr const char* kSimUsage = "usage: k590-sim [options]";
+constexpr const char* kSimFooter =
     "Exit codes: 0 when all went well; 1 when the data is broken or the run failed; 2 for a bad option\n"
     "or a broken script (nothing is played); 3 when the script asked for an action the game refused\n"
     "(each one is listed on standard error; the run was played to its end and saved); 4 when --import\n"
     "refused the code (the reason is on standard error; the save is unchanged and nothing is played).";
-constexpr std::size_t kColumn = 21;
+constexpr std::size_t kSimHelpColumn = 21;
 
 }  // namespace
 
@@ -84,14 +84,14 @@ const char* StrategyName(SimStrategy strategy) {
 
 std::string SimUsage() {
     SimOptions options;
-    CommandLine line(kUsage, kFooter, kColumn);
+    CommandLine line(kSimUsage, kSimFooter, kSimHelpColumn);
     DeclareOptions(line, options);
     return line.Usage();
 }
 
 ParsedSimOptions ParseSimOptions(int argc, const char* const* argv) {
     ParsedSimOptions result;
-    CommandLine line(kUsage, kFooter, kColumn);
+    CommandLine line(kSimUsage, kSimFooter, kSimHelpColumn);
     DeclareOptions(line, result.options);
     result.error = line.Parse(argc, argv, result.options.help);
     return result;

@@ -17,7 +17,6 @@ namespace Tavrel::K590::Frontend {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 
 ImU32 ToColor(SnapshotColor c, float opacity = 1.0f) {
     return IM_COL32(c.r, c.g, c.b, static_cast<int>(static_cast<float>(c.a) * std::clamp(opacity, 0.0f, 1.0f)));

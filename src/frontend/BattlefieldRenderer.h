@@ -20,6 +20,10 @@
 
 namespace Tavrel::K590::Frontend {
 
+inline constexpr float kPi = 3.14159265f;
+// A tower's model on a view turns once in 20 seconds, as the view-models' copies say.
+inline constexpr float kModelTurnPerSecond = 2.0f * kPi / 20.0f;
+
 class BattlefieldRenderer {
 public:
     // Without `textures`, everything is drawn afresh each frame.

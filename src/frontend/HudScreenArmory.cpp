@@ -25,14 +25,6 @@ using UI::Player::EnemyInfo::EnemyModel;
 constexpr float kTitleHeight = 44.0f;
 constexpr float kArmoryRowHeight = 262.0f;
 constexpr float kEnemyRowHeight = 176.0f;
-constexpr float kTurnPerSecond = 2.0f * 3.14159265f / 20.0f;
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::stringstream stream(text);
-    for (std::string line; std::getline(stream, line);) lines.push_back(line);
-    return lines;
-}
 
 // The kind's turret as the battlefield draws it, with its grade's pips; a locked kind in grey under a
 // lock. The round backing goes into `still` at `at`; the turret, turning, and what lies over it into
@@ -43,7 +35,7 @@ void DrawArmoryModel(const Widgets& ui, ImDrawList& still, ImDrawList& live, con
     still.AddCircle(at, radius * 1.35f, Theme::Fade(Theme::RarityColor(static_cast<int>(model.rarity)), 0.7f), 32, ui.S(2.0f));
     const ImVec2 center(at.x, at.y - lift);
     if (model.locked) {
-        BattlefieldRenderer::DrawTowerModel(live, center, radius * 0.8f, model.copy.look, static_cast<int>(model.rarity), time * kTurnPerSecond);
+        BattlefieldRenderer::DrawTowerModel(live, center, radius * 0.8f, model.copy.look, static_cast<int>(model.rarity), time * kModelTurnPerSecond);
         live.AddCircleFilled(center, radius * 1.3f, IM_COL32(40, 44, 56, 190), 32);
         const float s = radius * 0.6f;
         live.AddCircle(ImVec2(center.x, center.y - s * 0.2f), s * 0.28f, Theme::kInkDim, 16, s * 0.1f);
@@ -51,7 +43,7 @@ void DrawArmoryModel(const Widgets& ui, ImDrawList& still, ImDrawList& live, con
                            s * 0.08f);
         return;
     }
-    BattlefieldRenderer::DrawTowerModel(live, center, radius * 0.8f, model.copy.look, static_cast<int>(model.rarity), time * kTurnPerSecond);
+    BattlefieldRenderer::DrawTowerModel(live, center, radius * 0.8f, model.copy.look, static_cast<int>(model.rarity), time * kModelTurnPerSecond);
     const int pips = std::clamp(model.copy.grade, 0, 6);
     for (int i = 0; i < pips; ++i) {
         const float x = center.x + (static_cast<float>(i) - static_cast<float>(pips - 1) * 0.5f) * ui.S(9.0f);
@@ -71,7 +63,7 @@ void DrawEnemyModel(const Widgets& ui, ImDrawList& still, ImDrawList& live, cons
     const ImU32 primary = IM_COL32(120 + hash % 120, 60 + (hash >> 8) % 120, 50 + (hash >> 16) % 120, 255);
     const ImU32 secondary = IM_COL32(200 + (hash >> 4) % 55, 180 + (hash >> 12) % 60, 100 + (hash >> 20) % 80, 255);
     BattlefieldRenderer::DrawEnemyModel(live, center, radius * (model.isBoss ? 0.75f : 0.6f), primary, secondary, model.look,
-                                        time * kTurnPerSecond, time);
+                                        time * kModelTurnPerSecond, time);
 }
 
 }  // namespace
@@ -270,7 +262,7 @@ bool HudScreen::DrawCollectionViews(Widgets& ui, ImDrawList& d, const std::strin
         }
         DrawEnemyModel(ui, d, d, detail.Model(), ImVec2(min.x + ui.S(86.0f), min.y + ui.S(140.0f)), 0.0f, ui.S(50.0f), time);
         float y = min.y + ui.S(90.0f);
-        for (const auto& line : Lines(detail.StatisticText())) {
+        for (const auto& line : SplitLines(detail.StatisticText())) {
             ui.Label(d, line, ImVec2(min.x + ui.S(180.0f), y), 18.0f, Theme::kInk, true, ImVec2(0.0f, 0.5f));
             y += ui.S(26.0f);
         }
@@ -331,7 +323,7 @@ bool HudScreen::DrawCollectionViews(Widgets& ui, ImDrawList& d, const std::strin
              ImVec2((barMin.x + barMax.x) * 0.5f, (barMin.y + barMax.y) * 0.5f), 13.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
     ui.Label(d, detail.TypeText(), ImVec2(textX, min.y + ui.S(186.0f)), 15.0f, Theme::kInkDim, false, ImVec2(0.0f, 0.5f));
     // The statistics in two columns.
-    const auto stats = Lines(detail.StatisticText());
+    const auto stats = SplitLines(detail.StatisticText());
     for (std::size_t i = 0; i < stats.size(); ++i) {
         const float x = min.x + ui.S(24.0f) + static_cast<float>(i % 2) * (max.x - min.x - ui.S(48.0f)) * 0.5f;
         ui.Label(d, stats[i], ImVec2(x, min.y + ui.S(222.0f + 26.0f * static_cast<float>(i / 2))), 17.0f, Theme::kInk, true, ImVec2(0.0f, 0.5f));

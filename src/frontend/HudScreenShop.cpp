@@ -20,23 +20,6 @@ namespace Tavrel::K590::Frontend {
 using UI::Shop::CrateDetailDialog;
 using UI::Shop::ShopMenu;
 
-namespace {
-
-// The lines of a text that holds several.
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start <= text.size() && !text.empty()) {
-        const auto end = text.find('\n', start);
-        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return lines;
-}
-
-}  // namespace
-
 void HudScreen::FollowShop() {
     if (shopMenu || !summonMenu) return;
     shopMenu = std::make_unique<ShopMenu>(ShopMenu::Services{game.Context(), manager, game.Player(), game.Ads(), purchases, dialogs,

@@ -37,13 +37,6 @@ void DrawLock(ImDrawList& d, ImVec2 center, float size) {
     d.AddCircleFilled(ImVec2(center.x, center.y + size * 0.14f), size * 0.08f, Theme::kPanel);
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::stringstream stream(text);
-    for (std::string line; std::getline(stream, line);) lines.push_back(line);
-    return lines;
-}
-
 }  // namespace
 
 std::vector<float> HudScreen::EnemyHitPoints() const {
@@ -163,7 +156,7 @@ void HudScreen::DrawPlayerMenuParts(Widgets& ui, ImDrawList& f, ImDrawList& d, I
     for (std::int32_t index = 0; index < menu.NumberOfCells(); ++index) {
         switch (menu.CellAt(index)) {
             case UI::Player::PlayerMenu::Cell::Statistics: {
-                const auto lines = Lines(menu.Statistics().Text());
+                const auto lines = SplitLines(menu.Statistics().Text());
                 ui.Panel(d, ImVec2(left, y), ImVec2(right, y + ui.S(12.0f + 19.0f * static_cast<float>((lines.size() + 1) / 2))),
                          IM_COL32(34, 42, 64, 255), Theme::kPanelEdge, 12.0f);
                 // Two columns of four.

@@ -18,14 +18,6 @@ namespace Tavrel::K590::Frontend {
 
 namespace {
 
-constexpr float kTurnPerSecond = 2.0f * 3.14159265f / 20.0f;
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 // Breaks a description into lines of at most `width` characters, at spaces.
 std::string Wrap(const std::string& text, std::size_t width) {
@@ -85,7 +77,7 @@ void HudScreen::DrawTowerModelCopy(ImDrawList& d, ImDrawList& live, const UI::To
     d.AddCircleFilled(center, radius * 1.45f, IM_COL32(14, 18, 30, 255), 40);
     d.AddCircle(center, radius * 1.45f, Theme::Fade(Theme::RarityColor(static_cast<int>(tower.Rarity())), 0.7f), 40, 3.0f);
     if (grown <= 0.01f) return;
-    const float turn = model.spinSeconds > 0.0f ? time * kTurnPerSecond : model.rotation.y * 3.14159265f / 180.0f;
+    const float turn = model.spinSeconds > 0.0f ? time * kModelTurnPerSecond : model.rotation.y * 3.14159265f / 180.0f;
     BattlefieldRenderer::DrawTowerModel(d, live, center, radius * grown, model.look, static_cast<int>(tower.Rarity()), turn);
 }
 
@@ -136,7 +128,7 @@ void HudScreen::DrawTowerDetail(Widgets& ui, ImDrawList& d, ImDrawList& live, Im
 
     // The five statistics, named on the left.
     static const char* const kNames[] = {"detail.damage", "detail.dps", "detail.attackInterval", "detail.range", "detail.type"};
-    const auto values = Lines(detail.StatisticsText());
+    const auto values = SplitLines(detail.StatisticsText());
     float y = min.y + ui.S(238.0f);
     for (std::size_t i = 0; i < values.size() && i < std::size(kNames); ++i) {
         ui.Label(d, strings.Text(kNames[i]), ImVec2(min.x + ui.S(30.0f), y), 19.0f, Theme::kInkDim);

@@ -34,12 +34,11 @@ void HudScreen::DrawTowerList(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max
         d.AddRectFilled(rowMin, rowMax, IM_COL32(24, 30, 48, 255), ui.S(14.0f));
         d.AddRectFilled(rowMin, ImVec2(rowMin.x + ui.S(8.0f), rowMax.y), rarity, ui.S(14.0f), ImDrawFlags_RoundCornersLeft);
         // The tower's model turns once every twenty seconds.
-        constexpr float kTurnPerSecond = 2.0f * 3.14159265f / 20.0f;
         const ImVec2 model(rowMin.x + ui.S(66.0f), rowMin.y + ui.S(60.0f));
         d.AddCircleFilled(model, ui.S(46.0f), IM_COL32(14, 18, 30, 255), 28);
         const auto* kind = cell->Tower()->BaseData();
         BattlefieldRenderer::DrawTowerModel(d, model, ui.S(30.0f), kind != nullptr ? kind->Look() : Data::TowerLook{}, static_cast<int>(cell->Tower()->Rarity()),
-                                            time * kTurnPerSecond + static_cast<float>(i));
+                                            time * kModelTurnPerSecond + static_cast<float>(i));
         const float x = rowMin.x + ui.S(124.0f);
         ui.Label(d, cell->NameText(), ImVec2(x, rowMin.y + ui.S(10.0f)), 22.0f, rarity, true);
         ui.Label(d, cell->GradeText(), ImVec2(x, rowMin.y + ui.S(40.0f)), 18.0f, Theme::kGold);

@@ -1,6 +1,7 @@
 // Fills the battlefield snapshot from the running game, object by object, each frame.
 #include "frontend/LiveBattlefield.h"
 
+#include "frontend/BattlefieldRenderer.h"
 #include "game/battle/effects/Beam.h"
 #include "game/battle/effects/Projectile.h"
 #include "game/skills/player/PlayerSkillKinds.h"
@@ -15,7 +16,6 @@ namespace Tavrel::K590::Frontend {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 // World units around the paths and pedestals, so that nothing touches the band's edge.
 constexpr float kMargin = 1.2f;
 

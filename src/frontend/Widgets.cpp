@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 
 namespace Tavrel::K590::Frontend {
@@ -227,6 +228,13 @@ ImVec2 Widgets::Paragraph(ImDrawList& d, std::string_view markup, ImVec2 topLeft
     std::string text;
     for (const auto& line : BreakLines(markup, width, size, maxLines)) text += (text.empty() ? "" : "\n") + line;
     return Label(d, text, topLeft, size, color);
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
 }
 
 }  // namespace Tavrel::K590::Frontend

@@ -96,4 +96,7 @@ private:
     std::set<std::string>* recorded = nullptr;
 };
 
+// The text's lines, as its line breaks part them (a view-model's multi-line label, one row a line).
+std::vector<std::string> SplitLines(const std::string& text);
+
 }  // namespace Tavrel::K590::Frontend

@@ -4,7 +4,9 @@
 #include "engine/json/Json.h"
 #include "engine/store/SqliteStore.h"
 #include "game/common/numerics/Big.h"
+#include "game/managers/GameManager.h"
 #include "game/managers/PlayerController.h"
+#include "game/persistence/SaveCode.h"
 #include "game/persistence/SaveFolder.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +20,8 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
+#include <variant>
 
 namespace {
 
@@ -26,8 +30,9 @@ struct SimRun {
     std::string output;
 };
 
-SimRun RunSim(const std::string& arguments) {
-    const std::string command = std::string(K590_SIM_PATH) + " " + arguments + " 2>&1";
+// `prefix` runs the game through another command (e.g. as another user).
+SimRun RunSim(const std::string& arguments, const std::string& prefix = "") {
+    const std::string command = prefix + std::string(K590_SIM_PATH) + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     std::array<char, 4096> buffer;
@@ -106,6 +111,33 @@ TEST_F(SimTest, HelpAndBadOptions) {
     }
 }
 
+// A save folder the game may not write to, and one that cannot be made (a file stands in its path):
+// the reason on standard error, nothing played or saved, exit 1. Root writes everywhere, so as root
+// the game runs as the unprivileged user "nobody".
+TEST_F(SimTest, ASaveFolderThatCannotBeWrittenIsNamedAndNothingIsPlayed) {
+    const std::string readOnly = folder + "/read-only";
+    std::filesystem::create_directories(readOnly);
+    using std::filesystem::perms;
+    std::filesystem::permissions(readOnly, perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
+                                               perms::others_read | perms::others_exec);
+    // mkdtemp's folder is the owner's alone; "nobody" must reach the one inside.
+    std::filesystem::permissions(folder, perms::others_exec | perms::group_exec, std::filesystem::perm_options::add);
+    std::ofstream(folder + "/file") << "a file, not a folder";
+    const std::string unprivileged = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    const struct {
+        std::string data;
+        const char* reason;
+    } cases[] = {{readOnly, ": the save folder is read-only; the game cannot save there"},
+                 {folder + "/file/data", ": cannot create the save folder ("}};
+    for (const auto& c : cases) {
+        const SimRun run = RunSim("--data-dir " + c.data + " --go-to-wave 5 --start --json", unprivileged);
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_EQ(run.output.rfind("k590-sim: " + c.data + c.reason, 0), 0u) << run.output;
+        EXPECT_EQ(run.output.find('{'), std::string::npos) << "nothing is played: " << run.output;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(readOnly));
+}
+
 TEST_F(SimTest, AWaveAndAStartPersistAcrossRuns) {
     const SimRun first = RunSim("--data-dir " + folder + " --go-to-wave 12 --start");
     ASSERT_EQ(first.exitCode, 0) << first.output;
@@ -157,6 +189,13 @@ TEST_F(SimTest, ARefusedImportSaysWhyAndLeavesTheSave) {
     std::string code = ReadFile(folder + "/code.txt");
     code[code.size() / 2] = code[code.size() / 2] == 'A' ? 'B' : 'A';
     std::ofstream(folder + "/bad.txt", std::ios::binary) << code;
+    // A sound code of a session the start-up would have to repair (wave 0 brought to 1).
+    auto contents = Tavrel::K590::Persistence::ReadSaveCode(ReadFile(folder + "/code.txt"));
+    auto& session = contents.records.at(Tavrel::K590::Managers::GameManager::SessionSaveKey);
+    auto sessionJson = Tavrel::Engine::ParseJson(std::get<std::string>(session));
+    sessionJson["currentWave"] = 0;
+    session = Tavrel::Engine::DumpJson(sessionJson);
+    std::ofstream(folder + "/repair.txt", std::ios::binary) << Tavrel::K590::Persistence::WriteSaveCode(contents);
     const auto stored = [&] {
         Tavrel::Engine::SqliteStore store(folder + "/" + Tavrel::K590::Persistence::kStoreFileName);
         return store.Entries();
@@ -172,6 +211,8 @@ TEST_F(SimTest, ARefusedImportSaysWhyAndLeavesTheSave) {
         {folder + "/bad.txt", "the code is damaged: its checksum does not match"},
         {folder + "/huge.txt", "the code is too long (more than 1048576 characters"},
         {folder + "/missing.txt", "cannot read"},
+        {folder + "/repair.txt", "its record \"Tavrel.K590.PrevSession\" cannot be used: the stored session has numbers outside "
+                                 "their range: $.currentWave is 0, outside 1 to 1000000000"},
     };
     for (const auto& c : cases) {
         const SimRun run = RunSim("--data-dir " + folder + " --go-to-wave 3 --import " + c.file);

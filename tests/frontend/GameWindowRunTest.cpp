@@ -479,25 +479,38 @@ TEST_F(GameWindowRunTest, BrokenRecordsInTheSaveShowAsNoticesOneAfterAnother) {
     }
 }
 
-// A save another copy of the game holds: the reason on standard error, the window shows it with a
-// QUIT button, and the game does not start.
-TEST_F(GameWindowRunTest, ASaveInUseIsShownInTheWindowAndTheGameDoesNotStart) {
-    const std::string data = folder + "/data";
-    std::filesystem::create_directories(data);
-    Tavrel::Engine::SqliteStore holder(data + "/k590.sqlite");
+// A save that cannot be opened (another copy of the game holds it, or its folder cannot be made
+// because a file stands where a folder of its path should be, as on a device that refuses the
+// folder): the reason on standard error, the window shows it with a QUIT button, and the game does
+// not start.
+TEST_F(GameWindowRunTest, ASaveThatCannotBeOpenedIsShownInTheWindowAndTheGameDoesNotStart) {
+    const std::string held = folder + "/held";
+    std::filesystem::create_directories(held);
+    Tavrel::Engine::SqliteStore holder(held + "/k590.sqlite");
     holder.SetString("held", "by this test");
     holder.Flush();
+    std::ofstream(folder + "/file") << "a file, not a folder";
+    const struct {
+        std::string data;
+        const char* reason;
+    } cases[] = {{held, "in use by another copy"}, {folder + "/file/data", "cannot create the save folder"}};
     const std::string script = Write("quit.json", R"([{"frame": 4, "tap": "quit"}])");
-    const std::string shot = folder + "/in-use.png";
-    const GameRun run = RunGame("--data-dir " + data + " --frames 60 --script " + script + " --state " + folder + "/state.json" +
-                                " --screenshot " + shot);
-    EXPECT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_NE(run.output.find("the save cannot be opened"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("in use by another copy"), std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find("found no button"), std::string::npos) << run.output;
-    const auto state = ReadJsonFile(folder + "/state.json");
-    EXPECT_TRUE(state["saveError"].get<bool>());
-    ASSERT_EQ(state["notices"].size(), 1u) << Tavrel::Engine::DumpJson(state);
-    EXPECT_NE(state["notices"][0].get<std::string>().find("in use by another copy"), std::string::npos);
-    EXPECT_TRUE(std::filesystem::exists(shot));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.data);
+        const std::string shot = folder + "/refused.png";
+        std::filesystem::remove(shot);
+        std::filesystem::remove(folder + "/state.json");
+        const GameRun run = RunGame("--data-dir " + c.data + " --frames 60 --script " + script + " --state " + folder +
+                                    "/state.json" + " --screenshot " + shot);
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find("the save cannot be opened: " + c.data), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(c.reason), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("found no button"), std::string::npos) << run.output;
+        const auto state = ReadJsonFile(folder + "/state.json");
+        EXPECT_TRUE(state["saveError"].get<bool>());
+        ASSERT_EQ(state["notices"].size(), 1u) << Tavrel::Engine::DumpJson(state);
+        EXPECT_NE(state["notices"][0].get<std::string>().find(c.reason), std::string::npos);
+        EXPECT_TRUE(std::filesystem::exists(shot));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder + "/file/data"));
 }

@@ -135,6 +135,12 @@ TEST_F(SaveTransferTest, ACodeWhoseRecordsTheStartUpWouldSetAsideIsRefused) {
     noProfile.erase(PlayerController::PlayerDataKey);
     std::string strangeTower = profile;
     strangeTower.replace(strangeTower.find("Gattling Gun"), 12, "Laser Potato");
+    // The record under `key` with the member at `pointer` set to `value`: one the start-up repairs.
+    const auto repaired = [&](const std::string& key, const char* pointer, Engine::Json value) {
+        auto json = Engine::ParseJson(std::get<std::string>(good.at(key)));
+        json[Engine::Json::json_pointer(pointer)] = std::move(value);
+        return with(key, Engine::DumpJson(json));
+    };
     struct Case {
         const char* what;
         Engine::KeyValueStore::Records records;
@@ -151,6 +157,15 @@ TEST_F(SaveTransferTest, ACodeWhoseRecordsTheStartUpWouldSetAsideIsRefused) {
          "its record \"Tavrel.K590.PlayerData.Gold\" cannot be used"},
         {"settings of the wrong kind", with(GameManager::SettingKey, std::string("[1,2]")),
          "its record \"Tavrel.K590.Data.Common.SettingData\" cannot be used"},
+        // A session the start-up would repair is refused too, with the number it would change.
+        {"a session at wave 0", repaired(GameManager::SessionSaveKey, "/currentWave", 0),
+         "its record \"Tavrel.K590.PrevSession\" cannot be used: the stored session has numbers outside their range: "
+         "$.currentWave is 0, outside 1 to 1000000000"},
+        {"a session with a pedestal below 0", repaired(GameManager::SessionSaveKey, "/pedestalsData/0/index", -1),
+         "$.pedestalsData[0].index is -1, below 0; left that pedestal out"},
+        {"a tower past its kind's last grade", repaired(PlayerController::PlayerDataKey, "/ownedTowers/0/grade", 99),
+         "its record \"Tavrel.K590.PlayerData\" cannot be used: the stored player profile has parts that cannot be used: "
+         "the grade of the tower \"Gattling Gun\" is 99"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

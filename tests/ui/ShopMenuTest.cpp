@@ -9,6 +9,7 @@
 #include "engine/ui/DialogService.h"
 #include "game/Game.h"
 #include "game/data/boosters/BaseBoostData.h"
+#include "game/common/time/BinaryTimeStamp.h"
 #include "game/ui/shop/ShopMenu.h"
 #include "support/KilledChild.h"
 #include "support/ShippedAssets.h"
@@ -16,7 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace {
@@ -77,13 +82,17 @@ TEST_F(ShopMenuTest, StoredChoicesWithANumberOutOfRangeAreSetAsideAndDrawnAfresh
     const std::string key = K590::UI::Shop::ShopTowerChoices::Key;
     const auto good = Engine::ParseJson(store.GetString(key).value_or("{}"));
     ASSERT_FALSE(good["definedTowers"].empty());
+    // A day and a second past the clock: later than a clock put back a little explains, and such a
+    // stamp would hold the day's choices (and what was sold out) for as long.
+    const std::int64_t pastTomorrow = Tavrel::Common::BinaryTimeStamp::Encode(clock.UtcNowTicks() + Engine::kTicksPerDay + Engine::kTicksPerSecond);
     const struct {
         const char* pointer;
-        int value;
-        const char* message;
+        std::int64_t value;
+        std::string message;
     } cases[] = {{"/definedTowers/0/index", -1, "$.definedTowers[0].index: is -1, below 0"},
                  {"/timeUsed", -5, "$.timeUsed: is -5, outside 0 to 2147483647"},
-                 {"/resetCount", -2, "$.resetCount: is -2, below 0"}};
+                 {"/resetCount", -2, "$.resetCount: is -2, below 0"},
+                 {"/binaryTime", pastTomorrow, "$.binaryTime: is " + std::to_string(pastTomorrow) + ", a moment after "}};
     for (const auto& c : cases) {
         auto damaged = good;
         damaged[Engine::Json::json_pointer(c.pointer)] = c.value;
@@ -100,6 +109,23 @@ TEST_F(ShopMenuTest, StoredChoicesWithANumberOutOfRangeAreSetAsideAndDrawnAfresh
         Start();
         EXPECT_EQ(messages.size(), 1u) << messages.back();
     }
+}
+
+// A clock put back an hour after the day's draw is no made-up stamp: the choices and the sold-out
+// slot stay, without a word.
+TEST_F(ShopMenuTest, TheDaysChoicesHoldWhenTheClockIsPutBackAnHour) {
+    const auto today = Towers();
+    Profile().SetGem(Big(1000.0f));
+    const auto index = OfferOfKind(ShopMenu::Kind::Tower);
+    std::string why;
+    ASSERT_TRUE(menu->Buy(index, why)) << why;
+    clock.AdvanceSeconds(-3600.0);
+    messages.clear();
+    Start();
+    EXPECT_EQ(Towers(), today);
+    EXPECT_EQ(menu->Offers()[index].displayPrice, ShopMenu::Bought);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_FALSE(store.HasKey(std::string(K590::UI::Shop::ShopTowerChoices::Key) + ".bad"));
 }
 
 TEST_F(ShopMenuTest, TheDaysTowersHoldAcrossARestartAndChangeAfterMidnightOrAReset) {
@@ -405,6 +431,84 @@ TEST(ShopKillTest, AGameKilledAmidPurchasesKeepsChargeAndGoodsTogether) {
         });
         std::filesystem::remove_all(folder);
     }
+}
+
+// Three purchases (an upgrade for medals, a tower offer and a crate for gems), the game killed at each
+// step of their commits in turn, one run a step: the store it leaves is, record for record, the one of
+// the purchases whose commits were done, no charge without its goods and none of either twice.
+TEST(ShopKillTest, AGameKilledAtEachStepOfThePurchasesCommitsKeepsExactlyTheCommittedOnes) {
+    const auto folder = std::filesystem::temp_directory_path() / ("k590-shop-steps-" + std::to_string(getpid()));
+    Engine::ManualDeviceClock clock{K590Test::kFixedNow + 10 * Engine::kTicksPerHour};
+    std::vector<std::string> messages;
+    const Engine::Log log = Engine::Log::Recording(messages);
+    Engine::UnavailablePurchaseService purchases;
+    // A fresh folder's store with the purse filled and written; `purchase(game, menu, n)` then makes
+    // the n-th purchase.
+    const auto play = [&](const std::function<void(Engine::SqliteStore&, const std::function<void()>&)>& around) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        Engine::SqliteStore disk((folder / "store.sqlite").string());
+        K590::Game game(K590::Game::Services{disk, clock, log, 9, K590Test::ShippedAssets()});
+        game.Frame();
+        Engine::DialogService dialogs(game.GetScene().Clocks().Real());
+        K590::UI::Summon::SummonDialog dialog(game.Player(), dialogs);
+        ShopMenu menu({game.Context(), game.Manager(), game.Player(), game.Ads(), purchases, dialogs, dialog,
+                       K590Test::ShippedAssets().shop, K590Test::ShippedAssets().tower.towersDataBank, K590Test::ShippedAssets().tower.towerRarityColors});
+        menu.Refresh();
+        game.Player().PlayerData()->SetMedal(Big(1.0e6f));
+        game.Player().PlayerData()->SetGem(Big(1.0e4f));
+        game.Player().SavePlayerData();
+        std::size_t tower = menu.Offers().size();
+        std::size_t crate = menu.Offers().size();
+        for (std::size_t i = 0; i < menu.Offers().size(); ++i) {
+            if (menu.Offers()[i].kind == ShopMenu::Kind::Tower && tower == menu.Offers().size()) tower = i;
+            if (menu.Offers()[i].kind == ShopMenu::Kind::Crate && crate == menu.Offers().size()) crate = i;
+        }
+        const std::size_t bought[] = {static_cast<std::size_t>(menu.Find("Firepower")), tower, crate};
+        around(disk, [&] {
+            for (const std::size_t offer : bought) {
+                std::string why;
+                if (!menu.Buy(offer, why)) throw std::runtime_error("offer " + std::to_string(offer) + " refused: " + why);
+            }
+        });
+    };
+
+    // The whole run once, unkilled: every step in order, and the store after each commit.
+    std::vector<std::string> steps;
+    std::vector<Engine::KeyValueStore::Records> afterCommits;
+    play([&](Engine::SqliteStore& disk, const std::function<void()>& buy) {
+        afterCommits.push_back(disk.Entries());
+        disk.SetCommitStepHook([&](const std::string& step) {
+            steps.push_back(step);
+            if (step == "committed") afterCommits.push_back(disk.Entries());
+        });
+        buy();
+        disk.SetCommitStepHook({});
+    });
+    ASSERT_GE(std::count(steps.begin(), steps.end(), "commit"), 3) << "each purchase commits";
+    ASSERT_TRUE(messages.empty()) << messages.front();
+
+    for (std::size_t kill = 0; kill < steps.size(); ++kill) {
+        SCOPED_TRACE("killed before step " + std::to_string(kill) + ", " + steps[kill]);
+        const auto run = K590Test::RunUntilKilled(
+            [&](const K590Test::Report& report) {
+                play([&](Engine::SqliteStore& disk, const std::function<void()>& buy) {
+                    std::size_t step = 0;
+                    disk.SetCommitStepHook([&](const std::string&) {
+                        if (step++ == kill) raise(SIGKILL);
+                    });
+                    report("buying");
+                    buy();
+                });
+            },
+            [](const std::vector<std::string>&) { return false; });
+        ASSERT_TRUE(run.killed) << run.Ended();
+        // A kill before "committed" still finds its commit on disk once "commit" has run.
+        const auto done = static_cast<std::size_t>(std::count(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(kill), "commit"));
+        const Engine::SqliteStore disk((folder / "store.sqlite").string());
+        EXPECT_EQ(disk.Entries(), afterCommits.at(done)) << done << " commits done";
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // changes in one transaction.
 #include "engine/store/SqliteStore.h"
 
+#include "engine/store/SqliteValueKinds.h"
 #include "engine/store/WalCheck.h"
 
 #include <sqlite3.h>
@@ -13,9 +14,6 @@
 namespace Tavrel::Engine {
 
 namespace {
-
-constexpr int kTextKind = 0;
-constexpr int kFloatKind = 1;
 
 bool IsCorruption(int code) {
     const int primary = code & 0xff;
@@ -141,7 +139,7 @@ void SqliteStore::LoadEntries() {
         const int kind = sqlite3_column_int(select, 1);
         if (key == nullptr) continue;
         keys.insert(key);
-        if (kind == kFloatKind) {
+        if (kind == SqliteValueKind::kFloat) {
             const double number = sqlite3_column_double(select, 2);
             if (std::isfinite(static_cast<float>(number))) {
                 LoadEntry(key, static_cast<float>(number));
@@ -184,28 +182,35 @@ void SqliteStore::Execute(const char* sql) {
 }
 
 void SqliteStore::Commit(const Changes& changes) {
+    const auto step = [this](const std::string& name) {
+        if (commitStepHook) commitStepHook(name);
+    };
+    step("begin");
     Execute("BEGIN IMMEDIATE");
     try {
         for (const auto& [key, value] : changes) {
+            step((value ? "write " : "remove ") + key);
             sqlite3_stmt* statement = value ? upsert : remove;
             sqlite3_reset(statement);
             sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
             if (value) {
                 if (const auto* text = std::get_if<std::string>(&*value)) {
-                    sqlite3_bind_int(statement, 2, kTextKind);
+                    sqlite3_bind_int(statement, 2, SqliteValueKind::kText);
                     sqlite3_bind_text(statement, 3, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
                 } else {
-                    sqlite3_bind_int(statement, 2, kFloatKind);
+                    sqlite3_bind_int(statement, 2, SqliteValueKind::kFloat);
                     sqlite3_bind_double(statement, 3, static_cast<double>(std::get<float>(*value)));
                 }
             }
             if (sqlite3_step(statement) != SQLITE_DONE) Fail("cannot write \"" + key + "\"");
         }
+        step("commit");
         Execute("COMMIT");
     } catch (...) {
         sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+    step("committed");
 }
 
 }  // namespace Tavrel::Engine

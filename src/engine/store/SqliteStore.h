@@ -3,6 +3,7 @@
 
 #include "engine/store/KeyValueStore.h"
 
+#include <functional>
 #include <string>
 
 struct sqlite3;
@@ -23,6 +24,10 @@ public:
 
     const std::string& Path() const { return path; }
 
+    // Told before each step of every commit ("begin", "write KEY" or "remove KEY", "commit") and
+    // once it is on disk ("committed"): a test can end the process at each step in turn.
+    void SetCommitStepHook(std::function<void(const std::string& step)> hook) { commitStepHook = std::move(hook); }
+
 protected:
     void Commit(const Changes& changes) override;
 
@@ -41,6 +46,7 @@ private:
     sqlite3* database = nullptr;
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
+    std::function<void(const std::string&)> commitStepHook;
 };
 
 // Thrown when the file exists but holds no readable store (damaged, or some other file).

@@ -2,6 +2,7 @@
 // the key index walked the same way for the rows the table walk missed, then each row read alone.
 #include "engine/store/StoreSalvage.h"
 
+#include "engine/store/SqliteValueKinds.h"
 #include "engine/store/WalCheck.h"
 
 #include <sqlite3.h>
@@ -21,7 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kFloatKind = 1;
 constexpr const char* kMagic = "SQLite format 3";
 
 void RemoveScratch(const std::string& scratch) {
@@ -217,9 +217,9 @@ SalvageReport SalvageStore(const std::string& damagedPath, const std::string& sc
         if (step == SQLITE_ROW && storedKey != nullptr) {
             const std::string name = storedKey;
             const float number = static_cast<float>(sqlite3_column_double(read, 2));
-            if (sqlite3_column_int(read, 1) == kFloatKind && std::isfinite(number)) {
+            if (sqlite3_column_int(read, 1) == SqliteValueKind::kFloat && std::isfinite(number)) {
                 into.SetFloat(name, number);
-            } else if (sqlite3_column_int(read, 1) == kFloatKind) {
+            } else if (sqlite3_column_int(read, 1) == SqliteValueKind::kFloat) {
                 // No float holds it: its own text goes on, for whoever reads the key to set aside.
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(read, 2));
                 into.SetString(name, text ? text : "");

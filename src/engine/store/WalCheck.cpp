@@ -47,7 +47,7 @@ Checksum Sum(const unsigned char* bytes, std::size_t size, bool bigEndianWords, 
     return sum;
 }
 
-struct Log {
+struct WriteAheadLog {
     std::vector<unsigned char> bytes;
     bool bigEndianWords = false;
     std::size_t pageSize = 0;
@@ -67,7 +67,7 @@ struct Log {
 
 // False when there is no log, or its header is not one SQLite would replay (then it replays nothing,
 // and nothing in it can be told apart from an old log).
-bool Read(const std::string& walPath, Log& log) {
+bool Read(const std::string& walPath, WriteAheadLog& log) {
     std::ifstream file(walPath, std::ios::binary);
     if (!file) return false;
     log.bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
@@ -83,7 +83,7 @@ bool Read(const std::string& walPath, Log& log) {
 }
 
 // The check, and the running checksum just before the first break.
-WalCheck Check(Log& log, Checksum& beforeBreak) {
+WalCheck Check(WriteAheadLog& log, Checksum& beforeBreak) {
     WalCheck result;
     result.frames = log.frames;
     Checksum sum = log.Stored(log.bytes.data() + 24);
@@ -114,14 +114,14 @@ WalCheck Check(Log& log, Checksum& beforeBreak) {
 }  // namespace
 
 WalCheck CheckWriteAheadLog(const std::string& walPath) {
-    Log log;
+    WriteAheadLog log;
     if (!Read(walPath, log)) return {};
     Checksum ignored;
     return Check(log, ignored);
 }
 
 bool RechainWriteAheadLog(const std::string& walPath) {
-    Log log;
+    WriteAheadLog log;
     if (!Read(walPath, log)) return false;
     Checksum sum;
     const WalCheck check = Check(log, sum);

@@ -2,6 +2,8 @@
 // warning in the log.
 #include "game/persistence/StoredRecord.h"
 
+#include "game/common/time/BinaryTimeStamp.h"
+
 namespace Tavrel::K590::Persistence {
 
 std::string KeepUnreadable(Tavrel::Engine::KeyValueStore& store, std::string_view key, const std::string& text) {
@@ -10,6 +12,17 @@ std::string KeepUnreadable(Tavrel::Engine::KeyValueStore& store, std::string_vie
     store.SetString(keptAs, text);
     store.Flush();
     return keptAs;
+}
+
+std::int64_t RequireMomentUpTo(const Tavrel::Engine::JsonReader& reader, std::string_view key, std::int64_t fallback,
+                               std::int64_t latestUtcTicks) {
+    const auto member = reader.Find(key);
+    if (!member) return fallback;
+    const std::int64_t stamp = member->AsInt64();
+    const auto moment = Tavrel::Common::BinaryTimeStamp::DecodeUtcTicks(stamp);
+    if (!moment || *moment <= latestUtcTicks) return stamp;
+    member->Fail("is " + std::to_string(stamp) + ", a moment after " +
+                 std::to_string(Tavrel::Common::BinaryTimeStamp::Encode(latestUtcTicks)) + ", the latest it can be");
 }
 
 RecordLoadResult LoadStoredRecord(Tavrel::Engine::KeyValueStore& store, const Tavrel::Engine::Log& log,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/device/DeviceClock.h"
 #include "engine/json/Json.h"
 #include "engine/store/KeyValueStore.h"
 
@@ -86,6 +87,18 @@ T RequireInRange(const Tavrel::Engine::JsonReader& reader, std::string_view key,
     rule << "is " << Tavrel::Engine::DumpJson(member->Value()) << ", outside " << low << " to " << high;
     member->Fail(rule.str());
 }
+
+// The latest moment a record saved on this device can name, `ahead` of now at most (a countdown's
+// end), with a day more for a clock that was put back a little since.
+inline std::int64_t LatestStoredMoment(const Tavrel::Engine::DeviceClock& clock, std::int64_t aheadTicks = 0) {
+    return clock.UtcNowTicks() + aheadTicks + Tavrel::Engine::kTicksPerDay;
+}
+
+// A stored moment (a binary time stamp) that must not lie after `latestUtcTicks`, or the whole record
+// is set aside: a far-future stamp would hold a day's choices or a countdown forever. A stamp that
+// names no moment ("never") reads as long ago and is kept.
+std::int64_t RequireMomentUpTo(const Tavrel::Engine::JsonReader& reader, std::string_view key, std::int64_t fallback,
+                               std::int64_t latestUtcTicks);
 
 // Copies `text` under the first free key of key + ".bad", key + ".bad.2", ... and flushes.
 std::string KeepUnreadable(Tavrel::Engine::KeyValueStore& store, std::string_view key, const std::string& text);

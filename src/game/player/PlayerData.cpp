@@ -209,6 +209,12 @@ void PlayerData::InitializeTowers(Data::Tower::ITowerContext& context, std::vect
             problems.push_back("left out a second tower \"" + tower->Name() + "\"");
             continue;
         }
+        if (tower->Grade() > kind->MaxGrade()) {
+            problems.push_back("the grade of the tower \"" + tower->Name() + "\" is " + std::to_string(tower->Grade()) +
+                               ", past its kind's last grade " + std::to_string(kind->MaxGrade()) + "; went on with " +
+                               std::to_string(kind->MaxGrade()));
+            tower->SetGrade(kind->MaxGrade());
+        }
         tower->Initialize(kind, context);
         RegisterTower(tower.get());
         kept.push_back(std::move(tower));
@@ -399,7 +405,7 @@ std::unique_ptr<PlayerData> ReadPlayerData(const JsonReader& reader, std::vector
     p.SetEpicVoucher(StoredCurrency(reader, "epicVoucher", problems));
     p.SetLegendaryVoucher(StoredCurrency(reader, "legendaryVoucher", problems));
     ReadElements(reader, "ownedTowers", problems, [&](const JsonReader& element) {
-        auto tower = std::make_unique<PlayerData::TowerData>(Data::Tower::ReadTowerData(element));
+        auto tower = std::make_unique<PlayerData::TowerData>(Data::Tower::ReadTowerData(element, problems));
         if (tower->Name().empty()) element.Fail("has no tower name");
         p.ownedTowerRecords.push_back(std::move(tower));
     });

@@ -6,6 +6,7 @@
 #include "game/data/bonus/GoldBonus.h"
 #include "game/data/bonus/MedalBonus.h"
 #include "game/data/ads/IAdvertisementBroker.h"
+#include "game/common/time/BinaryTimeStamp.h"
 #include "support/FakePlayer.h"
 #include "support/TestClock.h"
 
@@ -259,8 +260,15 @@ TEST_F(TimedBonusTest, RecordsAreStoredUnderTheirKeysAndReadBack) {
 
 struct BrokenRecord {
     const char* key;
-    const char* text;
+    std::string text;
 };
+
+// A record whose `member` names a moment two days after the test's clock: a last claim there would
+// hold the bonus back for as long.
+std::string TwoDaysAhead(const char* member) {
+    const auto stamp = Tavrel::Common::BinaryTimeStamp::Encode(kNoon + 2 * Engine::kTicksPerDay);
+    return std::string("{\"") + member + "\":" + std::to_string(stamp) + "}";
+}
 
 class BrokenBonusRecordTest : public TimedBonusTest, public testing::WithParamInterface<BrokenRecord> {};
 
@@ -310,6 +318,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, BrokenBonusRecordTest,
                                          BrokenRecord{GemBonus::DefaultKey, R"({"totalReceived":1500000000})"},
                                          BrokenRecord{MedalBonus::DefaultKey, R"({"claimed":-1})"},
                                          BrokenRecord{MedalBonus::DefaultKey, R"({"claimed":2000000000})"},
-                                         BrokenRecord{MedalBonus::DefaultKey, ""}));
+                                         BrokenRecord{MedalBonus::DefaultKey, ""},
+                                         BrokenRecord{GemBonus::DefaultKey, TwoDaysAhead("lastClaim")},
+                                         BrokenRecord{GoldBonus::DefaultKey, TwoDaysAhead("lastClaim")},
+                                         BrokenRecord{GoldBonus::DefaultKey, TwoDaysAhead("binaryTime")},
+                                         BrokenRecord{MedalBonus::DefaultKey, TwoDaysAhead("lastClaimed")}));
 
 }  // namespace

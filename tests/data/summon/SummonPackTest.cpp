@@ -4,6 +4,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "support/ShippedAssets.h"
 #include "support/TestClock.h"
+#include "game/common/time/BinaryTimeStamp.h"
 #include "game/data/shop/LastUsedData.h"
 #include "game/data/shop/Merchandise.h"
 #include "game/data/shop/MerchandiseTypes.h"
@@ -176,8 +177,8 @@ TEST_F(SummonPackTest, AnUnreadableUsageRecordIsKeptAsideAndAFreshOneUsed) {
     EXPECT_EQ(read.Time(), K590Test::kFixedNow);
 }
 
-// The stored use and purchase counts: one outside its range (or not a number) sets its small record
-// aside with a message naming it, and a fresh count is written in its place at once.
+// The stored use and purchase counts and moments: one outside its range (or not a number) sets its
+// small record aside with a message naming it, and a fresh record is written in its place at once.
 TEST_F(SummonPackTest, AStoredCountOutOfRangeSetsItsRecordAsideAndAFreshOneIsWritten) {
     const std::string advance = SummonPackDefinition::AdvancePackKey;
     const std::string bundle = K590::Data::Shop::MerchandiseData::Authored{}.dataKey;
@@ -191,9 +192,19 @@ TEST_F(SummonPackTest, AStoredCountOutOfRangeSetsItsRecordAsideAndAFreshOneIsWri
     const std::function<std::string(K590::GameContext&)> uses = [](K590::GameContext& c) {
         return std::to_string(K590::Data::Shop::LastUsedData::Load(c, "usage", 0).TimeUsed());
     };
+    const std::string crate = K590::Data::Shop::MerchandiseCrate::DefaultKey;
+    const std::function<std::string(K590::GameContext&)> crateFree = [](K590::GameContext& c) {
+        return std::string(K590::Data::Shop::MerchandiseCrate({}, c).IsEligible() ? "free" : "waiting");
+    };
+    // A moment `days` after the clock, as a usage record stores it.
+    const auto daysAhead = [&](double days, const char* rest) {
+        const auto stamp = Tavrel::Common::BinaryTimeStamp::Encode(clock.UtcNowTicks() +
+                                                                    static_cast<std::int64_t>(days * Engine::kTicksPerDay));
+        return "{\"binaryTime\":" + std::to_string(stamp) + rest + "}";
+    };
     const struct {
         std::string key;
-        const char* text;
+        std::string text;
         std::function<std::string(K590::GameContext&)> read;
         // The count the game goes on with, and the message's key words.
         const char* kept;
@@ -206,6 +217,10 @@ TEST_F(SummonPackTest, AStoredCountOutOfRangeSetsItsRecordAsideAndAFreshOneIsWri
         {bundle, R"({"purchasedTimes":2000000000})", purchases, "0", "$.purchasedTimes: is 2000000000, outside 0 to 1000000000"},
         {"usage", R"({"binaryTime":0,"timeUsed":-3})", uses, "0", "$.timeUsed: is -3, outside 0 to 1000000000"},
         {"usage", R"({"binaryTime":0,"timeUsed":1500000000})", uses, "0", "$.timeUsed: is 1500000000, outside 0 to 1000000000"},
+        // A day's uses counted from a day that has not come would never be cleared.
+        {"usage", daysAhead(1.5, ",\"timeUsed\":3"), uses, "0", "$.binaryTime: is "},
+        // The crate's next free draw lies at most one countdown (24 hours) ahead, and a day more.
+        {crate, daysAhead(2.5, ",\"timeUsed\":0"), crateFree, "free", "a moment after "},
     };
     for (const auto& c : cases) {
         Engine::MemoryStore own;
@@ -221,6 +236,14 @@ TEST_F(SummonPackTest, AStoredCountOutOfRangeSetsItsRecordAsideAndAFreshOneIsWri
         EXPECT_EQ(c.read(game), c.kept) << c.text;
         EXPECT_EQ(messages.size(), 1u) << messages.back();
     }
+
+    // The countdown a free draw started, 20 of its 24 hours still to run, is kept without a word.
+    Engine::MemoryStore own;
+    K590::GameContext game{own, clock, random, log};
+    messages.clear();
+    own.SetString(crate, daysAhead(20.0 / 24.0, ",\"timeUsed\":0"));
+    EXPECT_EQ(crateFree(game), "waiting");
+    EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
 TEST(RarityTiersTest, ThresholdsAddTheRarerTiersAndTheRarestReachingTheRollIsDrawn) {

@@ -83,7 +83,9 @@ protected:
 
     // A tower as the profile loads it: saved fields, then Initialize and InitializeBonus.
     TowerData Load(const std::string& json) {
-        auto tower = ReadTowerData(JsonReader(ParseJson(json)));
+        std::vector<std::string> problems;
+        auto tower = ReadTowerData(JsonReader(ParseJson(json)), problems);
+        EXPECT_TRUE(problems.empty()) << problems.front();
         tower.Initialize(bank[tower.Name()], context);
         tower.InitializeBonus();
         return tower;
@@ -421,7 +423,8 @@ class BrokenSavedTower : public testing::TestWithParam<BrokenRecord> {};
 
 TEST_P(BrokenSavedTower, IsRejectedAtItsPath) {
     try {
-        (void)ReadTowerData(JsonReader(ParseJson(GetParam().json)));
+        std::vector<std::string> problems;
+        (void)ReadTowerData(JsonReader(ParseJson(GetParam().json)), problems);
         FAIL();
     } catch (const Tavrel::Engine::JsonError& error) {
         EXPECT_EQ(error.Path(), GetParam().path);

@@ -108,7 +108,9 @@ TEST_P(TowerReload, AfterAnyStepsEqualsTheSavedTowerLoadedAgain) {
             Tavrel::Engine::Json json;
             to_json(json, played);
             const auto text = Tavrel::Engine::DumpJson(json);
-            auto reloaded = ReadTowerData(Tavrel::Engine::JsonReader(Tavrel::Engine::ParseJson(text)));
+            std::vector<std::string> problems;
+            auto reloaded = ReadTowerData(Tavrel::Engine::JsonReader(Tavrel::Engine::ParseJson(text)), problems);
+            ASSERT_TRUE(problems.empty()) << problems.front();
             BasicTowerContext reloadedContext(assets->Tables());
             reloaded.Initialize(bank[reloaded.Name()], reloadedContext);
             reloadedContext.Track(reloaded);

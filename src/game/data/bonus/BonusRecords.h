@@ -21,7 +21,9 @@ template <class Record>
 Record LoadBonusRecord(GameContext& context, const std::string& key, std::string_view what) {
     Record record(context.deviceClock);
     const auto result = Persistence::LoadStoredRecord(
-        context.store, context.log, key, what, [&](const Tavrel::Engine::JsonReader& reader) { Record::ReadInto(reader, record); });
+        context.store, context.log, key, what, [&](const Tavrel::Engine::JsonReader& reader) {
+            Record::ReadInto(reader, record, Persistence::LatestStoredMoment(context.deviceClock));
+        });
     // The unreadable text is kept aside once: the new record takes its place at once.
     if (result.outcome == Persistence::RecordLoad::Recovered) {
         context.store.SetString(key, Tavrel::Engine::DumpJson(record.ToJson()));

@@ -23,11 +23,11 @@ Tavrel::Engine::Json GemBonusData::ToJson() const {
     return json;
 }
 
-void GemBonusData::ReadInto(const Tavrel::Engine::JsonReader& reader, GemBonusData& data) {
+void GemBonusData::ReadInto(const Tavrel::Engine::JsonReader& reader, GemBonusData& data, std::int64_t latestUtcTicks) {
     reader.ExpectObject();
     const std::int32_t received = Persistence::RequireInRange(reader, "totalReceived", data.totalReceived, 0, MaxCount);
-    const std::int64_t time = reader.GetInt64("binaryTime", data.binaryTime);
-    const std::int64_t claim = reader.GetInt64("lastClaim", data.lastClaim);
+    const std::int64_t time = Persistence::RequireMomentUpTo(reader, "binaryTime", data.binaryTime, latestUtcTicks);
+    const std::int64_t claim = Persistence::RequireMomentUpTo(reader, "lastClaim", data.lastClaim, latestUtcTicks);
     data.totalReceived = received;
     data.binaryTime = time;
     data.lastClaim = claim;

@@ -29,9 +29,9 @@ public:
     Tavrel::Engine::Json ToJson() const;
     // A day's count is never past this: a stored one past it is refused like a negative one.
     static constexpr std::int32_t MaxCount = 1'000'000'000;
-    // Members left out keep their values; a member of the wrong kind or a count outside 0 to
-    // MaxCount is a JsonError, and then the record is left as it was.
-    static void ReadInto(const Tavrel::Engine::JsonReader& reader, GemBonusData& data);
+    // Members left out keep their values; a member of the wrong kind, a count outside 0 to MaxCount
+    // or a moment after `latestUtcTicks` is a JsonError, and then the record is left as it was.
+    static void ReadInto(const Tavrel::Engine::JsonReader& reader, GemBonusData& data, std::int64_t latestUtcTicks);
 
 private:
     std::int32_t totalReceived = 0;

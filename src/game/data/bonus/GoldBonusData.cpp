@@ -2,6 +2,7 @@
 #include "game/data/bonus/GoldBonusData.h"
 
 #include "game/common/time/BinaryTimeStamp.h"
+#include "game/persistence/StoredRecord.h"
 
 namespace Tavrel::K590::Data::Bonus {
 
@@ -20,10 +21,10 @@ Tavrel::Engine::Json GoldBonusData::ToJson() const {
     return json;
 }
 
-void GoldBonusData::ReadInto(const Tavrel::Engine::JsonReader& reader, GoldBonusData& data) {
+void GoldBonusData::ReadInto(const Tavrel::Engine::JsonReader& reader, GoldBonusData& data, std::int64_t latestUtcTicks) {
     reader.ExpectObject();
-    const std::int64_t time = reader.GetInt64("binaryTime", data.binaryTime);
-    const std::int64_t claim = reader.GetInt64("lastClaim", data.lastClaim);
+    const std::int64_t time = Persistence::RequireMomentUpTo(reader, "binaryTime", data.binaryTime, latestUtcTicks);
+    const std::int64_t claim = Persistence::RequireMomentUpTo(reader, "lastClaim", data.lastClaim, latestUtcTicks);
     data.binaryTime = time;
     data.lastClaim = claim;
 }

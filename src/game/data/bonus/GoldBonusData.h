@@ -24,9 +24,9 @@ public:
     void SetLastClaim(std::int64_t stamp) { lastClaim = stamp; }
 
     Tavrel::Engine::Json ToJson() const;
-    // Members left out keep their values; a member of the wrong kind is a JsonError, and then the
-    // record is left as it was.
-    static void ReadInto(const Tavrel::Engine::JsonReader& reader, GoldBonusData& data);
+    // Members left out keep their values; a member of the wrong kind or a moment after
+    // `latestUtcTicks` is a JsonError, and then the record is left as it was.
+    static void ReadInto(const Tavrel::Engine::JsonReader& reader, GoldBonusData& data, std::int64_t latestUtcTicks);
 
 private:
     std::int64_t binaryTime = 0;

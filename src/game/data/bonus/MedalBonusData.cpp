@@ -22,11 +22,11 @@ Tavrel::Engine::Json MedalBonusData::ToJson() const {
     return json;
 }
 
-void MedalBonusData::ReadInto(const Tavrel::Engine::JsonReader& reader, MedalBonusData& data) {
+void MedalBonusData::ReadInto(const Tavrel::Engine::JsonReader& reader, MedalBonusData& data, std::int64_t latestUtcTicks) {
     reader.ExpectObject();
-    const std::int64_t time = reader.GetInt64("binaryTime", data.binaryTime);
+    const std::int64_t time = Persistence::RequireMomentUpTo(reader, "binaryTime", data.binaryTime, latestUtcTicks);
     const std::int32_t count = Persistence::RequireInRange(reader, "claimed", data.claimed, 0, MaxCount);
-    const std::int64_t claim = reader.GetInt64("lastClaimed", data.lastClaimed);
+    const std::int64_t claim = Persistence::RequireMomentUpTo(reader, "lastClaimed", data.lastClaimed, latestUtcTicks);
     data.binaryTime = time;
     data.claimed = count;
     data.lastClaimed = claim;

@@ -32,20 +32,22 @@ Tavrel::Engine::Json LastUsedData::ToJson() const {
     return json;
 }
 
-void LastUsedData::ReadInto(const Tavrel::Engine::JsonReader& reader, LastUsedData& data) {
+void LastUsedData::ReadInto(const Tavrel::Engine::JsonReader& reader, LastUsedData& data, std::int64_t latestUtcTicks) {
     reader.ExpectObject();
-    const std::int64_t time = reader.GetInt64("binaryTime", data.binaryTime);
+    const std::int64_t time = Persistence::RequireMomentUpTo(reader, "binaryTime", data.binaryTime, latestUtcTicks);
     const std::int32_t used = Persistence::RequireInRange(reader, "timeUsed", data.timeUsed, 0, MaxTimeUsed);
     data.binaryTime = time;
     data.timeUsed = used;
 }
 
-LastUsedData LastUsedData::Load(GameContext& context, const std::string& key, std::int32_t fresh) {
+LastUsedData LastUsedData::Load(GameContext& context, const std::string& key, std::int32_t fresh, std::int64_t aheadTicks) {
     LastUsedData record(context.deviceClock.UtcNowTicks(), fresh);
     // An empty entry is no record either.
     if (context.store.GetString(key).value_or("").empty()) return record;
     const auto result = Persistence::LoadStoredRecord(context.store, context.log, key, "usage record",
-                                                      [&](const Tavrel::Engine::JsonReader& reader) { ReadInto(reader, record); });
+                                                      [&](const Tavrel::Engine::JsonReader& reader) {
+                                                          ReadInto(reader, record, Persistence::LatestStoredMoment(context.deviceClock, aheadTicks));
+                                                      });
     if (result.outcome == Persistence::RecordLoad::Recovered) record.Save(context, key);
     return record;
 }

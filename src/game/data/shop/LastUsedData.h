@@ -29,12 +29,13 @@ public:
 
     Tavrel::Engine::Json ToJson() const;
     static constexpr std::int32_t MaxTimeUsed = 1'000'000'000;
-    // A member of the wrong kind or a count outside 0 to MaxTimeUsed is a JsonError and leaves the
-    // record as it was.
-    static void ReadInto(const Tavrel::Engine::JsonReader& reader, LastUsedData& data);
+    // A member of the wrong kind, a count outside 0 to MaxTimeUsed or a moment after `latestUtcTicks`
+    // is a JsonError and leaves the record as it was.
+    static void ReadInto(const Tavrel::Engine::JsonReader& reader, LastUsedData& data, std::int64_t latestUtcTicks);
 
     // The record under `key`, or a new one with `fresh` uses when there is none or it cannot be read.
-    static LastUsedData Load(GameContext& context, const std::string& key, std::int32_t fresh);
+    // Its moment lies at most `aheadTicks` after now (a countdown's end; a day more for a clock put back).
+    static LastUsedData Load(GameContext& context, const std::string& key, std::int32_t fresh, std::int64_t aheadTicks = 0);
     // Writes the record under `key` and flushes (inside a batch, with the batch).
     void Save(GameContext& context, const std::string& key) const;
 

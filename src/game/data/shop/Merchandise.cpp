@@ -40,8 +40,15 @@ std::string MerchandiseAd::SummonTower(bool isFinishedTutorial) {
 }
 
 LastUsedData& MerchandiseCrate::Usage() {
-    if (!lastUsedData) lastUsedData = LastUsedData::Load(context, authored.key, 0);
+    // The stored moment is when the next free draw comes: at most one countdown ahead.
+    if (!lastUsedData) lastUsedData = LastUsedData::Load(context, authored.key, 0, FreeTimeTicks());
     return *lastUsedData;
+}
+
+std::int64_t MerchandiseCrate::FreeTimeTicks() const {
+    // Held below a thousand years, so an authored hour count past reason cannot overflow the ticks.
+    constexpr double kLongest = 1000.0 * 365.0 * static_cast<double>(Tavrel::Engine::kTicksPerDay);
+    return static_cast<std::int64_t>(std::min(static_cast<double>(authored.freeTime) * Tavrel::Engine::kTicksPerHour, kLongest));
 }
 
 bool MerchandiseCrate::IsEligible() {
@@ -53,8 +60,7 @@ std::string MerchandiseCrate::SummonTower(bool free) {
     std::string name = authored.tiers.Draw(context.random.play);
     if (free) {
         auto& record = Usage();
-        const auto hours = static_cast<std::int64_t>(static_cast<double>(authored.freeTime) * Tavrel::Engine::kTicksPerHour);
-        record.SetTime(context.deviceClock.UtcNowTicks() + hours);
+        record.SetTime(context.deviceClock.UtcNowTicks() + FreeTimeTicks());
         record.Save(context, authored.key);
     }
     return name;

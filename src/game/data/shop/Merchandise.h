@@ -86,6 +86,9 @@ public:
     LastUsedData& Usage();
 
 private:
+    // The countdown between two free draws.
+    std::int64_t FreeTimeTicks() const;
+
     Authored authored;
     GameContext& context;
     std::optional<LastUsedData> lastUsedData;

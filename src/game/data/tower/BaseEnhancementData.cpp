@@ -14,7 +14,7 @@ struct EnhancementRow {
     bool percentage;
 };
 
-constexpr EnhancementRow kRows[kEnhancementTypeCount] = {
+constexpr EnhancementRow kEnhancementRows[kEnhancementTypeCount] = {
     {"None", false},
     {"NormalEnemyDamage", true},
     {"BossEnemyDamage", true},
@@ -53,23 +53,23 @@ bool InRange(EnhancementType type) {
 
 std::string EnhancementTypeName(EnhancementType type) {
     if (!InRange(type)) return std::to_string(static_cast<std::int32_t>(type));
-    return kRows[static_cast<std::int32_t>(type)].name;
+    return kEnhancementRows[static_cast<std::int32_t>(type)].name;
 }
 
 std::optional<EnhancementType> ParseEnhancementType(std::string_view name) {
     for (std::int32_t i = 0; i < kEnhancementTypeCount; ++i) {
-        if (name == kRows[i].name) return static_cast<EnhancementType>(i);
+        if (name == kEnhancementRows[i].name) return static_cast<EnhancementType>(i);
     }
     return std::nullopt;
 }
 
 std::string BaseEnhancementData::DescriptionKey(EnhancementType type) {
-    return InRange(type) && type != EnhancementType::None ? std::string("enhancement.") + kRows[static_cast<std::int32_t>(type)].name
+    return InRange(type) && type != EnhancementType::None ? std::string("enhancement.") + kEnhancementRows[static_cast<std::int32_t>(type)].name
                                                           : std::string();
 }
 
 bool BaseEnhancementData::IsShownAsPercentage(EnhancementType type) {
-    return InRange(type) && kRows[static_cast<std::int32_t>(type)].percentage;
+    return InRange(type) && kEnhancementRows[static_cast<std::int32_t>(type)].percentage;
 }
 
 std::string BaseEnhancementData::Description(const Tavrel::Engine::StringTable& strings) const {

@@ -12,7 +12,7 @@ struct TraitRow {
     bool percentage;
 };
 
-constexpr TraitRow kRows[kTowerTraitBonusTypeCount] = {
+constexpr TraitRow kTraitRows[kTowerTraitBonusTypeCount] = {
     {"None", false},
     {"BaseRange", true},
     {"BonusDamage", true},
@@ -36,24 +36,24 @@ bool InRange(TowerTraitBonusType type) {
 
 std::string TowerTraitBonusTypeName(TowerTraitBonusType type) {
     if (!InRange(type)) return std::to_string(static_cast<std::int32_t>(type));
-    return kRows[static_cast<std::int32_t>(type)].name;
+    return kTraitRows[static_cast<std::int32_t>(type)].name;
 }
 
 std::optional<TowerTraitBonusType> ParseTowerTraitBonusType(std::string_view name) {
     if (name == "CiritcalDamage") return TowerTraitBonusType::CriticalDamage;
     for (std::int32_t i = 0; i < kTowerTraitBonusTypeCount; ++i) {
-        if (name == kRows[i].name) return static_cast<TowerTraitBonusType>(i);
+        if (name == kTraitRows[i].name) return static_cast<TowerTraitBonusType>(i);
     }
     return std::nullopt;
 }
 
 std::string BaseTowerTraitData::DescriptionKey(TowerTraitBonusType type) {
-    return InRange(type) && type != TowerTraitBonusType::None ? std::string("trait.") + kRows[static_cast<std::int32_t>(type)].name
+    return InRange(type) && type != TowerTraitBonusType::None ? std::string("trait.") + kTraitRows[static_cast<std::int32_t>(type)].name
                                                               : std::string();
 }
 
 bool BaseTowerTraitData::IsShownAsPercentage(TowerTraitBonusType type) {
-    return InRange(type) && kRows[static_cast<std::int32_t>(type)].percentage;
+    return InRange(type) && kTraitRows[static_cast<std::int32_t>(type)].percentage;
 }
 
 BaseTowerTraitData::BaseTowerTraitData(std::string name_, float value_, TowerTraitBonusType type_)

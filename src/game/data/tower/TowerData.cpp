@@ -10,7 +10,9 @@
 #include "game/data/tower/ITowerSkillSource.h"
 #include "game/data/tower/LevelUpCostData.h"
 #include "game/data/tower/TowersDataBank.h"
+#include "game/persistence/StoredRecord.h"
 
+#include <limits>
 #include <stdexcept>
 
 namespace Tavrel::K590::Data::Tower {
@@ -451,11 +453,11 @@ void to_json(Tavrel::Engine::Json& json, const TowerData& tower) {
     json["baseDamage"] = std::move(damage);
 }
 
-TowerData ReadTowerData(const Tavrel::Engine::JsonReader& reader) {
+TowerData ReadTowerData(const Tavrel::Engine::JsonReader& reader, std::vector<std::string>& problems) {
     reader.ExpectObject();
     TowerData tower;
     tower.name = reader.GetString("name", tower.name);
-    tower.pieces = reader.GetInt("pieces", tower.pieces);
+    tower.pieces = Persistence::NumberInRange(reader, "pieces", tower.pieces, 0, std::numeric_limits<std::int32_t>::max(), problems);
     tower.level = reader.GetInt("level", tower.level);
     if (tower.level < 1 || tower.level > TowerData::kMaxLevel) reader["level"].Fail("must be from 1 to " + std::to_string(TowerData::kMaxLevel));
     tower.grade = reader.GetInt("grade", tower.grade);

@@ -211,7 +211,7 @@ public:
 
 private:
     friend void to_json(Tavrel::Engine::Json& json, const TowerData& tower);
-    friend TowerData ReadTowerData(const Tavrel::Engine::JsonReader& reader);
+    friend TowerData ReadTowerData(const Tavrel::Engine::JsonReader& reader, std::vector<std::string>& problems);
 
     const TowerModifiers& Player() const;
     const TowersDataBank* Bank() const;
@@ -265,7 +265,9 @@ private:
 // The saved form: {"name", "pieces", "level", "grade", "rank", "traits", "baseDamage"} in that order.
 void to_json(Tavrel::Engine::Json& json, const TowerData& tower);
 // Reads the saved form over the defaults (missing members keep them); a level or grade below 1 or a
-// negative rank is an error naming its path.
-TowerData ReadTowerData(const Tavrel::Engine::JsonReader& reader);
+// negative rank is an error naming its path. Negative pieces are named in `problems` and go on as 0.
+// The grade's upper bound, the kind's last grade, is held once the kind is known (the profile's
+// rebuild of its towers).
+TowerData ReadTowerData(const Tavrel::Engine::JsonReader& reader, std::vector<std::string>& problems);
 
 }  // namespace Tavrel::K590::Data::Tower

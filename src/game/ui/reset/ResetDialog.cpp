@@ -49,7 +49,7 @@ void ResetDialog::OnHide() {
     time.SetGameSpeed(gameSpeed, true);
 }
 
-std::int32_t ResetDialog::Price() const { return Player::ResetReward::GemPrice(waveIndex, useX2, useKeepWave); }
+std::int32_t ResetDialog::Price() const { return K590::Player::ResetReward::GemPrice(waveIndex, useX2, useKeepWave); }
 
 void ResetDialog::ShowButton() {
     if (!useX2 && !useKeepWave) {
@@ -68,7 +68,7 @@ void ResetDialog::SetWave() { waveText = Fill(strings.Text(WaveFormat), std::to_
 
 void ResetDialog::SetMedal(bool isDouble) {
     // The preview leaves out the medal bonus that the payment applies.
-    const auto medals = Player::ResetReward::BaseMedals(waveIndex);
+    const auto medals = K590::Player::ResetReward::BaseMedals(waveIndex);
     medalText = Fill(MedalFormat, (isDouble ? medals * 2.0f : medals).ToString());
 }
 

@@ -30,7 +30,8 @@ void ShopTowerChoices::LoadData() {
             if (index < 0) entry["index"].Fail("is " + std::to_string(index) + ", below 0");
             read.definedTowers.push_back({entry["towerName"].AsString(), index, entry.GetBool("hasBought", false)});
         }
-        read.binaryTime = reader["binaryTime"].AsInt64();
+        read.binaryTime = Persistence::RequireMomentUpTo(reader, "binaryTime", Tavrel::Common::BinaryTimeStamp::Never,
+                                                         Persistence::LatestStoredMoment(context.deviceClock));
         read.timeUsed = Persistence::RequireInRange(reader, "timeUsed", 0, 0, kMost);
         read.resetCount = reader["resetCount"].AsInt();
         if (read.resetCount < 0) reader["resetCount"].Fail("is " + std::to_string(read.resetCount) + ", below 0");

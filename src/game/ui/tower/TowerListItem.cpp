@@ -5,7 +5,6 @@
 #include "game/ui/tower/TowerViewTexts.h"
 
 #include <algorithm>
-#include <sstream>
 #include <stdexcept>
 
 namespace Tavrel::K590::UI::Tower {
@@ -17,13 +16,6 @@ std::string Fill(const std::string& format, const std::string& value) {
     const auto at = out.find("{0}");
     if (at != std::string::npos) out.replace(at, 3, value);
     return out;
-}
-
-// The default text form of a float: as many digits as it needs, no trailing zeros.
-std::string FloatText(float value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
 }
 
 }  // namespace
@@ -88,9 +80,7 @@ void TowerListItem::ShowTowerStatistics() {
         statisticsText.clear();
         return;
     }
-    statisticsText = towerData->Damage().ToString() + "\n" + towerData->DPS().ToString() + "\n" + FloatText(towerData->AttackInterval()) +
-                     "\n" + FloatText(towerData->Range()) + "\n" +
-                     (towerList != nullptr ? ShownTypes(*towerData, towerList->Strings()) : towerData->DisplayTypes());
+    statisticsText = towerList != nullptr ? TowerStatistics(*towerData, towerList->Strings()) : TowerStatistics(*towerData);
 }
 
 }  // namespace Tavrel::K590::UI::Tower
