@@ -7,6 +7,17 @@
 
 namespace Tavrel::Engine {
 
+// A template, so that a hook's call costs no wrapping.
+template <typename Action>
+void Scene::Guard(const char* where, const Action& action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        ++errorCount;
+        if (errorSink) errorSink(where, error);
+    }
+}
+
 // ---- Behaviour ----
 
 Scene& Behaviour::GetScene() const { return owner->GetScene(); }
@@ -235,14 +246,6 @@ bool Scene::RoutineMayRun(const Routine& routine) const {
     return IsAlive(routine.ownerId) && routine.owner->IsActiveAndEnabled();
 }
 
-void Scene::Guard(const char* where, const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::exception& error) {
-        ++errorCount;
-        if (errorSink) errorSink(where, error);
-    }
-}
 
 void Scene::Frame(float realDelta) {
     ++frameCount;

@@ -278,7 +278,8 @@ private:
     // Clock times within this of a due moment count as reached, so float frame steps land on it.
     static constexpr double kTimeTolerance = 1e-6;
     bool RoutineMayRun(const Routine& routine) const;
-    void Guard(const char* where, const std::function<void()>& action);
+    template <typename Action>
+    void Guard(const char* where, const Action& action);
 
     std::vector<Slot> slots;
     std::vector<std::uint32_t> freeSlots;
