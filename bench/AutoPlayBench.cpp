@@ -1,5 +1,5 @@
 // How fast the headless runner plays: the built-in player on the shipped data, in game seconds a
-// wall second (the counter), for an hour of game at speed 1.
+// wall second (the counter), for an hour of game at speed 1; the second with the resetter's play.
 #include "ShippedData.h"
 #include "app/SimPlayer.h"
 #include "game/Game.h"
@@ -10,7 +10,7 @@ namespace {
 
 using namespace Tavrel;
 
-void AutoPlayHour(benchmark::State& state) {
+void PlayHour(benchmark::State& state, K590::App::SimStrategy strategy) {
     const auto assets = K590::Bench::LoadOrSkip(state);
     if (!assets) return;
     const Engine::ManualDeviceClock clock;
@@ -20,7 +20,7 @@ void AutoPlayHour(benchmark::State& state) {
         Engine::MemoryStore store;
         K590::Game game({store, clock, log, 1, *assets});
         game.Frame();
-        K590::App::SimPlayer player(game, {}, true);
+        K590::App::SimPlayer player(game, {}, true, strategy);
         const auto& gameClock = game.GetScene().Clocks().Game();
         player.Step(0.0);
         while (gameClock.Time() < kGameSeconds) {
@@ -32,6 +32,9 @@ void AutoPlayHour(benchmark::State& state) {
     state.counters["gameSecondsPerSecond"] =
         benchmark::Counter(kGameSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+void AutoPlayHour(benchmark::State& state) { PlayHour(state, K590::App::SimStrategy::Active); }
 BENCHMARK(AutoPlayHour)->Unit(benchmark::kMillisecond);
+void ResetterPlayHour(benchmark::State& state) { PlayHour(state, K590::App::SimStrategy::Resetter); }
+BENCHMARK(ResetterPlayHour)->Unit(benchmark::kMillisecond);
 
 }  // namespace

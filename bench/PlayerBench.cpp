@@ -180,6 +180,20 @@ BENCHMARK(PurchaseWriteSixtyTowers)
     ->ArgsProduct({{100, 2'000}, {1, 0}})
     ->Unit(benchmark::kMicrosecond);
 
+// Twenty purchases in one burst of taps: the profile written once, as it stands after the last.
+void PurchaseBurstWriteSixtyTowers(benchmark::State& state) {
+    SixtyTowerPlayer owner(static_cast<std::int32_t>(state.range(0)), state.range(1) != 0);
+    for (auto _ : state) {
+        const auto burst = owner.player->Profile().BatchWrites();
+        for (int i = 0; i < 20; ++i) owner.player->SavePlayerData();
+    }
+    state.counters["profileBytes"] = owner.ProfileBytes();
+}
+BENCHMARK(PurchaseBurstWriteSixtyTowers)
+    ->ArgNames({"level", "disk"})
+    ->ArgsProduct({{100, 2'000}, {1, 0}})
+    ->Unit(benchmark::kMicrosecond);
+
 // The profile's text alone, as the one writer makes it.
 void ProfileTextSixtyTowers(benchmark::State& state) {
     SixtyTowerPlayer owner(static_cast<std::int32_t>(state.range(0)), false);

@@ -231,15 +231,19 @@ void SimPlayer::PlayOnce(double gameSeconds) {
     auto* session = manager.SessionData();
     if (!session->IsStarted() && session->IsStartable()) manager.StartGame();
 
-    // Then as many single levels as the gold buys and ranks as the medals buy, the cheapest first.
+    // Then as many single levels as the gold buys and ranks as the medals buy, the cheapest first:
+    // one burst of taps, written as one.
     auto& towers = player->Towers();
-    BuyCheapest([&towers](const auto* tower) { return towers.CanUpgrade(tower, Data::Common::Upgrade::x1); },
-                [](const auto* tower) { return tower->UpgradeCostX1(); },
-                [&manager](auto* tower) { manager.LevelUpTower(tower); });
-    if (!active) return;
-    BuyCheapest([&towers](const auto* tower) { return towers.CanEnhance(tower, Data::Common::Upgrade::x1); },
-                [](const auto* tower) { return tower->EnhanceCostX1(); },
-                [&manager](auto* tower) { manager.RankUpTower(tower); });
+    {
+        const auto burst = player->Profile().BatchWrites();
+        BuyCheapest([&towers](const auto* tower) { return towers.CanUpgrade(tower, Data::Common::Upgrade::x1); },
+                    [](const auto* tower) { return tower->UpgradeCostX1(); },
+                    [&manager](auto* tower) { manager.LevelUpTower(tower); });
+        if (!active) return;
+        BuyCheapest([&towers](const auto* tower) { return towers.CanEnhance(tower, Data::Common::Upgrade::x1); },
+                    [](const auto* tower) { return tower->EnhanceCostX1(); },
+                    [&manager](auto* tower) { manager.RankUpTower(tower); });
+    }
 
     // And one grade for each placed tower whose evolution points reach it. A kind without an
     // evolution table asks no points at all; it is left alone rather than evolved every turn.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -114,6 +116,54 @@ TEST_F(CollisionTest, AnObjectDestroyedInsideLeavesQuietly) {
     scene.Frame(0.1f);
     EXPECT_TRUE(events.empty());
     EXPECT_TRUE(range.Inside().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Many bodies (enough for the refresh to sort them along x), some at no finite place, some of
+// other widths and shapes: every volume holds exactly those a test of every pair finds, in collider order.
+TEST(Triggers, AmongManyBodiesAVolumeHoldsExactlyThoseItOverlaps) {
+    struct Case {
+        int bodies;
+        float spread;
+    };
+    for (const Case c : {Case{40, 30.0f}, Case{150, 60.0f}, Case{400, 200.0f}}) {
+        SCOPED_TRACE(c.bodies);
+        Scene scene;
+        std::vector<Collider*> bodies;
+        for (int i = 0; i < c.bodies; ++i) {
+            auto& object = scene.CreateObject("body");
+            const float x = std::fmod(static_cast<float>(i) * 7.37f, c.spread) - c.spread * 0.5f;
+            object.SetPosition({x, 0.0f, static_cast<float>(i % 9) - 4.0f});
+            if (i % 50 == 7) object.SetPosition({std::numeric_limits<float>::infinity(), 0.0f, 0.0f});
+            if (i % 50 == 8) object.SetPosition({std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f});
+            Shape shape = Box{{0.0f, 0.5f, 0.0f}, {0.5f, 0.5f, 0.5f}};
+            if (i % 11 == 3) shape = Box{{0.0f, 0.5f, 0.0f}, {4.0f, 0.5f, 0.5f}};
+            if (i % 13 == 5) shape = Sphere{{0.0f, 0.5f, 0.0f}, 1.5f};
+            bodies.push_back(&object.AddComponent<Collider>(shape));
+        }
+        std::vector<TriggerVolume*> volumes;
+        for (int i = 0; i < 12; ++i) {
+            auto& tower = scene.CreateObject("tower");
+            tower.SetPosition({-c.spread * 0.5f + c.spread * static_cast<float>(i) / 12.0f, 0.0f, 1.0f});
+            volumes.push_back(&tower.AddComponent<TriggerVolume>(Capsule{{0.0f, -5.0f, 0.0f}, {0.0f, 5.0f, 0.0f}, 2.0f + static_cast<float>(i % 4)}));
+        }
+        CollisionWorld::Instance(scene)->Refresh();
+        std::size_t held = 0;
+        for (TriggerVolume* volume : volumes) {
+            std::vector<Collider*> expected;
+            for (Collider* body : bodies) {
+                if (Overlaps(volume->WorldShape(), body->WorldShape())) expected.push_back(body);
+            }
+            std::vector<Collider*> inside;
+            for (const auto& handle : volume->Inside()) inside.push_back(handle.Get());
+            EXPECT_EQ(inside, expected);
+            held += inside.size();
+        }
+        EXPECT_GT(held, volumes.size());
+    }
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -96,6 +98,68 @@ TEST(Scene, AThrowingHandlerIsReportedAndTheFrameGoesOn) {
     scene.Frame(0.1f);
     EXPECT_EQ(errors, (std::vector<std::string>{"Update: boom"}));
     EXPECT_EQ(log.back(), "update");
+}
+
+TEST(Scene, ASwitchMadeDuringTheUpdatesCountsForThoseNotYetReached) {
+    struct Named : Behaviour {
+        Named(std::vector<std::string>& log, std::string name) : log(log), name(std::move(name)) {}
+        void Update() override { log.push_back(name); }
+        std::vector<std::string>& log;
+        std::string name;
+    };
+    struct Actor : Behaviour {
+        explicit Actor(std::function<void()> act) : act(std::move(act)) {}
+        void Update() override {
+            if (act) std::exchange(act, nullptr)();
+        }
+        std::function<void()> act;
+    };
+    enum class Act { EnableLater, DisableLater, ActivateLater, DestroyLater, EnableEarlier, DestroyEarlier };
+    struct Case {
+        Act act;
+        std::vector<std::string> firstFrame;
+        std::vector<std::string> secondFrame;
+    };
+    const std::vector<Case> cases = {
+        {Act::EnableLater, {"early", "late", "last"}, {"early", "late", "last"}},
+        {Act::DisableLater, {"early", "last"}, {"early", "last"}},
+        {Act::ActivateLater, {"early", "late", "last"}, {"early", "late", "last"}},
+        {Act::DestroyLater, {"early", "last"}, {"early", "last"}},
+        {Act::EnableEarlier, {"late", "last"}, {"early", "late", "last"}},
+        {Act::DestroyEarlier, {"early", "late", "last"}, {"late", "last"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.act));
+        std::vector<std::string> log;
+        Scene scene;
+        auto& earlyObject = scene.CreateObject("early");
+        auto& early = earlyObject.AddComponent<Named>(log, "early");
+        Named* late = nullptr;
+        GameObject* lateObject = nullptr;
+        scene.CreateObject("actor").AddComponent<Actor>([&] {
+            switch (c.act) {
+                case Act::EnableLater: late->SetEnabled(true); break;
+                case Act::DisableLater: late->SetEnabled(false); break;
+                case Act::ActivateLater: lateObject->SetActive(true); break;
+                case Act::DestroyLater: scene.Destroy(*lateObject); break;
+                case Act::EnableEarlier: early.SetEnabled(true); break;
+                case Act::DestroyEarlier: scene.Destroy(earlyObject); break;
+            }
+        });
+        // Some switched-off company between them, as a pool keeps.
+        for (int i = 0; i < 5; ++i) scene.CreateObject("pooled").AddComponent<Named>(log, "pooled").SetEnabled(false);
+        lateObject = &scene.CreateObject("late");
+        late = &lateObject->AddComponent<Named>(log, "late");
+        scene.CreateObject("last").AddComponent<Named>(log, "last");
+        if (c.act == Act::EnableLater) late->SetEnabled(false);
+        if (c.act == Act::ActivateLater) lateObject->SetActive(false);
+        if (c.act == Act::EnableEarlier) early.SetEnabled(false);
+        scene.Frame(0.1f);
+        EXPECT_EQ(log, c.firstFrame);
+        log.clear();
+        scene.Frame(0.1f);
+        EXPECT_EQ(log, c.secondFrame);
+    }
 }
 
 class Manager : public Singleton<Manager> {

@@ -3,6 +3,7 @@
 #include "engine/geometry/Collision.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Tavrel::Engine {
 
@@ -68,41 +69,110 @@ std::optional<CollisionWorld::Hit> CollisionWorld::Raycast(const Ray& ray) const
     return nearest;
 }
 
+namespace {
+
+bool IsFinite(const Box& box) { return std::isfinite(box.center.x) && std::isfinite(box.extents.x); }
+
+// Below this many bodies a volume looks at each of them: sorting would cost more than it spares.
+constexpr std::size_t kSweepFrom = 96;
+
+}  // namespace
+
+void CollisionWorld::Sweep::Sort(const std::vector<Placed>& placed) {
+    sorted.clear();
+    loose.clear();
+    widest = 0.0;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const Box& bounds = placed[i].bounds;
+        if (!IsFinite(bounds)) {
+            loose.push_back(i);
+            continue;
+        }
+        sorted.push_back(i);
+        widest = std::max(widest, static_cast<double>(bounds.extents.x));
+    }
+    std::sort(sorted.begin(), sorted.end(),
+              [&](std::size_t a, std::size_t b) { return placed[a].bounds.center.x < placed[b].bounds.center.x; });
+}
+
+void CollisionWorld::Sweep::Candidates(const std::vector<Placed>& placed, const Box& reach, std::vector<std::size_t>& found) const {
+    found.clear();
+    if (!IsFinite(reach)) {
+        for (std::size_t i = 0; i < placed.size(); ++i) found.push_back(i);
+        return;
+    }
+    // Widened past any float rounding of the exact test that follows.
+    const double centre = reach.center.x;
+    const double span = (static_cast<double>(reach.extents.x) + widest) * (1.0 + 1e-5) + std::fabs(centre) * 1e-5 + 1e-30;
+    const auto first = std::lower_bound(sorted.begin(), sorted.end(), centre - span, [&](std::size_t i, double x) {
+        return static_cast<double>(placed[i].bounds.center.x) < x;
+    });
+    for (auto it = first; it != sorted.end() && static_cast<double>(placed[*it].bounds.center.x) <= centre + span; ++it) {
+        found.push_back(*it);
+    }
+    found.insert(found.end(), loose.begin(), loose.end());
+    std::sort(found.begin(), found.end());
+}
+
 void CollisionWorld::Refresh() {
+    // A handler may refresh again: the nested refresh works on buffers of its own.
+    if (refreshing) {
+        Scratch nested;
+        RefreshWith(nested);
+        return;
+    }
+    refreshing = true;
+    try {
+        RefreshWith(scratch);
+    } catch (...) {
+        refreshing = false;
+        throw;
+    }
+    refreshing = false;
+}
+
+void CollisionWorld::RefreshWith(Scratch& work) {
     // Every shape is placed once a refresh; the lists may change under the handlers, so work on
     // snapshots of the triggers and of what they may touch.
-    struct Placed {
-        Handle<Collider> collider;
-        Shape shape;
-        Box bounds;
-    };
-    std::vector<Handle<TriggerVolume>> triggers;
+    auto& triggers = work.triggers;
+    auto& placed = work.placed;
+    triggers.clear();
+    placed.clear();
     for (Collider* collider : colliders) {
         if (!collider->IsTrigger()) continue;
         auto* trigger = static_cast<TriggerVolume*>(collider);
         triggers.push_back(trigger->HandleOf(trigger));
     }
     if (triggers.empty()) return;
-    std::vector<Placed> placed;
-    placed.reserve(colliders.size());
     for (Collider* collider : colliders) {
         if (!collider->IsTrigger() && collider->IsActiveAndEnabled()) {
             Shape shape = collider->WorldShape();
             const Box bounds = BoundsOf(shape);
-            placed.push_back({collider->HandleOf(collider), std::move(shape), bounds});
+            placed.push_back({collider->HandleOf(collider), shape, bounds});
         }
     }
+    const bool sweeping = placed.size() >= kSweepFrom;
+    if (sweeping) work.sweep.Sort(placed);
+    auto& now = work.now;
+    auto& previous = work.previous;
     for (const auto& handle : triggers) {
         TriggerVolume* trigger = handle.Get();
         if (trigger == nullptr || !trigger->IsActiveAndEnabled()) continue;
         const Shape volume = trigger->WorldShape();
         const Box reach = BoundsOf(volume);
-        std::vector<Handle<Collider>> now;
-        for (const Placed& other : placed) {
+        now.clear();
+        auto test = [&](const Placed& other) {
             if (reach.Intersects(other.bounds) && Overlaps(volume, other.shape)) now.push_back(other.collider);
+        };
+        if (sweeping) {
+            work.sweep.Candidates(placed, reach, work.candidates);
+            for (const std::size_t index : work.candidates) test(placed[index]);
+        } else {
+            for (const Placed& other : placed) test(other);
         }
-        const auto previous = std::move(trigger->inside);
-        trigger->inside = now;
+        previous.swap(trigger->inside);
+        trigger->inside.assign(now.begin(), now.end());
+        if (now == previous) continue;
         for (const auto& was : previous) {
             Collider* left = was.Get();
             if (left != nullptr && std::find(now.begin(), now.end(), was) == now.end()) trigger->OnExit.Raise(*left);

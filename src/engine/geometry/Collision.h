@@ -84,8 +84,41 @@ private:
     void Add(Collider& collider);
     void Remove(Collider& collider);
 
+    struct Placed {
+        Handle<Collider> collider;
+        Shape shape;
+        Box bounds;
+    };
+    // Many bodies sorted by the x of their centres, so that a volume looks only at those within its
+    // reach and the widest body's.
+    class Sweep {
+    public:
+        void Sort(const std::vector<Placed>& placed);
+        // Every body whose bounds may meet `reach` (more never hurts: the exact tests follow), in
+        // collider order.
+        void Candidates(const std::vector<Placed>& placed, const Box& reach, std::vector<std::size_t>& found) const;
+
+    private:
+        std::vector<std::size_t> sorted;
+        // Bodies at no finite place, looked at by every volume.
+        std::vector<std::size_t> loose;
+        double widest = 0.0;
+    };
+    // A refresh's working lists, kept from frame to frame so that a refresh allocates nothing.
+    struct Scratch {
+        std::vector<Handle<TriggerVolume>> triggers;
+        std::vector<Placed> placed;
+        Sweep sweep;
+        std::vector<std::size_t> candidates;
+        std::vector<Handle<Collider>> now;
+        std::vector<Handle<Collider>> previous;
+    };
+    void RefreshWith(Scratch& work);
+
     std::vector<Collider*> colliders;
     std::uint64_t nextOrder = 0;
+    Scratch scratch;
+    bool refreshing = false;
 };
 
 }  // namespace Tavrel::Engine

@@ -132,12 +132,6 @@ bool Box::Contains(Vector3 point) const {
            point.z <= high.z;
 }
 
-bool Box::Intersects(const Box& other) const {
-    return std::fabs(center.x - other.center.x) <= extents.x + other.extents.x &&
-           std::fabs(center.y - other.center.y) <= extents.y + other.extents.y &&
-           std::fabs(center.z - other.center.z) <= extents.z + other.extents.z;
-}
-
 Vector3 Box::ClosestPoint(Vector3 point) const {
     const Vector3 low = Min();
     const Vector3 high = Max();

@@ -4,6 +4,7 @@
 
 #include "engine/math/Vector3.h"
 
+#include <cmath>
 #include <optional>
 #include <variant>
 
@@ -20,7 +21,11 @@ struct Box {
     Vector3 Size() const { return extents * 2.0f; }
     bool Contains(Vector3 point) const;
     // Touching counts.
-    bool Intersects(const Box& other) const;
+    bool Intersects(const Box& other) const {
+        return std::fabs(center.x - other.center.x) <= extents.x + other.extents.x &&
+               std::fabs(center.y - other.center.y) <= extents.y + other.extents.y &&
+               std::fabs(center.z - other.center.z) <= extents.z + other.extents.z;
+    }
     Vector3 ClosestPoint(Vector3 point) const;
 };
 

@@ -7,6 +7,17 @@
 
 namespace Tavrel::Engine {
 
+// A template, so that a hook's call costs no wrapping.
+template <typename Action>
+void Scene::Guard(const char* where, const Action& action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        ++errorCount;
+        if (errorSink) errorSink(where, error);
+    }
+}
+
 // ---- Behaviour ----
 
 Scene& Behaviour::GetScene() const { return owner->GetScene(); }
@@ -16,6 +27,7 @@ bool Behaviour::IsActiveAndEnabled() const { return enabled && owner && !owner->
 void Behaviour::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;
+    owner->scene->MarkMayUpdate(*this);
     owner->RefreshActivity();
 }
 
@@ -33,6 +45,7 @@ bool GameObject::ActiveInHierarchy() const {
 void GameObject::SetActive(bool active) {
     if (activeSelf == active || destroyed) return;
     activeSelf = active;
+    for (const auto& behaviour : behaviours) scene->MarkMayUpdate(*behaviour);
     RefreshActivity();
 }
 
@@ -126,7 +139,26 @@ std::size_t Scene::ObjectCount() const {
     }));
 }
 
-void Scene::Added(Behaviour& behaviour) { behaviours.push_back(&behaviour); }
+void Scene::Added(Behaviour& behaviour) {
+    behaviour.sceneIndex = behaviours.size();
+    behaviours.push_back(&behaviour);
+    mayUpdate.push_back(0);
+    MarkMayUpdate(behaviour);
+}
+
+void Scene::MarkMayUpdate(const Behaviour& behaviour) {
+    const std::size_t index = behaviour.sceneIndex;
+    if (index >= behaviours.size() || behaviours[index] != &behaviour) return;
+    const std::uint8_t may = behaviour.enabled && behaviour.owner->activeSelf ? 1 : 0;
+    if (mayUpdate[index] == may) return;
+    mayUpdate[index] = may;
+    const auto at = std::lower_bound(mayUpdateAt.begin(), mayUpdateAt.end(), index);
+    if (may != 0) {
+        mayUpdateAt.insert(at, index);
+    } else {
+        mayUpdateAt.erase(at);
+    }
+}
 
 void Scene::Destroy(GameObject& object) {
     if (object.destroyed) return;
@@ -150,7 +182,12 @@ void Scene::DestroyTree(GameObject& object) {
     object.destroyed = true;
     for (auto& behaviour : object.behaviours) {
         StopRoutines(*behaviour);
-        std::replace(behaviours.begin(), behaviours.end(), behaviour.get(), static_cast<Behaviour*>(nullptr));
+        const std::size_t index = behaviour->sceneIndex;
+        if (index < behaviours.size() && behaviours[index] == behaviour.get()) {
+            if (mayUpdate[index] != 0) mayUpdateAt.erase(std::lower_bound(mayUpdateAt.begin(), mayUpdateAt.end(), index));
+            behaviours[index] = nullptr;
+            mayUpdate[index] = 0;
+        }
     }
     behavioursDirty = true;
     const auto children = object.children;
@@ -209,14 +246,6 @@ bool Scene::RoutineMayRun(const Routine& routine) const {
     return IsAlive(routine.ownerId) && routine.owner->IsActiveAndEnabled();
 }
 
-void Scene::Guard(const char* where, const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::exception& error) {
-        ++errorCount;
-        if (errorSink) errorSink(where, error);
-    }
-}
 
 void Scene::Frame(float realDelta) {
     ++frameCount;
@@ -224,7 +253,12 @@ void Scene::Frame(float realDelta) {
 
     // Behaviours added during the frame wait for the next one.
     const std::size_t count = behaviours.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    // Each time the next marked place after the last one: the marks may change under the updates.
+    for (std::size_t from = 0;;) {
+        const auto next = std::lower_bound(mayUpdateAt.begin(), mayUpdateAt.end(), from);
+        if (next == mayUpdateAt.end() || *next >= count) break;
+        const std::size_t i = *next;
+        from = i + 1;
         Behaviour* behaviour = behaviours[i];
         if (behaviour == nullptr || !behaviour->IsActiveAndEnabled()) continue;
         if (!behaviour->started) {
@@ -279,7 +313,20 @@ void Scene::Frame(float realDelta) {
                                   [](const Routine& routine) { return routine.wait.kind == Wait::Kind::Done; }),
                    routines.end());
     if (behavioursDirty) {
-        behaviours.erase(std::remove(behaviours.begin(), behaviours.end(), nullptr), behaviours.end());
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < behaviours.size(); ++i) {
+            if (behaviours[i] == nullptr) continue;
+            behaviours[kept] = behaviours[i];
+            mayUpdate[kept] = mayUpdate[i];
+            behaviours[kept]->sceneIndex = kept;
+            ++kept;
+        }
+        behaviours.resize(kept);
+        mayUpdate.resize(kept);
+        mayUpdateAt.clear();
+        for (std::size_t i = 0; i < kept; ++i) {
+            if (mayUpdate[i] != 0) mayUpdateAt.push_back(i);
+        }
         behavioursDirty = false;
     }
     graveyard.clear();

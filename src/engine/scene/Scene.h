@@ -90,6 +90,8 @@ private:
     bool started = false;
     // Whether OnEnable ran last (so enable and disable hooks always pair).
     bool live = false;
+    // Where the scene's update list holds it.
+    std::size_t sceneIndex = 0;
 };
 
 class GameObject {
@@ -269,17 +271,24 @@ private:
     };
 
     void Added(Behaviour& behaviour);
+    // Keeps the update list's mark of a behaviour in step with its own switch and its object's.
+    void MarkMayUpdate(const Behaviour& behaviour);
     void DestroyTree(GameObject& object);
     void Resume(Routine& routine);
     // Clock times within this of a due moment count as reached, so float frame steps land on it.
     static constexpr double kTimeTolerance = 1e-6;
     bool RoutineMayRun(const Routine& routine) const;
-    void Guard(const char* where, const std::function<void()>& action);
+    template <typename Action>
+    void Guard(const char* where, const Action& action);
 
     std::vector<Slot> slots;
     std::vector<std::uint32_t> freeSlots;
     std::vector<std::unique_ptr<GameObject>> graveyard;
     std::vector<Behaviour*> behaviours;
+    // Beside each: false when it is switched off or its own object is; and the places of the true
+    // ones in order, so a frame passes over the many pooled, inactive ones without a look.
+    std::vector<std::uint8_t> mayUpdate;
+    std::vector<std::size_t> mayUpdateAt;
     bool behavioursDirty = false;
     std::vector<Routine> routines;
     std::uint64_t nextRoutineId = 0;

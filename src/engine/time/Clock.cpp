@@ -22,7 +22,16 @@ Clock& ClockTree::Create(std::string name, Clock* parent) {
 
 void ClockTree::Advance(float realDelta) {
     // Clocks are made after their parents, so list order is parents first.
-    for (const auto& clock : clocks) clock->Advance(realDelta);
+    const std::uint64_t frame = ++frames;
+    for (const auto& clock : clocks) {
+        const Clock* parent = clock->parent;
+        if (parent != nullptr && parent->advancedBy == this && parent->advancedFrame == frame) {
+            // The same product TimeScale() makes, its parent's part already worked out this frame.
+            clock->AdvanceAt(realDelta, parent->advancedScale * clock->localTimeScale, this, frame);
+        } else {
+            clock->AdvanceAt(realDelta, clock->TimeScale(), this, frame);
+        }
+    }
 }
 
 }  // namespace Tavrel::Engine

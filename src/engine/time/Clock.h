@@ -3,12 +3,15 @@
 // local scale times its parent's, and a scale of 0 stands the clock still.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Tavrel::Engine {
+
+class ClockTree;
 
 class Clock {
 public:
@@ -26,17 +29,27 @@ public:
     float DeltaTime() const { return deltaTime; }
 
     // Moves the clock on by one frame of `realDelta` real seconds.
-    void Advance(float realDelta) {
-        deltaTime = realDelta * TimeScale();
-        time += deltaTime;
-    }
+    void Advance(float realDelta) { AdvanceAt(realDelta, TimeScale(), nullptr, 0); }
 
 private:
+    friend class ClockTree;
+    void AdvanceAt(float realDelta, float scale, const ClockTree* tree, std::uint64_t frame) {
+        deltaTime = realDelta * scale;
+        time += deltaTime;
+        advancedScale = scale;
+        advancedBy = tree;
+        advancedFrame = frame;
+    }
     std::string name;
     Clock* parent;
     float localTimeScale = 1.0f;
     double time = 0.0;
     float deltaTime = 0.0f;
+    // The scale of the last advance and the tree's frame it was: a tree's children read their
+    // parent's scale of this frame instead of walking up to the root.
+    float advancedScale = 1.0f;
+    const ClockTree* advancedBy = nullptr;
+    std::uint64_t advancedFrame = 0;
 };
 
 // The scene's named clocks. Clocks made here live as long as the tree and are advanced every frame,
@@ -57,6 +70,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<Clock>> clocks;
+    std::uint64_t frames = 0;
 };
 
 }  // namespace Tavrel::Engine

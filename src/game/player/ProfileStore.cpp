@@ -27,6 +27,8 @@ ProfileStore::ProfileStore(GameContext& context_, std::function<double()> realTi
     : context(context_), realTime(std::move(realTime_)) {}
 
 bool ProfileStore::Load(Data::Tower::ITowerContext& towers) {
+    // What is read, or kept aside, is the profile as it stands.
+    WriteHeldProfile();
     std::unique_ptr<PlayerData> loaded;
     std::vector<std::string> problems;
     const auto result = Persistence::LoadStoredRecord(
@@ -84,6 +86,7 @@ bool ProfileStore::Load(Data::Tower::ITowerContext& towers) {
 }
 
 PlayerData& ProfileStore::Create(const PlayerSettings& settings) {
+    WriteHeldProfile();
     KeepEntriesAside();
     profile = std::make_unique<PlayerData>(settings.initialGold, settings.initialGem, settings.initialMedal,
                                            settings.initialLevel, settings.initialMana, settings.initialManaRegen,
@@ -140,8 +143,12 @@ bool ProfileStore::Save(bool withProfile, bool withGold) {
     const bool gold = withGold || goldChanged;
     const bool mana = manaChanged;
     if (!counters && !gold && !mana) return false;
-    if (withProfile) context.store.SetString(PlayerDataKey, Tavrel::Engine::DumpJson(Json(*profile)));
-    if (counters) context.store.SetString(PlayerDataAchievementsKey, Tavrel::Engine::DumpJson(profile->AchievementsJson()));
+    if (batchDepth > 0 && (withProfile || profileHeld)) {
+        profileHeld = true;
+    } else {
+        if (withProfile) context.store.SetString(PlayerDataKey, Tavrel::Engine::DumpJson(Json(*profile)));
+        if (counters) context.store.SetString(PlayerDataAchievementsKey, Tavrel::Engine::DumpJson(profile->AchievementsJson()));
+    }
     if (gold) context.store.SetString(PlayerDataGoldKey, Tavrel::Engine::DumpJson(Json(profile->Gold())));
     if (mana) context.store.SetFloat(PlayerDataManaKey, profile->Mana());
     // Written: should the flush fail, the store keeps them for its next one.
@@ -149,6 +156,25 @@ bool ProfileStore::Save(bool withProfile, bool withGold) {
     nextChangesWrite = realTime() + kChangesWriteInterval;
     context.store.Flush();
     return true;
+}
+
+void ProfileStore::WriteHeldProfile() {
+    if (!profileHeld) return;
+    profileHeld = false;
+    if (!profile) return;
+    context.store.SetString(PlayerDataKey, Tavrel::Engine::DumpJson(Json(*profile)));
+    context.store.SetString(PlayerDataAchievementsKey, Tavrel::Engine::DumpJson(profile->AchievementsJson()));
+    context.store.Flush();
+}
+
+void ProfileStore::EndBatch() noexcept {
+    if (--batchDepth > 0) return;
+    try {
+        WriteHeldProfile();
+    } catch (const std::exception& error) {
+        // The store keeps the profile written before; the next save writes it again.
+        context.log.Error(std::string("the player profile could not be written: ") + error.what());
+    }
 }
 
 bool ProfileStore::SaveMana() {

@@ -60,8 +60,23 @@ public:
     // Writes what waits once the real second since the last write is over.
     void SaveChangesWhenDue();
 
-    // Holds the writes of one player action back and makes them one commit.
-    [[nodiscard]] Tavrel::Engine::KeyValueStore::Batch BatchWrites() { return context.store.BatchFlushes(); }
+    // Holds the writes of one player action, or of a burst of them, back and makes them one commit;
+    // the profile itself is written once, as it stands when the last batch ends.
+    class Batch {
+    public:
+        explicit Batch(ProfileStore& profiles) : profiles(&profiles), flushes(profiles.context.store.BatchFlushes()) {
+            ++profiles.batchDepth;
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        // Ends before the store's own batch does, so the held profile goes into its commit.
+        ~Batch() { profiles->EndBatch(); }
+
+    private:
+        ProfileStore* profiles;
+        Tavrel::Engine::KeyValueStore::Batch flushes;
+    };
+    [[nodiscard]] Batch BatchWrites() { return Batch(*this); }
 
     // Kills and counters mark what they changed; the next write of changes takes it.
     void MarkGoldChanged() { goldChanged = true; }
@@ -86,6 +101,9 @@ private:
     // Writes the profile and the gold entry as asked, and whatever waits, then flushes.
     bool Save(bool withProfile, bool withGold);
     void KeepEntriesAside();
+    void EndBatch() noexcept;
+    // The profile and its counters record, written now if a batch held them back.
+    void WriteHeldProfile();
     static bool IsUsableMana(std::optional<float> mana);
 
     GameContext& context;
@@ -98,6 +116,8 @@ private:
     SkillDefinitions skillDefinitions = [](const std::string&) { return std::unique_ptr<SkillData::PlayerSkill>(); };
     // The real clock's moment from which the waiting changes may be written again.
     double nextChangesWrite = 0.0;
+    int batchDepth = 0;
+    bool profileHeld = false;
 };
 
 }  // namespace Tavrel::K590::Player
