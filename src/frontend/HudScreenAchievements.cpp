@@ -21,7 +21,7 @@ void HudScreen::FollowAchievements(bool newSession) {
         achievementMenu = std::make_unique<UI::Achievement::AchievementMenu>(game.Achievements(), manager, achievementScroll);
         achievementButton = std::make_unique<UI::Achievement::AchievementButton>(game.Achievements(), *achievementMenu);
         // An offer made at start-up shows at once.
-        offlineGoldDialog = std::make_unique<UI::OfflineGold::OfflineGoldDialog>(manager, dialogs);
+        offlineGoldDialog = std::make_unique<UI::OfflineGold::OfflineGoldDialog>(manager, dialogs, strings);
     }
     if (newSession) achievementButton->Show();
     // The window has room for the double panel from the start.

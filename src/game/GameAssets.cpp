@@ -3,6 +3,7 @@
 #include "game/GameAssets.h"
 
 #include "game/data/achievements/AchievementCatalogue.h"
+#include "game/data/tutorial/TutorialHints.h"
 #include "game/skills/enemies/EnemySkillCatalogueReader.h"
 #include "game/skills/towers/TowerSkillCatalogueReader.h"
 
@@ -62,8 +63,10 @@ GameAssets LoadGameAssets(const Tavrel::Engine::AssetSource& source, Data::Asset
     assets.summon = Data::Summon::LoadSummonCatalogue(source, assets.tower.towersDataBank, report);
     assets.shop = Data::Shop::LoadShopCatalogue(source, assets.tower.towersDataBank, assets.boosters, report);
     assets.achievements = Data::Achievements::LoadAchievements(source, report);
-    assets.tutorial = Data::Tutorial::LoadTutorialHints(source, report);
     assets.strings = Data::Text::LoadStringTables(source, report);
+    Data::Tutorial::CheckTutorialHints(assets.strings,
+                                       source.Describe(std::string(Data::Text::kStringsFolder) + "/" + Tavrel::Engine::StringTable::kDefaultLanguage + ".json"),
+                                       report);
     return assets;
 }
 
