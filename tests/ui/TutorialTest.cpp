@@ -15,6 +15,7 @@
 #include "game/ui/tutorial/TutorialChain.h"
 #include "game/ui/tutorial/TutorialDialog.h"
 #include "support/ShippedAssets.h"
+#include "support/ShippedStrings.h"
 #include "support/TestClock.h"
 
 #include <gtest/gtest.h>
@@ -169,7 +170,7 @@ protected:
         TutorialTest::SetUp();
         list.SetCellSize(100.0f);
         list.SetViewportSize(2000.0f);
-        achievements = std::make_unique<K590::UI::Achievement::AchievementMenu>(game->Achievements(), game->Manager(), list);
+        achievements = std::make_unique<K590::UI::Achievement::AchievementMenu>(game->Achievements(), game->Manager(), list, K590Test::ShippedStrings());
         towerViews = std::make_unique<K590::UI::Tower::TowerViews>(game->Manager(), game->Player(), *views, game->Strings());
         summon = std::make_unique<K590::UI::Summon::SummonDialog>(game->Player(), *views);
         shop = std::make_unique<K590::UI::Shop::ShopMenu>(K590::UI::Shop::ShopMenu::Services{
