@@ -238,7 +238,7 @@ std::set<std::string> VietnameseWords(const std::string& assets) {
 // Take one out once its texts come from the tables.
 const std::set<std::string> kNotYetInTheTables = {
     "player menu", "player menu, armory tab", "armory detail", "player menu, enemies tab",
-    "enemy detail", "shop", "crate detail"};
+    "enemy detail"};
 
 // Shown in Vietnamese, a screen draws no word that is neither Vietnamese nor a name: a text left in
 // the code or a key missing from the table shows up here, named with the text that holds it.

@@ -175,7 +175,7 @@ protected:
         summon = std::make_unique<K590::UI::Summon::SummonDialog>(game->Player(), *views);
         shop = std::make_unique<K590::UI::Shop::ShopMenu>(K590::UI::Shop::ShopMenu::Services{
             game->Context(), game->Manager(), game->Player(), game->Ads(), purchases, *views, *summon, game->Assets().shop,
-            game->Assets().tower.towersDataBank, game->Assets().tower.towerRarityColors});
+            game->Assets().tower.towersDataBank, game->Assets().tower.towerRarityColors, K590Test::ShippedStrings()});
         chain = std::make_unique<TutorialChain>(game->Player(), game->MapController(), *views, *tutorial,
                                                 TutorialChain::Views{*shop, *achievements, towerViews->Detail()});
     }
