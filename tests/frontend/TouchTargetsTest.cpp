@@ -234,8 +234,8 @@ std::set<std::string> VietnameseWords(const std::string& assets) {
 }
 
 // The screens some of whose texts are still written in the code or the data, not in the tables yet
-// (the player skills' descriptions, the achievements, the shop's rows, the summon packs' prices).
-// Take one out once its texts come from the tables.
+// (the player skills' descriptions and tooltip, drawn on every tab of the player menu, and the enemy
+// skills' rows). Take one out once its texts come from the tables.
 const std::set<std::string> kNotYetInTheTables = {
     "player menu", "player menu, armory tab", "armory detail", "player menu, enemies tab",
     "enemy detail"};
