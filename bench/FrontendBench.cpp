@@ -148,6 +148,7 @@ void BM_BusyBattlefieldFrameWithEffects(benchmark::State& state) {
     for (std::size_t i = 0; i < 8; ++i) snapshot.puffs.push_back({snapshot.enemies[i * 23].position, static_cast<float>(i) / 8.0f, i == 0});
     snapshot.bossEntrance = 0.4f;
     snapshot.bossWarning = true;
+    snapshot.bossWarningText = "BOSS";
     RunFrames(state, snapshot, true);
 }
 BENCHMARK(BM_BusyBattlefieldFrameWithEffects)->Unit(benchmark::kMillisecond);

@@ -16,7 +16,7 @@ SimShop::SimShop(Game& game)
       dialogs(game.GetScene().Clocks().Real()),
       dialog(game.Player(), dialogs),
       menu({game.Context(), game.Manager(), game.Player(), game.Ads(), purchases, dialogs, dialog, game.Assets().shop,
-            game.Assets().tower.towersDataBank, game.Assets().tower.towerRarityColors}) {}
+            game.Assets().tower.towersDataBank, game.Assets().tower.towerRarityColors, game.Strings()}) {}
 
 bool SimShop::Buy(const std::string& name, std::string& why) {
     menu.Refresh();
@@ -76,7 +76,7 @@ int SimShop::AutoBuy() {
             if (offer.kind == ShopMenu::Kind::Bundle && !menu.UpgradeOf(offer)) continue;
             // While the tutorial runs a video gives its tutorial tower uncounted, again and again.
             if (offer.kind == ShopMenu::Kind::Ad && !game.Player().IsFinishedTutorial()) continue;
-            const bool free = offer.priceType == PriceType::Ad || offer.displayPrice == ShopMenu::Free;
+            const bool free = offer.priceType == PriceType::Ad || (offer.kind == ShopMenu::Kind::Crate && menu.Crate(offer)->IsEligible());
             bool worth = free;
             if (!free && offer.kind == ShopMenu::Kind::Tower) worth = wallet.IsEnoughGem(offer.price + kGemsKept);
             if (!free && menu.UpgradeOf(offer)) {

@@ -13,7 +13,7 @@ using UI::Summon::SummonItem;
 SimSummons::SimSummons(Game& game)
     : game(game),
       dialogs(game.GetScene().Clocks().Real()),
-      menu({game.Manager(), game.Player(), game.Ads(), dialogs, game.SummonPacks()}) {
+      menu({game.Manager(), game.Player(), game.Ads(), dialogs, game.SummonPacks(), game.Strings()}) {
     game.Ads().SetFirstService(&video);
 }
 

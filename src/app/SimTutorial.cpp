@@ -23,8 +23,8 @@ SimTutorial::SimTutorial(Game& game)
     : game(game), views(game.GetScene().Clocks().Real()), layer(game.GetScene().Clocks().Real()), towerList(game.Manager(), game.Player(), views, game.Strings()),
       towerViews(game.Manager(), game.Player(), views, game.Strings()), summon(game.Player(), views),
       shop({game.Context(), game.Manager(), game.Player(), game.Ads(), purchases, views, summon, game.Assets().shop,
-            game.Assets().tower.towersDataBank, game.Assets().tower.towerRarityColors}),
-      achievements(game.Achievements(), game.Manager(), achievementList), dialog(game.Player(), layer, game.GetScene().Clocks().Real()),
+            game.Assets().tower.towersDataBank, game.Assets().tower.towerRarityColors, game.Strings()}),
+      achievements(game.Achievements(), game.Manager(), achievementList, game.Strings()), dialog(game.Player(), layer, game.GetScene().Clocks().Real()),
       chain(game.Player(), game.MapController(), views, dialog, {shop, achievements, towerViews.Detail()}) {
     // Every achievement in view, as on a phone's screen.
     achievementList.SetCellSize(100.0f);

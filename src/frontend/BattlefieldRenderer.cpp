@@ -819,7 +819,7 @@ private:
         style.size = bh * 0.5f;
         style.bold = true;
         style.color = IM_COL32(255, 235, 220, 255);
-        DrawLabel(d, fonts, "<sprite name=boss> BOSS <sprite name=boss>", ImVec2((min.x + max.x) * 0.5f, cy), style, ImVec2(0.5f, 0.5f),
+        DrawLabel(d, fonts, "<sprite name=boss> " + s.bossWarningText + " <sprite name=boss>", ImVec2((min.x + max.x) * 0.5f, cy), style, ImVec2(0.5f, 0.5f),
                   0.75f + 0.25f * pulse);
     }
 

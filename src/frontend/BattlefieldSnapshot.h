@@ -142,6 +142,8 @@ struct BattlefieldSnapshot {
     float bossEntrance = -1.0f;
 
     bool bossWarning = false;
+    // The warning's word, in the language shown.
+    std::string bossWarningText;
     // The enemies' clock runs slow (a player skill's oil on the road).
     bool enemiesSlowed = false;
     // The day-night cycle's tint over everything; alpha 0 in daylight.

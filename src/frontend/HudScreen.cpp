@@ -15,6 +15,7 @@
 #include <imgui.h>
 
 #include "game/battle/effects/CameraShake.h"
+#include "game/data/tutorial/TutorialHints.h"
 #include "game/rewards/AirDropCrate.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ HudScreen::HudScreen(const Services& services)
       resetDialog(services.game.Manager(), services.game.Player(), services.game.Time(), dialogs, services.game.Strings()), insets(services.safeArea),
       platform(services.textures), tutorialHints(services.tutorialHints) {
     if (services.saveCodes != nullptr && services.clipboard != nullptr) {
-        saveCodeDialog = std::make_unique<UI::Setting::SaveCodeDialog>(*services.saveCodes, *services.clipboard, dialogs);
+        saveCodeDialog = std::make_unique<UI::Setting::SaveCodeDialog>(*services.saveCodes, *services.clipboard, dialogs, strings);
     }
     sound.BGM().push_back("music");
     sound.SetBossAlertSFX("boss_alert");
@@ -121,6 +122,8 @@ void HudScreen::ApplyLanguage() {
     mainMenu->GoldDialog().message = strings.Text("bonus.goldMessage");
     mainMenu->GemDialog().title = strings.Text("bonus.gemTitle");
     mainMenu->GemDialog().message = strings.Text("bonus.gemMessage");
+    mainMenu->MedalDialog().title = strings.Text("bonus.medalTitle");
+    mainMenu->MedalDialog().message = strings.Text("bonus.medalMessage");
 }
 
 void HudScreen::Follow() {
@@ -135,7 +138,7 @@ void HudScreen::Follow() {
         manager.AirDrops().SetBoostDialogs(boostDialogs.get());
         towerViews = std::make_unique<UI::Tower::TowerViews>(manager, game.Player(), dialogs, game.Strings());
         summonMenu = std::make_unique<UI::Summon::SummonMenu>(
-            UI::Summon::SummonMenu::Services{manager, game.Player(), game.Ads(), dialogs, game.SummonPacks()});
+            UI::Summon::SummonMenu::Services{manager, game.Player(), game.Ads(), dialogs, game.SummonPacks(), strings});
         summonHidden = dialogs.OnHidden.Subscribe([this](const std::string& name) {
             if (name == UI::Summon::SummonMenu::MenuName) summonMenu->OnHide();
             if (name == UI::Summon::SummonDialog::DialogName) summonMenu->Dialog().OnHide();
@@ -371,7 +374,7 @@ void HudScreen::FollowTutorial(bool newSession) {
 
 void HudScreen::DrawTutorial(Widgets& ui, ImDrawList& d, const Layout& at) {
     if (!tutorialHole || !tutorialDialog) return;
-    const std::string& hint = game.Assets().tutorial.Text(tutorialDialog->Hint());
+    const std::string& hint = strings.Text(Data::Tutorial::HintTextKey(tutorialDialog->Hint()));
     // The target sounds its own tap when it takes the passed one.
     if (DrawTutorialOverlay(ui, d, *tutorialHole, hint, ImVec2(at.width, at.height), time)) passedTap = tutorialDialog->Tap();
 }

@@ -18,10 +18,10 @@ using Data::Achievements::AchievementStatus;
 
 void HudScreen::FollowAchievements(bool newSession) {
     if (!achievementMenu) {
-        achievementMenu = std::make_unique<UI::Achievement::AchievementMenu>(game.Achievements(), manager, achievementScroll);
+        achievementMenu = std::make_unique<UI::Achievement::AchievementMenu>(game.Achievements(), manager, achievementScroll, strings);
         achievementButton = std::make_unique<UI::Achievement::AchievementButton>(game.Achievements(), *achievementMenu);
         // An offer made at start-up shows at once.
-        offlineGoldDialog = std::make_unique<UI::OfflineGold::OfflineGoldDialog>(manager, dialogs);
+        offlineGoldDialog = std::make_unique<UI::OfflineGold::OfflineGoldDialog>(manager, dialogs, strings);
     }
     if (newSession) achievementButton->Show();
     // The window has room for the double panel from the start.

@@ -24,7 +24,7 @@ void HudScreen::FollowShop() {
     if (shopMenu || !summonMenu) return;
     shopMenu = std::make_unique<ShopMenu>(ShopMenu::Services{game.Context(), manager, game.Player(), game.Ads(), purchases, dialogs,
                                                              summonMenu->Dialog(), game.Assets().shop, game.Assets().tower.towersDataBank,
-                                                             game.Assets().tower.towerRarityColors});
+                                                             game.Assets().tower.towerRarityColors, strings});
     shopEvents += dialogs.OnHidden.Subscribe([this](const std::string& name) {
         if (name == ShopMenu::MenuName) shopMenu->OnHide();
     });
@@ -269,7 +269,7 @@ void HudScreen::DrawCrateDetail(Widgets& ui, ImDrawList& d, const Layout& at) {
         const ImU32 color = Theme::RarityColor(static_cast<int>(rate.rarity));
         d.AddRectFilled(ImVec2(min.x + ui.S(20.0f), y - ui.S(18.0f)), ImVec2(max.x - ui.S(20.0f), y + ui.S(18.0f)), Theme::Fade(color, 0.18f), ui.S(8.0f));
         ui.Label(d, Tavrel::Common::Text::FormatGeneral(rate.percentage) + "%", ImVec2(min.x + ui.S(34.0f), y), 24.0f, Theme::kInk, true, ImVec2(0.0f, 0.5f));
-        ui.Label(d, Data::Tower::TowerRarityName(rate.rarity), ImVec2(max.x - ui.S(34.0f), y), 20.0f, color, true, ImVec2(1.0f, 0.5f));
+        ui.Label(d, strings.Text("rarity." + Data::Tower::TowerRarityName(rate.rarity)), ImVec2(max.x - ui.S(34.0f), y), 20.0f, color, true, ImVec2(1.0f, 0.5f));
         y += ui.S(44.0f);
     }
     const ImVec2 buyMin(at.centerX - ui.S(120.0f), max.y - ui.S(90.0f));

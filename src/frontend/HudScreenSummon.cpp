@@ -99,7 +99,7 @@ bool HudScreen::DrawSummonViews(Widgets& ui, ImDrawList& d, const std::string& n
         return true;
     }
     const auto* notice = dialogs.Find(name);
-    if (name != SummonItem::ConfirmDialogName || notice == nullptr || notice->title != SummonItem::ConfirmTitle) return false;
+    if (name != SummonItem::ConfirmDialogName || notice == nullptr || notice->title != strings.Text("summon.confirmTitle")) return false;
     // The confirmation: what is lost, and the purchase goes through when it closes (or at CONFIRM).
     const float panelWidth = std::min(at.width - ui.S(40.0f), ui.S(460.0f));
     const ImVec2 min(at.centerX - panelWidth * 0.5f, at.height * 0.5f - ui.S(170.0f));

@@ -208,6 +208,7 @@ BattlefieldSnapshot LiveBattlefield(Game& game, const LiveBattlefieldLook& look)
         snapshot.crates.push_back({Ground(crate->Object().Position()), crate->Spin(), crate == game.Manager().AirDrops().SpeedCrate()});
     }
     snapshot.bossWarning = map->IsBossWarningShown();
+    if (snapshot.bossWarning) snapshot.bossWarningText = game.Strings().Text("battle.bossWarning");
     snapshot.enemiesSlowed = game.Time().EnemyClock().LocalTimeScale() < 1.0f;
     AddSkillEffects(snapshot, *map);
     snapshot.tint.a = look.tintAlpha;

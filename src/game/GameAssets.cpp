@@ -3,6 +3,7 @@
 #include "game/GameAssets.h"
 
 #include "game/data/achievements/AchievementCatalogue.h"
+#include "game/data/tutorial/TutorialHints.h"
 #include "game/skills/enemies/EnemySkillCatalogueReader.h"
 #include "game/skills/towers/TowerSkillCatalogueReader.h"
 
@@ -43,6 +44,21 @@ Data::Tower::TowerAssets LoadTowerAssets(const Tavrel::Engine::AssetSource& sour
     return Data::Tower::LoadTowerAssets(source, report, Checked(LoadTowerSkills(source, report)));
 }
 
+// Each authored achievement and upgrade has its description in the English table, which the other
+// tables are checked against.
+void CheckDescriptionsInTables(const GameAssets& assets, const std::string& englishFile, Data::AssetReport& report) {
+    const auto english = assets.strings.find(std::string_view(Tavrel::Engine::StringTable::kDefaultLanguage));
+    if (english == assets.strings.end()) return;
+    std::vector<std::string> keys;
+    for (const auto& achievement : assets.achievements) {
+        keys.push_back("achievement." + std::string(Data::Achievements::AchievementTypeName(achievement.GetAchievementType())));
+    }
+    for (const auto& upgrade : assets.shop.upgrades) keys.push_back("upgrade." + Data::Upgradeable::UpgradeKindName(upgrade->Kind()));
+    for (const auto& key : keys) {
+        if (english->second.count(key) == 0) report.Add(englishFile, "$", "\"" + key + "\" is missing: an authored description is shown from it");
+    }
+}
+
 GameAssets LoadGameAssets(const Tavrel::Engine::AssetSource& source, Data::AssetReport& report) {
     GameAssets assets;
     // Before the waves: their skill tables name the enemy skills by id.
@@ -62,8 +78,11 @@ GameAssets LoadGameAssets(const Tavrel::Engine::AssetSource& source, Data::Asset
     assets.summon = Data::Summon::LoadSummonCatalogue(source, assets.tower.towersDataBank, report);
     assets.shop = Data::Shop::LoadShopCatalogue(source, assets.tower.towersDataBank, assets.boosters, report);
     assets.achievements = Data::Achievements::LoadAchievements(source, report);
-    assets.tutorial = Data::Tutorial::LoadTutorialHints(source, report);
     assets.strings = Data::Text::LoadStringTables(source, report);
+    const std::string englishFile =
+        source.Describe(std::string(Data::Text::kStringsFolder) + "/" + Tavrel::Engine::StringTable::kDefaultLanguage + ".json");
+    Data::Tutorial::CheckTutorialHints(assets.strings, englishFile, report);
+    CheckDescriptionsInTables(assets, englishFile, report);
     return assets;
 }
 

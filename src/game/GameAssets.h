@@ -13,7 +13,6 @@
 #include "game/data/summon/SummonCatalogue.h"
 #include "game/data/text/StringTables.h"
 #include "game/data/tower/TowerAssets.h"
-#include "game/data/tutorial/TutorialHints.h"
 #include "game/player/PlayerSettings.h"
 #include "game/skills/enemies/EnemySkillCatalogue.h"
 #include "game/skills/player/PlayerSkillCatalogue.h"
@@ -50,8 +49,6 @@ struct GameAssets {
     Data::Shop::ShopCatalogue shop;
     // The achievements, in the order the menu lists them.
     std::vector<Data::Achievements::AchievementData> achievements;
-    // The texts of the tutorial's hints.
-    Data::Tutorial::TutorialHints tutorial;
     // The texts the player reads, one table a language (strings/*.json).
     Data::Text::LanguageTables strings;
 };

@@ -167,6 +167,7 @@ TEST_F(BattlefieldRendererTest, OddSnapshotsDrawWithoutFault) {
     odd.pedestals[2].state = BattlefieldSnapshot::PedestalState::Selected;
     odd.pedestals[2].range = 1e6f;
     odd.bossWarning = true;
+    odd.bossWarningText = "BOSS";
     odd.tint.a = 255;
     snapshots.push_back(odd);
     const auto drawAll = [&](PlatformBackend* textures) {

@@ -4,6 +4,7 @@
 // name, the taps that reach it and the frames they need.
 #include "engine/json/Json.h"
 #include "engine/store/SqliteStore.h"
+#include "game/SaveTransfer.h"
 #include "game/common/numerics/Big.h"
 #include "game/managers/PlayerController.h"
 
@@ -200,7 +201,7 @@ std::vector<std::string> Words(const std::string& text) {
 }
 
 // The words a Vietnamese screen may draw: those of the Vietnamese table and the proper names of the
-// data (tower kinds, enemies, skills), which every language keeps, with the icons' letters made of
+// data (tower kinds, enemies, skills) and of the save's export file, which every language keeps, with the icons' letters made of
 // them (a name's first two letters, or the initials of two of its words: "Ga", "AB").
 std::set<std::string> VietnameseWords(const std::string& assets) {
     std::set<std::string> words;
@@ -227,18 +228,17 @@ std::set<std::string> VietnameseWords(const std::string& assets) {
             names(K590Test::ReadJsonFile(entry.path().string()));
         }
     }
+    // The export file's name, which the save code dialog names in every language.
+    for (const auto& word : Words(Tavrel::K590::SaveTransfer::ExportFileName)) words.insert(word);
     return words;
 }
 
 // The screens some of whose texts are still written in the code or the data, not in the tables yet
-// (the player skills' descriptions, the achievements, the shop's rows, the save code's messages, the
-// summon packs' prices, the tower list's cells, the offline gold's message). Take one out once its
-// texts come from the tables.
+// (the player skills' descriptions and tooltip, drawn on every tab of the player menu, and the enemy
+// skills' rows). Take one out once its texts come from the tables.
 const std::set<std::string> kNotYetInTheTables = {
-    "save code dialog", "player menu", "player menu, armory tab", "armory detail", "player menu, enemies tab",
-    "enemy detail", "summon menu", "summon confirmation", "summon reveal", "achievement menu", "shop", "crate detail", "offline gold dialog",
-    // The tutorial's hints are still read from their own English file, assets/tutorial.json.
-    "tutorial hint on the field", "tutorial hint over the tower list"};
+    "player menu", "player menu, armory tab", "armory detail", "player menu, enemies tab",
+    "enemy detail"};
 
 // Shown in Vietnamese, a screen draws no word that is neither Vietnamese nor a name: a text left in
 // the code or a key missing from the table shows up here, named with the text that holds it.

@@ -7,6 +7,7 @@
 #include "game/ui/offlinegold/OfflineGoldDialog.h"
 #include "support/FakePlayer.h"
 #include "support/ShippedAssets.h"
+#include "support/ShippedStrings.h"
 #include "support/TestClock.h"
 
 #include <gtest/gtest.h>
@@ -196,7 +197,7 @@ TEST_F(OfflineGoldGameTest, TwoReturnsShowOneDialogWithTheSumAndTheGemDoublesIt)
     auto game = Start();
     Engine::Clock dialogClock{"Dialogs", nullptr};
     Engine::DialogService dialogs(dialogClock);
-    K590::UI::OfflineGold::OfflineGoldDialog dialog(game->Manager(), dialogs);
+    K590::UI::OfflineGold::OfflineGoldDialog dialog(game->Manager(), dialogs, K590Test::ShippedStrings());
     EXPECT_FALSE(dialog.IsShown());
     for (int trip = 0; trip < 2; ++trip) {
         game->Pause(true);
@@ -232,7 +233,7 @@ TEST_F(OfflineGoldGameTest, ClosingTheDialogTakesTheGoldOnce) {
     auto game = Start();
     Engine::Clock dialogClock{"Dialogs", nullptr};
     Engine::DialogService dialogs(dialogClock);
-    K590::UI::OfflineGold::OfflineGoldDialog dialog(game->Manager(), dialogs);
+    K590::UI::OfflineGold::OfflineGoldDialog dialog(game->Manager(), dialogs, K590Test::ShippedStrings());
     ASSERT_TRUE(dialog.IsShown());
     const Big gold = game->Player().PlayerData()->Gold();
     dialogs.HideAll();

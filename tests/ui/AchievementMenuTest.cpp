@@ -7,6 +7,7 @@
 #include "game/ui/achievement/AchievementButton.h"
 #include "game/ui/achievement/AchievementMenu.h"
 #include "support/ShippedAssets.h"
+#include "support/ShippedStrings.h"
 #include "support/TestClock.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ protected:
         // Every cell in view.
         list.SetCellSize(100.0f);
         list.SetViewportSize(2000.0f);
-        menu = std::make_unique<AchievementMenu>(game->Achievements(), game->Manager(), list);
+        menu = std::make_unique<AchievementMenu>(game->Achievements(), game->Manager(), list, K590Test::ShippedStrings());
     }
     int Index(const std::string& name) const {
         const auto& all = game->Achievements().BaseAchievements();

@@ -2,6 +2,7 @@
 // once it was checked and confirmed, and a refused or failed one says why and changes nothing.
 #include "engine/time/Clock.h"
 #include "game/ui/setting/SaveCodeDialog.h"
+#include "support/ShippedStrings.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ protected:
     Engine::DialogService dialogs{clock};
     Engine::MemoryClipboard clipboard;
     FakeSaveCodes codes;
-    SaveCodeDialog dialog{codes, clipboard, dialogs};
+    SaveCodeDialog dialog{codes, clipboard, dialogs, K590Test::ShippedStrings()};
 };
 
 TEST_F(SaveCodeDialogTest, AnExportGoesToTheClipboardAndSaysWhereElse) {

@@ -13,6 +13,7 @@
 #include "game/ui/shop/ShopMenu.h"
 #include "support/KilledChild.h"
 #include "support/ShippedAssets.h"
+#include "support/ShippedStrings.h"
 #include "support/TestClock.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ protected:
         menu = std::make_unique<ShopMenu>(ShopMenu::Services{game->Context(), game->Manager(), game->Player(), game->Ads(), purchases,
                                                              *dialogs, *dialog, K590Test::ShippedAssets().shop,
                                                              K590Test::ShippedAssets().tower.towersDataBank,
-                                                             K590Test::ShippedAssets().tower.towerRarityColors});
+                                                             K590Test::ShippedAssets().tower.towerRarityColors, K590Test::ShippedStrings()});
         menu->Show();
     }
     std::vector<std::string> Towers() const {
@@ -141,7 +142,7 @@ TEST_F(ShopMenuTest, TheDaysTowersHoldAcrossARestartAndChangeAfterMidnightOrARes
     std::string why;
     ASSERT_TRUE(menu->Buy(index, why)) << why;
     EXPECT_EQ(Profile().Gem(), Big(1000.0f - price));
-    EXPECT_EQ(menu->Offers()[index].displayPrice, ShopMenu::Bought);
+    EXPECT_EQ(menu->Offers()[index].displayPrice, std::string("Sold Out"));
     EXPECT_FALSE(menu->Buy(index, why));
     EXPECT_EQ(Profile().Gem(), Big(1000.0f - price));
 
@@ -150,7 +151,7 @@ TEST_F(ShopMenuTest, TheDaysTowersHoldAcrossARestartAndChangeAfterMidnightOrARes
     Start();
     EXPECT_EQ(Towers(), today);
     EXPECT_FALSE(menu->Offers()[index].canBuy);
-    EXPECT_EQ(menu->Offers()[index].displayPrice, ShopMenu::Bought);
+    EXPECT_EQ(menu->Offers()[index].displayPrice, std::string("Sold Out"));
 
     // Past local midnight every slot is drawn again and none is sold out.
     clock.AdvanceSeconds(14.0 * 3600.0);
@@ -172,7 +173,7 @@ TEST_F(ShopMenuTest, TheDaysTowersHoldAcrossARestartAndChangeAfterMidnightOrARes
 
 TEST_F(ShopMenuTest, TheCrateIsFreeThenOnItsCountdownThenFreeAgain) {
     const auto index = OfferOfKind(ShopMenu::Kind::Crate);
-    EXPECT_EQ(menu->Offers()[index].displayPrice, ShopMenu::Free);
+    EXPECT_EQ(menu->Offers()[index].displayPrice, std::string("Free"));
     Profile().SetGem(Big::Zero);
     std::string why;
     ASSERT_TRUE(menu->Buy(index, why)) << why;
@@ -180,13 +181,13 @@ TEST_F(ShopMenuTest, TheCrateIsFreeThenOnItsCountdownThenFreeAgain) {
     EXPECT_EQ(Profile().Gem(), Big::Zero);
     // Four hours to go, no gems: shown with its price, the countdown, and not enabled.
     const auto& waiting = menu->Offers()[index];
-    EXPECT_NE(waiting.displayPrice, ShopMenu::Free);
+    EXPECT_NE(waiting.displayPrice, std::string("Free"));
     EXPECT_EQ(waiting.detail, "Free: 4h0");
     EXPECT_FALSE(waiting.canBuy);
     EXPECT_FALSE(menu->Buy(index, why));
     clock.AdvanceSeconds(4.0 * 3600.0);
     Start();
-    EXPECT_EQ(menu->Offers()[index].displayPrice, ShopMenu::Free);
+    EXPECT_EQ(menu->Offers()[index].displayPrice, std::string("Free"));
     EXPECT_TRUE(menu->Buy(index, why)) << why;
 }
 
@@ -392,7 +393,7 @@ TEST(ShopKillTest, AGameKilledAmidPurchasesKeepsChargeAndGoodsTogether) {
             K590::UI::Summon::SummonDialog dialog(game.Player(), dialogs);
             ShopMenu menu({game.Context(), game.Manager(), game.Player(), game.Ads(), purchases, dialogs, dialog,
                            K590Test::ShippedAssets().shop, K590Test::ShippedAssets().tower.towersDataBank,
-                           K590Test::ShippedAssets().tower.towerRarityColors});
+                           K590Test::ShippedAssets().tower.towerRarityColors, K590Test::ShippedStrings()});
             menu.Refresh();
             use(game, menu);
         };
@@ -425,7 +426,7 @@ TEST(ShopKillTest, AGameKilledAmidPurchasesKeepsChargeAndGoodsTogether) {
             EXPECT_NEAR(game.Player().PlayerData()->Medal().ToFloat(), medals, 1.0f) << "level " << level;
             float gems = 1.0e4f;
             for (std::size_t i = 0; i < 3; ++i) {
-                if (menu.Offers()[i].displayPrice == ShopMenu::Bought) gems -= menu.Offers()[i].price;
+                if (menu.Offers()[i].displayPrice == std::string("Sold Out")) gems -= menu.Offers()[i].price;
             }
             EXPECT_NEAR(game.Player().PlayerData()->Gem().ToFloat(), gems, 0.5f);
         });

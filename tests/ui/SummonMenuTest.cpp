@@ -2,6 +2,7 @@
 // button by currency, the purchase sequence of each currency (a video bound to its request, the
 // "Confirm purchase" notice, a gem pack at once), and the summon dialog's stages and texts.
 #include "support/ShippedAssets.h"
+#include "support/ShippedStrings.h"
 #include "support/TestClock.h"
 #include "game/Game.h"
 #include "game/ui/summon/SummonMenu.h"
@@ -64,7 +65,7 @@ protected:
     SummonMenu& Menu(const std::vector<SummonPackDefinition>& definitions) {
         packs.clear();
         for (const auto& definition : definitions) packs.push_back(K590::Data::Summon::MakeSummonPack(definition, context));
-        menu = std::make_unique<SummonMenu>(SummonMenu::Services{game->Manager(), game->Player(), broker, *dialogs, packs});
+        menu = std::make_unique<SummonMenu>(SummonMenu::Services{game->Manager(), game->Player(), broker, *dialogs, packs, K590Test::ShippedStrings()});
         menu->Show();
         return *menu;
     }

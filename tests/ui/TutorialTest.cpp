@@ -15,6 +15,7 @@
 #include "game/ui/tutorial/TutorialChain.h"
 #include "game/ui/tutorial/TutorialDialog.h"
 #include "support/ShippedAssets.h"
+#include "support/ShippedStrings.h"
 #include "support/TestClock.h"
 
 #include <gtest/gtest.h>
@@ -169,12 +170,12 @@ protected:
         TutorialTest::SetUp();
         list.SetCellSize(100.0f);
         list.SetViewportSize(2000.0f);
-        achievements = std::make_unique<K590::UI::Achievement::AchievementMenu>(game->Achievements(), game->Manager(), list);
+        achievements = std::make_unique<K590::UI::Achievement::AchievementMenu>(game->Achievements(), game->Manager(), list, K590Test::ShippedStrings());
         towerViews = std::make_unique<K590::UI::Tower::TowerViews>(game->Manager(), game->Player(), *views, game->Strings());
         summon = std::make_unique<K590::UI::Summon::SummonDialog>(game->Player(), *views);
         shop = std::make_unique<K590::UI::Shop::ShopMenu>(K590::UI::Shop::ShopMenu::Services{
             game->Context(), game->Manager(), game->Player(), game->Ads(), purchases, *views, *summon, game->Assets().shop,
-            game->Assets().tower.towersDataBank, game->Assets().tower.towerRarityColors});
+            game->Assets().tower.towersDataBank, game->Assets().tower.towerRarityColors, K590Test::ShippedStrings()});
         chain = std::make_unique<TutorialChain>(game->Player(), game->MapController(), *views, *tutorial,
                                                 TutorialChain::Views{*shop, *achievements, towerViews->Detail()});
     }

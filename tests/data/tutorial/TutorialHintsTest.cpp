@@ -1,6 +1,5 @@
-// Reading the tutorial's hint texts: the shipped file gives every hint a text, and a file left out,
-// a hint missing or empty, or a key no hint uses is named with its file and JSON path.
-#include "engine/assets/AssetSource.h"
+// The tutorial's hint texts in the English table: the shipped table gives every hint a text, and a
+// hint missing or empty, or a "tutorial." key no hint uses, is named with its file and JSON path.
 #include "game/data/tutorial/TutorialHints.h"
 #include "support/ShippedAssets.h"
 
@@ -13,17 +12,29 @@ namespace {
 
 using namespace Tavrel;
 using K590::Data::AssetReport;
-using K590::Data::Tutorial::TutorialHints;
+using K590::Data::Tutorial::CheckTutorialHints;
+using K590::Data::Tutorial::HintTextKey;
 
-TEST(TutorialHintsTest, TheShippedFileGivesEveryHintItsText) {
-    const auto& hints = K590Test::ShippedAssets().tutorial;
-    for (const char* key : TutorialHints::Keys) EXPECT_FALSE(hints.Text(key).empty()) << key;
-    EXPECT_EQ(hints.Text("no such hint"), "");
+const char* const kFile = "strings/en.json";
+
+TEST(TutorialHintsTest, TheShippedEnglishTableGivesEveryHintItsText) {
+    const auto& tables = K590Test::ShippedAssets().strings;
+    AssetReport report;
+    CheckTutorialHints(tables, kFile, report);
+    EXPECT_TRUE(report.Problems().empty()) << report.ToString();
+    for (const char* key : K590::Data::Tutorial::kHintKeys) {
+        for (const auto& [code, table] : tables) {
+            const auto found = table.find(HintTextKey(key));
+            ASSERT_NE(found, table.end()) << code << ": " << key;
+            EXPECT_FALSE(found->second.empty()) << code << ": " << key;
+        }
+    }
 }
 
 struct BrokenHints {
     const char* name;
-    // The file's text; null leaves the file out.
+    // The hint's key in the English table and the text put there; null takes the key out.
+    const char* key;
     const char* text;
     const char* path;
     const char* rule;
@@ -35,34 +46,25 @@ class BrokenHintsTest : public testing::TestWithParam<BrokenHints> {};
 
 TEST_P(BrokenHintsTest, IsNamedWithItsFileAndPath) {
     const auto& c = GetParam();
-    const Engine::DirectoryAssetSource shipped(K590_DEFAULT_ASSETS_DIR);
-    auto document = Engine::ParseJson(shipped.ReadText(TutorialHints::File).value());
-    Engine::MemoryAssetSource source;
-    if (c.text != nullptr) {
-        // The shipped texts with the broken part put in.
-        const auto broken = Engine::ParseJson(c.text);
-        for (const auto& [key, value] : broken.items()) {
-            if (value.is_null()) {
-                document["hints"].erase(key);
-            } else {
-                document["hints"][key] = value;
-            }
-        }
-        source.Put(TutorialHints::File, Engine::DumpJson(document));
+    auto tables = K590Test::ShippedAssets().strings;
+    auto& english = tables.at("en");
+    if (c.text == nullptr) {
+        english.erase(c.key);
+    } else {
+        english[c.key] = c.text;
     }
     AssetReport report;
-    K590::Data::Tutorial::LoadTutorialHints(source, report);
+    CheckTutorialHints(tables, kFile, report);
     ASSERT_EQ(report.Problems().size(), 1u) << report.ToString();
+    EXPECT_EQ(report.Problems()[0].file, kFile);
     EXPECT_EQ(report.Problems()[0].path, c.path);
     EXPECT_NE(report.Problems()[0].rule.find(c.rule), std::string::npos) << report.Problems()[0].rule;
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BrokenHintsTest,
-                         testing::Values(BrokenHints{"LeftOut", nullptr, "$", "missing"},
-                                         BrokenHints{"AHintMissing", R"({"equip": null})", "$.hints", "\"equip\""},
-                                         BrokenHints{"AnEmptyText", R"({"claim": ""})", "$.hints.claim", "needs a text"},
-                                         BrokenHints{"NotAText", R"({"skill": 3})", "$.hints.skill", "string"},
-                                         BrokenHints{"AKeyNoHintUses", R"({"welcome": "Hello"})", "$.hints.welcome", "no hint"}),
+INSTANTIATE_TEST_SUITE_P(Tables, BrokenHintsTest,
+                         testing::Values(BrokenHints{"AHintMissing", "tutorial.equip", nullptr, "$", "\"tutorial.equip\""},
+                                         BrokenHints{"AnEmptyText", "tutorial.claim", "", "$.tutorial.claim", "needs a text"},
+                                         BrokenHints{"AKeyNoHintUses", "tutorial.welcome", "Hello", "$.tutorial.welcome", "no hint"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

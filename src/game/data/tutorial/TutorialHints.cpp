@@ -1,45 +1,33 @@
-// Reading and checking the tutorial's hint texts.
+// Checking the tutorial's hint texts in the English table.
 #include "game/data/tutorial/TutorialHints.h"
 
-#include "game/data/AssetReading.h"
+#include "engine/text/StringTable.h"
 
 #include <algorithm>
 #include <iterator>
 
 namespace Tavrel::K590::Data::Tutorial {
 
-const std::string& TutorialHints::Text(const std::string& key) const {
-    static const std::string none;
-    const auto found = texts.find(key);
-    return found == texts.end() ? none : found->second;
-}
-
-TutorialHints LoadTutorialHints(const Tavrel::Engine::AssetSource& source, AssetReport& report) {
-    TutorialHints hints;
-    const auto document = ReadAssetJson(source, TutorialHints::File, report);
-    if (!document) return hints;
-    const std::string file = source.Describe(TutorialHints::File);
-    const Tavrel::Engine::JsonReader reader(*document);
-    if (!CollectProblems(report, file, [&] { reader.ExpectObject(); })) return hints;
-    ReportUnknownMembers(reader, {"hints"}, file, report);
-    CollectProblems(report, file, [&] {
-        const auto texts = reader["hints"];
-        texts.ExpectObject();
-        for (const char* key : TutorialHints::Keys) {
-            CollectProblems(report, file, [&] {
-                const std::string text = texts[key].AsString();
-                if (text.empty()) texts[key].Fail("a hint needs a text");
-                hints.Set(key, text);
-            });
+void CheckTutorialHints(const Text::LanguageTables& tables, const std::string& englishFile, AssetReport& report) {
+    const auto english = tables.find(std::string_view(Tavrel::Engine::StringTable::kDefaultLanguage));
+    // The string tables' own check names a missing English table.
+    if (english == tables.end()) return;
+    for (const char* key : kHintKeys) {
+        const auto found = english->second.find(HintTextKey(key));
+        if (found == english->second.end()) {
+            report.Add(englishFile, "$", "\"" + HintTextKey(key) + "\" is missing: a hint of the tutorial shows it");
+        } else if (found->second.empty()) {
+            report.Add(englishFile, "$." + found->first, "a hint needs a text");
         }
-        for (const auto& member : texts.Value().items()) {
-            if (std::find_if(std::begin(TutorialHints::Keys), std::end(TutorialHints::Keys),
-                             [&](const char* key) { return member.key() == key; }) == std::end(TutorialHints::Keys)) {
-                report.Add(file, texts.Path() + "." + member.key(), "no hint of the tutorial has this key");
-            }
+    }
+    const std::string prefix = kHintPrefix;
+    for (const auto& [key, text] : english->second) {
+        if (key.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string hint = key.substr(prefix.size());
+        if (std::find_if(std::begin(kHintKeys), std::end(kHintKeys), [&](const char* used) { return hint == used; }) == std::end(kHintKeys)) {
+            report.Add(englishFile, "$." + key, "no hint of the tutorial has this key");
         }
-    });
-    return hints;
+    }
 }
 
 }  // namespace Tavrel::K590::Data::Tutorial

@@ -1,32 +1,25 @@
-// The texts the tutorial's hints show, one for each kind of element a hint points at, authored in
-// "tutorial.json" under "hints" and looked up by the hint's key.
+// The tutorial's hints, one for each kind of element a hint points at: their texts are the string
+// tables' "tutorial.<key>" entries, and the English table must give every hint a text.
 #pragma once
 
-#include "engine/assets/AssetSource.h"
 #include "game/data/AssetReport.h"
+#include "game/data/text/StringTables.h"
 
-#include <map>
 #include <string>
 
 namespace Tavrel::K590::Data::Tutorial {
 
-class TutorialHints {
-public:
-    static constexpr const char* File = "tutorial.json";
-    // Every key a hint of the tutorial uses; the file must give each one a text.
-    static constexpr const char* Keys[] = {"pedestal",    "equip",           "start",   "shop",        "shopCrate",
-                                           "summonClose", "shopClose",   "achievements",    "claim",   "achievementsClose",
-                                           "towerUpgrade", "towerEnhance",   "towerClose", "skill",       "shopAfterReset"};
+// Every key a hint of the tutorial uses.
+inline constexpr const char* kHintKeys[] = {"pedestal",    "equip",        "start",        "shop",       "shopCrate",
+                                            "summonClose", "shopClose",    "achievements", "claim",      "achievementsClose",
+                                            "towerUpgrade", "towerEnhance", "towerClose",   "skill",      "shopAfterReset"};
+inline constexpr const char* kHintPrefix = "tutorial.";
 
-    // The text of `key`, or empty when there is none.
-    const std::string& Text(const std::string& key) const;
-    void Set(const std::string& key, std::string text) { texts[key] = std::move(text); }
+// The string table key of hint `key` ("tutorial.equip").
+inline std::string HintTextKey(const std::string& key) { return kHintPrefix + key; }
 
-private:
-    std::map<std::string, std::string> texts;
-};
-
-// Every key of TutorialHints::Keys with a text that is not empty, and no other; problems go to `report`.
-TutorialHints LoadTutorialHints(const Tavrel::Engine::AssetSource& source, AssetReport& report);
+// Every hint has a text in the English table, and the table has no "tutorial." key that no hint
+// uses; problems go to `report`, named with `englishFile`.
+void CheckTutorialHints(const Text::LanguageTables& tables, const std::string& englishFile, AssetReport& report);
 
 }  // namespace Tavrel::K590::Data::Tutorial

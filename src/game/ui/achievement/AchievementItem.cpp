@@ -31,7 +31,10 @@ void AchievementItem::Initialize(const AchievementData* shown) {
 void AchievementItem::RefreshCellView() {
     if (achievement == nullptr) return;
     name = achievement->Name();
-    description = achievement->DisplayDescription();
+    // The table's text of the achievement's counter, else the authored one.
+    const auto* described = strings.Find("achievement." + std::string(Data::Achievements::AchievementTypeName(achievement->GetAchievementType())));
+    description = described ? Tavrel::Engine::FillPlaceholders(*described, {achievement->NextMilestone().Milestone().ToString()})
+                            : achievement->DisplayDescription();
     const auto status = achievement->Status();
     const auto* counter = achievements.Counter(*achievement);
     const Big& next = achievement->NextMilestone().Milestone();
@@ -45,7 +48,7 @@ void AchievementItem::RefreshCellView() {
             // A count pushed back below the last milestone (fewer waves cleared) shows an empty bar.
             progress = counter && span > Big::Zero ? std::clamp(((counter->Count() - last) / span).ToFloat(), 0.0f, 1.0f) : 0.0f;
             progressText = ProgressLabel(countText, nextText);
-            statusText = NormalStatus;
+            statusText = strings.Text("achievements.reward");
             rewardText = achievement->NextMilestone().DisplayReward();
             checkMark = claimableEffect = false;
             break;
@@ -53,7 +56,7 @@ void AchievementItem::RefreshCellView() {
         case AchievementStatus::Claimable:
             progress = 1.0f;
             progressText = ProgressLabel(countText, nextText);
-            statusText = ReceiveableStatus;
+            statusText = strings.Text("achievements.claim");
             rewardText = achievement->NextMilestone().DisplayReward();
             checkMark = false;
             claimableEffect = true;

@@ -3,6 +3,7 @@
 // the claim button of a claimable one.
 #pragma once
 
+#include "engine/text/StringTable.h"
 #include "game/managers/AchievementsManager.h"
 
 #include <string>
@@ -15,10 +16,9 @@ public:
     using AchievementStatus = Data::Achievements::AchievementStatus;
 
     static constexpr const char* ProgressFormat = "{0}/{1}";
-    static constexpr const char* NormalStatus = "Reward";
-    static constexpr const char* ReceiveableStatus = "Claim";
 
-    explicit AchievementItem(Managers::AchievementsManager& achievements) : achievements(achievements) {}
+    AchievementItem(Managers::AchievementsManager& achievements, const Tavrel::Engine::StringTable& strings)
+        : achievements(achievements), strings(strings) {}
 
     // Remembers the achievement and draws it; nothing for none.
     void Initialize(const AchievementData* achievement);
@@ -44,6 +44,7 @@ public:
 
 private:
     Managers::AchievementsManager& achievements;
+    const Tavrel::Engine::StringTable& strings;
     const AchievementData* achievement = nullptr;
     std::string name;
     std::string description;

@@ -38,7 +38,7 @@ void AchievementMenu::Bind(int index) {
     // Cells scrolled out of view are let go.
     const auto visible = list.VisibleRange();
     for (auto it = cells.begin(); it != cells.end();) it = visible.Contains(it->first) ? std::next(it) : cells.erase(it);
-    cells.try_emplace(index, achievements).first->second.Initialize(&definitions[static_cast<std::size_t>(index)]);
+    cells.try_emplace(index, achievements, strings).first->second.Initialize(&definitions[static_cast<std::size_t>(index)]);
 }
 
 const AchievementItem* AchievementMenu::Cell(int index) const {

@@ -19,8 +19,9 @@ public:
     static constexpr const char* ViewName = "Achievement Menu";
 
     // `list` is the scroll the window sizes and moves; the menu is its data source while shown.
-    AchievementMenu(Managers::AchievementsManager& achievements, Managers::GameManager& manager, Tavrel::Engine::RecyclingList& list)
-        : achievements(achievements), manager(manager), list(list) {}
+    AchievementMenu(Managers::AchievementsManager& achievements, Managers::GameManager& manager, Tavrel::Engine::RecyclingList& list,
+                    const Tavrel::Engine::StringTable& strings)
+        : achievements(achievements), manager(manager), list(list), strings(strings) {}
     AchievementMenu(const AchievementMenu&) = delete;
     AchievementMenu& operator=(const AchievementMenu&) = delete;
 
@@ -55,6 +56,7 @@ private:
     Managers::AchievementsManager& achievements;
     Managers::GameManager& manager;
     Tavrel::Engine::RecyclingList& list;
+    const Tavrel::Engine::StringTable& strings;
     std::map<int, AchievementItem> cells;
     // -1 until the first request.
     int totalAchievements = -1;

@@ -14,7 +14,7 @@ std::string WithValue(const std::string& format, const std::string& value) {
 
 }  // namespace
 
-bool MedalBonusDialog::Show() { return dialogs.Show(DialogName, {"Medal Bonus", "Medals to help you back on your feet", 0.0f, {}}); }
+bool MedalBonusDialog::Show() { return dialogs.Show(DialogName, {title, message, 0.0f, {}}); }
 
 void MedalBonusDialog::Initialize(const Data::Bonus::MedalBonus& bonus) {
     singleText = WithValue(Format, std::to_string(bonus.Amount()));

@@ -17,6 +17,9 @@ namespace Tavrel::K590::UI::Main {
 class MedalBonusDialog {
 public:
     static constexpr const char* DialogName = "Medal Bonus Dialog";
+    // What the dialog says, in the language shown.
+    std::string title = "Medal Bonus";
+    std::string message = "Medals to help you back on your feet";
     // The pattern of both amounts.
     std::string Format = "<sprite name=icon_medal> {0}";
 

@@ -7,8 +7,9 @@ namespace Tavrel::K590::UI::OfflineGold {
 
 using Tavrel::Common::Text::FormatWith;
 
-OfflineGoldDialog::OfflineGoldDialog(Managers::GameManager& manager_, Tavrel::Engine::DialogService& dialogs_)
-    : manager(manager_), dialogs(dialogs_) {
+OfflineGoldDialog::OfflineGoldDialog(Managers::GameManager& manager_, Tavrel::Engine::DialogService& dialogs_,
+                                     const Tavrel::Engine::StringTable& strings_)
+    : manager(manager_), dialogs(dialogs_), strings(strings_) {
     offerChanged = manager.OfflineGold().OnOfferChanged.Subscribe([this] { Follow(); });
     // An offer made before the screen was built.
     Follow();
@@ -26,7 +27,7 @@ void OfflineGoldDialog::Follow() {
         return;
     }
     // Closed without a choice (the back key), the gold is taken once rather than lost.
-    dialogs.Show(DialogName, {"Offline Gold", "", 0.0f, [this, weak = std::weak_ptr<int>(alive)] {
+    dialogs.Show(DialogName, {strings.Text("offline.dialogTitle"), "", 0.0f, [this, weak = std::weak_ptr<int>(alive)] {
                      if (weak.lock()) manager.OfflineGold().Collect();
                  }});
     doublePanel = false;
@@ -35,7 +36,6 @@ void OfflineGoldDialog::Follow() {
 
 void OfflineGoldDialog::Initialize(const Big& amount) {
     gold = amount;
-    message = FormatWith(messageFormat, gold.ToString());
     singleLabel = FormatWith(goldFormat, gold.ToString());
     doubleLabel = FormatWith(goldFormat, (gold * 2.0f).ToString());
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/DialogService.h"
 #include "game/common/numerics/Big.h"
 #include "game/managers/GameManager.h"
@@ -19,11 +20,10 @@ public:
 
     static constexpr const char* DialogName = "Offline Gold Dialog";
 
-    OfflineGoldDialog(Managers::GameManager& manager, Tavrel::Engine::DialogService& dialogs);
+    OfflineGoldDialog(Managers::GameManager& manager, Tavrel::Engine::DialogService& dialogs, const Tavrel::Engine::StringTable& strings);
     OfflineGoldDialog(const OfflineGoldDialog&) = delete;
     OfflineGoldDialog& operator=(const OfflineGoldDialog&) = delete;
 
-    std::string messageFormat = "While you were away, your towers earned {0} gold";
     std::string goldFormat = "<sprite name=icon_gold> {0}";
 
     bool IsShown() const { return dialogs.IsShown(DialogName); }
@@ -38,7 +38,8 @@ public:
     void DoubleWithAd();
 
     const Big& Gold() const { return gold; }
-    const std::string& Message() const { return message; }
+    // In the language shown now.
+    std::string Message() const { return strings.Format("offline.message", {gold.ToString()}); }
     const std::string& SingleLabel() const { return singleLabel; }
     const std::string& DoubleLabel() const { return doubleLabel; }
     bool IsDoublePanelShown() const { return doublePanel; }
@@ -51,8 +52,8 @@ private:
 
     Managers::GameManager& manager;
     Tavrel::Engine::DialogService& dialogs;
+    const Tavrel::Engine::StringTable& strings;
     Big gold = Big::Zero;
-    std::string message;
     std::string singleLabel;
     std::string doubleLabel;
     bool doublePanel = false;

@@ -29,20 +29,20 @@ void SaveCodeDialog::Open(Stage next, std::string newTitle, std::vector<std::str
 void SaveCodeDialog::ExportSave() {
     const auto exported = codes.Export();
     if (!exported.error.empty()) {
-        Open(Stage::Refused, "Export save", {"The save could not be exported:", Capitalized(exported.error) + "."});
+        Open(Stage::Refused, strings.Text("save.exportTitle"), {strings.Text("save.exportFailed"), Capitalized(exported.error) + "."});
         return;
     }
     clipboard.SetText(exported.code);
-    std::vector<std::string> shown = {"The save code is copied to the clipboard."};
-    if (!exported.file.empty()) shown.push_back("It is also written to " + exported.file + " in the save folder.");
-    shown.push_back("Import it on another device, or keep it as a copy.");
-    Open(Stage::Exported, "Export save", std::move(shown));
+    std::vector<std::string> shown = {strings.Text("save.copied")};
+    if (!exported.file.empty()) shown.push_back(strings.Format("save.alsoWritten", {exported.file}));
+    shown.push_back(strings.Text("save.keepIt"));
+    Open(Stage::Exported, strings.Text("save.exportTitle"), std::move(shown));
 }
 
 void SaveCodeDialog::ImportFromClipboard() {
     const std::string code = clipboard.Text();
     if (code.empty()) {
-        Open(Stage::Refused, "Import save", {"The clipboard holds no text.", "Copy a save code first."});
+        Open(Stage::Refused, strings.Text("save.importTitle"), {strings.Text("save.clipboardEmpty"), strings.Text("save.copyFirst")});
         return;
     }
     Take(code);
@@ -51,7 +51,7 @@ void SaveCodeDialog::ImportFromClipboard() {
 void SaveCodeDialog::ImportFromFile() {
     const auto read = codes.ReadExportFile();
     if (!read.error.empty()) {
-        Open(Stage::Refused, "Import save", {"No code could be read:", Capitalized(read.error) + "."});
+        Open(Stage::Refused, strings.Text("save.importTitle"), {strings.Text("save.unreadable"), Capitalized(read.error) + "."});
         return;
     }
     Take(read.text);
@@ -60,17 +60,17 @@ void SaveCodeDialog::ImportFromFile() {
 void SaveCodeDialog::Take(const std::string& code) {
     const auto checked = codes.Check(code);
     if (!checked.refusal.empty()) {
-        Open(Stage::Refused, "Import save", {"This code cannot be imported:", Capitalized(checked.refusal) + ".", "Your save is unchanged."});
+        Open(Stage::Refused, strings.Text("save.importTitle"), {strings.Text("save.refused"), Capitalized(checked.refusal) + ".", strings.Text("save.unchanged")});
         return;
     }
     const auto& preview = checked.preview;
     std::string towers;
     for (const auto& tower : preview.towers) towers += (towers.empty() ? "" : ", ") + tower;
-    Open(Stage::Confirm, "Import save",
-         {"Made " + preview.made, "Wave " + std::to_string(preview.wave), "Gold " + preview.gold,
-          "Towers placed: " + (towers.empty() ? std::string("none") : towers),
-          "Towers owned: " + std::to_string(preview.ownedTowers),
-          "Replace your save with this one? Yours is kept as a backup file."});
+    Open(Stage::Confirm, strings.Text("save.importTitle"),
+         {strings.Format("save.made", {preview.made}), strings.Format("save.wave", {std::to_string(preview.wave)}), strings.Format("save.gold", {preview.gold}),
+          strings.Format("save.towersPlaced", {towers.empty() ? strings.Text("save.noTowers") : towers}),
+          strings.Format("save.towersOwned", {std::to_string(preview.ownedTowers)}),
+          strings.Text("save.replace")});
     pending = code;
 }
 
@@ -80,7 +80,7 @@ void SaveCodeDialog::Confirm() {
     try {
         backup = codes.Import(code);
     } catch (const std::exception& error) {
-        Open(Stage::Refused, "Import save", {"The import failed:", Capitalized(error.what()) + ".", "Your save is unchanged."});
+        Open(Stage::Refused, strings.Text("save.importTitle"), {strings.Text("save.importFailed"), Capitalized(error.what()) + ".", strings.Text("save.unchanged")});
         return;
     }
     imported = true;

@@ -3,6 +3,7 @@
 // it holds and asks; only a confirmed, checked code replaces the save. A refused code says why.
 #pragma once
 
+#include "engine/text/StringTable.h"
 #include "engine/ui/Clipboard.h"
 #include "engine/ui/DialogService.h"
 
@@ -56,8 +57,9 @@ public:
 
     enum class Stage { Hidden, Exported, Refused, Confirm };
 
-    SaveCodeDialog(ISaveCodes& codes, Tavrel::Engine::Clipboard& clipboard, Tavrel::Engine::DialogService& dialogs)
-        : codes(codes), clipboard(clipboard), dialogs(dialogs) {}
+    SaveCodeDialog(ISaveCodes& codes, Tavrel::Engine::Clipboard& clipboard, Tavrel::Engine::DialogService& dialogs,
+                   const Tavrel::Engine::StringTable& strings)
+        : codes(codes), clipboard(clipboard), dialogs(dialogs), strings(strings) {}
 
     void ExportSave();
     void ImportFromClipboard();
@@ -82,6 +84,7 @@ private:
     ISaveCodes& codes;
     Tavrel::Engine::Clipboard& clipboard;
     Tavrel::Engine::DialogService& dialogs;
+    const Tavrel::Engine::StringTable& strings;
     Stage stage = Stage::Hidden;
     std::string title;
     std::vector<std::string> lines;

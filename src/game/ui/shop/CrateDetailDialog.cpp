@@ -37,7 +37,7 @@ void CrateDetailDialog::Initialize(const std::string& name, Data::Shop::Merchand
         const auto& tier = settings.tiers[rarity];
         if (!tier.has) continue;
         rates.push_back({rarity, tier.percentage,
-                         FillRate(RateFormat, FormatGeneral(tier.percentage), colors.Code(rarity), Data::Tower::TowerRarityName(rarity))});
+                         FillRate(RateFormat, FormatGeneral(tier.percentage), colors.Code(rarity), strings.Text("rarity." + Data::Tower::TowerRarityName(rarity)))});
     }
     purseEvents.Clear();
     purseEvents += wallet.OnPlayerGemChanged.Subscribe([this] { ShowPrice(); });
@@ -46,7 +46,7 @@ void CrateDetailDialog::Initialize(const std::string& name, Data::Shop::Merchand
 
 void CrateDetailDialog::ShowPrice() {
     if (crate->IsEligible()) {
-        priceText = Free;
+        priceText = strings.Text("shop.free");
         purchaseEnabled = true;
         return;
     }

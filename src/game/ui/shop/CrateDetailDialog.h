@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/DialogService.h"
 #include "game/data/colors/TowerRarityColor.h"
 #include "game/data/shop/Merchandise.h"
@@ -22,7 +23,6 @@ public:
     static constexpr const char* PiecelFormat = "<sprite name=icon_piece> x{0}";
     static constexpr const char* RateFormat = "<size=46><b>{0}%</b></size><color={1}>{2}</color>";
     static constexpr const char* GemPriceFormat = "<sprite name=icon_gem> {0}";
-    static constexpr const char* Free = "Free";
 
     struct Rate {
         Data::Tower::TowerRarity rarity = Data::Tower::TowerRarity::Common;
@@ -30,8 +30,9 @@ public:
         std::string text;
     };
 
-    CrateDetailDialog(Tavrel::Engine::DialogService& dialogs, Tavrel::K590::Player::Wallet& wallet, const Data::Colors::TowerRarityColor& colors)
-        : dialogs(dialogs), wallet(wallet), colors(colors) {}
+    CrateDetailDialog(Tavrel::Engine::DialogService& dialogs, Tavrel::K590::Player::Wallet& wallet, const Data::Colors::TowerRarityColor& colors,
+                      const Tavrel::Engine::StringTable& strings)
+        : dialogs(dialogs), wallet(wallet), colors(colors), strings(strings) {}
     CrateDetailDialog(const CrateDetailDialog&) = delete;
     CrateDetailDialog& operator=(const CrateDetailDialog&) = delete;
 
@@ -57,6 +58,7 @@ private:
     Tavrel::Engine::DialogService& dialogs;
     Tavrel::K590::Player::Wallet& wallet;
     const Data::Colors::TowerRarityColor& colors;
+    const Tavrel::Engine::StringTable& strings;
     Data::Shop::MerchandiseCrate* crate = nullptr;
     std::function<void()> purchase;
     Tavrel::Engine::SubscriptionSet purseEvents;

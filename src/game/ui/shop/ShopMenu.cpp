@@ -3,6 +3,7 @@
 
 #include "game/common/text/NumberText.h"
 
+#include <cctype>
 #include <cmath>
 
 namespace Tavrel::K590::UI::Shop {
@@ -15,10 +16,19 @@ using Tavrel::Common::Text::FormatWith;
 
 namespace {
 
-std::string Fill(std::string pattern, const std::string& first, const std::string& second) {
-    const auto at = pattern.find("{1}");
-    if (at != std::string::npos) pattern.replace(at, 3, second);
-    return FormatWith(std::move(pattern), first);
+// "Towers of the Day" gives "TowersOfTheDay".
+std::string TitleKey(const std::string& title) {
+    std::string key;
+    bool wordStart = true;
+    for (const char c : title) {
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
+            wordStart = true;
+            continue;
+        }
+        key += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        wordStart = false;
+    }
+    return key;
 }
 
 }  // namespace
@@ -26,7 +36,7 @@ std::string Fill(std::string pattern, const std::string& first, const std::strin
 ShopMenu::ShopMenu(const Services& services_)
     : services(services_),
       choices(services_.context, services_.catalogue.shop, services_.towers, services_.player),
-      crateDetail(services_.dialogs, services_.player.Wallet(), services_.colors) {
+      crateDetail(services_.dialogs, services_.player.Wallet(), services_.colors, services_.strings) {
     // Every authored video and crate offer gets its live record, rows for other reset counts too.
     const std::function<void(const MerchandiseGroup&)> collect = [&](const MerchandiseGroup& group) {
         for (const auto& offer : group.merchandises) {
@@ -69,9 +79,14 @@ void ShopMenu::OnHide() {
     shown = false;
 }
 
+std::string ShopMenu::SectionTitle(const std::string& authored) const {
+    const auto* shown = services.strings.Find("shop.section." + TitleKey(authored));
+    return shown ? *shown : authored;
+}
+
 std::string ShopMenu::PriceText(PriceType type, float price) const {
     switch (type) {
-        case PriceType::Ad: return services.player.IsFinishedTutorial() ? FreePriceFormat : TutorialFrice;
+        case PriceType::Ad: return services.strings.Text(services.player.IsFinishedTutorial() ? "shop.watch" : "shop.free");
         case PriceType::Gem: return FormatWith(GemPriceFormat, FormatGeneral(price));
         case PriceType::Medal: return FormatWith(MedalPriceFormat, FormatGeneral(price));
         case PriceType::EpicVoucher:
@@ -99,7 +114,7 @@ ShopMenu::Offer ShopMenu::Describe(const OfferDefinition& definition) {
             const auto& tower = choices.DefineMerchandiseTower(definition.tower);
             offer.name = tower.towerName;
             offer.price = tower.price;
-            offer.displayPrice = tower.hasBought ? Bought : PriceText(PriceType::Gem, tower.price);
+            offer.displayPrice = tower.hasBought ? services.strings.Text("shop.soldOut") : PriceText(PriceType::Gem, tower.price);
             offer.canBuy = !tower.hasBought && !tower.towerName.empty() && wallet.IsEnoughGem(tower.price);
             const auto* owned = services.player.Towers()[tower.towerName];
             const auto* kind = services.towers[tower.towerName];
@@ -125,7 +140,7 @@ ShopMenu::Offer ShopMenu::Describe(const OfferDefinition& definition) {
             auto& crate = *crates[offer.live];
             offer.price = crate.Price();
             if (crate.IsEligible()) {
-                offer.displayPrice = Free;
+                offer.displayPrice = services.strings.Text("shop.free");
                 offer.canBuy = true;
             } else {
                 offer.displayPrice = PriceText(PriceType::Gem, crate.Price());
@@ -133,7 +148,7 @@ ShopMenu::Offer ShopMenu::Describe(const OfferDefinition& definition) {
                 const auto left = std::max<std::int64_t>(0, *crate.Usage().Time() - services.context.deviceClock.UtcNowTicks());
                 const auto minutes = left / (Tavrel::Engine::kTicksPerHour / 60);
                 // Whole days are not shown.
-                offer.detail = Fill(FreeTimeFormat, std::to_string(minutes / 60 % 24), std::to_string(minutes % 60));
+                offer.detail = services.strings.Format("shop.freeIn", {std::to_string(minutes / 60 % 24), std::to_string(minutes % 60)});
             }
             break;
         }
@@ -158,18 +173,18 @@ ShopMenu::Offer ShopMenu::DescribeBundle(std::size_t index) {
     if (settings.amount != 1) offer.amount = std::to_string(settings.amount);
     if (const auto* upgrade = bundle.Upgradeable()) {
         const float bonus = services.player.Upgrades().Bonus(upgrade->Kind());
-        offer.displayPrice = upgrade->IsAtCap(bonus) ? "Max" : PriceText(offer.priceType, offer.price);
+        offer.displayPrice = upgrade->IsAtCap(bonus) ? services.strings.Text("shop.max") : PriceText(offer.priceType, offer.price);
     } else {
-        offer.displayPrice = offer.priceType == PriceType::Ad ? AdPriceFormat : PriceText(offer.priceType, offer.price);
+        offer.displayPrice = offer.priceType == PriceType::Ad ? services.strings.Text("price.viewAds") : PriceText(offer.priceType, offer.price);
     }
     offer.detail = BundleContents(bundle);
     // The ribbon: a free bundle's "Free", or what the limited contents multiply.
     if (!limited && offer.priceType == PriceType::Ad) {
-        offer.ribbon = Free;
+        offer.ribbon = services.strings.Text("shop.free");
     } else if (limited && settings.limitedMultiplier != 1) {
         offer.ribbon = "x" + std::to_string(settings.limitedMultiplier);
     }
-    if (limited) offer.limit = FormatWith(LimitFormat, std::to_string(settings.limitedTimes));
+    if (limited) offer.limit = services.strings.Format("shop.limited", {std::to_string(settings.limitedTimes)});
     return offer;
 }
 
@@ -200,7 +215,11 @@ std::string ShopMenu::BundleContents(Data::Shop::MerchandiseData& bundle) const 
     for (const auto* boost : contents.boosters) lines.push_back(boost->DisplayDescription(services.manager));
     if (const auto* upgrade = limited ? nullptr : bundle.Upgradeable()) {
         const float bonus = services.player.Upgrades().Bonus(upgrade->Kind());
-        lines.push_back(FormatWith(LevelFormat, std::to_string(upgrade->CurrentLevel(bonus))) + "  " + upgrade->Description(bonus));
+        // The table's text of the upgrade's kind, else the authored one.
+        const auto* described = services.strings.Find("upgrade." + Data::Upgradeable::UpgradeKindName(upgrade->Kind()));
+        const std::string description = described ? Tavrel::Engine::FillPlaceholders(*described, {FormatGeneral(upgrade->TotalIncreasedPercentage(bonus))})
+                                                  : upgrade->Description(bonus);
+        lines.push_back(FormatWith(LevelFormat, std::to_string(upgrade->CurrentLevel(bonus))) + "  " + description);
     }
     std::string text;
     for (const auto& line : lines) text += (text.empty() ? "" : "\n") + line;
@@ -244,7 +263,7 @@ void ShopMenu::Refresh() {
     const std::int32_t resets = services.player.ResetTime();
     for (const auto& group : services.catalogue.shop.merchandises) {
         if (group.IsTitle()) {
-            rows.push_back({*group.groupName, group.color, {}});
+            rows.push_back({SectionTitle(*group.groupName), group.color, {}});
             continue;
         }
         Row row;
@@ -256,7 +275,7 @@ void ShopMenu::Refresh() {
     }
     // The upgrades, then the other bundles, three to a row.
     for (const bool upgrades : {true, false}) {
-        rows.push_back({upgrades ? "Upgrades" : "Bundles", upgrades ? Tavrel::Common::Colors::Color{0.85f, 0.6f, 0.15f, 1.0f}
+        rows.push_back({services.strings.Text(upgrades ? "shop.upgrades" : "shop.bundles"), upgrades ? Tavrel::Common::Colors::Color{0.85f, 0.6f, 0.15f, 1.0f}
                                                                     : Tavrel::Common::Colors::Color{0.5f, 0.35f, 0.8f, 1.0f},
                         {}});
         for (std::size_t i = 0; i < bundles.size(); ++i) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/ads/PurchaseService.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/DialogService.h"
 #include "game/data/ads/IAdvertisementBroker.h"
 #include "game/data/shop/ShopCatalogue.h"
@@ -24,17 +25,10 @@ namespace Tavrel::K590::UI::Shop {
 class ShopMenu {
 public:
     static constexpr const char* MenuName = "Shop Menu";
-    static constexpr const char* FreePriceFormat = "<sprite name=playIcon> Watch";
     static constexpr const char* GemPriceFormat = "<sprite name=icon_gem> {0}";
     static constexpr const char* MedalPriceFormat = "<sprite name=icon_medal> {0}";
-    static constexpr const char* TutorialFrice = "Free";
-    static constexpr const char* Free = "Free";
-    static constexpr const char* Bought = "Sold Out";
-    static constexpr const char* FreeTimeFormat = "Free: {0}h{1}";
     static constexpr const char* LevelFormat = "Lv{0}";
     // A bundle cell's texts.
-    static constexpr const char* LimitFormat = "Limited {0} time";
-    static constexpr const char* AdPriceFormat = "View Ads";
     static constexpr const char* GemContentFormat = "<sprite name=icon_gem> {0}";
     static constexpr const char* MedalContentFormat = "<sprite name=icon_medal> {0}";
     static constexpr const char* GoldContentFormat = "<sprite name=icon_gold> {0}";
@@ -53,6 +47,7 @@ public:
         const Data::Shop::ShopCatalogue& catalogue;
         const Data::Tower::TowersDataBank& towers;
         const Data::Colors::TowerRarityColor& colors;
+        const Tavrel::Engine::StringTable& strings;
     };
 
     enum class Kind { Gem, Tower, Ad, Crate, Lock, Bundle };
@@ -136,6 +131,8 @@ private:
     // The bundle's contents on offer now, one line each: the amounts, the towers, each boost, the upgrade.
     std::string BundleContents(Data::Shop::MerchandiseData& bundle) const;
     std::string PriceText(Data::Common::PriceType type, float price) const;
+    // A title row's text: the table's "shop.section.<Title>" entry, else the authored title.
+    std::string SectionTitle(const std::string& authored) const;
     void Deliver(const Offer& offer);
     // A delivered tower (or none), presented.
     void Present(const std::string& icon, const std::string& tower);

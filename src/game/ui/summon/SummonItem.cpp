@@ -19,13 +19,11 @@ std::string GeneralText(float value) {
     return text;
 }
 
-const char* LossText(PriceType type) {
+const char* LossKey(PriceType type) {
     switch (type) {
-        case PriceType::EpicVoucher:
-            return "Show confirmation dialog (?) ensure user understand they lose EPIC VOUCHERS \nThis dialog close in 2 seconds.";
-        case PriceType::LegendVoucher:
-            return "Show confirmation dialog (?) ensure user understand they lose LEGENDARY VOUCHERS \nThis dialog close in 2 seconds.";
-        default: return "Show confirmation dialog (?) ensure user understand they lose MEDAL \nThis dialog close in 2 seconds.";
+        case PriceType::EpicVoucher: return "summon.loseEpicVouchers";
+        case PriceType::LegendVoucher: return "summon.loseLegendaryVouchers";
+        default: return "summon.loseMedals";
     }
 }
 
@@ -64,7 +62,7 @@ void SummonItem::SetPrice() {
     alternativeColor = false;
     if (auto* adPack = dynamic_cast<Data::Summon::AdPackData*>(pack)) {
         if (adPack->IsEligibleForAd() || adPack->OutOfAdPriceType() == PriceType::Ad) {
-            priceText = adPriceFormat;
+            priceText = services.strings.Text("price.viewAds");
             priceCentred = true;
             alternativeColor = true;
             interactable = adPack->IsEligibleForAd() || services.ads.IsReady();
@@ -133,7 +131,7 @@ void SummonItem::RequestVideo() {
 }
 
 void SummonItem::Confirm(PriceType type) {
-    const bool shown = services.dialogs.Show(ConfirmDialogName, {ConfirmTitle, LossText(type), kConfirmLifetime, [this, weak = std::weak_ptr<int>(alive)] {
+    const bool shown = services.dialogs.Show(ConfirmDialogName, {services.strings.Text("summon.confirmTitle"), services.strings.Text(LossKey(type)), kConfirmLifetime, [this, weak = std::weak_ptr<int>(alive)] {
                                                                      if (!weak.lock() || !confirming) return;
                                                                      confirming = false;
                                                                      ReceiveContent();

@@ -3,6 +3,7 @@
 // "Confirm purchase" notice or the delivery at once, then the summon dialog.
 #pragma once
 
+#include "engine/text/StringTable.h"
 #include "engine/ui/DialogService.h"
 #include "game/data/ads/IAdvertisementBroker.h"
 #include "game/data/summon/SummonPackData.h"
@@ -18,10 +19,8 @@ class SummonItem {
 public:
     // The notification the confirmation shows in, and how long.
     static constexpr const char* ConfirmDialogName = "Placeholder Dialog";
-    static constexpr const char* ConfirmTitle = "Confirm purchase";
     static constexpr float kConfirmLifetime = 2.0f;
 
-    std::string adPriceFormat = "View Ads";
     std::string gemPriceFormat = "<sprite name=icon_gem> {0}";
     std::string epicVoucherPriceFormat = "<sprite name=icon_epic> {0} / {1}";
     std::string legendaryVoucherPriceFormat = "<sprite name=icon_legend> {0} / {1}";
@@ -32,6 +31,7 @@ public:
         Data::Ads::IAdvertisementBroker& ads;
         Tavrel::Engine::DialogService& dialogs;
         SummonDialog& summonDialog;
+        const Tavrel::Engine::StringTable& strings;
     };
 
     explicit SummonItem(const Services& services) : services(services) {}

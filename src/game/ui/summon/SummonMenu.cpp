@@ -5,7 +5,7 @@ namespace Tavrel::K590::UI::Summon {
 
 SummonMenu::SummonMenu(const Services& services_) : services(services_), dialog(services_.player, services_.dialogs) {
     for (const auto& pack : services.summonPacks) {
-        items.push_back(std::make_unique<SummonItem>(SummonItem::Services{services.player, services.ads, services.dialogs, dialog}));
+        items.push_back(std::make_unique<SummonItem>(SummonItem::Services{services.player, services.ads, services.dialogs, dialog, services.strings}));
         items.back()->Initialize(pack.get());
     }
 }

@@ -28,6 +28,7 @@ public:
         Data::Ads::IAdvertisementBroker& ads;
         Tavrel::Engine::DialogService& dialogs;
         const std::vector<std::unique_ptr<Data::Summon::SummonPackData>>& summonPacks;
+        const Tavrel::Engine::StringTable& strings;
     };
 
     explicit SummonMenu(const Services& services);
