@@ -124,7 +124,7 @@ TEST_F(ShopMenuTest, TheDaysChoicesHoldWhenTheClockIsPutBackAnHour) {
     messages.clear();
     Start();
     EXPECT_EQ(Towers(), today);
-    EXPECT_EQ(menu->Offers()[index].displayPrice, ShopMenu::Bought);
+    EXPECT_EQ(menu->Offers()[index].displayPrice, std::string("Sold Out"));
     EXPECT_TRUE(messages.empty()) << messages.front();
     EXPECT_FALSE(store.HasKey(std::string(K590::UI::Shop::ShopTowerChoices::Key) + ".bad"));
 }
@@ -454,7 +454,7 @@ TEST(ShopKillTest, AGameKilledAtEachStepOfThePurchasesCommitsKeepsExactlyTheComm
         Engine::DialogService dialogs(game.GetScene().Clocks().Real());
         K590::UI::Summon::SummonDialog dialog(game.Player(), dialogs);
         ShopMenu menu({game.Context(), game.Manager(), game.Player(), game.Ads(), purchases, dialogs, dialog,
-                       K590Test::ShippedAssets().shop, K590Test::ShippedAssets().tower.towersDataBank, K590Test::ShippedAssets().tower.towerRarityColors});
+                       K590Test::ShippedAssets().shop, K590Test::ShippedAssets().tower.towersDataBank, K590Test::ShippedAssets().tower.towerRarityColors, K590Test::ShippedStrings()});
         menu.Refresh();
         game.Player().PlayerData()->SetMedal(Big(1.0e6f));
         game.Player().PlayerData()->SetGem(Big(1.0e4f));
