@@ -1,8 +1,8 @@
 // The browser build played as a phone (390 x 844 at 3x, touch) in Debian's headless Chromium: a new
 // player taps a pedestal, equips, starts, sees enemies die and gold rise; after a reload, and in a new
 // tab after the first one closed, the run, the tower and the gold are back. The same seed and taps
-// give the state hash that k590 on the desktop gives. The sound starts with the first tap and follows
-// the settings' switches; a finger's drag scrolls the shop; a notch (given as ?safeArea, which headless
+// give the state hash that k590 on the desktop gives. The sound starts with the first tap, follows
+// the settings' switches and stops while the page is hidden; a finger's drag scrolls the shop; a notch (given as ?safeArea, which headless
 // Chromium has none of) moves the buttons, and a turn of the phone is followed. Any error on the
 // browser's console fails it. Prints the download size, the time to the first frame and the battle's
 // frame times; writes docs/web.png.
@@ -256,6 +256,17 @@ try {
   check(loud[0] === 1 && loud[1] === 0.5 && soundOff[0] === 0 && soundOff[1] === 0.5 && bothOff[0] === 0 && bothOff[1] === 0 &&
     bothOn[0] === 1 && bothOn[1] === 0.5, `the sound and music switches mute and unmute (${loud}, ${soundOff}, ${bothOff}, ${bothOn})`);
   const plainLayout = await state(lists);
+  // The page hidden (as the phone switched to another app) and shown again: the sound stops and goes on.
+  const hide = (hidden) => lists.evaluate((value) => {
+    Object.defineProperty(document, 'hidden', { value, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: value ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await hide(true);
+  const away = await waitFor(lists, (s) => s.audio !== 'running', 5, 'the sound to stop while hidden').catch(() => null);
+  await hide(false);
+  const returned = await waitFor(lists, (s) => s.audio === 'running', 5, 'the sound after the page shows again').catch(() => null);
+  check(away?.audio === 'suspended' && returned !== null, `a hidden page is silent, and sounds again once shown (${away?.audio}, then ${returned?.audio})`);
   await lists.close();
 
   // A phone with a notch and a rounded bottom: the top bar moves down and the bottom band up by the insets.
