@@ -9,9 +9,10 @@ target_link_options(k590-web PRIVATE
   -sUSE_GLFW=3 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sEXPORTED_FUNCTIONS=_main,_k590_start,_k590_state -sEXPORTED_RUNTIME_METHODS=UTF8ToString,ccall -lidbfs.js
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js"
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/audio.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${K590_FONTS}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
   "SHELL:--preload-file ${K590_FONTS}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")
-set_property(TARGET k590-web APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/pre.js)
+set_property(TARGET k590-web APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/pre.js ${CMAKE_SOURCE_DIR}/web/audio.js)
 add_custom_command(TARGET k590-web POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/web/index.html ${K590_PAGE_DIR}/index.html)

@@ -7,8 +7,15 @@ Module.k590Query = function (name) {
   return new URLSearchParams(window.location.search).get(name);
 };
 
-// 0 top, 1 right, 2 bottom, 3 left, in CSS pixels, from the page's env(safe-area-inset-*).
+// 0 top, 1 right, 2 bottom, 3 left, in CSS pixels, from the page's env(safe-area-inset-*), or from
+// ?safeArea=T,R,B,L (Module.k590SafeArea) in their place to try a notch where the browser reports none.
+Module.k590SafeArea = (function () {
+  var given = new URLSearchParams(window.location.search).get('safeArea');
+  var sides = given === null ? [] : given.split(',').map(Number);
+  return sides.length === 4 && sides.every(isFinite) ? sides : null;
+})();
 Module.k590Inset = function (side) {
+  if (Module.k590SafeArea) return Module.k590SafeArea[side];
   var probe = document.getElementById('safe-area');
   if (!probe) return 0;
   var style = getComputedStyle(probe);

@@ -3,7 +3,8 @@
 // and drives the game from the browser's animation frames as k590 does from its loop. The page asks
 // it for what the screen shows (k590_state) and learns of the first drawn frame.
 // A query of ?seed=S&script=JSON&frames=N steps one game frame per drawn frame with those taps and
-// stands still after frame N, as k590 --script does before it saves and quits.
+// stands still after frame N, as k590 --script does before it saves and quits; ?hints=0 leaves out the
+// tutorial's hints, as k590 --no-hints does.
 #include "app/CommandLine.h"
 #include "app/StateHash.h"
 
@@ -28,6 +29,7 @@
 #include "game/battle/map/MapController.h"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 #include <imgui.h>
 
 #include <cstdio>
@@ -59,17 +61,35 @@ std::string PageText(const char* name) {
 // The safe-area insets the page read from the browser, in CSS pixels.
 double PageInset(int side) { return EM_ASM_DOUBLE({ return Module.k590Inset ? Module.k590Inset($0) : 0; }, side); }
 
+// The insets in the canvas's pixels.
+K590::Frontend::SafeInsets PageInsets() {
+    const double ratio = EM_ASM_DOUBLE({ return window.devicePixelRatio || 1; });
+    return {static_cast<float>(PageInset(0) * ratio), static_cast<float>(PageInset(1) * ratio), static_cast<float>(PageInset(2) * ratio),
+            static_cast<float>(PageInset(3) * ratio)};
+}
+
+// The state of the page's Web Audio: "none" before the first touch made it, then "running" or "suspended".
+std::string PageAudio() {
+    char* text = reinterpret_cast<char*>(EM_ASM_INT({
+        var audio = Module.k590Audio;
+        return allocateUTF8(audio && audio.context ? audio.context.state : 'none');
+    }));
+    std::string copy = text != nullptr ? text : "";
+    std::free(text);
+    return copy;
+}
+
 // One game on the store, with its screen: made anew after an imported save.
 struct Session {
     Session(Engine::KeyValueStore& store, const Engine::DeviceClock& clock, const Engine::Log& log, std::uint64_t seed,
             const K590::GameAssets& assets, K590::Frontend::FrontendSettingOutputs& outputs, Engine::SaveFiles& files,
             K590::Frontend::GameWindow& window, Engine::AudioOutput& audio, Engine::PlayerNotices& notices,
-            Engine::Clipboard& clipboard, std::optional<K590::Frontend::SafeInsets> insets)
+            Engine::Clipboard& clipboard, std::optional<K590::Frontend::SafeInsets> insets, bool hints)
         : game({store, clock, log, seed, assets, &outputs}),
           transfer({store, clock, assets, files, log, [this] { game.Quit(); }}),
           cycle(game.GetScene().CreateObject("DayNightCycle").AddComponent<K590::Map::DayNightCycle>(clock)),
           screen({game, game.GetScene().Clocks().Real(), audio, window.Fonts(), outputs, &window.Backend(), insets, &notices,
-                  &transfer, &clipboard}),
+                  &transfer, &clipboard, hints}),
           background(game) {
         screen.StartMusic();
     }
@@ -98,6 +118,9 @@ struct WebGame {
     std::optional<K590::Frontend::InputScript> script;
     K590::Frontend::FramePacer pacer{K590::Game::kFrameSeconds};
     std::uint64_t seed = 1;
+    bool hints = true;
+    // A resize or a turn of the phone: the insets are read again before the next frame.
+    bool insetsDue = false;
     int lastFrame = 0;
     int frame = 0;
     // The last frame's time, and its shares: the game's steps (how many) and the building of the screen.
@@ -116,7 +139,17 @@ WebGame* web = nullptr;
 void NewSession() {
     web->session.reset();
     web->session = std::make_unique<Session>(*web->store, web->clock, web->log, web->seed, web->assets, *web->outputs, *web->files,
-                                             *web->window, *web->audio, web->notices, *web->clipboard, web->insets);
+                                             *web->window, *web->audio, web->notices, *web->clipboard, web->insets, web->hints);
+}
+
+EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
+    web->insetsDue = true;
+    return EM_FALSE;
+}
+
+EM_BOOL OnTurn(int, const EmscriptenOrientationChangeEvent*, void*) {
+    web->insetsDue = true;
+    return EM_FALSE;
 }
 
 void Frame() {
@@ -133,6 +166,11 @@ void Frame() {
         window.EndFrame();
     } else {
         auto& session = *web->session;
+        if (web->insetsDue) {
+            web->insetsDue = false;
+            web->insets = PageInsets();
+            session.screen.SetSafeArea(web->insets);
+        }
         K590::Frontend::InputScript::FrameInput scripted;
         if (web->script) scripted = web->script->At(web->frame, session.screen.Targets());
         for (const auto& missed : scripted.missed) {
@@ -181,7 +219,8 @@ void Frame() {
 extern "C" {
 
 // What the screen shows, as JSON: the counters, the wave, the start button, every button's box (in
-// canvas pixels), the notices, the frame and its time, and the state hash k590-sim prints.
+// canvas pixels), the insets in use, the shop's and the tower list's scroll, the state of the page's
+// sound, the notices, the frame and its time, and the state hash k590-sim prints.
 EMSCRIPTEN_KEEPALIVE const char* k590_state() {
     static std::string text;
     Engine::Json state = Engine::Json::object();
@@ -208,6 +247,11 @@ EMSCRIPTEN_KEEPALIVE const char* k590_state() {
                                {"height", target.max.y - target.min.y}, {"blocked", target.blocked}});
         }
         state["tapTargets"] = targets;
+        const K590::Frontend::SafeInsets cut = screen.SafeArea().value_or(K590::Frontend::SafeInsets{});
+        state["safeArea"] = {cut.top, cut.right, cut.bottom, cut.left};
+        state["shopScroll"] = screen.ShopScroll();
+        state["towerListScroll"] = screen.TowerListScroll();
+        state["audio"] = PageAudio();
         state["notices"] = screen.ShownNotices();
         state["stateHash"] = K590::App::StateHash(web->session->game);
         state["frameMilliseconds"] = web->frameMilliseconds;
@@ -233,15 +277,16 @@ EMSCRIPTEN_KEEPALIVE void k590_start() {
         if (!script.empty()) web->script = K590::Frontend::InputScript::Parse(script);
         const std::string frames = PageText("frames");
         if (!frames.empty()) web->lastFrame = std::atoi(frames.c_str());
+        web->hints = PageText("hints") != "0";
         if (!K590::App::LoadAssets(K590::DefaultAssetsFolder(), web->assets)) {
             EM_ASM({ Module.k590Fail("The game's data is broken; the game does not start."); });
             return;
         }
         K590::Frontend::WindowSettings settings;
         web->window = std::make_unique<K590::Frontend::GameWindow>(settings, "/fonts");
-        const double ratio = EM_ASM_DOUBLE({ return window.devicePixelRatio || 1; });
-        web->insets = K590::Frontend::SafeInsets{static_cast<float>(PageInset(0) * ratio), static_cast<float>(PageInset(1) * ratio),
-                                                 static_cast<float>(PageInset(2) * ratio), static_cast<float>(PageInset(3) * ratio)};
+        web->insets = PageInsets();
+        emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false, &OnResize);
+        emscripten_set_orientationchange_callback(nullptr, false, &OnTurn);
         try {
             web->store = std::make_unique<Engine::FileStore>(std::string(kSaveFolder) + "/k590.json", web->log,
                                                              [] { EM_ASM({ Module.k590Sync(); }); });

@@ -99,6 +99,10 @@ public:
     HudScreen(const HudScreen&) = delete;
     HudScreen& operator=(const HudScreen&) = delete;
 
+    // The notch and corners anew, as after a turn of the phone; taken from the next frame on.
+    void SetSafeArea(std::optional<SafeInsets> safeArea) { insets = safeArea; }
+    std::optional<SafeInsets> SafeArea() const { return insets; }
+
     // The day-night tint's alpha, 0 to 255.
     void SetTintAlpha(std::uint8_t alpha) { tintAlpha = alpha; }
 
@@ -140,6 +144,9 @@ public:
     // The player menu (null before the game's first frame) and the texts of its cells in the last frame.
     const UI::Player::PlayerMenu* PlayerMenu() const { return playerMenu.get(); }
     UI::Player::PlayerMenu* PlayerMenu() { return playerMenu.get(); }
+    // How far the shop's and the tower list's lists are scrolled, in pixels.
+    float ShopScroll() const { return shopScroll.ScrollOffset(); }
+    float TowerListScroll() const { return towerScroll.ScrollOffset(); }
     // Scrolls the armory or encyclopedia list, as a finger would; kept within the list when drawn.
     void SetCollectionScroll(float offset) { collectionScroll = offset; }
     const std::vector<std::string>& ShownPlayerMenuCells() const { return shownPlayerMenuCells; }

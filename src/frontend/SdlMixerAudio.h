@@ -1,5 +1,6 @@
-// Sound through SDL2_mixer, playing the sounds SoundSynth makes. Opening falls back to silence, with
-// one log line, when no audio device can be opened.
+// Sound through SDL2_mixer, playing the sounds SoundSynth makes (in the browser build WebAudio.cpp
+// opens the page's Web Audio instead). Opening falls back to silence, with one log line, when no audio
+// device can be opened.
 #pragma once
 
 #include "engine/audio/AudioOutput.h"

@@ -1,9 +1,8 @@
 // The browser platform: the page's canvas at the phone's pixel ratio with a WebGL2 context made
 // through emscripten's GLFW, Dear ImGui's OpenGL3 renderer (ES3), touches and the mouse as the one
-// finger, keys, the page going hidden as the background, and the clipboard. The browser build plays
-// no sound. Every emscripten call of the window lives in this file.
+// finger, keys, the page going hidden as the background, and the clipboard. Every emscripten call of
+// the window lives in this file (the sound's are in WebAudio.cpp).
 #include "frontend/PlatformBackend.h"
-#include "frontend/SdlMixerAudio.h"
 
 #include <GLES3/gl3.h>
 #include <GLFW/glfw3.h>
@@ -225,10 +224,5 @@ private:
 }  // namespace
 
 std::unique_ptr<PlatformBackend> CreatePlatformBackend(const WindowSettings& settings) { return std::make_unique<WebBackend>(settings); }
-
-std::unique_ptr<Tavrel::Engine::AudioOutput> OpenAudio(const Tavrel::Engine::Log& log) {
-    log.Info("the browser build plays no sound");
-    return std::make_unique<Tavrel::Engine::SilentAudioOutput>();
-}
 
 }  // namespace Tavrel::K590::Frontend

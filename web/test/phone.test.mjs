@@ -1,8 +1,11 @@
 // The browser build played as a phone (390 x 844 at 3x, touch) in Debian's headless Chromium: a new
 // player taps a pedestal, equips, starts, sees enemies die and gold rise; after a reload, and in a new
 // tab after the first one closed, the run, the tower and the gold are back. The same seed and taps
-// give the state hash that k590 on the desktop gives. Any error on the browser's console fails it. Prints the download size, the time to the first
-// frame and the battle's frame times; writes docs/web.png.
+// give the state hash that k590 on the desktop gives. The sound starts with the first tap, follows
+// the settings' switches and stops while the page is hidden; a finger's drag scrolls the shop; a notch (given as ?safeArea, which headless
+// Chromium has none of) moves the buttons, and a turn of the phone is followed. Any error on the
+// browser's console fails it. Prints the download size, the time to the first frame and the battle's
+// frame times; writes docs/web.png.
 // Usage: node web/test/phone.test.mjs PAGE_DIR K590_BINARY
 import { chromium } from 'playwright-core';
 import { spawn, execFileSync } from 'node:child_process';
@@ -47,7 +50,8 @@ const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '1
 const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
   headless: true,
-  args: ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-sandbox'],
+  // A phone's rule for sound: none before the player touched the page.
+  args: ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-sandbox', '--autoplay-policy=user-gesture-required'],
 });
 
 const consoleErrors = [];
@@ -76,15 +80,42 @@ async function waitFor(page, test, seconds, what) {
     await sleep(100);
   }
 }
-// Taps a button by its name, at its middle, in CSS pixels.
+// Taps a button by its name, at its middle, in CSS pixels: one free to take taps, or one the
+// tutorial's hint points at (the hint takes the tap and passes it on).
+const inside = (t, x, y) => x >= t.x && x <= t.x + t.width && y >= t.y && y <= t.y + t.height;
+function tappable(s, name) {
+  const target = (s.tapTargets ?? []).find((t) => t.name === name);
+  if (!target || !target.blocked) return target;
+  const hint = (s.tapTargets ?? []).find((t) => t.name === 'tutorial' && !t.blocked);
+  return hint && inside(hint, target.x + target.width / 2, target.y + target.height / 2) ? target : undefined;
+}
 async function tap(page, name, seconds = 20) {
-  const now = await waitFor(page, (s) => (s.tapTargets ?? []).some((t) => t.name === name && !t.blocked), seconds, `the button ${name}`);
-  const target = now.tapTargets.find((t) => t.name === name && !t.blocked);
+  const now = await waitFor(page, (s) => tappable(s, name) !== undefined, seconds, `the button ${name}`);
+  const target = tappable(now, name);
   const ratio = await page.evaluate(() => window.devicePixelRatio);
   const box = await page.locator('#canvas').boundingBox();
   await page.touchscreen.tap(box.x + (target.x + target.width / 2) / ratio, box.y + (target.y + target.height / 2) / ratio);
   await sleep(150);
 }
+// A finger pressed at `from`, moved to `to` over `steps` touch moves and lifted there, in canvas pixels.
+async function drag(page, from, to, steps = 12) {
+  const ratio = await page.evaluate(() => window.devicePixelRatio);
+  const box = await page.locator('#canvas').boundingBox();
+  const at = (x, y) => [{ x: box.x + x / ratio, y: box.y + y / ratio, id: 1 }];
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(from[0], from[1]) });
+  await sleep(50);
+  for (let i = 1; i <= steps; i++) {
+    const x = from[0] + ((to[0] - from[0]) * i) / steps;
+    const y = from[1] + ((to[1] - from[1]) * i) / steps;
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(x, y) });
+    await sleep(40);
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await sleep(150);
+  await cdp.detach();
+}
+const targetOf = (s, name) => (s.tapTargets ?? []).find((t) => t.name === name);
 async function firstFrame(page) {
   await page.waitForFunction(() => window.k590FirstFrameMs !== undefined, null, { timeout: 30000 });
   return page.evaluate(() => window.k590FirstFrameMs);
@@ -109,8 +140,14 @@ try {
   const size = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
   check(size[0] === 390 * 3 && size[1] === 844 * 3, `the canvas fills the screen at the pixel ratio (${size[0]} x ${size[1]})`);
 
+  const silent = await waitFor(page, (s) => s.audio !== undefined, 10, 'the first screen');
+  check(silent.audio === 'none', `no sound before the first touch (audio ${silent.audio})`);
   await tap(page, 'pedestal-0');
+  const sounding = await waitFor(page, (s) => s.audio === 'running', 5, 'the sound after the first tap').catch(() => null);
+  check(sounding !== null, "after the first tap the page's Web Audio runs");
   await tap(page, 'equip-0');
+  const played = await page.evaluate(() => [Module.k590Audio.played, Module.k590Audio.musicSource !== null]);
+  check(played[0] >= 2 && played[1], `the music and the taps' sounds play (${played[0]} sounds started, music ${played[1]})`);
   const standing = (s) => (s.towers ?? []).filter((tower) => tower !== '');
   const placed = await waitFor(page, (s) => standing(s).length === 1, 10, 'the tower on its pedestal');
   check(placed.towers[0] !== '', `a tower stands on the first pedestal (${placed.towers[0]})`);
@@ -186,6 +223,83 @@ try {
   console.log(`state hash after ${frames} frames: browser ${end.stateHash}, desktop ${desktop.stateHash}`);
   check(end.started === true && end.gold !== '100', `the scripted run started and earned gold (${end.gold})`);
   check(end.stateHash === desktop.stateHash && end.gold === desktop.gold, 'the browser and the desktop reach the same state from the same seed and taps');
+
+  // A player past the tutorial (no hints): a finger's drag scrolls the shop, and the settings' switches
+  // mute the sounds and the music.
+  const touching = await phone();
+  const lists = await touching.newPage();
+  watch(lists);
+  await lists.goto(`${origin}/index.html?hints=0`);
+  await firstFrame(lists);
+  await tap(lists, 'shop');
+  const shopTop = await waitFor(lists, (s) => targetOf(s, 'shop-close') !== undefined, 10, 'the shop');
+  const middle = (await lists.evaluate(() => document.getElementById('canvas').width)) / 2;
+  const height = await lists.evaluate(() => document.getElementById('canvas').height);
+  await drag(lists, [middle, height * 0.75], [middle, height * 0.35]);
+  const shopDragged = await state(lists);
+  check(shopTop.shopScroll === 0 && shopDragged.shopScroll > height * 0.2,
+    `a finger's drag scrolls the shop (${shopTop.shopScroll} to ${shopDragged.shopScroll.toFixed(0)} pixels)`);
+  await drag(lists, [middle, height * 0.35], [middle, height * 0.65]);
+  const shopBack = await state(lists);
+  check(shopBack.shopScroll < shopDragged.shopScroll - height * 0.1, `a drag down scrolls it back (${shopBack.shopScroll.toFixed(0)} pixels)`);
+  await tap(lists, 'shop-close');
+  await tap(lists, 'settings');
+  const gains = () => lists.evaluate(() => [Module.k590Audio.soundGain.gain.value, Module.k590Audio.musicGain.gain.value]);
+  const loud = await gains();
+  await tap(lists, 'sound');
+  const soundOff = await gains();
+  await tap(lists, 'music');
+  const bothOff = await gains();
+  await tap(lists, 'sound');
+  await tap(lists, 'music');
+  const bothOn = await gains();
+  check(loud[0] === 1 && loud[1] === 0.5 && soundOff[0] === 0 && soundOff[1] === 0.5 && bothOff[0] === 0 && bothOff[1] === 0 &&
+    bothOn[0] === 1 && bothOn[1] === 0.5, `the sound and music switches mute and unmute (${loud}, ${soundOff}, ${bothOff}, ${bothOn})`);
+  const plainLayout = await state(lists);
+  // The page hidden (as the phone switched to another app) and shown again: the sound stops and goes on.
+  const hide = (hidden) => lists.evaluate((value) => {
+    Object.defineProperty(document, 'hidden', { value, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: value ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await hide(true);
+  const away = await waitFor(lists, (s) => s.audio !== 'running', 5, 'the sound to stop while hidden').catch(() => null);
+  await hide(false);
+  const returned = await waitFor(lists, (s) => s.audio === 'running', 5, 'the sound after the page shows again').catch(() => null);
+  check(away?.audio === 'suspended' && returned !== null, `a hidden page is silent, and sounds again once shown (${away?.audio}, then ${returned?.audio})`);
+  await lists.close();
+
+  // A phone with a notch and a rounded bottom: the top bar moves down and the bottom band up by the insets.
+  const notched = await touching.newPage();
+  watch(notched);
+  await notched.goto(`${origin}/index.html?hints=0&safeArea=47,0,34,0`);
+  await firstFrame(notched);
+  const cut = await waitFor(notched, (s) => targetOf(s, 'settings') !== undefined && targetOf(s, 'start') !== undefined, 10, 'the main screen');
+  const ratio = 3;
+  check(JSON.stringify(cut.safeArea) === JSON.stringify([47 * ratio, 0, 34 * ratio, 0]), `the insets reach the game (${cut.safeArea})`);
+  const down = targetOf(cut, 'settings').y - targetOf(plainLayout, 'settings').y;
+  const up = targetOf(plainLayout, 'start').y - targetOf(cut, 'start').y;
+  check(down >= 47 * ratio * 0.9 && up >= 34 * ratio * 0.5, `the top bar moves down ${down.toFixed(0)} and the start button up ${up.toFixed(0)} pixels`);
+
+  // The phone turned: the notch on the left, the canvas wide and low; then back.
+  const portraitCanvas = await notched.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+  await notched.evaluate(() => { Module.k590SafeArea = [0, 0, 21, 47]; });
+  await notched.setViewportSize({ width: 844, height: 390 });
+  const turned = await waitFor(notched, (s) => s.safeArea[3] === 47 * ratio, 5, 'the insets after the turn').catch(() => state(notched));
+  const landscapeCanvas = await notched.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height,
+    Math.round(document.getElementById('canvas').getBoundingClientRect().width * window.devicePixelRatio)]);
+  check(JSON.stringify(turned.safeArea) === JSON.stringify([0, 0, 21 * ratio, 47 * ratio]), `after a turn the insets are read again (${turned.safeArea})`);
+  check(landscapeCanvas[1] === 390 * ratio && landscapeCanvas[0] === landscapeCanvas[2] && landscapeCanvas[0] !== portraitCanvas[0],
+    `after a turn the canvas follows the screen (${portraitCanvas[0]} x ${portraitCanvas[1]} to ${landscapeCanvas[0]} x ${landscapeCanvas[1]})`);
+  const shifted = targetOf(turned, 'settings');
+  check(shifted !== undefined && shifted.x + shifted.width <= landscapeCanvas[0] && targetOf(turned, 'start').y + targetOf(turned, 'start').height <= landscapeCanvas[1] - 21 * ratio,
+    'after a turn the buttons stay on the canvas and out of the insets');
+  await notched.evaluate(() => { Module.k590SafeArea = [47, 0, 34, 0]; });
+  await notched.setViewportSize({ width: 390, height: 844 });
+  const back = await waitFor(notched, (s) => s.safeArea[0] === 47 * ratio, 5, 'the insets after turning back').catch(() => state(notched));
+  check(JSON.stringify(back.safeArea) === JSON.stringify(cut.safeArea) && targetOf(back, 'settings').y === targetOf(cut, 'settings').y,
+    'turned back, the layout is as before');
+  await touching.close();
 
   // A browser without WebGL2 is told so in plain words instead of a blank page.
   const plain = await chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', headless: true,
