@@ -168,7 +168,9 @@ void RunBattleScreenFrames(benchmark::State& state, bool withTowerDetail) {
     K590::Frontend::FrontendSettingOutputs outputs(audio, window.Backend());
     K590::Game game({store, clock, log, 7, *assets, &outputs});
     game.Frame();
-    K590::Frontend::HudScreen screen({game, game.GetScene().Clocks().Real(), audio, window.Fonts(), outputs, &window.Backend()});
+    // A player past the tutorial: no hint darkens the screen.
+    K590::Frontend::HudScreen screen({game, game.GetScene().Clocks().Real(), audio, window.Fonts(), outputs, &window.Backend(), std::nullopt, nullptr,
+                                      nullptr, nullptr, false});
 
     // Every tower the player has on the run's pedestals, a later wave, and a minute of fighting.
     auto& manager = game.Manager();
@@ -232,7 +234,9 @@ struct MenuStage {
     }
     // Makes the screen and draws its first frame (the view-models are made there).
     K590::Frontend::HudScreen& Show() {
-        screen.emplace(K590::Frontend::HudScreen::Services{game, game.GetScene().Clocks().Real(), audio, window.Fonts(), outputs, &window.Backend()});
+        // A player past the tutorial: no hint darkens the screen.
+        screen.emplace(K590::Frontend::HudScreen::Services{game, game.GetScene().Clocks().Real(), audio, window.Fonts(), outputs, &window.Backend(),
+                                                           std::nullopt, nullptr, nullptr, nullptr, false});
         DrawFrame();
         return *screen;
     }
