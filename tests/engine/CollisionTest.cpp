@@ -122,14 +122,14 @@ TEST_F(CollisionTest, AnObjectDestroyedInsideLeavesQuietly) {
 
 namespace {
 
-// Many bodies (enough for the refresh to sort them along x), some at no finite place, some of
+// Many bodies (the last case enough for the refresh to sort them along x), some at no finite place, some of
 // other widths and shapes: every volume holds exactly those a test of every pair finds, in collider order.
 TEST(Triggers, AmongManyBodiesAVolumeHoldsExactlyThoseItOverlaps) {
     struct Case {
         int bodies;
         float spread;
     };
-    for (const Case c : {Case{40, 30.0f}, Case{150, 60.0f}, Case{400, 200.0f}}) {
+    for (const Case c : {Case{40, 30.0f}, Case{150, 60.0f}, Case{400, 200.0f}, Case{600, 240.0f}}) {
         SCOPED_TRACE(c.bodies);
         Scene scene;
         std::vector<Collider*> bodies;

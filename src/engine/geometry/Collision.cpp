@@ -73,8 +73,10 @@ namespace {
 
 bool IsFinite(const Box& box) { return std::isfinite(box.center.x) && std::isfinite(box.extents.x); }
 
-// Below this many bodies a volume looks at each of them: sorting would cost more than it spares.
-constexpr std::size_t kSweepFrom = 96;
+// Below this many bodies a volume looks at each of them: sorting would cost more than it spares (a
+// full battle of a few hundred bodies is faster without it, since a tower's wide range makes most
+// bodies candidates anyway).
+constexpr std::size_t kSweepFrom = 512;
 
 }  // namespace
 

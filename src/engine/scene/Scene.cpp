@@ -158,6 +158,7 @@ void Scene::MarkMayUpdate(const Behaviour& behaviour) {
     } else {
         mayUpdateAt.erase(at);
     }
+    ++markChanges;
 }
 
 void Scene::Destroy(GameObject& object) {
@@ -184,7 +185,10 @@ void Scene::DestroyTree(GameObject& object) {
         StopRoutines(*behaviour);
         const std::size_t index = behaviour->sceneIndex;
         if (index < behaviours.size() && behaviours[index] == behaviour.get()) {
-            if (mayUpdate[index] != 0) mayUpdateAt.erase(std::lower_bound(mayUpdateAt.begin(), mayUpdateAt.end(), index));
+            if (mayUpdate[index] != 0) {
+                mayUpdateAt.erase(std::lower_bound(mayUpdateAt.begin(), mayUpdateAt.end(), index));
+                ++markChanges;
+            }
             behaviours[index] = nullptr;
             mayUpdate[index] = 0;
         }
@@ -253,11 +257,17 @@ void Scene::Frame(float realDelta) {
 
     // Behaviours added during the frame wait for the next one.
     const std::size_t count = behaviours.size();
-    // Each time the next marked place after the last one: the marks may change under the updates.
+    // Each time the next marked place after the last one. While no update changes the marks that is
+    // the next entry of the list; after a change it is looked up again.
+    std::size_t position = 0;
+    std::uint64_t seenChanges = markChanges;
     for (std::size_t from = 0;;) {
-        const auto next = std::lower_bound(mayUpdateAt.begin(), mayUpdateAt.end(), from);
-        if (next == mayUpdateAt.end() || *next >= count) break;
-        const std::size_t i = *next;
+        if (seenChanges != markChanges) {
+            position = static_cast<std::size_t>(std::lower_bound(mayUpdateAt.begin(), mayUpdateAt.end(), from) - mayUpdateAt.begin());
+            seenChanges = markChanges;
+        }
+        if (position >= mayUpdateAt.size() || mayUpdateAt[position] >= count) break;
+        const std::size_t i = mayUpdateAt[position++];
         from = i + 1;
         Behaviour* behaviour = behaviours[i];
         if (behaviour == nullptr || !behaviour->IsActiveAndEnabled()) continue;
@@ -324,6 +334,7 @@ void Scene::Frame(float realDelta) {
         behaviours.resize(kept);
         mayUpdate.resize(kept);
         mayUpdateAt.clear();
+        ++markChanges;
         for (std::size_t i = 0; i < kept; ++i) {
             if (mayUpdate[i] != 0) mayUpdateAt.push_back(i);
         }

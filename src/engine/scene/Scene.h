@@ -289,6 +289,8 @@ private:
     // ones in order, so a frame passes over the many pooled, inactive ones without a look.
     std::vector<std::uint8_t> mayUpdate;
     std::vector<std::size_t> mayUpdateAt;
+    // Counts the changes of mayUpdateAt, so that a frame knows when its place in it must be found again.
+    std::uint64_t markChanges = 0;
     bool behavioursDirty = false;
     std::vector<Routine> routines;
     std::uint64_t nextRoutineId = 0;
