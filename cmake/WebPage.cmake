@@ -4,7 +4,8 @@ set(K590_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
 set(K590_FONTS /usr/share/fonts/truetype/dejavu)
 add_executable(k590-web WebMain.cpp CommandLine.cpp StateHash.cpp)
 target_link_libraries(k590-web PRIVATE k590frontend)
-set_target_properties(k590-web PROPERTIES OUTPUT_NAME k590 SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${K590_PAGE_DIR})
+set_target_properties(k590-web PROPERTIES OUTPUT_NAME k590 SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${K590_PAGE_DIR}
+                      UNITY_BUILD ${K590_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${K590_UNITY_BATCH_SIZE})
 target_link_options(k590-web PRIVATE
   -sUSE_GLFW=3 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sEXPORTED_FUNCTIONS=_main,_k590_start,_k590_state -sEXPORTED_RUNTIME_METHODS=UTF8ToString,ccall -lidbfs.js

@@ -19,13 +19,13 @@
 
 namespace {
 
-struct SimRun {
+struct LongSimRun {
     int exitCode;
     std::string output;
 };
 
 // `prefix` goes before the program, as "env PATH=/nowhere".
-SimRun RunSim(const std::string& arguments, const std::string& prefix = "") {
+LongSimRun RunLongSim(const std::string& arguments, const std::string& prefix = "") {
     const std::string command = prefix + " " + std::string(K590_SIM_PATH) + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
@@ -70,7 +70,7 @@ protected:
     }
     // The run's summary; the plots are skipped (gnuplot is looked for on an empty path).
     Tavrel::Engine::Json Play(const std::string& arguments) {
-        const SimRun run = RunSim(arguments + " --json", "env PATH=");
+        const LongSimRun run = RunLongSim(arguments + " --json", "env PATH=");
         EXPECT_EQ(run.exitCode, 0) << run.output;
         const auto at = run.output.find("{\"wave\"");
         if (at == std::string::npos) {
@@ -84,7 +84,7 @@ protected:
 
 TEST_F(LongGame, TheReportWithoutGnuplotWritesTheTableAndSaysThePlotsWereSkipped) {
     const std::string report = Folder() + "/" + kAwkwardName;
-    const SimRun run = RunSim("--data-dir " + Folder() + " --auto --seconds 300 --report '" + report + "'", "env PATH=/nowhere");
+    const LongSimRun run = RunLongSim("--data-dir " + Folder() + " --auto --seconds 300 --report '" + report + "'", "env PATH=/nowhere");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("gnuplot is not installed: the plots were skipped"), std::string::npos) << run.output;
     const auto table = ReadCsv(report + "/progress.csv");
@@ -103,7 +103,7 @@ TEST_F(LongGame, TheReportDrawsItsPlotsWithGnuplot) {
     if (Tavrel::K590::App::FindProgram("gnuplot", path ? path : "").empty()) GTEST_SKIP() << "gnuplot is not installed";
     const std::string parent = Folder();
     const std::string report = parent + "/" + kAwkwardName;
-    const SimRun run = RunSim("--data-dir " + Folder() + " --strategy resetter --seconds 120 --report '" + report + "'");
+    const LongSimRun run = RunLongSim("--data-dir " + Folder() + " --strategy resetter --seconds 120 --report '" + report + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     std::ifstream picture(report + "/progress.png", std::ios::binary);
     std::array<char, 8> magic{};

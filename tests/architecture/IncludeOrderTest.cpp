@@ -80,7 +80,7 @@ std::vector<std::string> IncludeBreaks(const std::vector<SourceFile>& files) {
     return breaks;
 }
 
-std::string ReadFile(const fs::path& path) {
+std::string ReadSource(const fs::path& path) {
     std::ifstream stream(path, std::ios::binary);
     std::stringstream text;
     text << stream.rdbuf();
@@ -93,7 +93,7 @@ std::vector<SourceFile> SourceTree() {
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         const auto extension = entry.path().extension();
         if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) continue;
-        files.push_back({fs::relative(entry.path(), root).generic_string(), ReadFile(entry.path())});
+        files.push_back({fs::relative(entry.path(), root).generic_string(), ReadSource(entry.path())});
     }
     std::sort(files.begin(), files.end(), [](const SourceFile& a, const SourceFile& b) { return a.path < b.path; });
     return files;
@@ -164,7 +164,7 @@ TEST(IncludeOrder, AFileOutsideTheKnownFoldersIsNamed) {
 
 // docs/architecture.md lists the game's folders in the order this test enforces.
 TEST(IncludeOrder, TheArchitecturePageListsTheGameFoldersInThisOrder) {
-    const auto page = ReadFile(fs::path(K590_SOURCE_DIR) / "docs" / "architecture.md");
+    const auto page = ReadSource(fs::path(K590_SOURCE_DIR) / "docs" / "architecture.md");
     ASSERT_FALSE(page.empty()) << "docs/architecture.md is missing";
     std::size_t previous = 0;
     for (const auto& folder : kGameFolders) {

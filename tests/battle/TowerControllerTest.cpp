@@ -21,7 +21,7 @@ using namespace K590::Data::Tower;
 using K590::Enemy::EnemyController;
 using K590::Tower::TowerController;
 using K590::Tower::TowerTemplate;
-using Big = Common::Numerics::Big;
+using Big = Tavrel::Common::Numerics::Big;
 using Engine::Vector3;
 
 // Replaces the shot of every attack while armed, counting what it was asked.

@@ -17,7 +17,7 @@ namespace {
 using namespace Tavrel;
 using K590::Enemy::EnemyController;
 using K590::Data::Enemy::BaseEnemyData;
-using Big = Common::Numerics::Big;
+using Big = Tavrel::Common::Numerics::Big;
 
 BaseEnemyData Kind(const std::string& name, float speed, float hp, bool flying = false) {
     BaseEnemyData kind;

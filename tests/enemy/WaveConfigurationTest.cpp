@@ -26,7 +26,7 @@ BaseEnemyData Kind(const std::string& name) {
     return kind;
 }
 
-float Ratio(const Big& a, const Big& b) { return (a / b).ToFloat(); }
+float WaveRatio(const Big& a, const Big& b) { return (a / b).ToFloat(); }
 
 TEST(WaveGold, GrowsByItsMultiplierAndABossPaysItsFactor) {
     WaveConfiguration waves;
@@ -36,7 +36,7 @@ TEST(WaveGold, GrowsByItsMultiplierAndABossPaysItsFactor) {
     EXPECT_EQ(waves.Gold(1, false), Big(3.0f));
     EXPECT_NEAR(waves.Gold(2, false).ToFloat(), 3.0f * 1.13f, 1e-5f);
     for (const int wave : {1, 2, 57, 726, 727, 5000}) {
-        EXPECT_NEAR(Ratio(waves.Gold(wave, true), waves.Gold(wave, false)), 10.0f, 1e-4f) << "wave " << wave;
+        EXPECT_NEAR(WaveRatio(waves.Gold(wave, true), waves.Gold(wave, false)), 10.0f, 1e-4f) << "wave " << wave;
     }
 }
 

@@ -22,13 +22,13 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Tavrel::Engine;
 
-class TempFolder {
+class StoreTempFolder {
 public:
-    TempFolder() {
+    StoreTempFolder() {
         char name[] = "/tmp/k590-store-XXXXXX";
         path = mkdtemp(name);
     }
-    ~TempFolder() { fs::remove_all(path); }
+    ~StoreTempFolder() { fs::remove_all(path); }
     std::string File(const std::string& name) const { return (fs::path(path) / name).string(); }
     std::string path;
 };
@@ -50,7 +50,7 @@ TEST(Store, ValuesOfBothKindsLiveUnderTheirKeys) {
 }
 
 TEST(SqliteStore, OnlyFlushedValuesSurviveAReopen) {
-    TempFolder folder;
+    StoreTempFolder folder;
     const auto file = folder.File("store.sqlite");
     {
         SqliteStore store(file);
@@ -72,7 +72,7 @@ TEST(SqliteStore, OnlyFlushedValuesSurviveAReopen) {
 // A file may hold a number no float can: it reads as infinite, but its own text is kept for
 // whoever sets it aside; and no infinite or NaN number is ever written.
 TEST(SqliteStore, ANumberPastAFloatKeepsItsTextAndNoneIsWrittenInfinite) {
-    TempFolder folder;
+    StoreTempFolder folder;
     const auto file = folder.File("store.sqlite");
     {
         SqliteStore store(file);
@@ -101,7 +101,7 @@ TEST(SqliteStore, ANumberPastAFloatKeepsItsTextAndNoneIsWrittenInfinite) {
 }
 
 TEST(SqliteStore, ReportsAFileThatIsNoStore) {
-    TempFolder folder;
+    StoreTempFolder folder;
     const auto file = folder.File("store.sqlite");
     std::ofstream(file) << "this is not a database, just some text that is long enough to have a header";
     EXPECT_THROW(SqliteStore{file}, CorruptStoreError);
@@ -109,7 +109,7 @@ TEST(SqliteStore, ReportsAFileThatIsNoStore) {
 }
 
 TEST(SqliteStore, OneGameAtATimeOwnsItsStore) {
-    TempFolder folder;
+    StoreTempFolder folder;
     const auto file = folder.File("store.sqlite");
     SqliteStore first(file);
     first.SetString("k", "v");
@@ -123,7 +123,7 @@ TEST(SqliteStore, OneGameAtATimeOwnsItsStore) {
 }
 
 TEST(SaveFolder, ADamagedStoreIsMovedAsideAndANewOneOpened) {
-    TempFolder folder;
+    StoreTempFolder folder;
     const auto file = folder.File(Tavrel::K590::Persistence::kStoreFileName);
     const std::string damaged = "this is not a database, just some text that is long enough to have a header";
     std::ofstream(file) << damaged;
@@ -142,7 +142,7 @@ TEST(SaveFolder, ADamagedStoreIsMovedAsideAndANewOneOpened) {
 // The writer prints each value after its flush returned; whatever it printed last must be in the
 // store after the kill, and the store must open cleanly.
 TEST(SqliteStore, AKilledWriterLosesNothingItFlushed) {
-    TempFolder folder;
+    StoreTempFolder folder;
     const auto file = folder.File("store.sqlite");
     for (int round = 0; round < 3; ++round) {
         // Let it write a while (a varying number of flushes a round), then kill it mid-stream.
@@ -212,7 +212,7 @@ TEST(SqliteStore, AKilledProcessKeepsABatchWholeOrNotAtAll) {
     };
     for (const auto& round : rounds) {
         SCOPED_TRACE(round.what);
-        TempFolder folder;
+        StoreTempFolder folder;
         const auto file = folder.File("store.sqlite");
         const auto run = K590Test::RunUntilKilled(
             [&](const K590Test::Report& report) {

@@ -25,7 +25,7 @@ using K590::Data::Summon::SummonPackDefinition;
 using K590::Managers::PlayerController;
 using Common::Numerics::Big;
 
-SummonPackDefinition Pack(PriceType type, std::vector<std::string> towers = {"Cannon"}) {
+SummonPackDefinition MerchandisePack(PriceType type, std::vector<std::string> towers = {"Cannon"}) {
     SummonPackDefinition definition;
     definition.name = "Test Pack";
     definition.priceType = type;
@@ -104,7 +104,7 @@ TEST_F(MerchandiseReceiverTest, APackInEachCurrencyIsChargedAndDeliveredInOneCom
         SCOPED_TRACE(c.event);
         // Each case a restart on the same store, with a kind not yet owned.
         SetUp();
-        SummonPackData pack(Pack(c.type, {c.tower}));
+        SummonPackData pack(MerchandisePack(c.type, {c.tower}));
         (Profile().*c.set)(Big(c.price - 1.0f));
         EXPECT_EQ(player->ReceiveSummonPack(pack), "");
         EXPECT_EQ((Profile().*c.get)(), Big(c.price - 1.0f));
@@ -122,7 +122,7 @@ TEST_F(MerchandiseReceiverTest, APackInEachCurrencyIsChargedAndDeliveredInOneCom
 }
 
 TEST_F(MerchandiseReceiverTest, AKindAlreadyOwnedGainsAnEvolutionPointAndRaisesNoNewTower) {
-    SummonPackData pack(Pack(PriceType::Gem, {"Gattling Gun"}));
+    SummonPackData pack(MerchandisePack(PriceType::Gem, {"Gattling Gun"}));
     Profile().SetGem(Big(100.0f));
     const int before = Points("Gattling Gun");
     EXPECT_EQ(player->ReceiveSummonPack(pack), "Gattling Gun");
@@ -135,18 +135,18 @@ TEST_F(MerchandiseReceiverTest, ADrawThatFailsOrYieldsNoKindChargesNothing) {
     Profile().SetGem(Big(100.0f));
     SummonPackData noGroups(SummonPackDefinition{});
     EXPECT_THROW(player->ReceiveSummonPack(noGroups), std::out_of_range);
-    auto beyond = Pack(PriceType::Gem);
+    auto beyond = MerchandisePack(PriceType::Gem);
     beyond.groups[0].percentage = -1.0f;
     SummonPackData nothing(beyond);
     EXPECT_EQ(player->ReceiveSummonPack(nothing), "");
-    SummonPackData unknown(Pack(PriceType::Gem, {"No Such Tower"}));
+    SummonPackData unknown(MerchandisePack(PriceType::Gem, {"No Such Tower"}));
     EXPECT_EQ(player->ReceiveSummonPack(unknown), "");
     EXPECT_EQ(Profile().Gem(), Big(100.0f));
     EXPECT_EQ(changes["gem"], 0);
 }
 
 TEST_F(MerchandiseReceiverTest, AVideoPackIsFreeForItsVideosThenPaidInGemsAndEveryPurchaseCounts) {
-    auto definition = Pack(PriceType::Ad);
+    auto definition = MerchandisePack(PriceType::Ad);
     definition.kind = SummonPackDefinition::Kind::Ad;
     definition.totalAdPerDay = 2;
     auto pack = K590::Data::Summon::MakeSummonPack(definition, context);
@@ -287,7 +287,7 @@ TEST_F(MerchandiseReceiverTest, VouchersAreCheckedAgainstWhatIsHeld) {
 }
 
 TEST_F(MerchandiseReceiverTest, WhatASummonDeliveredIsBackAfterARestart) {
-    SummonPackData pack(Pack(PriceType::EpicVoucher, {"Storm Coil"}));
+    SummonPackData pack(MerchandisePack(PriceType::EpicVoucher, {"Storm Coil"}));
     Profile().SetEpicVoucher(Big(3.0f));
     player->SavePlayerData();
     ASSERT_EQ(player->ReceiveSummonPack(pack), "Storm Coil");

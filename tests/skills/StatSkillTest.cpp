@@ -37,10 +37,10 @@ using K590::Enemy::EnemyController;
 using K590::Managers::PlayerController;
 using K590::Tower::TowerController;
 using Engine::Vector3;
-using Big = Common::Numerics::Big;
+using Big = Tavrel::Common::Numerics::Big;
 
 // The placed towers by box, as the map answers.
-struct Towers : K590::Interfaces::ITowerFinder, K590::Interfaces::IEnemyFinder {
+struct FoundTowers : K590::Interfaces::ITowerFinder, K590::Interfaces::IEnemyFinder {
     std::vector<TowerController*> GetTowers(Vector3 center, Vector3 size) const override {
         std::vector<TowerController*> found;
         const auto box = Engine::Box::FromCenterSize(center, size);
@@ -107,7 +107,7 @@ protected:
     K590::Player::PlayerSettings settings = K590Test::ShippedAssets().player;
     K590::Data::SessionData session;
     PlayerController* player = nullptr;
-    Towers finder;
+    FoundTowers finder;
 };
 
 // --- The permanent kinds that raise one number -----------------------------------------------------

@@ -9,17 +9,17 @@ namespace {
 using Tavrel::Common::Numerics::Big;
 using Tavrel::Common::Numerics::Notation;
 using Tavrel::K590::Player::PlayerData;
-namespace UI = Tavrel::K590::UI;
+namespace GameUI = Tavrel::K590::UI;
 
 TEST(PlayerDisplayValues, ShowTheCountersAsTheScreenPrintsThem) {
     PlayerData player(Big(1234.5f), Big(12.5f, Notation::K), Big(3.0f, Notation::M), 7, 57.9f, 0.2f, "AirStrike");
-    EXPECT_EQ(UI::PlayerLevelDisplayValue(player), "7");
-    EXPECT_EQ(UI::PlayerGoldDisplayValue(player), "1.23K");
-    EXPECT_EQ(UI::PlayerGemDisplayValue(player), "12.5K");
-    EXPECT_EQ(UI::PlayerMedalDisplayValue(player), "3M");
-    EXPECT_EQ(UI::PlayerEpicVoucherDisplayValue(player), "0");
-    EXPECT_EQ(UI::PlayerManaDisplayValue(player), "57");
-    EXPECT_EQ(UI::PlayerMaxManaDisplayValue(player), "100");
+    EXPECT_EQ(GameUI::PlayerLevelDisplayValue(player), "7");
+    EXPECT_EQ(GameUI::PlayerGoldDisplayValue(player), "1.23K");
+    EXPECT_EQ(GameUI::PlayerGemDisplayValue(player), "12.5K");
+    EXPECT_EQ(GameUI::PlayerMedalDisplayValue(player), "3M");
+    EXPECT_EQ(GameUI::PlayerEpicVoucherDisplayValue(player), "0");
+    EXPECT_EQ(GameUI::PlayerManaDisplayValue(player), "57");
+    EXPECT_EQ(GameUI::PlayerMaxManaDisplayValue(player), "100");
 }
 
 }  // namespace

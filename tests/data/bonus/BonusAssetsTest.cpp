@@ -87,17 +87,17 @@ TEST(BonusAssetsTest, NoFilesAtAllAreEachNamedAsMissing) {
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(report.Problems()[i].file, kFiles[i]);
 }
 
-struct Broken {
+struct BrokenBonusFile {
     const char* file;
     const char* text;
     const char* path;
     const char* rule;
 };
 
-class BrokenBonusFileTest : public testing::TestWithParam<Broken> {};
+class BrokenBonusFileTest : public testing::TestWithParam<BrokenBonusFile> {};
 
 TEST_P(BrokenBonusFileTest, IsReportedWithItsPathAndRule) {
-    const Broken& broken = GetParam();
+    const BrokenBonusFile& broken = GetParam();
     Engine::MemoryAssetSource source = ShippedFiles();
     source.Put(broken.file, broken.text);
     AssetReport report;
@@ -112,25 +112,25 @@ TEST_P(BrokenBonusFileTest, IsReportedWithItsPathAndRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenBonusFileTest,
-    testing::Values(Broken{"bonus/gemBonus.json", R"({"amount": 0})", "$.amount", "at least 1"},
-                    Broken{"bonus/gemBonus.json", R"({"maximumPerDay": -1})", "$.maximumPerDay", "at least 0"},
-                    Broken{"bonus/gemBonus.json", R"({"minimumTimeBetweenClaim": -5})", "$.minimumTimeBetweenClaim", "not negative"},
-                    Broken{"bonus/gemBonus.json", R"({"key": ""})", "$.key", "must not be empty"},
-                    Broken{"bonus/gemBonus.json", R"({"maximumPerSesion": 3})", "$.maximumPerSesion", "unknown member"},
-                    Broken{"bonus/gemBonus.json", R"([2])", "$", "object"},
-                    Broken{"bonus/goldBonus.json", R"({"amount": -1000})", "$.amount", "not be negative"},
-                    Broken{"bonus/goldBonus.json", R"({"waveMultiplier": "half"})", "$.waveMultiplier", "number"},
-                    Broken{"bonus/goldBonus.json", R"({"key": "Tavrel.K590.Data.Bonus.GemBonus"})", "$.key", "gem bonus's too"},
-                    Broken{"bonus/medalBonus.json", R"({"decreaseInWaveIndex": -3})", "$.decreaseInWaveIndex", "at least 0"},
-                    Broken{"bonus/medalBonus.json", R"({"amount": 1,)", "$", ""},
-                    Broken{"ads.json", R"({"firstService": {"enabled": true}})", "$.firstService", "androidGameId"},
-                    Broken{"ads.json", R"({"secondService": {"enabled": true, "androidApplicationId": "app", "androidAdUnitId": ""}})",
+    testing::Values(BrokenBonusFile{"bonus/gemBonus.json", R"({"amount": 0})", "$.amount", "at least 1"},
+                    BrokenBonusFile{"bonus/gemBonus.json", R"({"maximumPerDay": -1})", "$.maximumPerDay", "at least 0"},
+                    BrokenBonusFile{"bonus/gemBonus.json", R"({"minimumTimeBetweenClaim": -5})", "$.minimumTimeBetweenClaim", "not negative"},
+                    BrokenBonusFile{"bonus/gemBonus.json", R"({"key": ""})", "$.key", "must not be empty"},
+                    BrokenBonusFile{"bonus/gemBonus.json", R"({"maximumPerSesion": 3})", "$.maximumPerSesion", "unknown member"},
+                    BrokenBonusFile{"bonus/gemBonus.json", R"([2])", "$", "object"},
+                    BrokenBonusFile{"bonus/goldBonus.json", R"({"amount": -1000})", "$.amount", "not be negative"},
+                    BrokenBonusFile{"bonus/goldBonus.json", R"({"waveMultiplier": "half"})", "$.waveMultiplier", "number"},
+                    BrokenBonusFile{"bonus/goldBonus.json", R"({"key": "Tavrel.K590.Data.Bonus.GemBonus"})", "$.key", "gem bonus's too"},
+                    BrokenBonusFile{"bonus/medalBonus.json", R"({"decreaseInWaveIndex": -3})", "$.decreaseInWaveIndex", "at least 0"},
+                    BrokenBonusFile{"bonus/medalBonus.json", R"({"amount": 1,)", "$", ""},
+                    BrokenBonusFile{"ads.json", R"({"firstService": {"enabled": true}})", "$.firstService", "androidGameId"},
+                    BrokenBonusFile{"ads.json", R"({"secondService": {"enabled": true, "androidApplicationId": "app", "androidAdUnitId": ""}})",
                            "$.secondService.androidAdUnitId", "switched-on service needs it"},
-                    Broken{"ads.json", R"({"firstService": {"enabled": "yes"}})", "$.firstService.enabled", "true or false"},
-                    Broken{"ads.json", R"({"thirdService": {}})", "$.thirdService", "unknown member"},
-                    Broken{"bonus/gemBonus.json", R"({"amount": 2, "amount": 30})", "$.amount", "duplicate key \"amount\""},
-                    Broken{"ads.json", R"({"firstService": {"enabled": true, "enabled": false}})", "$.firstService.enabled",
+                    BrokenBonusFile{"ads.json", R"({"firstService": {"enabled": "yes"}})", "$.firstService.enabled", "true or false"},
+                    BrokenBonusFile{"ads.json", R"({"thirdService": {}})", "$.thirdService", "unknown member"},
+                    BrokenBonusFile{"bonus/gemBonus.json", R"({"amount": 2, "amount": 30})", "$.amount", "duplicate key \"amount\""},
+                    BrokenBonusFile{"ads.json", R"({"firstService": {"enabled": true, "enabled": false}})", "$.firstService.enabled",
                            "duplicate key \"enabled\""},
-                    Broken{"bonus/goldBonus.json", R"({"waveMultiplier": 1e31})", "$.waveMultiplier", "at most 1e30"}));
+                    BrokenBonusFile{"bonus/goldBonus.json", R"({"waveMultiplier": 1e31})", "$.waveMultiplier", "at most 1e30"}));
 
 }  // namespace

@@ -8,14 +8,14 @@
 
 namespace Tavrel::K590::UI {
 
-std::string PlayerLevelDisplayValue(const Player::PlayerData& player);
-std::string PlayerGoldDisplayValue(const Player::PlayerData& player);
-std::string PlayerGemDisplayValue(const Player::PlayerData& player);
-std::string PlayerMedalDisplayValue(const Player::PlayerData& player);
-std::string PlayerEpicVoucherDisplayValue(const Player::PlayerData& player);
-std::string PlayerLegendaryVoucherDisplayValue(const Player::PlayerData& player);
+std::string PlayerLevelDisplayValue(const K590::Player::PlayerData& player);
+std::string PlayerGoldDisplayValue(const K590::Player::PlayerData& player);
+std::string PlayerGemDisplayValue(const K590::Player::PlayerData& player);
+std::string PlayerMedalDisplayValue(const K590::Player::PlayerData& player);
+std::string PlayerEpicVoucherDisplayValue(const K590::Player::PlayerData& player);
+std::string PlayerLegendaryVoucherDisplayValue(const K590::Player::PlayerData& player);
 // Rounded down: 57.9 points show as "57".
-std::string PlayerManaDisplayValue(const Player::PlayerData& player);
-std::string PlayerMaxManaDisplayValue(const Player::PlayerData& player);
+std::string PlayerManaDisplayValue(const K590::Player::PlayerData& player);
+std::string PlayerMaxManaDisplayValue(const K590::Player::PlayerData& player);
 
 }  // namespace Tavrel::K590::UI
