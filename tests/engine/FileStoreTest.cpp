@@ -2,6 +2,7 @@
 // unflushed does, a deletion sticks, each flush reaches the hook, and a damaged file is kept aside
 // under ".bad" with a message while the store starts empty.
 #include "engine/store/FileStore.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,24 +17,13 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Tavrel::Engine;
 
-class TempFolder {
-public:
-    TempFolder() {
-        char name[] = "/tmp/k590-filestore-XXXXXX";
-        path = mkdtemp(name);
-    }
-    ~TempFolder() { fs::remove_all(path); }
-    std::string File(const std::string& name) const { return (fs::path(path) / name).string(); }
-    std::string path;
-};
-
 std::string ReadAll(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 TEST(FileStore, FlushedRecordsOfBothKindsComeBackAndUnflushedOnesDoNot) {
-    TempFolder folder;
+    K590Test::TempFolder folder("filestore");
     const std::string file = folder.File("k590.json");
     std::vector<std::string> lines;
     {
@@ -58,7 +48,7 @@ TEST(FileStore, FlushedRecordsOfBothKindsComeBackAndUnflushedOnesDoNot) {
 }
 
 TEST(FileStore, EachFlushThatWritesReachesTheHook) {
-    TempFolder folder;
+    K590Test::TempFolder folder("filestore");
     std::vector<std::string> lines;
     int written = 0;
     FileStore store(folder.File("k590.json"), Log::Recording(lines), [&written] { ++written; });
@@ -78,7 +68,7 @@ TEST(FileStore, EachFlushThatWritesReachesTheHook) {
 }
 
 TEST(FileStore, ADamagedFileIsKeptAsBadAndTheStoreStartsEmpty) {
-    TempFolder folder;
+    K590Test::TempFolder folder("filestore");
     const std::string file = folder.File("k590.json");
     for (const std::string damaged : {"{\"format\":1,\"records\":{\"profile\":{\"te", "{\"format\":2,\"records\":{}}",
                                       "{\"format\":1,\"records\":{\"profile\":{\"text\":3}}}"}) {

@@ -4,6 +4,7 @@
 #include "engine/store/SqliteStore.h"
 #include "engine/store/StoreSalvage.h"
 #include "game/persistence/SaveFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -34,17 +35,6 @@ using Tavrel::K590::Persistence::OpenSaveStore;
 
 constexpr std::size_t kPageSize = 4096;
 constexpr char kBigFiller = 'Q';
-
-class TempFolder {
-public:
-    TempFolder() {
-        char name[] = "/tmp/k590-salvage-XXXXXX";
-        path = mkdtemp(name);
-    }
-    ~TempFolder() { fs::remove_all(path); }
-    std::string File(const std::string& name) const { return (fs::path(path) / name).string(); }
-    std::string path;
-};
 
 using Record = std::variant<std::string, float>;
 using Records = std::map<std::string, Record>;
@@ -257,7 +247,7 @@ TEST(StoreSalvage, ADamagedPlayedSaveKeepsEveryReadableRecord) {
     std::size_t writtenInAll = 0;
     for (const auto& damageCase : kDamageCases) {
         SCOPED_TRACE(damageCase.what);
-        TempFolder folder;
+        K590Test::TempFolder folder("salvage");
         const auto file = folder.File(kStoreFileName);
         const auto records = PlayedRecords();
         {
@@ -330,7 +320,7 @@ TEST(SqliteStore, ASecondCopyWaitsForTheLockThenRefuses) {
     };
     for (const auto& lockCase : cases) {
         SCOPED_TRACE(lockCase.what);
-        TempFolder folder;
+        K590Test::TempFolder folder("salvage");
         const auto file = folder.File(kStoreFileName);
         {
             SqliteStore store(file);
@@ -390,7 +380,7 @@ TEST(SqliteStore, ASecondCopyWaitsForTheLockThenRefuses) {
 // A salvaged number no float can hold is not lost, nor written as infinite: its own text goes on
 // under its key, for the reader to set aside.
 TEST(StoreSalvage, ANumberPastAFloatGoesOnAsItsText) {
-    TempFolder folder;
+    K590Test::TempFolder folder("salvage");
     const auto file = folder.File("store.sqlite");
     {
         SqliteStore store(file);

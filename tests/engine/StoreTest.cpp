@@ -3,6 +3,7 @@
 #include "engine/store/SqliteStore.h"
 #include "game/persistence/SaveFolder.h"
 #include "support/KilledChild.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -22,17 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Tavrel::Engine;
 
-class StoreTempFolder {
-public:
-    StoreTempFolder() {
-        char name[] = "/tmp/k590-store-XXXXXX";
-        path = mkdtemp(name);
-    }
-    ~StoreTempFolder() { fs::remove_all(path); }
-    std::string File(const std::string& name) const { return (fs::path(path) / name).string(); }
-    std::string path;
-};
-
 // The number a killed child reported last; 0 before it reported any.
 long LastReported(const std::vector<std::string>& lines) { return lines.empty() ? 0 : std::atol(lines.back().c_str()); }
 
@@ -50,7 +40,7 @@ TEST(Store, ValuesOfBothKindsLiveUnderTheirKeys) {
 }
 
 TEST(SqliteStore, OnlyFlushedValuesSurviveAReopen) {
-    StoreTempFolder folder;
+    K590Test::TempFolder folder("store");
     const auto file = folder.File("store.sqlite");
     {
         SqliteStore store(file);
@@ -72,7 +62,7 @@ TEST(SqliteStore, OnlyFlushedValuesSurviveAReopen) {
 // A file may hold a number no float can: it reads as infinite, but its own text is kept for
 // whoever sets it aside; and no infinite or NaN number is ever written.
 TEST(SqliteStore, ANumberPastAFloatKeepsItsTextAndNoneIsWrittenInfinite) {
-    StoreTempFolder folder;
+    K590Test::TempFolder folder("store");
     const auto file = folder.File("store.sqlite");
     {
         SqliteStore store(file);
@@ -101,7 +91,7 @@ TEST(SqliteStore, ANumberPastAFloatKeepsItsTextAndNoneIsWrittenInfinite) {
 }
 
 TEST(SqliteStore, ReportsAFileThatIsNoStore) {
-    StoreTempFolder folder;
+    K590Test::TempFolder folder("store");
     const auto file = folder.File("store.sqlite");
     std::ofstream(file) << "this is not a database, just some text that is long enough to have a header";
     EXPECT_THROW(SqliteStore{file}, CorruptStoreError);
@@ -109,7 +99,7 @@ TEST(SqliteStore, ReportsAFileThatIsNoStore) {
 }
 
 TEST(SqliteStore, OneGameAtATimeOwnsItsStore) {
-    StoreTempFolder folder;
+    K590Test::TempFolder folder("store");
     const auto file = folder.File("store.sqlite");
     SqliteStore first(file);
     first.SetString("k", "v");
@@ -123,7 +113,7 @@ TEST(SqliteStore, OneGameAtATimeOwnsItsStore) {
 }
 
 TEST(SaveFolder, ADamagedStoreIsMovedAsideAndANewOneOpened) {
-    StoreTempFolder folder;
+    K590Test::TempFolder folder("store");
     const auto file = folder.File(Tavrel::K590::Persistence::kStoreFileName);
     const std::string damaged = "this is not a database, just some text that is long enough to have a header";
     std::ofstream(file) << damaged;
@@ -142,7 +132,7 @@ TEST(SaveFolder, ADamagedStoreIsMovedAsideAndANewOneOpened) {
 // The writer prints each value after its flush returned; whatever it printed last must be in the
 // store after the kill, and the store must open cleanly.
 TEST(SqliteStore, AKilledWriterLosesNothingItFlushed) {
-    StoreTempFolder folder;
+    K590Test::TempFolder folder("store");
     const auto file = folder.File("store.sqlite");
     for (int round = 0; round < 3; ++round) {
         // Let it write a while (a varying number of flushes a round), then kill it mid-stream.
@@ -212,7 +202,7 @@ TEST(SqliteStore, AKilledProcessKeepsABatchWholeOrNotAtAll) {
     };
     for (const auto& round : rounds) {
         SCOPED_TRACE(round.what);
-        StoreTempFolder folder;
+        K590Test::TempFolder folder("store");
         const auto file = folder.File("store.sqlite");
         const auto run = K590Test::RunUntilKilled(
             [&](const K590Test::Report& report) {

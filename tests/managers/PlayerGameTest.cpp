@@ -8,6 +8,7 @@
 #include "support/ShippedAssets.h"
 #include "support/TestClock.h"
 #include "game/Game.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +31,9 @@ using K590::Managers::PlayerController;
 using Common::Numerics::Big;
 using Common::Numerics::Notation;
 
-constexpr const char* kProfile = PlayerController::PlayerDataKey;
-constexpr const char* kGold = PlayerController::PlayerDataGoldKey;
-constexpr const char* kCounters = PlayerController::PlayerDataAchievementsKey;
+constexpr const char* kProfileKey = PlayerController::PlayerDataKey;
+constexpr const char* kGoldKey = PlayerController::PlayerDataGoldKey;
+constexpr const char* kCountersKey = PlayerController::PlayerDataAchievementsKey;
 
 // Keeps everything in memory, as the memory store does, and records the keys of each commit.
 class CommitLog final : public Engine::KeyValueStore {
@@ -129,7 +130,7 @@ TEST_F(PlayerGameTest, TheStartUpMakesTheNewPlayerAndKillsPayItsPurse) {
     auto& manager = game->Manager();
     manager.StartGame();
     const Big before = player->PlayerData()->Gold();
-    const std::string storedGold = Stored(kGold);
+    const std::string storedGold = Stored(kGoldKey);
     manager.KillEnemy(false);
     manager.KillEnemy(true);
     const Big paid = manager.KillGold() * 11.0f;
@@ -137,10 +138,10 @@ TEST_F(PlayerGameTest, TheStartUpMakesTheNewPlayerAndKillsPayItsPurse) {
     EXPECT_EQ((*player)[AchievementType::KillMonsters]->Count(), Big(2.0f));
     EXPECT_EQ((*player)[AchievementType::GoldEarned]->Count(), paid);
     // The purse pays at once; the store has the kills within a real second.
-    EXPECT_EQ(Stored(kGold), storedGold);
+    EXPECT_EQ(Stored(kGoldKey), storedGold);
     game->Frames(60);
-    EXPECT_EQ(Stored(kGold), Engine::DumpJson(Engine::Json(before + paid)));
-    EXPECT_EQ(StoredCount(Stored(kCounters), AchievementType::KillMonsters), Big(2.0f));
+    EXPECT_EQ(Stored(kGoldKey), Engine::DumpJson(Engine::Json(before + paid)));
+    EXPECT_EQ(StoredCount(Stored(kCountersKey), AchievementType::KillMonsters), Big(2.0f));
 
     // A damage bonus from the towers raises the game's global damage bonus, which every tower uses.
     auto* tower = player->Towers().OwnedTowers().front();
@@ -183,11 +184,11 @@ TEST_F(PlayerGameTest, TheArmoryPaysOncePerPurchaseAtTheSettingsStepAndSavesTheN
         EXPECT_EQ(player->PlayerData()->Gold(), gold - price) << c.levels;
         EXPECT_EQ(player->PlayerData()->Medal(), medals - enhancePrice) << c.levels;
         // Saved with the new level and rank, and with the purse and medals they left.
-        const auto stored = StoredTower(Stored(kProfile), tower->Name());
+        const auto stored = StoredTower(Stored(kProfileKey), tower->Name());
         EXPECT_EQ(stored["level"], tower->Level()) << c.levels;
         EXPECT_EQ(stored["rank"], tower->Rank()) << c.levels;
-        EXPECT_EQ(Engine::DumpJson(Engine::ParseJson(Stored(kProfile))["medal"]), Engine::DumpJson(Engine::Json(medals - enhancePrice)));
-        EXPECT_EQ(ReadGold(Stored(kGold)), gold - price) << c.levels;
+        EXPECT_EQ(Engine::DumpJson(Engine::ParseJson(Stored(kProfileKey))["medal"]), Engine::DumpJson(Engine::Json(medals - enhancePrice)));
+        EXPECT_EQ(ReadGold(Stored(kGoldKey)), gold - price) << c.levels;
         EXPECT_FALSE(player->HasUnsavedChanges());
     }
     manager.LevelUpTower(static_cast<Tavrel::K590::Data::Tower::TowerData*>(nullptr));
@@ -245,8 +246,8 @@ TEST_F(PlayerGameTest, APurchasePastTheHighestLevelOrRankIsRefusedAndNotCharged)
     EXPECT_EQ(player->PlayerData()->Gold(), Big::MaxValue());
     EXPECT_FALSE(player->Towers().CanUpgrade(tower, Upgrade::x1));
     EXPECT_FALSE(player->Towers().CanEnhance(tower, Upgrade::x1));
-    EXPECT_EQ(StoredTower(Stored(kProfile), tower->Name())["level"], TowerData::kMaxLevel);
-    EXPECT_EQ(StoredTower(Stored(kProfile), tower->Name())["rank"], TowerData::kMaxRank);
+    EXPECT_EQ(StoredTower(Stored(kProfileKey), tower->Name())["level"], TowerData::kMaxLevel);
+    EXPECT_EQ(StoredTower(Stored(kProfileKey), tower->Name())["rank"], TowerData::kMaxRank);
 }
 
 // At the kind's last grade the points no longer evolve the tower.
@@ -271,10 +272,10 @@ TEST_F(PlayerGameTest, NoEvolutionPastTheKindsLastGrade) {
 
 // Plays frames until a commit writes the counters; false when none does within two real seconds.
 bool PlayUntilTheCountersAreWritten(K590::Game& game, const CommitLog& store) {
-    const int writes = store.Writes(kCounters);
+    const int writes = store.Writes(kCountersKey);
     for (int frame = 0; frame < 120; ++frame) {
         game.Frame();
-        if (store.Writes(kCounters) > writes) return true;
+        if (store.Writes(kCountersKey) > writes) return true;
     }
     return false;
 }
@@ -290,11 +291,11 @@ TEST_F(PlayerGameTest, KillsAreWrittenOnceARealSecondWithTheirGoldAndAnUnchanged
     // A boosted game runs four game seconds a real second; the writes keep to real time.
     manager.Boosts().SetGlobalGameSpeedBonus(4.0f);
     game->Time().SetGameSpeed(4.0f, true);
-    const int profileWrites = store.Writes(kProfile);
+    const int profileWrites = store.Writes(kProfileKey);
     manager.KillEnemy(false);
     ASSERT_TRUE(PlayUntilTheCountersAreWritten(*game, store));
-    const int counterWrites = store.Writes(kCounters);
-    const int goldWrites = store.Writes(kGold);
+    const int counterWrites = store.Writes(kCountersKey);
+    const int goldWrites = store.Writes(kGoldKey);
 
     // Three kills a frame through the next real second: nothing is written until it is over...
     for (int frame = 1; frame < 60; ++frame) {
@@ -302,24 +303,24 @@ TEST_F(PlayerGameTest, KillsAreWrittenOnceARealSecondWithTheirGoldAndAnUnchanged
         game->Frame();
     }
     EXPECT_TRUE(player->HasUnsavedChanges());
-    EXPECT_EQ(store.Writes(kCounters), counterWrites);
-    EXPECT_EQ(store.Writes(kGold), goldWrites);
+    EXPECT_EQ(store.Writes(kCountersKey), counterWrites);
+    EXPECT_EQ(store.Writes(kGoldKey), goldWrites);
     // ...then all 177 at once, their gold and their counts in one commit.
     game->Frame();
-    EXPECT_EQ(store.Writes(kCounters), counterWrites + 1);
-    EXPECT_TRUE(CommitLog::Has(store.commits.back(), kCounters));
-    EXPECT_TRUE(CommitLog::Has(store.commits.back(), kGold));
-    EXPECT_EQ(ReadGold(Stored(kGold)), player->PlayerData()->Gold());
-    EXPECT_EQ(StoredCount(Stored(kCounters), AchievementType::KillMonsters), Big(178.0f));
-    EXPECT_EQ(StoredCount(Stored(kCounters), AchievementType::GoldEarned), (*player)[AchievementType::GoldEarned]->Count());
+    EXPECT_EQ(store.Writes(kCountersKey), counterWrites + 1);
+    EXPECT_TRUE(CommitLog::Has(store.commits.back(), kCountersKey));
+    EXPECT_TRUE(CommitLog::Has(store.commits.back(), kGoldKey));
+    EXPECT_EQ(ReadGold(Stored(kGoldKey)), player->PlayerData()->Gold());
+    EXPECT_EQ(StoredCount(Stored(kCountersKey), AchievementType::KillMonsters), Big(178.0f));
+    EXPECT_EQ(StoredCount(Stored(kCountersKey), AchievementType::GoldEarned), (*player)[AchievementType::GoldEarned]->Count());
     EXPECT_FALSE(player->HasUnsavedChanges());
 
     // Three real seconds without a kill write neither entry.
     game->Frames(180);
-    EXPECT_EQ(store.Writes(kCounters), counterWrites + 1);
-    EXPECT_EQ(store.Writes(kGold), goldWrites + 1);
+    EXPECT_EQ(store.Writes(kCountersKey), counterWrites + 1);
+    EXPECT_EQ(store.Writes(kGoldKey), goldWrites + 1);
     // The profile itself waits for something that changes it.
-    EXPECT_EQ(store.Writes(kProfile), profileWrites);
+    EXPECT_EQ(store.Writes(kProfileKey), profileWrites);
     EXPECT_FALSE(player->SaveChanges());
     EXPECT_TRUE(messages.empty());
 }
@@ -346,11 +347,11 @@ TEST_F(PlayerGameTest, GoingAwayAndQuittingWriteTheWaitingKillsAtOnce) {
         c.leave(*game);
         ASSERT_GT(local.commits.size(), commits) << c.name;
         const auto& keys = local.commits[commits];
-        EXPECT_TRUE(CommitLog::Has(keys, kCounters)) << c.name;
-        EXPECT_TRUE(CommitLog::Has(keys, kGold)) << c.name;
+        EXPECT_TRUE(CommitLog::Has(keys, kCountersKey)) << c.name;
+        EXPECT_TRUE(CommitLog::Has(keys, kGoldKey)) << c.name;
         EXPECT_EQ(CommitLog::Has(keys, GameManager::SessionSaveKey), c.withTheSession) << c.name;
-        EXPECT_EQ(ReadGold(local.GetString(kGold).value_or("")), game->Player().PlayerData()->Gold()) << c.name;
-        EXPECT_EQ(StoredCount(local.GetString(kCounters).value_or(""), AchievementType::KillMonsters), Big(2.0f)) << c.name;
+        EXPECT_EQ(ReadGold(local.GetString(kGoldKey).value_or("")), game->Player().PlayerData()->Gold()) << c.name;
+        EXPECT_EQ(StoredCount(local.GetString(kCountersKey).value_or(""), AchievementType::KillMonsters), Big(2.0f)) << c.name;
         EXPECT_FALSE(game->Player().HasUnsavedChanges()) << c.name;
     }
     EXPECT_TRUE(messages.empty());
@@ -391,30 +392,19 @@ TEST_F(PlayerGameTest, APurchaseWritesTheWaitingKillGoldWithItsPaymentInOneCommi
         const auto commits = local.commits.size();
         c.buy(*game);
         ASSERT_EQ(local.commits.size(), commits + 1) << c.name;
-        EXPECT_EQ(CommitLog::Has(local.commits.back(), kProfile), c.writesProfile) << c.name;
-        EXPECT_TRUE(CommitLog::Has(local.commits.back(), kCounters)) << c.name;
-        EXPECT_TRUE(CommitLog::Has(local.commits.back(), kGold)) << c.name;
-        EXPECT_EQ(ReadGold(local.GetString(kGold).value_or("")), player->PlayerData()->Gold()) << c.name;
-        EXPECT_EQ(StoredCount(local.GetString(kCounters).value_or(""), AchievementType::KillMonsters), kills) << c.name;
+        EXPECT_EQ(CommitLog::Has(local.commits.back(), kProfileKey), c.writesProfile) << c.name;
+        EXPECT_TRUE(CommitLog::Has(local.commits.back(), kCountersKey)) << c.name;
+        EXPECT_TRUE(CommitLog::Has(local.commits.back(), kGoldKey)) << c.name;
+        EXPECT_EQ(ReadGold(local.GetString(kGoldKey).value_or("")), player->PlayerData()->Gold()) << c.name;
+        EXPECT_EQ(StoredCount(local.GetString(kCountersKey).value_or(""), AchievementType::KillMonsters), kills) << c.name;
         EXPECT_FALSE(player->HasUnsavedChanges()) << c.name;
         // Nothing waited after it, so the next seconds write nothing of the player's.
-        const int writes = local.Writes(kCounters);
+        const int writes = local.Writes(kCountersKey);
         game->Frames(120);
-        EXPECT_EQ(local.Writes(kCounters), writes) << c.name;
+        EXPECT_EQ(local.Writes(kCountersKey), writes) << c.name;
     }
     EXPECT_TRUE(messages.empty()) << messages.front();
 }
-
-class TempFolder {
-public:
-    TempFolder() {
-        char name[] = "/tmp/k590-player-XXXXXX";
-        path = mkdtemp(name);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path); }
-    std::string File(const std::string& name) const { return path + "/" + name; }
-    std::string path;
-};
 
 // Splits a report line ("a|b|c\n") at its bars.
 std::vector<std::string> Fields(std::string line) {
@@ -435,7 +425,7 @@ std::string Whole(const Big& count) { return std::to_string(std::llround(count.T
 // yet), then ten levels and ten ranks bought, what it holds reported, and it is killed at once. The
 // next start must hold the same, the waiting kill gold included.
 TEST_F(PlayerGameTest, AGameKilledRightAfterAPurchaseKeepsBothThePaymentAndWhatItBought) {
-    TempFolder folder;
+    K590Test::TempFolder folder("player");
     const auto file = folder.File("store.sqlite");
     const auto run = K590Test::RunUntilKilled(
         [&](const K590Test::Report& report) {
@@ -496,7 +486,7 @@ TEST_F(PlayerGameTest, AGameKilledWhilePlayingLosesAtMostTheLastSecondOfKillGold
     };
     for (const auto& c : {Case{1, 0}, Case{4, 700}, Case{9, 2500}}) {
         SCOPED_TRACE("killed after " + std::to_string(c.writes) + " writes and " + std::to_string(c.pause) + " µs");
-        TempFolder folder;
+        K590Test::TempFolder folder("player");
         const auto file = folder.File("store.sqlite");
         const auto run = K590Test::RunUntilKilled(
             [&](const K590Test::Report& report) {
@@ -504,15 +494,15 @@ TEST_F(PlayerGameTest, AGameKilledWhilePlayingLosesAtMostTheLastSecondOfKillGold
                 const Engine::Log quiet([](Engine::LogLevel, const std::string&) {});
                 auto game = Start(disk, clock, quiet);
                 game->Manager().StartGame();
-                std::string written = disk.GetString(kGold).value_or("");
+                std::string written = disk.GetString(kGoldKey).value_or("");
                 for (;;) {
                     game->Manager().KillEnemy(false);
                     game->Frame();
                     // A frame's writes are flushed within it, so what the store holds now is committed.
-                    const std::string gold = disk.GetString(kGold).value_or("");
+                    const std::string gold = disk.GetString(kGoldKey).value_or("");
                     if (gold == written) continue;
                     written = gold;
-                    const Big kills = StoredCount(disk.GetString(kCounters).value_or(""), AchievementType::KillMonsters);
+                    const Big kills = StoredCount(disk.GetString(kCountersKey).value_or(""), AchievementType::KillMonsters);
                     report(std::to_string(game->GetScene().Clocks().Real().Time()) + "|" + Whole(kills) + "|" + gold);
                 }
             },
