@@ -44,8 +44,8 @@ Data::Tower::TowerAssets LoadTowerAssets(const Tavrel::Engine::AssetSource& sour
     return Data::Tower::LoadTowerAssets(source, report, Checked(LoadTowerSkills(source, report)));
 }
 
-// Each authored achievement, upgrade, player skill and boost has its description in the English table, which the other
-// tables are checked against.
+// Each authored achievement, upgrade, player skill and boost has its description in the English
+// table, which the other tables are checked against.
 void CheckDescriptionsInTables(const GameAssets& assets, const std::string& englishFile, Data::AssetReport& report) {
     const auto english = assets.strings.find(std::string_view(Tavrel::Engine::StringTable::kDefaultLanguage));
     if (english == assets.strings.end()) return;
