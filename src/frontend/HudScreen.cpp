@@ -33,7 +33,7 @@ HudScreen::HudScreen(const Services& services)
     : game(services.game), manager(services.game.Manager()), strings(services.game.Strings()), audio(services.audio), fonts(services.fonts), outputs(services.outputs),
       dialogs(services.realClock), notices(services.realClock), saveNotices(services.realClock, 1),
       playerNotices(services.playerNotices), battlefield(services.fonts, services.textures), realClock(services.realClock),
-      settingMenu(services.game.Manager(), services.game.Strings()), exitDialog(services.game.Manager(), dialogs), sound(services.audio),
+      settingMenu(services.game.Manager(), services.game.Strings()), exitDialog(services.game.Manager(), dialogs, services.game.Strings()), sound(services.audio),
       resetDialog(services.game.Manager(), services.game.Player(), services.game.Time(), dialogs, services.game.Strings()), insets(services.safeArea),
       platform(services.textures), tutorialHints(services.tutorialHints) {
     if (services.saveCodes != nullptr && services.clipboard != nullptr) {
@@ -132,7 +132,7 @@ void HudScreen::Follow() {
     if (!mainMenu) {
         mainMenu = std::make_unique<UI::Main::MainMenu>(manager, game.Player(), dialogs);
         towerList = std::make_unique<UI::Tower::TowerList>(manager, game.Player(), dialogs, game.Strings());
-        boostDialogs = std::make_unique<UI::Main::BoostDialogs>(manager, game.Player(), dialogs);
+        boostDialogs = std::make_unique<UI::Main::BoostDialogs>(manager, game.Player(), dialogs, strings);
         // Tripling a boost for a watched video goes through the same broker as the bonuses.
         boostDialogs->SetAdvertisementBroker(&game.Ads());
         manager.AirDrops().SetBoostDialogs(boostDialogs.get());

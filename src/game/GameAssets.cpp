@@ -44,8 +44,8 @@ Data::Tower::TowerAssets LoadTowerAssets(const Tavrel::Engine::AssetSource& sour
     return Data::Tower::LoadTowerAssets(source, report, Checked(LoadTowerSkills(source, report)));
 }
 
-// Each authored achievement and upgrade has its description in the English table, which the other
-// tables are checked against.
+// Each authored achievement, upgrade, player skill and boost has its description in the English
+// table, which the other tables are checked against.
 void CheckDescriptionsInTables(const GameAssets& assets, const std::string& englishFile, Data::AssetReport& report) {
     const auto english = assets.strings.find(std::string_view(Tavrel::Engine::StringTable::kDefaultLanguage));
     if (english == assets.strings.end()) return;
@@ -54,6 +54,10 @@ void CheckDescriptionsInTables(const GameAssets& assets, const std::string& engl
         keys.push_back("achievement." + std::string(Data::Achievements::AchievementTypeName(achievement.GetAchievementType())));
     }
     for (const auto& upgrade : assets.shop.upgrades) keys.push_back("upgrade." + Data::Upgradeable::UpgradeKindName(upgrade->Kind()));
+    for (const auto& skill : assets.playerSkills.Skills()) keys.push_back("playerSkill." + skill->Kind());
+    for (const auto& boost : assets.boosters.damageBoosts) keys.push_back(std::string("boost.") + boost.Kind());
+    for (const auto& boost : assets.boosters.speedBoosts) keys.push_back(std::string("boost.") + boost.Kind());
+    for (const auto& boost : assets.boosters.goldBoosts) keys.push_back(std::string("boost.") + boost.Kind());
     for (const auto& key : keys) {
         if (english->second.count(key) == 0) report.Add(englishFile, "$", "\"" + key + "\" is missing: an authored description is shown from it");
     }

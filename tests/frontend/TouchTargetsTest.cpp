@@ -233,18 +233,10 @@ std::set<std::string> VietnameseWords(const std::string& assets) {
     return words;
 }
 
-// The screens some of whose texts are still written in the code or the data, not in the tables yet
-// (the player skills' descriptions and tooltip, drawn on every tab of the player menu, and the enemy
-// skills' rows). Take one out once its texts come from the tables.
-const std::set<std::string> kNotYetInTheTables = {
-    "player menu", "player menu, armory tab", "armory detail", "player menu, enemies tab",
-    "enemy detail"};
-
 // Shown in Vietnamese, a screen draws no word that is neither Vietnamese nor a name: a text left in
 // the code or a key missing from the table shows up here, named with the text that holds it.
 TEST_P(TouchTargetsTest, InVietnameseEveryTextDrawnComesFromTheVietnameseTable) {
     const Screen& screen = GetParam();
-    if (kNotYetInTheTables.count(screen.name) != 0) GTEST_SKIP() << screen.name << ": some of its texts are not in the tables yet";
     const Json state = Reach(screen, "--language vi");
     if (HasFatalFailure() || state.is_null()) return;
     const auto allowed = VietnameseWords(std::string(K590_SOURCE_DIR) + "/assets");

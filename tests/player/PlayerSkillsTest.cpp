@@ -527,4 +527,18 @@ TEST(PlayerSkillDraws, ADrawWithNothingToGiveChargesNothing) {
     EXPECT_EQ(deck.GetSkillSlot(1)->SkillId(), "Morale");
 }
 
+// The tooltip reads the table's text of the skill's kind with the skill's numbers; a table without
+// that key leaves the authored text.
+TEST_F(PlayerSkills, TheTooltipDescribesFromTheTableOfTheKindElseFromTheData) {
+    const auto& airStrike = Authored("AirStrike");
+    K590::UI::Player::PlayerInfo::SkillTooltip tooltip;
+    const Engine::StringTable bare({{"en", {}}}, log);
+    tooltip.Show(airStrike, nullptr, bare);
+    EXPECT_EQ(tooltip.Description(), airStrike.Description());
+    Engine::StringTable vietnamese({{"en", {}}, {"vi", {{"playerSkill.AirStrike", "{0}% trong {1} giây"}}}}, log);
+    vietnamese.SetLanguage("vi");
+    tooltip.Show(airStrike, nullptr, vietnamese);
+    EXPECT_EQ(tooltip.Description(), "10% trong 3 giây");
+}
+
 }  // namespace

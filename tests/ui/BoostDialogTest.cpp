@@ -46,7 +46,7 @@ protected:
     void SetUp() override {
         game = std::make_unique<K590::Game>(K590::Game::Services{store, clock, log, 5, *assets});
         game->Frame();
-        boostDialogs = std::make_unique<BoostDialogs>(game->Manager(), game->Player(), dialogs, &broker);
+        boostDialogs = std::make_unique<BoostDialogs>(game->Manager(), game->Player(), dialogs, game->Strings(), &broker);
         game->Manager().AirDrops().SetBoostDialogs(boostDialogs.get());
         speed.SetId("Test Speed");
         speed.SetSpeedModifier(1.0f);
@@ -82,6 +82,18 @@ protected:
 
 const K590::GameAssets* BoostDialogTest::assets = nullptr;
 
+// A description reads the table's text of its kind with the boost's own numbers; a table without
+// that key leaves the authored text.
+TEST_F(BoostDialogTest, ADescriptionComesFromTheTableOfItsKindElseFromTheData) {
+    const Engine::StringTable bare({{"en", {}}}, log);
+    EXPECT_EQ(speed.DisplayDescription(game->Manager(), bare), "+1x speed for 0.3333333 minutes");
+    EXPECT_EQ(damage.DisplayDescription(game->Manager(), bare), "+2x damage for 0.3333333 minutes");
+    Engine::StringTable vietnamese({{"en", {}}, {"vi", {{"boost.Speed", "nhanh +{0}x trong {1} phút"}}}}, log);
+    vietnamese.SetLanguage("vi");
+    EXPECT_EQ(speed.DisplayDescription(game->Manager(), vietnamese), "nhanh +1x trong 0.3333333 phút");
+    EXPECT_EQ(damage.DisplayDescription(game->Manager(), vietnamese), "+2x damage for 0.3333333 minutes");
+}
+
 // Both dialogs: the crate's boost, its time, and the start button after two real-time ticks.
 TEST_F(BoostDialogTest, ADialogShowsItsBoostAndItsStartButtonAfterTwoTicks) {
     struct Case {
@@ -94,10 +106,10 @@ TEST_F(BoostDialogTest, ADialogShowsItsBoostAndItsStartButtonAfterTwoTicks) {
     auto& manager = game->Manager();
     const Case cases[] = {
         {"Speed Boost Dialog", [&] { boostDialogs->OpenSpeedBoostDialog(speed); }, &boostDialogs->speed,
-         "+1x speed for 0.3333333 minutes",
+         "The battle runs <color=#7FE0FF>+1x</color> faster for 0.3333333 minutes",
          [&] { return manager.Boosts().CurrentRunningSpeedBoost() ? manager.Boosts().CurrentRunningSpeedBoost()->Duration() : -1.0f; }},
         {"Damage Boost Dialog", [&] { boostDialogs->OpenDamageBoostDialog(damage); }, &boostDialogs->damage,
-         "+2x damage for 0.3333333 minutes",
+         "Every tower deals <color=#FFD75E>+2x</color> damage for 0.3333333 minutes",
          [&] { return manager.Boosts().CurrentRunningDamageBoost() ? manager.Boosts().CurrentRunningDamageBoost()->Duration() : -1.0f; }},
     };
     for (const auto& c : cases) {

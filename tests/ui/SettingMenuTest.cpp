@@ -119,7 +119,7 @@ TEST(SoundManager, MutesByVolumeAndIgnoresMissingClips) {
 TEST_F(SettingMenuTest, TheExitDialogQuitsOnlyWhileShownAndCancelStoresNothing) {
     Engine::Clock real{"Real", nullptr};
     Engine::DialogService dialogs(real);
-    K590::UI::Exit::ExitDialog exit(game.Manager(), dialogs);
+    K590::UI::Exit::ExitDialog exit(game.Manager(), dialogs, game.Strings());
     exit.Exit();
     EXPECT_FALSE(exit.QuitConfirmed());
     EXPECT_FALSE(game.Manager().QuitRequested());

@@ -1,5 +1,5 @@
-// The shipped data with one key taken out of the English table: an achievement's or an upgrade's
-// description, or a tutorial hint's text, is named as missing from that table.
+// The shipped data with one key taken out of the English table: an achievement's, an upgrade's, a player
+// skill's or a boost's description, or a tutorial hint's text, is named as missing from that table.
 #include "engine/assets/AssetSource.h"
 #include "engine/json/Json.h"
 #include "game/GameAssets.h"
@@ -46,7 +46,7 @@ TEST_P(AuthoredDescriptionsTest, AKeyLeftOutOfTheEnglishTableIsNamed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, AuthoredDescriptionsTest,
-                         testing::Values("achievement.KillMonsters", "upgrade.MedalUpgrade", "tutorial.claim"),
+                         testing::Values("achievement.KillMonsters", "upgrade.MedalUpgrade", "playerSkill.AirStrike", "boost.Gold", "tutorial.claim"),
                          [](const auto& info) {
                              std::string name;
                              for (const char* c = info.param; *c != '\0'; ++c) {

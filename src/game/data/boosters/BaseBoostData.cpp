@@ -1,7 +1,12 @@
-// Putting a boost's two numbers into its description pattern.
+// Putting a boost's two numbers into its description pattern, the authored one or the table's.
 #include "game/data/boosters/BaseBoostData.h"
 
 namespace Tavrel::K590::Data::Boosters {
+
+std::string BaseBoostData::DisplayDescription(const IBoostReceiver& manager, const Tavrel::Engine::StringTable& strings) const {
+    const std::string* pattern = strings.Find(std::string("boost.") + Kind());
+    return DescribeWith(pattern != nullptr ? *pattern : description, manager);
+}
 
 std::string BaseBoostData::Format(const std::string& pattern, const std::string& first, const std::string& second) {
     std::string text;

@@ -2,6 +2,7 @@
 // the dialogs, and what the boost does when merchandise or a skill hands it out.
 #pragma once
 
+#include "engine/text/StringTable.h"
 #include "game/data/boosters/IBoostReceiver.h"
 
 #include <string>
@@ -17,7 +18,13 @@ public:
     virtual const std::string& Description() const { return description; }
     virtual void SetDescription(std::string value) { description = std::move(value); }
     // The description with the boost's numbers put in; the gold boost reads the current wave's gold.
-    virtual std::string DisplayDescription(const IBoostReceiver& manager) const = 0;
+    std::string DisplayDescription(const IBoostReceiver& manager) const { return DescribeWith(description, manager); }
+    // The same from the table's text of the boost's kind ("boost.<Kind>"), else the authored one.
+    std::string DisplayDescription(const IBoostReceiver& manager, const Tavrel::Engine::StringTable& strings) const;
+    // `pattern` with the boost's numbers put in.
+    virtual std::string DescribeWith(const std::string& pattern, const IBoostReceiver& manager) const = 0;
+    // The kind ("Damage", "Speed", "Gold"), which names the description's key in the string tables.
+    virtual const char* Kind() const = 0;
     virtual void ApplyBoost(IBoostReceiver& manager) const = 0;
     virtual void RemoveBoost(IBoostReceiver&) const {}
 

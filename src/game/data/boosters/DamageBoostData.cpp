@@ -18,9 +18,9 @@ void DamageBoostData::SetDuration(float value) {
 
 void DamageBoostData::ExtendDuration(float extension) { SetDuration(duration + extension); }
 
-std::string DamageBoostData::DisplayDescription(const IBoostReceiver&) const {
+std::string DamageBoostData::DescribeWith(const std::string& pattern, const IBoostReceiver&) const {
     using Tavrel::Common::Text::FormatGeneral;
-    return Format(description, FormatGeneral(damageModifier), FormatGeneral(alternateDuration));
+    return Format(pattern, FormatGeneral(damageModifier), FormatGeneral(alternateDuration));
 }
 
 void DamageBoostData::ApplyBoost(IBoostReceiver& manager) const { manager.UseDamageBoost(this, false); }

@@ -21,7 +21,8 @@ public:
     // Adds `extension` seconds (negative shortens).
     void ExtendDuration(float extension);
 
-    std::string DisplayDescription(const IBoostReceiver& manager) const override;
+    std::string DescribeWith(const std::string& pattern, const IBoostReceiver& manager) const override;
+    const char* Kind() const override { return "Damage"; }
     void ApplyBoost(IBoostReceiver& manager) const override;
 
 private:

@@ -9,8 +9,8 @@ Tavrel::Common::Numerics::Big GoldBoostData::Amount(const IBoostReceiver& manage
     return manager.CurrentWaveGoldDrop() * goldModifier;
 }
 
-std::string GoldBoostData::DisplayDescription(const IBoostReceiver& manager) const {
-    return Format(description, Amount(manager).ToString());
+std::string GoldBoostData::DescribeWith(const std::string& pattern, const IBoostReceiver& manager) const {
+    return Format(pattern, Amount(manager).ToString());
 }
 
 void GoldBoostData::ApplyBoost(IBoostReceiver& manager) const { manager.ReceiveBoostGold(Amount(manager)); }

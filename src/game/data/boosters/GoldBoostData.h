@@ -13,7 +13,8 @@ public:
     // What ApplyBoost pays on the manager's current wave.
     Tavrel::Common::Numerics::Big Amount(const IBoostReceiver& manager) const;
 
-    std::string DisplayDescription(const IBoostReceiver& manager) const override;
+    std::string DescribeWith(const std::string& pattern, const IBoostReceiver& manager) const override;
+    const char* Kind() const override { return "Gold"; }
     void ApplyBoost(IBoostReceiver& manager) const override;
 
 private:

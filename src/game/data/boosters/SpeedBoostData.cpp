@@ -19,9 +19,9 @@ void SpeedBoostData::SetDuration(float value) {
     alternateDuration = value / 60.0f;
 }
 
-std::string SpeedBoostData::DisplayDescription(const IBoostReceiver&) const {
+std::string SpeedBoostData::DescribeWith(const std::string& pattern, const IBoostReceiver&) const {
     using Tavrel::Common::Text::FormatGeneral;
-    return Format(description, FormatGeneral(speedModifier), FormatGeneral(alternateDuration));
+    return Format(pattern, FormatGeneral(speedModifier), FormatGeneral(alternateDuration));
 }
 
 void SpeedBoostData::ApplyBoost(IBoostReceiver& manager) const { manager.UseSpeedBoost(this, false); }

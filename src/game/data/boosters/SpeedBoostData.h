@@ -25,7 +25,8 @@ public:
     // True when `a` runs before `b`.
     static bool Comparison(const SpeedBoostData& a, const SpeedBoostData& b) { return a.speedModifier < b.speedModifier; }
 
-    std::string DisplayDescription(const IBoostReceiver& manager) const override;
+    std::string DescribeWith(const std::string& pattern, const IBoostReceiver& manager) const override;
+    const char* Kind() const override { return "Speed"; }
     void ApplyBoost(IBoostReceiver& manager) const override;
 
 private:

@@ -9,10 +9,12 @@ namespace Tavrel::K590::Data::Skills::Player {
 
 PlayerSkill::~PlayerSkill() = default;
 
-std::string PlayerSkill::Description() const {
+std::string PlayerSkill::Description() const { return DescribeWith(DescriptionFormat()); }
+
+std::string PlayerSkill::DescribeWith(std::string_view format) const {
     std::vector<Base::DescriptionArgument> arguments;
     for (const float value : DescriptionValues()) arguments.emplace_back(value);
-    return Base::FormatSkillDescription(DescriptionFormat(), arguments);
+    return Base::FormatSkillDescription(format, arguments);
 }
 
 void PlayerSkill::ReduceDuration(float) { throw std::logic_error("ReduceDuration is not implemented for player skills"); }

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Tavrel::K590::Enemy {
@@ -80,6 +81,11 @@ public:
     // Instant kinds strike once and have nothing to end.
     virtual bool IsInstant() const { return false; }
     std::string Description() const override;
+    // The same numbers filled into another format, the description in a language's table.
+    std::string DescribeWith(std::string_view format) const;
+    // The authored kind ("AirStrike", ...), which names the skill's key in the string tables.
+    const std::string& Kind() const { return kind; }
+    void SetKind(std::string value) { kind = std::move(value); }
 
     void ReduceDuration(float amount) override;
     void IncreaseDuration(float amount) override;
@@ -92,7 +98,7 @@ public:
 
 protected:
     PlayerSkill() = default;
-    PlayerSkill(const PlayerSkill& other) : Base::BaseSkill(other), Base::IActiveSkill(other), numbers(other.numbers) {}
+    PlayerSkill(const PlayerSkill& other) : Base::BaseSkill(other), Base::IActiveSkill(other), numbers(other.numbers), kind(other.kind) {}
 
     // The values the description's placeholders take, in order.
     virtual std::vector<float> DescriptionValues() const = 0;
@@ -104,6 +110,7 @@ private:
     PlayerSkillBonuses Bonuses() const;
 
     Numbers numbers;
+    std::string kind;
     IPlayerSkillStage* stage = nullptr;
     std::shared_ptr<int> alive = std::make_shared<int>(0);
 };

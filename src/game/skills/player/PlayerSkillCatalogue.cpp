@@ -37,6 +37,7 @@ std::unique_ptr<PlayerSkill> ReadSkill(Base::SkillFile& file, const JsonReader& 
     });
     if (file.Problems() != before) return nullptr;
     skill->SetAuthored(std::move(numbers));
+    skill->SetKind(kind);
     return skill;
 }
 

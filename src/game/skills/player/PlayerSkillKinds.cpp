@@ -95,10 +95,10 @@ EnemyController* RandomEnemy(IPlayerSkillStage& stage) {
     return chosen != nullptr && !chosen->IsDead() ? chosen : nullptr;
 }
 
-template <class Kind>
+template <class Self>
 class Cloneable : public PlayerSkill {
 public:
-    std::unique_ptr<Base::BaseSkill> Clone() const override { return std::make_unique<Kind>(static_cast<const Kind&>(*this)); }
+    std::unique_ptr<Base::BaseSkill> Clone() const override { return std::make_unique<Self>(static_cast<const Self&>(*this)); }
 };
 
 // Holds one random enemy for the duration; MagneticBomb also strikes it.

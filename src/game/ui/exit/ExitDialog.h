@@ -2,6 +2,7 @@
 // (which saves the session) and its cancel button closes the dialog as the back key does.
 #pragma once
 
+#include "engine/text/StringTable.h"
 #include "engine/ui/DialogService.h"
 #include "game/managers/GameManager.h"
 
@@ -11,10 +12,11 @@ class ExitDialog {
 public:
     static constexpr const char* DialogName = "Exit Dialog";
 
-    ExitDialog(Managers::GameManager& manager, Tavrel::Engine::DialogService& dialogs) : manager(manager), dialogs(dialogs) {}
+    ExitDialog(Managers::GameManager& manager, Tavrel::Engine::DialogService& dialogs, const Tavrel::Engine::StringTable& strings)
+        : manager(manager), dialogs(dialogs), strings(strings) {}
 
     void Open() {
-        if (dialogs.Show(DialogName, {"Quit", "Leave the battle? Your run is saved.", 0.0f, [this] { enabled = false; }})) enabled = true;
+        if (dialogs.Show(DialogName, {strings.Text("exit.title"), strings.Text("exit.message"), 0.0f, [this] { enabled = false; }})) enabled = true;
     }
     bool IsEnabled() const { return enabled; }
     // The buttons do nothing while the dialog is not shown.
@@ -32,6 +34,7 @@ public:
 private:
     Managers::GameManager& manager;
     Tavrel::Engine::DialogService& dialogs;
+    const Tavrel::Engine::StringTable& strings;
     bool enabled = false;
     bool quit = false;
 };

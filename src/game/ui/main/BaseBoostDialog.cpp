@@ -21,15 +21,15 @@ std::string MinutesAndSeconds(float seconds) {
 
 }  // namespace
 
-BaseBoostDialog::BaseBoostDialog(std::string name_, std::string title_, Managers::GameManager& manager_,
+BaseBoostDialog::BaseBoostDialog(std::string name_, std::string titleKey_, Managers::GameManager& manager_,
                                  Managers::PlayerController& player_, Tavrel::Engine::DialogService& dialogs_,
-                                 Data::Ads::IAdvertisementBroker* ads_)
-    : manager(manager_), name(std::move(name_)), title(std::move(title_)), player(player_), dialogs(dialogs_), ads(ads_) {}
+                                 const Tavrel::Engine::StringTable& strings_, Data::Ads::IAdvertisementBroker* ads_)
+    : manager(manager_), name(std::move(name_)), titleKey(std::move(titleKey_)), player(player_), dialogs(dialogs_), strings(strings_), ads(ads_) {}
 
 void BaseBoostDialog::Open(const Data::Boosters::BaseBoostData& asset, float duration) {
-    dialogs.Show(name, {title, "", 0.0f, [this] { OnHide(); }});
+    dialogs.Show(name, {strings.Text(titleKey), "", 0.0f, [this] { OnHide(); }});
     boost = &asset;
-    descriptionText = asset.DisplayDescription(manager);
+    descriptionText = asset.DisplayDescription(manager, strings);
     adInteractable = ads != nullptr && ads->IsReady();
     gemInteractable = player.IsEnoughGem(kTripleGemPrice);
     timeText = MinutesAndSeconds(duration);

@@ -50,8 +50,8 @@ public:
     const Data::Boosters::BaseBoostData* Boost() const { return boost; }
 
 protected:
-    BaseBoostDialog(std::string name, std::string title, Managers::GameManager& manager, Managers::PlayerController& player,
-                    Tavrel::Engine::DialogService& dialogs, Data::Ads::IAdvertisementBroker* ads);
+    BaseBoostDialog(std::string name, std::string titleKey, Managers::GameManager& manager, Managers::PlayerController& player,
+                    Tavrel::Engine::DialogService& dialogs, const Tavrel::Engine::StringTable& strings, Data::Ads::IAdvertisementBroker* ads);
 
     // Shows the dialog by name and sets it up for `asset` lasting `duration` seconds.
     void Open(const Data::Boosters::BaseBoostData& asset, float duration);
@@ -65,9 +65,10 @@ private:
     void Close();
 
     std::string name;
-    std::string title;
+    std::string titleKey;
     Managers::PlayerController& player;
     Tavrel::Engine::DialogService& dialogs;
+    const Tavrel::Engine::StringTable& strings;
     Data::Ads::IAdvertisementBroker* ads;
     const Data::Boosters::BaseBoostData* boost = nullptr;
     Tavrel::Engine::Subscription tick;

@@ -10,8 +10,8 @@ namespace Tavrel::K590::UI::Main {
 class BoostDialogs final : public Managers::IBoostDialogs {
 public:
     BoostDialogs(Managers::GameManager& manager, Managers::PlayerController& player, Tavrel::Engine::DialogService& dialogs,
-                 Data::Ads::IAdvertisementBroker* ads = nullptr)
-        : damage(manager, player, dialogs, ads), speed(manager, player, dialogs, ads) {}
+                 const Tavrel::Engine::StringTable& strings, Data::Ads::IAdvertisementBroker* ads = nullptr)
+        : damage(manager, player, dialogs, strings, ads), speed(manager, player, dialogs, strings, ads) {}
 
     void OpenSpeedBoostDialog(const Data::Boosters::SpeedBoostData& boost) override { speed.Initialize(boost); }
     void OpenDamageBoostDialog(const Data::Boosters::DamageBoostData& boost) override { damage.Initialize(boost); }

@@ -12,8 +12,8 @@ public:
     static constexpr const char* DialogName = "Damage Boost Dialog";
 
     DamageBoostDialog(Managers::GameManager& manager, Managers::PlayerController& player, Tavrel::Engine::DialogService& dialogs,
-                      Data::Ads::IAdvertisementBroker* ads = nullptr)
-        : BaseBoostDialog(DialogName, "DAMAGE BOOST", manager, player, dialogs, ads) {}
+                      const Tavrel::Engine::StringTable& strings, Data::Ads::IAdvertisementBroker* ads = nullptr)
+        : BaseBoostDialog(DialogName, "boost.damageTitle", manager, player, dialogs, strings, ads) {}
 
     // Shows the dialog for `boost` (authored data that outlives it).
     void Initialize(const Data::Boosters::DamageBoostData& boost) { Open(boost, boost.Duration()); }

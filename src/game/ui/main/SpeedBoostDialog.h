@@ -12,8 +12,8 @@ public:
     static constexpr const char* DialogName = "Speed Boost Dialog";
 
     SpeedBoostDialog(Managers::GameManager& manager, Managers::PlayerController& player, Tavrel::Engine::DialogService& dialogs,
-                      Data::Ads::IAdvertisementBroker* ads = nullptr)
-        : BaseBoostDialog(DialogName, "SPEED BOOST", manager, player, dialogs, ads) {}
+                     const Tavrel::Engine::StringTable& strings, Data::Ads::IAdvertisementBroker* ads = nullptr)
+        : BaseBoostDialog(DialogName, "boost.speedTitle", manager, player, dialogs, strings, ads) {}
 
     // Shows the dialog for `boost` (authored data that outlives it).
     void Initialize(const Data::Boosters::SpeedBoostData& boost) { Open(boost, boost.Duration()); }

@@ -16,6 +16,12 @@ using Data::Skills::Base::FormatSkillNumber;
 
 std::string Plain(float value) { return FormatSkillNumber(value); }
 
+// The table's text of the skill's kind filled with its numbers, else the authored one.
+std::string DescribedIn(const Data::Skills::Player::PlayerSkill& skill, const Tavrel::Engine::StringTable& strings) {
+    const std::string* format = strings.Find("playerSkill." + skill.Kind());
+    return format != nullptr ? skill.DescribeWith(*format) : skill.Description();
+}
+
 }  // namespace
 
 namespace PlayerInfo {
@@ -41,7 +47,8 @@ bool SkillSlotItem::IsLocked() const { return Slot() == nullptr || Slot()->IsLoc
 std::string SkillSlotItem::Icon() const { return !IsLocked() && Slot()->Skill() ? Slot()->Skill()->Icon() : std::string(); }
 std::string SkillSlotItem::Name() const { return !IsLocked() && Slot()->Skill() ? Slot()->Skill()->Name() : std::string(); }
 std::string SkillSlotItem::Description() const {
-    return !IsLocked() && Slot()->Skill() ? Slot()->Skill()->Description() : std::string();
+    const auto* skill = !IsLocked() && Slot()->Skill() ? Slot()->Skill()->Definition() : nullptr;
+    return skill ? DescribedIn(*skill, strings) : std::string();
 }
 std::string SkillSlotItem::ManaCostText() const {
     return !IsLocked() && Slot()->Skill() ? Plain(Slot()->Skill()->ManaCost()) : std::string();
@@ -66,10 +73,12 @@ bool SkillSlotItem::OnButtonClick() {
     return IsLocked() ? player.Skills().UnlockSkillSlot(slot) : player.Skills().RerollSkillSlot(slot);
 }
 
-void SkillTooltip::Show(const Data::Skills::Player::PlayerSkill& skill, const Tavrel::K590::Player::SkillData* owned) {
+void SkillTooltip::Show(const Data::Skills::Player::PlayerSkill& skill, const Tavrel::K590::Player::SkillData* owned,
+                        const Tavrel::Engine::StringTable& strings) {
     icon = skill.Icon();
     name = skill.Name();
-    description = owned ? owned->Description() : skill.Description();
+    const auto* described = owned && owned->Definition() ? owned->Definition() : &skill;
+    description = DescribedIn(*described, strings);
     cooldown = Plain(owned ? owned->Cooldown() : skill.Cooldown());
     cost = Plain(skill.ManaCost());
     shown = true;
@@ -249,6 +258,6 @@ std::vector<PlayerInfo::SkillListIcon> PlayerMenu::SkillList() const {
     return icons;
 }
 
-void PlayerMenu::ShowTooltip(const Data::Skills::Player::PlayerSkill& skill) { tooltip.Show(skill, player.Skills().GetSkill(skill.Id())); }
+void PlayerMenu::ShowTooltip(const Data::Skills::Player::PlayerSkill& skill) { tooltip.Show(skill, player.Skills().GetSkill(skill.Id()), strings); }
 
 }  // namespace Tavrel::K590::UI::Player

@@ -81,8 +81,10 @@ private:
 // A skill's name, description, effective cooldown and mana cost while its icon is pressed.
 class SkillTooltip {
 public:
-    // The owned skill's values when there is one, else the authored record's own.
-    void Show(const Data::Skills::Player::PlayerSkill& skill, const Tavrel::K590::Player::SkillData* owned);
+    // The owned skill's values when there is one, else the authored record's own; the description in
+    // the language of `strings`.
+    void Show(const Data::Skills::Player::PlayerSkill& skill, const Tavrel::K590::Player::SkillData* owned,
+              const Tavrel::Engine::StringTable& strings);
     void Hide() { shown = false; }
     bool IsShown() const { return shown; }
     const std::string& Icon() const { return icon; }

@@ -212,14 +212,14 @@ std::string ShopMenu::BundleContents(Data::Shop::MerchandiseData& bundle) const 
         towers += tower;
     }
     if (!towers.empty()) lines.push_back(towers);
-    for (const auto* boost : contents.boosters) lines.push_back(boost->DisplayDescription(services.manager));
+    for (const auto* boost : contents.boosters) lines.push_back(boost->DisplayDescription(services.manager, services.strings));
     if (const auto* upgrade = limited ? nullptr : bundle.Upgradeable()) {
         const float bonus = services.player.Upgrades().Bonus(upgrade->Kind());
         // The table's text of the upgrade's kind, else the authored one.
         const auto* described = services.strings.Find("upgrade." + Data::Upgradeable::UpgradeKindName(upgrade->Kind()));
         const std::string description = described ? Tavrel::Engine::FillPlaceholders(*described, {FormatGeneral(upgrade->TotalIncreasedPercentage(bonus))})
                                                   : upgrade->Description(bonus);
-        lines.push_back(FormatWith(LevelFormat, std::to_string(upgrade->CurrentLevel(bonus))) + "  " + description);
+        lines.push_back(FormatWith(services.strings.Text(LevelFormat), std::to_string(upgrade->CurrentLevel(bonus))) + "  " + description);
     }
     std::string text;
     for (const auto& line : lines) text += (text.empty() ? "" : "\n") + line;

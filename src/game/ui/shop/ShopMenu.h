@@ -27,7 +27,7 @@ public:
     static constexpr const char* MenuName = "Shop Menu";
     static constexpr const char* GemPriceFormat = "<sprite name=icon_gem> {0}";
     static constexpr const char* MedalPriceFormat = "<sprite name=icon_medal> {0}";
-    static constexpr const char* LevelFormat = "Lv{0}";
+    static constexpr const char* LevelFormat = "shop.bundleLevel";
     // A bundle cell's texts.
     static constexpr const char* GemContentFormat = "<sprite name=icon_gem> {0}";
     static constexpr const char* MedalContentFormat = "<sprite name=icon_medal> {0}";
