@@ -245,14 +245,25 @@ try {
   await tap(lists, 'shop-close');
   await tap(lists, 'settings');
   const gains = () => lists.evaluate(() => [Module.k590Audio.soundGain.gain.value, Module.k590Audio.musicGain.gain.value]);
-  const loud = await gains();
+  // A switch acts on the frame that takes its tap, which a slow machine may draw a while later: the
+  // gains are read once they are what was asked for, or after five seconds as they then stand.
+  const gainsOnceAt = async (sound, music) => {
+    const until = Date.now() + 5000;
+    for (;;) {
+      const now = await gains();
+      if ((now[0] === sound && now[1] === music) || Date.now() > until) return now;
+      await sleep(100);
+    }
+  };
+  const loud = await gainsOnceAt(1, 0.5);
   await tap(lists, 'sound');
-  const soundOff = await gains();
+  const soundOff = await gainsOnceAt(0, 0.5);
   await tap(lists, 'music');
-  const bothOff = await gains();
+  const bothOff = await gainsOnceAt(0, 0);
   await tap(lists, 'sound');
+  await gainsOnceAt(1, 0);
   await tap(lists, 'music');
-  const bothOn = await gains();
+  const bothOn = await gainsOnceAt(1, 0.5);
   check(loud[0] === 1 && loud[1] === 0.5 && soundOff[0] === 0 && soundOff[1] === 0.5 && bothOff[0] === 0 && bothOff[1] === 0 &&
     bothOn[0] === 1 && bothOn[1] === 0.5, `the sound and music switches mute and unmute (${loud}, ${soundOff}, ${bothOff}, ${bothOn})`);
   const plainLayout = await state(lists);
