@@ -55,10 +55,11 @@ const browser = await chromium.launch({
 });
 
 const consoleErrors = [];
-async function phone() {
+// A phone of 390 x 844 points at `scale` pixels a point (3, as most phones have, unless asked).
+async function phone(scale = 3) {
   const context = await browser.newContext({
     viewport: { width: 390, height: 844 },
-    deviceScaleFactor: 3,
+    deviceScaleFactor: scale,
     isMobile: true,
     hasTouch: true,
   });
@@ -209,14 +210,16 @@ try {
     { frame: 15, tap: 'start' },
   ];
   const frames = 900;
-  const scripted = await (await phone()).newPage();
+  // At one pixel a point: the state does not depend on the canvas, and SwiftShader draws 900 frames of
+  // a 390 x 844 canvas in a fraction of the time a 1170 x 2532 one takes on a two-core machine.
+  const scripted = await (await phone(1)).newPage();
   watch(scripted);
   await scripted.goto(`${origin}/index.html?seed=7&frames=${frames}&script=${encodeURIComponent(JSON.stringify(script))}`);
   const end = await waitFor(scripted, (s) => s.frame >= frames, 120, `frame ${frames}`);
   const folder = mkdtempSync(join(tmpdir(), 'k590-web-'));
   writeFileSync(join(folder, 'script.json'), JSON.stringify(script));
   const desktopEnv = { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' };
-  execFileSync(desktopGame, ['--data-dir', join(folder, 'save'), '--seed', '7', '--frames', String(frames), '--size', `${390 * 3}x${844 * 3}`,
+  execFileSync(desktopGame, ['--data-dir', join(folder, 'save'), '--seed', '7', '--frames', String(frames), '--size', '390x844',
     '--script', join(folder, 'script.json'), '--state', join(folder, 'state.json')], { env: desktopEnv, stdio: 'ignore' });
   const desktop = JSON.parse(readFileSync(join(folder, 'state.json'), 'utf8'));
   rmSync(folder, { recursive: true, force: true });
