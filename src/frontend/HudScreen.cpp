@@ -35,10 +35,11 @@ HudScreen::HudScreen(const Services& services)
       playerNotices(services.playerNotices), battlefield(services.fonts, services.textures), realClock(services.realClock),
       settingMenu(services.game.Manager(), services.game.Strings()), exitDialog(services.game.Manager(), dialogs, services.game.Strings()), sound(services.audio),
       resetDialog(services.game.Manager(), services.game.Player(), services.game.Time(), dialogs, services.game.Strings()), insets(services.safeArea),
-      platform(services.textures), tutorialHints(services.tutorialHints) {
-    if (services.saveCodes != nullptr && services.clipboard != nullptr) {
-        saveCodeDialog = std::make_unique<UI::Setting::SaveCodeDialog>(*services.saveCodes, *services.clipboard, dialogs, strings);
-    }
+      platform(services.textures),
+      towerListScreen(manager, services.game.Player(), dialogs, strings, sound, time),
+      towerViewsScreen(manager, services.game.Player(), dialogs, strings, sound, time, services.textures),
+      summonScreen(services.game, dialogs, strings, sound, time), shopScreen(services.game, dialogs, strings, sound, time, services.textures),
+      saveCodeScreen(services.saveCodes, services.clipboard, dialogs, strings, sound), tutorialHints(services.tutorialHints) {
     sound.BGM().push_back("music");
     sound.SetBossAlertSFX("boss_alert");
     overlay.readMemory = [] {
@@ -58,7 +59,7 @@ HudScreen::HudScreen(const Services& services)
     bossAlert = game.MapController().OnBossAlert.Subscribe([this](bool play) { sound.PlayBossAlert(play); });
     // A reset rebuilds the profile's towers: the list starts again on them and the screen follows the new run.
     gameReset = manager.OnGameReset.Subscribe([this] {
-        towerList = std::make_unique<UI::Tower::TowerList>(manager, game.Player(), dialogs, game.Strings());
+        towerListScreen.Make();
         hitPointBars.clear();
         followedSession = nullptr;
     });
@@ -68,8 +69,7 @@ HudScreen::HudScreen(const Services& services)
 }
 
 HudScreen::~HudScreen() {
-    for (CachedPicture* picture : {&detailPanel, &shopFrame, &menuFrame}) picture->Release(platform);
-    shopCells.Release(platform);
+    menuFrame.Release(platform);
     collectionCells.Release(platform);
     if (boostDialogs) manager.AirDrops().SetBoostDialogs(nullptr);
     game.Ads().SetFirstService(nullptr);
@@ -83,7 +83,7 @@ void HudScreen::OnKey(const std::string& key) {
         overlayStage = (overlayStage + 1) % 3;
         return;
     }
-    if (ScrollShop(key)) return;
+    if (shopScreen.Scroll(key)) return;
     if (key != "Escape") return;
     // While a hint shows, only its button goes on.
     if (tutorialHole) return;
@@ -92,8 +92,8 @@ void HudScreen::OnKey(const std::string& key) {
         return;
     }
     if (const auto* top = dialogs.Top()) {
-        if (CloseSummonView(top->name)) return;
-        if (IsClosableTowerView(top->name)) dialogs.Hide(std::string(top->name));
+        if (summonScreen.Close(top->name)) return;
+        if (towerViewsScreen.IsClosable(top->name)) dialogs.Hide(std::string(top->name));
         return;
     }
     exitDialog.Open();
@@ -114,10 +114,10 @@ void HudScreen::ApplyLanguage() {
     appliedLanguage = strings.Language();
     const std::string& level = strings.Text("tower.level");
     mainMenu->levelFormat = level;
-    towerList->levelFormat = level;
-    towerViews->Detail().levelFormat = level;
-    towerViews->Evolve().levelFormat = level;
-    summonMenu->Dialog().levelFormat = level;
+    towerListScreen.List()->levelFormat = level;
+    towerViewsScreen.Views()->Detail().levelFormat = level;
+    towerViewsScreen.Views()->Evolve().levelFormat = level;
+    summonScreen.Menu()->Dialog().levelFormat = level;
     mainMenu->GoldDialog().title = strings.Text("bonus.goldTitle");
     mainMenu->GoldDialog().message = strings.Text("bonus.goldMessage");
     mainMenu->GemDialog().title = strings.Text("bonus.gemTitle");
@@ -131,18 +131,13 @@ void HudScreen::Follow() {
     if (session == nullptr) return;
     if (!mainMenu) {
         mainMenu = std::make_unique<UI::Main::MainMenu>(manager, game.Player(), dialogs);
-        towerList = std::make_unique<UI::Tower::TowerList>(manager, game.Player(), dialogs, game.Strings());
+        towerListScreen.Make();
         boostDialogs = std::make_unique<UI::Main::BoostDialogs>(manager, game.Player(), dialogs, strings);
         // Tripling a boost for a watched video goes through the same broker as the bonuses.
         boostDialogs->SetAdvertisementBroker(&game.Ads());
         manager.AirDrops().SetBoostDialogs(boostDialogs.get());
-        towerViews = std::make_unique<UI::Tower::TowerViews>(manager, game.Player(), dialogs, game.Strings());
-        summonMenu = std::make_unique<UI::Summon::SummonMenu>(
-            UI::Summon::SummonMenu::Services{manager, game.Player(), game.Ads(), dialogs, game.SummonPacks(), strings});
-        summonHidden = dialogs.OnHidden.Subscribe([this](const std::string& name) {
-            if (name == UI::Summon::SummonMenu::MenuName) summonMenu->OnHide();
-            if (name == UI::Summon::SummonDialog::DialogName) summonMenu->Dialog().OnHide();
-        });
+        towerViewsScreen.Make();
+        summonScreen.Make();
         playerMenu = std::make_unique<UI::Player::PlayerMenu>(
             manager, game.Player(), dialogs, game.Strings(),
             UI::Player::PlayerMenu::EnemyCatalogue{&game.MapController().EnemyKinds(), &game.MapController().WaveTables()});
@@ -151,18 +146,15 @@ void HudScreen::Follow() {
     }
     if (appliedLanguage != strings.Language()) ApplyLanguage();
     FollowAchievements(session != followedSession);
-    FollowShop();
+    shopScreen.Follow(summonScreen.Menu());
     if (session == followedSession) return;
     followedSession = session;
     mainMenu->Show();
     FollowTutorial(true);
     pedestalEvents.Clear();
-    if (towerList) {
+    if (towerListScreen.List()) {
         for (auto* pedestal : game.MapController().Pedestals()) {
-            pedestalEvents += pedestal->OnOpenTowerList.Subscribe([this](Map::Pedestal&) {
-                towerScroll.SetScrollOffset(0.0f);
-                towerList->Open();
-            });
+            pedestalEvents += pedestal->OnOpenTowerList.Subscribe([this](Map::Pedestal&) { towerListScreen.Open(); });
         }
     }
 }
@@ -268,9 +260,9 @@ void HudScreen::Draw() {
     DrawBonusPanel(ui, h, ImVec2(at.left, at.top + at.barHeight));
     // The round menu buttons down the right edge, over the field too.
     DrawPlayerMenuButton(ui, h, at);
-    DrawSummonButton(ui, h, at);
+    summonScreen.DrawButton(ui, h, at);
     DrawAchievementButton(ui, h, at);
-    DrawShopButton(ui, h, at);
+    shopScreen.DrawButton(ui, h, at);
     TapPedestals(ui, h, field, at);
     DrawTopBar(ui, h, at);
     DrawFlyingGold(ui, h, field, at);
@@ -291,13 +283,57 @@ void HudScreen::Draw() {
     EndScreen();
 }
 
+bool HudScreen::DrawDialogs(Widgets& ui, ImDrawList& d, const Layout& at) {
+    DrawBonusDialogs(ui, d);
+    if (dialogs.Shown().empty() || IsBonusDialog(dialogs.Top()->name)) return false;
+    ui.SetBlocked(houseVideo.IsShowing());
+    const auto& dialog = *dialogs.Top();
+    // The cached tower detail, shop and player menu lay their own veil.
+    if (!towerViewsScreen.CachesTowerDetail(dialog.name) && !shopScreen.Caches(dialog.name) && !CachesPlayerMenu(dialog.name)) d.AddRectFilled(ImVec2(0.0f, 0.0f), ImGui::GetIO().DisplaySize, Theme::kVeil);
+    if (dialog.name == UI::Tower::TowerList::DialogName && towerListScreen.List()) {
+        towerListScreen.Draw(ui, d, ImVec2(at.left + ui.S(16.0f), at.top + at.barHeight + ui.S(8.0f)),
+                             ImVec2(at.right - ui.S(16.0f), at.bottom - ui.S(16.0f)));
+        return true;
+    }
+    if (summonScreen.Draw(ui, d, std::string(dialog.name), at)) return false;
+    if (towerViewsScreen.Draw(ui, d, std::string(dialog.name), at)) return false;
+    if (DrawAchievementViews(ui, d, std::string(dialog.name), at)) return false;
+    if (shopScreen.Draw(ui, d, std::string(dialog.name), at)) return false;
+    if (saveCodeScreen.Draw(ui, d, std::string(dialog.name), at)) return false;
+    if (DrawCollectionViews(ui, d, std::string(dialog.name), at)) return false;
+    if (dialog.name == UI::Player::PlayerMenu::DialogName && playerMenu) {
+        DrawPlayerMenu(ui, d, at);
+        return false;
+    }
+    if (dialog.name == UI::Reset::ResetDialog::DialogName) {
+        DrawResetDialog(ui, d, at.width, at.height);
+    } else {
+        DrawDialog(ui, d, dialog, at.width, at.height);
+    }
+    return false;
+}
+
+std::optional<PictureBox> HudScreen::CoveredBox(const Widgets& ui, const Layout& at) const {
+    const auto* top = dialogs.Top();
+    if (top == nullptr || houseVideo.IsShowing()) return std::nullopt;
+    if (towerViewsScreen.CachesTowerDetail(top->name) || shopScreen.Caches(top->name)) {
+        const PictureBox area = DialogArea(ui, at);
+        return OpaqueInside(ui, area.min, area.max);
+    }
+    if (CachesPlayerMenu(top->name)) {
+        const PictureBox area = PlayerMenuArea(ui, at);
+        return OpaqueInside(ui, area.min, area.max);
+    }
+    return std::nullopt;
+}
+
 void HudScreen::Advance() {
     time = static_cast<float>(realClock.Time());
     Follow();
     FollowEnemies();
     if (mainMenu) mainMenu->Tick(std::max(0.0f, time - lastTime));
-    FollowTowerViews(std::max(0.0f, time - lastTime));
-    if (summonMenu) summonMenu->Dialog().Tick(std::max(0.0f, time - lastTime));
+    towerViewsScreen.Follow(std::max(0.0f, time - lastTime));
+    if (summonScreen.Menu()) summonScreen.Menu()->Dialog().Tick(std::max(0.0f, time - lastTime));
     lastTime = time;
     dialogs.Update();
     notices.Update();
@@ -313,7 +349,7 @@ void HudScreen::Advance() {
         if (found != targets.All().end()) tutorialHole = found->second;
     }
     targets.Clear();
-    shownTowerCells.clear();
+    towerListScreen.ClearShownCells();
     shownAchievementCells.clear();
     shownPlayerMenuCells.clear();
     shownDeviceInfo.clear();
@@ -359,11 +395,11 @@ void HudScreen::EndScreen() {
 
 void HudScreen::FollowTutorial(bool newSession) {
     if (!tutorialHints) return;
-    if (!tutorialChain && shopMenu && achievementMenu && towerViews) {
+    if (!tutorialChain && shopScreen.Menu() && achievementMenu && towerViewsScreen.Views()) {
         tutorialDialog = std::make_unique<UI::Tutorial::TutorialDialog>(game.Player(), tutorialLayer, realClock);
         tutorialChain = std::make_unique<UI::Tutorial::TutorialChain>(
             game.Player(), game.MapController(), dialogs, *tutorialDialog,
-            UI::Tutorial::TutorialChain::Views{*shopMenu, *achievementMenu, towerViews->Detail()});
+            UI::Tutorial::TutorialChain::Views{*shopScreen.Menu(), *achievementMenu, towerViewsScreen.Views()->Detail()});
         // Apart from the chain: after the player's first reset, the shop's new towers (writing nothing).
         tutorialReset = manager.OnGameReset.Subscribe([this] {
             if (game.Player().ResetTime() == 1) tutorialDialog->SetUITarget("shop", -1, "shopAfterReset");

@@ -17,7 +17,14 @@
 #include "frontend/FontSet.h"
 #include "frontend/FrontendSettingOutputs.h"
 #include "frontend/BattleEffects.h"
+#include "frontend/Panels.h"
+#include "frontend/SaveCodeScreen.h"
+#include "frontend/ScreenLayout.h"
+#include "frontend/ShopScreen.h"
+#include "frontend/SummonScreen.h"
 #include "frontend/TapTargets.h"
+#include "frontend/TowerListScreen.h"
+#include "frontend/TowerViewsScreen.h"
 #include "frontend/Widgets.h"
 #include "game/Game.h"
 #include "game/common/numerics/Big.h"
@@ -123,30 +130,30 @@ public:
     Tavrel::Engine::NoticeBoard& Notices() { return notices; }
     // The main screen's view-model (null before the game's first frame made the session).
     const UI::Main::MainMenu* MainScreen() const { return mainMenu.get(); }
-    const UI::Tower::TowerList* Towers() const { return towerList.get(); }
+    const UI::Tower::TowerList* Towers() const { return towerListScreen.List(); }
     // The tower detail, evolution detail and evolve dialog (null before the game's first frame).
-    const UI::Tower::TowerViews* TowerViews() const { return towerViews.get(); }
+    const UI::Tower::TowerViews* TowerViews() const { return towerViewsScreen.Views(); }
     // How often the tower detail's panel was drawn into its texture.
-    std::uint64_t TowerDetailRedraws() const { return detailPanel.Redraws(); }
+    std::uint64_t TowerDetailRedraws() const { return towerViewsScreen.TowerDetailRedraws(); }
     // The pictures of the shop's cells and of the armory's and encyclopedia's, and how often the
     // shop's panel and the player menu's were drawn into their textures.
-    const CellPictures& ShopCells() const { return shopCells; }
+    const CellPictures& ShopCells() const { return shopScreen.Cells(); }
     const CellPictures& CollectionCells() const { return collectionCells; }
-    std::uint64_t ShopPanelRedraws() const { return shopFrame.Redraws(); }
+    std::uint64_t ShopPanelRedraws() const { return shopScreen.PanelRedraws(); }
     std::uint64_t PlayerMenuPanelRedraws() const { return menuFrame.Redraws(); }
     // The summon menu with its reveal (null before the game's first frame).
-    const UI::Summon::SummonMenu* Summon() const { return summonMenu.get(); }
+    const UI::Summon::SummonMenu* Summon() const { return summonScreen.Menu(); }
     // The shop menu (null before the game's first frame).
-    const UI::Shop::ShopMenu* Shop() const { return shopMenu.get(); }
-    UI::Shop::ShopMenu* Shop() { return shopMenu.get(); }
+    const UI::Shop::ShopMenu* Shop() const { return shopScreen.Menu(); }
+    UI::Shop::ShopMenu* Shop() { return shopScreen.Menu(); }
     // Opens the shop at its top, as its button does.
-    void OpenShop();
+    void OpenShop() { shopScreen.Open(); }
     // The player menu (null before the game's first frame) and the texts of its cells in the last frame.
     const UI::Player::PlayerMenu* PlayerMenu() const { return playerMenu.get(); }
     UI::Player::PlayerMenu* PlayerMenu() { return playerMenu.get(); }
     // How far the shop's and the tower list's lists are scrolled, in pixels.
-    float ShopScroll() const { return shopScroll.ScrollOffset(); }
-    float TowerListScroll() const { return towerScroll.ScrollOffset(); }
+    float ShopScroll() const { return shopScreen.ScrollOffset(); }
+    float TowerListScroll() const { return towerListScreen.Scroll(); }
     // Scrolls the armory or encyclopedia list, as a finger would; kept within the list when drawn.
     void SetCollectionScroll(float offset) { collectionScroll = offset; }
     const std::vector<std::string>& ShownPlayerMenuCells() const { return shownPlayerMenuCells; }
@@ -160,7 +167,7 @@ public:
     void StartMusic();
     const UI::Setting::SettingMenu& Settings() const { return settingMenu; }
     // True once an imported code replaced the save: the game is to be built again from the store.
-    bool SaveImported() const { return saveCodeDialog && saveCodeDialog->Imported(); }
+    bool SaveImported() const { return saveCodeScreen.Imported(); }
     // The rewarded video of the desktop, which the game's broker plays.
     const Tavrel::Engine::HouseVideoService& HouseVideo() const { return houseVideo; }
 
@@ -169,16 +176,8 @@ public:
     const UI::Tutorial::TutorialDialog* Tutorial() const { return tutorialDialog.get(); }
     std::optional<TapTarget> TutorialHole() const { return tutorialHole; }
 
-    // What a cell of the tower list showed in the last frame.
-    struct ShownTowerCell {
-        std::string name;
-        std::string level;
-        std::string statistics;
-        std::string skill;
-        std::string skillDescription;
-    };
     // The tower list's cells drawn in the last frame, top first; none while the list is closed.
-    const std::vector<ShownTowerCell>& ShownTowerCells() const { return shownTowerCells; }
+    const std::vector<ShownTowerCell>& ShownTowerCells() const { return towerListScreen.ShownCells(); }
     // The notices drawn in the last frame: the message about the save first, then the others, newest last.
     const std::vector<std::string>& ShownNotices() const { return shownNotices; }
     // The overlay's device facts as drawn in the last frame; empty while they are not shown.
@@ -198,20 +197,7 @@ public:
     const std::vector<ShownAchievementCell>& ShownAchievementCells() const { return shownAchievementCells; }
 
 private:
-    // Where this frame's regions go, in pixels: the window, the safe area inside it (left to bottom),
-    // the screen's scale, and the heights of the top bar and of the band of buttons at the bottom.
-    struct Layout {
-        float width = 0.0f;
-        float height = 0.0f;
-        float left = 0.0f;
-        float top = 0.0f;
-        float right = 0.0f;
-        float bottom = 0.0f;
-        float centerX = 0.0f;
-        float scale = 1.0f;
-        float barHeight = 0.0f;
-        float bottomBand = 0.0f;
-    };
+    using Layout = ScreenLayout;
 
     // A wave of 1000 or more shows in the suffixed form of the big numbers.
     static std::string WaveText(std::int32_t wave);
@@ -259,29 +245,8 @@ private:
     // ---- the dialogs (HudScreenDialogs.cpp) ----
     // The dialogs, the top one last; true when the tower list is on top, which covers all the rest.
     bool DrawDialogs(Widgets& ui, ImDrawList& d, const Layout& at);
-    // A dialog's panel with its title band.
-    void DrawPanel(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max, std::string_view title) const;
-    // A panel kept as a picture (the tower detail, the shop, the player menu): its box with the
-    // shadow, the layer it is drawn in (veil first), the layer of a scrolling list's cells over the
-    // panel's inside, and the showing of the panel with the veil round it (false: no texture, drawn
-    // directly from then on).
-    struct PictureBox {
-        ImVec2 min;
-        ImVec2 max;
-    };
-    static PictureBox PanelBox(const Widgets& ui, ImVec2 min, ImVec2 max);
-    // Where the dialogs drawn over most of the screen lie (the tower detail, the shop), and the player menu.
-    static PictureBox DialogArea(const Widgets& ui, const Layout& at);
-    static PictureBox PlayerMenuArea(const Widgets& ui, const Layout& at);
-    // The inside of a panel's picture, copied as it is: nothing under it shows.
-    static PictureBox OpaqueInside(const Widgets& ui, ImVec2 min, ImVec2 max);
     // The opaque inside of the panel kept as a picture on top this frame, if one is.
     std::optional<PictureBox> CoveredBox(const Widgets& ui, const Layout& at) const;
-    // Adds `layer`'s shapes to `d` cut to what lies outside `covered`: what the panel hides is not filled.
-    static void AddAround(ImDrawList& d, const ImDrawList& layer, const PictureBox& covered);
-    static void BeginPanelPicture(ImDrawList& layer, const PictureBox& box);
-    static void BeginListPicture(ImDrawList& layer, ImVec2 min, ImVec2 max);
-    void ShowPanelPicture(CachedPicture& picture, const Widgets& ui, ImDrawList& d, ImDrawList& layer, const PictureBox& box, ImVec2 min, ImVec2 max);
     void DrawResetDialog(Widgets& ui, ImDrawList& d, float width, float height);
     // The dialogs without a view of their own: the settings menu, the exit dialog, messages.
     void DrawDialog(Widgets& ui, ImDrawList& d, const Tavrel::Engine::DialogService::Dialog& dialog, float width, float height);
@@ -291,9 +256,6 @@ private:
     // dialog's, kept apart from it.
     void DrawMessage(Widgets& ui, ImDrawList& d, const Tavrel::Engine::DialogService::Dialog& dialog, const std::string& name,
                      ImVec2 min, ImVec2 max, float centerX, float panelWidth);
-
-    // ---- the tower list (HudScreenTowerList.cpp) ----
-    void DrawTowerList(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max);
 
     // ---- the bonuses and the house video (HudScreenBonuses.cpp) ----
     // The bonus panel at the left under the top bar, with an icon for each bonus on offer.
@@ -311,6 +273,8 @@ private:
     const Tavrel::Engine::StringTable& strings;
     Tavrel::Engine::AudioOutput& audio;
     const FontSet& fonts;
+    // The real clock's seconds as this frame began; the screens read it through a reference.
+    float time = 0.0f;
     const FrontendSettingOutputs& outputs;
     Tavrel::Engine::DialogService dialogs;
     Tavrel::Engine::NoticeBoard notices;
@@ -321,20 +285,16 @@ private:
     BattlefieldRenderer battlefield;
     TapTargets targets;
     std::unique_ptr<UI::Main::MainMenu> mainMenu;
-    std::unique_ptr<UI::Tower::TowerList> towerList;
     const Data::SessionData* followedSession = nullptr;
     Tavrel::Engine::SubscriptionSet pedestalEvents;
     float lastTime = 0.0f;
     std::uint8_t tintAlpha = 0;
-    float time = 0.0f;
     const Tavrel::Engine::Clock& realClock;
     UI::Setting::SettingMenu settingMenu;
     UI::Exit::ExitDialog exitDialog;
     Managers::SoundManager sound;
     Tavrel::Engine::Subscription bossAlert;
     Tavrel::Common::Debugging::HardwareInfo overlay;
-    // The tower list's scroll: only the cells in view are drawn.
-    Tavrel::Engine::RecyclingList towerScroll;
     std::map<const Enemy::EnemyController*, UI::Main::EnemyHPBar> hitPointBars;
     BattleEffects effects;
     bool fieldMoves = false;
@@ -344,7 +304,6 @@ private:
     // 0 hides the overlay, 1 shows the frame rate and memory, 2 the device's facts as well.
     int overlayStage = 0;
     std::string shownDeviceInfo;
-    std::vector<ShownTowerCell> shownTowerCells;
     UI::Reset::ResetDialog resetDialog;
     Tavrel::Engine::Subscription gameReset;
     std::optional<SafeInsets> insets;
@@ -355,66 +314,11 @@ private:
     PlatformBackend* platform = nullptr;
 
     void ApplyLanguage();
-    // ---- the tower views (HudScreenTowerDetail.cpp) ----
-    // Moves the evolve dialog's animation on.
-    void FollowTowerViews(float seconds);
-    // False for the evolve dialog while its new model grows in: the back key leaves it open.
-    bool IsClosableTowerView(const std::string& name) const;
-    // Draws the tower view `name` when it is one; false for any other dialog.
-    bool DrawTowerViews(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at);
-    // `live` takes what moves every frame (the turning model, the flashes); `d` all the rest.
-    void DrawTowerDetail(Widgets& ui, ImDrawList& d, ImDrawList& live, ImVec2 min, ImVec2 max);
-    // The tower detail's panel, veil and all, as one texture drawn anew only when what it shows
-    // changes, with the moving parts over it; false without a backend that keeps textures.
-    bool DrawCachedTowerDetail(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max);
-    bool CachesTowerDetail(std::string_view dialogName) const;
-    void DrawEvolutionDetail(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max);
-    void DrawEvolveDialog(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max);
-    // A view's turning copy of the tower's model, `grown` from 0 to 1.
-    // What turns goes into `live`, the rest into `d`.
-    void DrawTowerModelCopy(ImDrawList& d, ImDrawList& live, const UI::Tower::ModelCopy& model, const Data::Tower::TowerData& tower, ImVec2 center, float radius,
-                            float grown) const;
-    std::unique_ptr<UI::Tower::TowerViews> towerViews;
-    CachedPicture detailPanel;
-    std::uint64_t seenLevelUpPlays = 0;
-    float levelUpFlashAt = -10.0f;
-
-    // ---- the summons (HudScreenSummon.cpp) ----
-    // The round button of the summon menu in the right-hand column.
-    void DrawSummonButton(Widgets& ui, ImDrawList& d, const Layout& at);
-    // Draws the summon view `name` (the menu, its confirmation, the reveal) when it is one.
-    bool DrawSummonViews(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at);
-    void DrawSummonMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max);
-    void DrawSummonReveal(Widgets& ui, ImDrawList& d, const Layout& at);
-    // The back key on a summon view: true when `name` is one (a reveal still running stays open).
-    bool CloseSummonView(const std::string& name);
-    std::unique_ptr<UI::Summon::SummonMenu> summonMenu;
-    // How far the summon menu's packs are scrolled (when more than fit).
-    float summonScroll = 0.0f;
-    Tavrel::Engine::Subscription summonHidden;
-    // ---- the shop (HudScreenShop.cpp) ----
-    void FollowShop();
-    void DrawShopButton(Widgets& ui, ImDrawList& d, const Layout& at);
-    bool DrawShopViews(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at);
-    void DrawShopMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max);
-    // What a crate can give, by tier with its chance, and its purchase button.
-    void DrawCrateDetail(Widgets& ui, ImDrawList& d, const Layout& at);
-    // The shop is drawn from its pictures: its panel and each of its cells in view.
-    bool CachesShop(std::string_view dialogName) const;
-    CachedPicture shopFrame;
-    CellPictures shopCells;
-    // PageDown and PageUp turn the open shop's list by a screenful; true when they did.
-    bool ScrollShop(const std::string& key);
-    // A free crate or video waits (looked at once a second).
-    bool IsShopMarkShown();
-    // The desktop has no store for real money.
-    Tavrel::Engine::UnavailablePurchaseService purchases;
-    std::unique_ptr<UI::Shop::ShopMenu> shopMenu;
-    Tavrel::Engine::SubscriptionSet shopEvents;
-    Tavrel::Engine::RecyclingList shopScroll;
-    bool shopHighlight = false;
-    bool shopMark = false;
-    float shopMarkCheckedAt = -1.0f;
+    TowerListScreen towerListScreen;
+    TowerViewsScreen towerViewsScreen;
+    SummonScreen summonScreen;
+    ShopScreen shopScreen;
+    SaveCodeScreen saveCodeScreen;
     // ---- the achievements and the offline gold (HudScreenAchievements.cpp) ----
     // Makes their view-models once the game has its session; shows the button again for a new run.
     void FollowAchievements(bool newSession);
@@ -429,12 +333,6 @@ private:
     std::unique_ptr<UI::OfflineGold::OfflineGoldDialog> offlineGoldDialog;
     Tavrel::Engine::RecyclingList achievementScroll;
     std::vector<ShownAchievementCell> shownAchievementCells;
-    // ---- the save code (HudScreenSaveCode.cpp) ----
-    // The settings' export and import buttons, from `top` down.
-    void DrawSaveCodeButtons(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max, float top);
-    // Draws the save code dialog when `name` is it; false for any other dialog.
-    bool DrawSaveCodeDialog(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at);
-    std::unique_ptr<UI::Setting::SaveCodeDialog> saveCodeDialog;
     // ---- the player's skills and menu (HudScreenSkills.cpp) ----
     void DrawSkillButtons(Widgets& ui, ImDrawList& d, const Layout& at);
     void DrawPlayerMenuButton(Widgets& ui, ImDrawList& d, const Layout& at);

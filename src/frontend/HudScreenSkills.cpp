@@ -116,7 +116,7 @@ void HudScreen::DrawPlayerMenu(Widgets& ui, ImDrawList& d, const Layout& at) {
     d.ChannelsSetCurrent(2);
     DrawPlayerMenuParts(ui, frame, d, min, max, true);
     d.ChannelsSetCurrent(0);
-    ShowPanelPicture(menuFrame, ui, d, frame, box, min, max);
+    ShowPanelPicture(*platform, menuFrame, ui, d, frame, box, min, max);
     d.ChannelsMerge();
 }
 

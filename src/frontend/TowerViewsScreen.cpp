@@ -1,8 +1,10 @@
 // The tower views in the window: the tower detail (model, stars, statistics, skill, the step toggles
 // and the level-up, enhance and evolve buttons with their prices), the evolution detail with its
 // pages, and the evolve dialog with its bar and the new model growing in.
+#include "frontend/TowerViewsScreen.h"
+
 #include "frontend/BattlefieldRenderer.h"
-#include "frontend/HudScreen.h"
+#include "frontend/Panels.h"
 #include "frontend/Theme.h"
 
 #include <imgui.h>
@@ -46,16 +48,24 @@ bool PriceButton(Widgets& ui, ImDrawList& d, std::string_view id, ImVec2 min, Im
 
 }  // namespace
 
-void HudScreen::FollowTowerViews(float seconds) {
+TowerViewsScreen::TowerViewsScreen(Managers::GameManager& manager, Managers::PlayerController& player, Tavrel::Engine::DialogService& dialogs,
+                                   const Tavrel::Engine::StringTable& strings, Managers::SoundManager& sound, const float& time, PlatformBackend* platform)
+    : manager(manager), player(player), dialogs(dialogs), strings(strings), sound(sound), time(time), platform(platform) {}
+
+TowerViewsScreen::~TowerViewsScreen() { detailPanel.Release(platform); }
+
+void TowerViewsScreen::Make() { towerViews = std::make_unique<UI::Tower::TowerViews>(manager, player, dialogs, strings); }
+
+void TowerViewsScreen::Follow(float seconds) {
     if (!towerViews) return;
     towerViews->Evolve().Tick(seconds);
 }
 
-bool HudScreen::IsClosableTowerView(const std::string& name) const {
+bool TowerViewsScreen::IsClosable(const std::string& name) const {
     return !(towerViews && name == UI::Tower::EvolveDialog::DialogName && !towerViews->Evolve().IsClosable());
 }
 
-bool HudScreen::DrawTowerViews(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at) {
+bool TowerViewsScreen::Draw(Widgets& ui, ImDrawList& d, const std::string& name, const ScreenLayout& at) {
     if (!towerViews) return false;
     const PictureBox area = DialogArea(ui, at);
     const ImVec2 min = area.min;
@@ -72,8 +82,8 @@ bool HudScreen::DrawTowerViews(Widgets& ui, ImDrawList& d, const std::string& na
     return true;
 }
 
-void HudScreen::DrawTowerModelCopy(ImDrawList& d, ImDrawList& live, const UI::Tower::ModelCopy& model, const Data::Tower::TowerData& tower, ImVec2 center,
-                                   float radius, float grown) const {
+void DrawTowerModelCopy(ImDrawList& d, ImDrawList& live, const UI::Tower::ModelCopy& model, const Data::Tower::TowerData& tower, ImVec2 center,
+                        float radius, float grown, float time) {
     d.AddCircleFilled(center, radius * 1.45f, IM_COL32(14, 18, 30, 255), 40);
     d.AddCircle(center, radius * 1.45f, Theme::Fade(Theme::RarityColor(static_cast<int>(tower.Rarity())), 0.7f), 40, 3.0f);
     if (grown <= 0.01f) return;
@@ -81,12 +91,12 @@ void HudScreen::DrawTowerModelCopy(ImDrawList& d, ImDrawList& live, const UI::To
     BattlefieldRenderer::DrawTowerModel(d, live, center, radius * grown, model.look, static_cast<int>(tower.Rarity()), turn);
 }
 
-bool HudScreen::CachesTowerDetail(std::string_view dialogName) const {
+bool TowerViewsScreen::CachesTowerDetail(std::string_view dialogName) const {
     return platform != nullptr && !detailPanel.Failed() && towerViews && dialogName == UI::Tower::TowerDetail::DialogName &&
            towerViews->Detail().IsShown();
 }
 
-bool HudScreen::DrawCachedTowerDetail(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max) {
+bool TowerViewsScreen::DrawCachedTowerDetail(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max) {
     if (!CachesTowerDetail(UI::Tower::TowerDetail::DialogName)) return false;
     // Drawn where it shows, so that the buttons take their taps there; moved into the texture after.
     const PictureBox box = PanelBox(ui, min, max);
@@ -96,13 +106,13 @@ bool HudScreen::DrawCachedTowerDetail(Widgets& ui, ImDrawList& d, ImVec2 min, Im
     d.ChannelsSetCurrent(1);
     DrawTowerDetail(ui, layer, d, min, max);
     d.ChannelsSetCurrent(0);
-    ShowPanelPicture(detailPanel, ui, d, layer, box, min, max);
+    ShowPanelPicture(*platform, detailPanel, ui, d, layer, box, min, max);
     d.ChannelsMerge();
     // The buttons took their taps this frame already, so it counts as drawn either way.
     return true;
 }
 
-void HudScreen::DrawTowerDetail(Widgets& ui, ImDrawList& d, ImDrawList& live, ImVec2 min, ImVec2 max) {
+void TowerViewsScreen::DrawTowerDetail(Widgets& ui, ImDrawList& d, ImDrawList& live, ImVec2 min, ImVec2 max) {
     auto& detail = towerViews->Detail();
     const auto& tower = *detail.Tower();
     DrawPanel(ui, d, min, max, strings.Text("detail.title"));
@@ -113,7 +123,7 @@ void HudScreen::DrawTowerDetail(Widgets& ui, ImDrawList& d, ImDrawList& live, Im
     }
     // The model with its level-up flash, then the name, stars and level beside it.
     const ImVec2 model(min.x + ui.S(96.0f), min.y + ui.S(160.0f));
-    DrawTowerModelCopy(d, live, detail.Model(), tower, model, ui.S(50.0f), 1.0f);
+    DrawTowerModelCopy(d, live, detail.Model(), tower, model, ui.S(50.0f), 1.0f, time);
     if (detail.LevelUpEffectPlays() != seenLevelUpPlays) {
         seenLevelUpPlays = detail.LevelUpEffectPlays();
         levelUpFlashAt = time;
@@ -206,7 +216,7 @@ void HudScreen::DrawTowerDetail(Widgets& ui, ImDrawList& d, ImDrawList& live, Im
     }
 }
 
-void HudScreen::DrawEvolutionDetail(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max) {
+void TowerViewsScreen::DrawEvolutionDetail(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max) {
     auto& evolution = towerViews->Evolution();
     const auto& tower = *evolution.Tower();
     DrawPanel(ui, d, min, max, strings.Text("detail.evolution"));
@@ -222,8 +232,8 @@ void HudScreen::DrawEvolutionDetail(Widgets& ui, ImDrawList& d, ImVec2 min, ImVe
     const float modelY = min.y + ui.S(230.0f);
     const ImVec2 left(centerX - ui.S(118.0f), modelY);
     const ImVec2 right(centerX + ui.S(118.0f), modelY);
-    DrawTowerModelCopy(d, d, evolution.Model(), tower, left, ui.S(50.0f), 1.0f);
-    DrawTowerModelCopy(d, d, evolution.NextModel(), tower, right, ui.S(50.0f), 1.0f);
+    DrawTowerModelCopy(d, d, evolution.Model(), tower, left, ui.S(50.0f), 1.0f, time);
+    DrawTowerModelCopy(d, d, evolution.NextModel(), tower, right, ui.S(50.0f), 1.0f, time);
     const ImU32 arrow = evolution.AreArrowsActive() ? Theme::kGold : Theme::kDisabled;
     d.AddTriangleFilled(ImVec2(centerX - ui.S(16.0f), modelY - ui.S(18.0f)), ImVec2(centerX + ui.S(18.0f), modelY),
                         ImVec2(centerX - ui.S(16.0f), modelY + ui.S(18.0f)), arrow);
@@ -266,7 +276,7 @@ void HudScreen::DrawEvolutionDetail(Widgets& ui, ImDrawList& d, ImVec2 min, ImVe
     }
 }
 
-void HudScreen::DrawEvolveDialog(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max) {
+void TowerViewsScreen::DrawEvolveDialog(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max) {
     auto& evolve = towerViews->Evolve();
     const auto& tower = *evolve.Tower();
     DrawPanel(ui, d, min, max, strings.Text("button.evolve"));
@@ -279,7 +289,7 @@ void HudScreen::DrawEvolveDialog(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 
     const float centerX = (min.x + max.x) * 0.5f;
     const ImVec2 model(centerX, min.y + ui.S(250.0f));
     const float grown = evolve.scale.x > 0.0f ? evolve.Model().scale.x / evolve.scale.x : 1.0f;
-    DrawTowerModelCopy(d, d, evolve.Model(), tower, model, ui.S(80.0f), grown);
+    DrawTowerModelCopy(d, d, evolve.Model(), tower, model, ui.S(80.0f), grown, time);
     ui.Label(d, evolve.NameText(), ImVec2(centerX, min.y + ui.S(400.0f)), 28.0f, Theme::RarityColor(static_cast<int>(tower.Rarity())), true,
              ImVec2(0.5f, 0.5f));
     ui.Label(d, evolve.GradeText(), ImVec2(centerX, min.y + ui.S(440.0f)), 26.0f, Theme::kGold, false, ImVec2(0.5f, 0.5f));

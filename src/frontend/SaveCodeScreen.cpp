@@ -1,6 +1,8 @@
 // The settings' "Export save" and "Import save" buttons, and the save code dialog over them: what an
 // export did, why a code is refused, or what a code holds with IMPORT and CANCEL.
-#include "frontend/HudScreen.h"
+#include "frontend/SaveCodeScreen.h"
+
+#include "frontend/Panels.h"
 #include "frontend/Theme.h"
 
 #include <imgui.h>
@@ -9,7 +11,15 @@
 
 namespace Tavrel::K590::Frontend {
 
-void HudScreen::DrawSaveCodeButtons(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max, float top) {
+SaveCodeScreen::SaveCodeScreen(UI::Setting::ISaveCodes* saveCodes, Tavrel::Engine::Clipboard* clipboard, Tavrel::Engine::DialogService& dialogs,
+                               const Tavrel::Engine::StringTable& strings, Managers::SoundManager& sound)
+    : strings(strings), sound(sound) {
+    if (saveCodes != nullptr && clipboard != nullptr) {
+        saveCodeDialog = std::make_unique<UI::Setting::SaveCodeDialog>(*saveCodes, *clipboard, dialogs, strings);
+    }
+}
+
+void SaveCodeScreen::DrawButtons(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max, float top) {
     if (!saveCodeDialog) return;
     const float gap = ui.S(12.0f);
     const float left = min.x + ui.S(24.0f);
@@ -31,7 +41,7 @@ void HudScreen::DrawSaveCodeButtons(Widgets& ui, ImDrawList& d, ImVec2 min, ImVe
     }
 }
 
-bool HudScreen::DrawSaveCodeDialog(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at) {
+bool SaveCodeScreen::Draw(Widgets& ui, ImDrawList& d, const std::string& name, const ScreenLayout& at) {
     using Stage = UI::Setting::SaveCodeDialog::Stage;
     if (!saveCodeDialog || name != UI::Setting::SaveCodeDialog::DialogName) return false;
     const bool confirm = saveCodeDialog->CurrentStage() == Stage::Confirm;

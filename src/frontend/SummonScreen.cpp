@@ -1,8 +1,11 @@
 // The summons in the window: the round button of the summon menu, the menu's rows of pack cells with
 // their price buttons and ribbons, the "Confirm purchase" notice, and the reveal: the pack shaking
 // and bursting open, the tower growing in and turning, its name, grade, level and evolution bar.
-#include "frontend/HudScreen.h"
+#include "frontend/SummonScreen.h"
+
+#include "frontend/Panels.h"
 #include "frontend/Theme.h"
+#include "frontend/TowerViewsScreen.h"
 
 #include <imgui.h>
 
@@ -63,7 +66,20 @@ void DrawBurst(ImDrawList& d, ImVec2 c, float radius, ImU32 color, float time) {
 
 }  // namespace
 
-void HudScreen::DrawSummonButton(Widgets& ui, ImDrawList& d, const Layout& at) {
+SummonScreen::SummonScreen(Game& game, Tavrel::Engine::DialogService& dialogs, const Tavrel::Engine::StringTable& strings, Managers::SoundManager& sound,
+                           const float& time)
+    : game(game), manager(game.Manager()), dialogs(dialogs), strings(strings), sound(sound), time(time) {}
+
+void SummonScreen::Make() {
+    summonMenu = std::make_unique<UI::Summon::SummonMenu>(
+        UI::Summon::SummonMenu::Services{manager, game.Player(), game.Ads(), dialogs, game.SummonPacks(), strings});
+    summonHidden = dialogs.OnHidden.Subscribe([this](const std::string& name) {
+        if (name == UI::Summon::SummonMenu::MenuName) summonMenu->OnHide();
+        if (name == UI::Summon::SummonDialog::DialogName) summonMenu->Dialog().OnHide();
+    });
+}
+
+void SummonScreen::DrawButton(Widgets& ui, ImDrawList& d, const ScreenLayout& at) {
     if (!summonMenu) return;
     const ImVec2 center(at.right - ui.S(34.0f), at.top + at.barHeight + ui.S(44.0f + 64.0f * 1.0f));
     if (ui.IconButton(d, "summon", center, 28.0f, "", {Theme::RarityColor(3), Theme::Shade(Theme::RarityColor(3), -0.45f)})) {
@@ -74,7 +90,7 @@ void HudScreen::DrawSummonButton(Widgets& ui, ImDrawList& d, const Layout& at) {
     DrawPackGlyph(d, ImVec2(center.x, center.y + ui.S(1.0f)), ui.S(34.0f), Theme::kGem);
 }
 
-bool HudScreen::CloseSummonView(const std::string& name) {
+bool SummonScreen::Close(const std::string& name) {
     if (!summonMenu) return false;
     if (name == SummonMenu::MenuName) {
         summonMenu->Hide();
@@ -88,7 +104,7 @@ bool HudScreen::CloseSummonView(const std::string& name) {
     return name == SummonItem::ConfirmDialogName && summonMenu->CancelConfirmation();
 }
 
-bool HudScreen::DrawSummonViews(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at) {
+bool SummonScreen::Draw(Widgets& ui, ImDrawList& d, const std::string& name, const ScreenLayout& at) {
     if (!summonMenu) return false;
     if (name == SummonMenu::MenuName) {
         DrawSummonMenu(ui, d, ImVec2(at.left + ui.S(16.0f), at.top + at.barHeight + ui.S(8.0f)), ImVec2(at.right - ui.S(16.0f), at.bottom - ui.S(16.0f)));
@@ -123,7 +139,7 @@ bool HudScreen::DrawSummonViews(Widgets& ui, ImDrawList& d, const std::string& n
     return true;
 }
 
-void HudScreen::DrawSummonMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max) {
+void SummonScreen::DrawSummonMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max) {
     auto& menu = *summonMenu;
     DrawPanel(ui, d, min, max, strings.Text("summon.title"));
     if (ui.IconButton(d, "summon-close", ImVec2(max.x - ui.S(32.0f), min.y + ui.S(32.0f)), 20.0f, "cross",
@@ -181,7 +197,7 @@ void HudScreen::DrawSummonMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 ma
     d.PopClipRect();
 }
 
-void HudScreen::DrawSummonReveal(Widgets& ui, ImDrawList& d, const Layout& at) {
+void SummonScreen::DrawSummonReveal(Widgets& ui, ImDrawList& d, const ScreenLayout& at) {
     auto& reveal = summonMenu->Dialog();
     const ImVec2 center(at.centerX, at.top + (at.bottom - at.top) * 0.4f);
     const ImU32 color = PackColor(reveal.PackIcon());
@@ -194,7 +210,7 @@ void HudScreen::DrawSummonReveal(Widgets& ui, ImDrawList& d, const Layout& at) {
     if (reveal.IsEffectShown()) DrawBurst(d, center, ui.S(260.0f), reveal.Tower() ? Theme::RarityColor(static_cast<int>(reveal.Tower()->Rarity())) : color, time);
     if (const auto* tower = reveal.Tower()) {
         const float grown = std::clamp(reveal.Model().scale.x / 100.0f, 0.0f, 1.0f);
-        DrawTowerModelCopy(d, d, reveal.Model(), *tower, center, ui.S(90.0f), grown);
+        DrawTowerModelCopy(d, d, reveal.Model(), *tower, center, ui.S(90.0f), grown, time);
     }
     if (reveal.IsInformationShown() && reveal.Tower() != nullptr) {
         const float y = center.y + ui.S(170.0f);

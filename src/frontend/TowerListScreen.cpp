@@ -1,8 +1,10 @@
 // The tower list: a scrolling panel of the profile's towers, each row with its turning model, name,
 // grade, level, skill and an EQUIP button over its statistics and the skill's description; only the
 // rows in view are drawn.
+#include "frontend/TowerListScreen.h"
+
 #include "frontend/BattlefieldRenderer.h"
-#include "frontend/HudScreen.h"
+#include "frontend/Panels.h"
 #include "frontend/Theme.h"
 
 #include <imgui.h>
@@ -12,7 +14,18 @@
 
 namespace Tavrel::K590::Frontend {
 
-void HudScreen::DrawTowerList(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max) {
+TowerListScreen::TowerListScreen(Managers::GameManager& manager, Managers::PlayerController& player, Tavrel::Engine::DialogService& dialogs,
+                                 const Tavrel::Engine::StringTable& strings, Managers::SoundManager& sound, const float& time)
+    : manager(manager), player(player), dialogs(dialogs), strings(strings), sound(sound), time(time) {}
+
+void TowerListScreen::Make() { towerList = std::make_unique<UI::Tower::TowerList>(manager, player, dialogs, strings); }
+
+void TowerListScreen::Open() {
+    towerScroll.SetScrollOffset(0.0f);
+    towerList->Open();
+}
+
+void TowerListScreen::Draw(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max) {
     DrawPanel(ui, d, min, max, strings.Text("towers.title"));
     const float centerX = (min.x + max.x) * 0.5f;
     const float rowHeight = ui.S(252.0f);

@@ -2,8 +2,9 @@
 // highlight after a reset, the shop menu's scrolling rows (a title band over up to three offer
 // cells, each with its buy button; a bundle with its ribbon and contents), and the crate's detail,
 // drawn from the shop's view-models.
-#include "frontend/HudScreen.h"
+#include "frontend/ShopScreen.h"
 
+#include "frontend/Panels.h"
 #include "frontend/Theme.h"
 #include "game/common/text/NumberText.h"
 #include "game/data/tower/TowerRarity.h"
@@ -20,7 +21,16 @@ namespace Tavrel::K590::Frontend {
 using UI::Shop::CrateDetailDialog;
 using UI::Shop::ShopMenu;
 
-void HudScreen::FollowShop() {
+ShopScreen::ShopScreen(Game& game, Tavrel::Engine::DialogService& dialogs, const Tavrel::Engine::StringTable& strings, Managers::SoundManager& sound,
+                       const float& time, PlatformBackend* platform)
+    : game(game), manager(game.Manager()), dialogs(dialogs), strings(strings), sound(sound), time(time), platform(platform) {}
+
+ShopScreen::~ShopScreen() {
+    shopFrame.Release(platform);
+    shopCells.Release(platform);
+}
+
+void ShopScreen::Follow(UI::Summon::SummonMenu* summonMenu) {
     if (shopMenu || !summonMenu) return;
     shopMenu = std::make_unique<ShopMenu>(ShopMenu::Services{game.Context(), manager, game.Player(), game.Ads(), purchases, dialogs,
                                                              summonMenu->Dialog(), game.Assets().shop, game.Assets().tower.towersDataBank,
@@ -32,14 +42,14 @@ void HudScreen::FollowShop() {
     shopEvents += manager.OnGameReset.Subscribe([this] { shopHighlight = true; });
 }
 
-void HudScreen::OpenShop() {
+void ShopScreen::Open() {
     if (!shopMenu || !dialogs.Show(ShopMenu::MenuName, {strings.Text("shop.dialogTitle"), "", 0.0f, [this] { shopMenu->OnHide(); }})) return;
     shopScroll.SetScrollOffset(0.0f);
     shopMenu->Show();
     shopHighlight = false;
 }
 
-void HudScreen::DrawShopButton(Widgets& ui, ImDrawList& d, const Layout& at) {
+void ShopScreen::DrawButton(Widgets& ui, ImDrawList& d, const ScreenLayout& at) {
     if (!shopMenu) return;
     // Slot 3 of the column of round buttons down the right edge.
     const ImVec2 center(at.right - ui.S(34.0f), at.top + at.barHeight + ui.S(44.0f + 64.0f * 3.0f));
@@ -49,7 +59,7 @@ void HudScreen::DrawShopButton(Widgets& ui, ImDrawList& d, const Layout& at) {
     }
     if (ui.IconButton(d, "shop", center, 28.0f, "", {IM_COL32(60, 150, 90, 255), IM_COL32(30, 90, 50, 255)})) {
         sound.PlaySound("tap");
-        OpenShop();
+        Open();
     }
     // A cart: its basket and two wheels.
     const float s = ui.S(1.0f);
@@ -64,7 +74,7 @@ void HudScreen::DrawShopButton(Widgets& ui, ImDrawList& d, const Layout& at) {
     }
 }
 
-bool HudScreen::IsShopMarkShown() {
+bool ShopScreen::IsShopMarkShown() {
     // Looked at once a second; the countdowns of an open shop follow at the same beat.
     if (time - shopMarkCheckedAt >= 1.0f || shopMarkCheckedAt < 0.0f) {
         shopMarkCheckedAt = time;
@@ -74,7 +84,7 @@ bool HudScreen::IsShopMarkShown() {
     return shopMark;
 }
 
-bool HudScreen::ScrollShop(const std::string& key) {
+bool ShopScreen::Scroll(const std::string& key) {
     const auto* top = dialogs.Top();
     if (!shopMenu || top == nullptr || top->name != ShopMenu::MenuName || (key != "PageDown" && key != "PageUp")) return false;
     const float page = shopScroll.ViewportSize() * (key == "PageDown" ? 1.0f : -1.0f);
@@ -82,7 +92,7 @@ bool HudScreen::ScrollShop(const std::string& key) {
     return true;
 }
 
-bool HudScreen::DrawShopViews(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at) {
+bool ShopScreen::Draw(Widgets& ui, ImDrawList& d, const std::string& name, const ScreenLayout& at) {
     if (shopMenu && name == CrateDetailDialog::DialogName) {
         DrawCrateDetail(ui, d, at);
         return true;
@@ -93,11 +103,11 @@ bool HudScreen::DrawShopViews(Widgets& ui, ImDrawList& d, const std::string& nam
     return true;
 }
 
-bool HudScreen::CachesShop(std::string_view dialogName) const {
+bool ShopScreen::Caches(std::string_view dialogName) const {
     return platform != nullptr && shopMenu && dialogName == ShopMenu::MenuName && !shopFrame.Failed() && !shopCells.Failed();
 }
 
-void HudScreen::DrawShopMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max) {
+void ShopScreen::DrawShopMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max) {
     // Each list cell: the title above it (if any) and one row of offers.
     std::vector<std::pair<std::string, const ShopMenu::Row*>> cells;
     std::string title;
@@ -123,7 +133,7 @@ void HudScreen::DrawShopMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max)
     // Cached, the panel goes into one picture and each cell in view into one of its own, drawn at
     // its place in the unscrolled list (its draw data stay the same while it scrolls) and redrawn
     // only when they change; its buttons take their taps where it shows.
-    const bool cached = CachesShop(ShopMenu::MenuName);
+    const bool cached = Caches(ShopMenu::MenuName);
     const PictureBox box = PanelBox(ui, min, max);
     const float stripLeft = std::floor(min.x + ui.S(6.0f));
     const float stripRight = std::ceil(max.x - ui.S(6.0f));
@@ -243,11 +253,11 @@ void HudScreen::DrawShopMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max)
     }
     if (!cached) return;
     d.ChannelsSetCurrent(0);
-    ShowPanelPicture(shopFrame, ui, d, frame, box, min, max);
+    ShowPanelPicture(*platform, shopFrame, ui, d, frame, box, min, max);
     d.ChannelsMerge();
 }
 
-void HudScreen::DrawCrateDetail(Widgets& ui, ImDrawList& d, const Layout& at) {
+void ShopScreen::DrawCrateDetail(Widgets& ui, ImDrawList& d, const ScreenLayout& at) {
     auto& detail = shopMenu->CrateDetail();
     if (!detail.IsShown()) return;
     const float panelWidth = std::min(at.width - ui.S(40.0f), ui.S(460.0f));
