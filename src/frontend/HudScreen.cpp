@@ -1,13 +1,12 @@
-// The main screen's frame in drawing order, and its regions outside the dialogs: the battlefield with
-// its pedestals and crates, the top bar with the currencies, the boost indicators, the mana bar, the
-// start and reset buttons, the frame-rate overlay and the notices.
+// The screen's frame in drawing order: the clocks and view-models moved on, the session followed, the
+// frame laid out, the battlefield, the main screen's regions and the dialogs each drawn by its screen
+// in turn, the tutorial's hint over them; and what lies over everything: the frame-rate overlay and
+// the notices.
 #include "frontend/HudScreen.h"
 
-#include "frontend/BattlefieldView.h"
 #include "frontend/BoostViews.h"
 #include "frontend/LiveBattlefield.h"
 #include "frontend/PlaceholderBattlefield.h"
-#include "frontend/SpriteGlyphs.h"
 #include "frontend/Theme.h"
 #include "frontend/TutorialOverlay.h"
 #include "frontend/Widgets.h"
@@ -16,7 +15,6 @@
 
 #include "game/battle/effects/CameraShake.h"
 #include "game/data/tutorial/TutorialHints.h"
-#include "game/rewards/AirDropCrate.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -24,22 +22,19 @@
 
 namespace Tavrel::K590::Frontend {
 
-std::string HudScreen::WaveText(std::int32_t wave) {
-    using Tavrel::Common::Numerics::Big;
-    return wave >= 1000 ? Big(static_cast<float>(wave)).ToString() : std::to_string(wave);
-}
-
 HudScreen::HudScreen(const Services& services)
     : game(services.game), manager(services.game.Manager()), strings(services.game.Strings()), audio(services.audio), fonts(services.fonts), outputs(services.outputs),
-      dialogs(services.realClock), notices(services.realClock), saveNotices(services.realClock, 1),
-      playerNotices(services.playerNotices), battlefield(services.fonts, services.textures), realClock(services.realClock),
-      settingMenu(services.game.Manager(), services.game.Strings()), exitDialog(services.game.Manager(), dialogs, services.game.Strings()), sound(services.audio),
-      resetDialog(services.game.Manager(), services.game.Player(), services.game.Time(), dialogs, services.game.Strings()), insets(services.safeArea),
-      platform(services.textures),
+      realClock(services.realClock), dialogs(services.realClock), notices(services.realClock), saveNotices(services.realClock, 1),
+      playerNotices(services.playerNotices), battlefield(services.fonts, services.textures), sound(services.audio), insets(services.safeArea),
+      platform(services.textures), saveCodeScreen(services.saveCodes, services.clipboard, dialogs, strings, sound),
+      dialogsScreen(services.game, dialogs, notices, sound, saveCodeScreen), mainMenuScreen(services.game, dialogs, notices, strings, sound, effects, dialogsScreen),
+      bonusesScreen(dialogs, houseVideo, strings, sound, time), houseVideoScreen(houseVideo, strings, sound, time),
       towerListScreen(manager, services.game.Player(), dialogs, strings, sound, time),
       towerViewsScreen(manager, services.game.Player(), dialogs, strings, sound, time, services.textures),
       summonScreen(services.game, dialogs, strings, sound, time), shopScreen(services.game, dialogs, strings, sound, time, services.textures),
-      saveCodeScreen(services.saveCodes, services.clipboard, dialogs, strings, sound), tutorialHints(services.tutorialHints) {
+      achievementsScreen(services.game.Achievements(), manager, dialogs, strings, sound, time), offlineGoldScreen(manager, dialogs, strings, sound),
+      playerMenuScreen(services.game, dialogs, strings, sound, time, services.textures), skillButtonsScreen(manager, services.game.Player(), strings, sound),
+      tutorialHints(services.tutorialHints) {
     sound.BGM().push_back("music");
     sound.SetBossAlertSFX("boss_alert");
     overlay.readMemory = [] {
@@ -69,11 +64,16 @@ HudScreen::HudScreen(const Services& services)
 }
 
 HudScreen::~HudScreen() {
-    menuFrame.Release(platform);
-    collectionCells.Release(platform);
-    if (boostDialogs) manager.AirDrops().SetBoostDialogs(nullptr);
     game.Ads().SetFirstService(nullptr);
     game.Ads().SetNotices(nullptr);
+}
+
+std::vector<float> HudScreen::EnemyHitPoints() const {
+    std::vector<float> fractions;
+    for (const auto* enemy : game.MapController().ActiveEnemies()) {
+        if (!enemy->IsDead()) fractions.push_back(enemy->CurrentHPPercentage());
+    }
+    return fractions;
 }
 
 void HudScreen::StartMusic() { sound.PlayMusic(game.Random().cosmetic); }
@@ -96,23 +96,13 @@ void HudScreen::OnKey(const std::string& key) {
         if (towerViewsScreen.IsClosable(top->name)) dialogs.Hide(std::string(top->name));
         return;
     }
-    exitDialog.Open();
+    dialogsScreen.OpenExitDialog();
 }
 
-void HudScreen::OpenSettings() {
-    if (!dialogs.Show(SettingMenuName, {strings.Text("settings.title"), "", 0.0f, [this] {
-                                            settingMenu.OnHide();
-                                            notices.Post(strings.Text("settings.saved"));
-                                        }})) {
-        return;
-    }
-    settingMenu.OnShow();
-}
-
-// The formats the view-models fill, from the language shown; again whenever it changes.
 void HudScreen::ApplyLanguage() {
     appliedLanguage = strings.Language();
     const std::string& level = strings.Text("tower.level");
+    UI::Main::MainMenu* const mainMenu = mainMenuScreen.Menu();
     mainMenu->levelFormat = level;
     towerListScreen.List()->levelFormat = level;
     towerViewsScreen.Views()->Detail().levelFormat = level;
@@ -129,27 +119,24 @@ void HudScreen::ApplyLanguage() {
 void HudScreen::Follow() {
     const auto* session = manager.SessionData();
     if (session == nullptr) return;
-    if (!mainMenu) {
-        mainMenu = std::make_unique<UI::Main::MainMenu>(manager, game.Player(), dialogs);
+    if (!mainMenuScreen.Menu()) {
+        // In this order: the view-models that follow the same events hear them as they always did.
+        mainMenuScreen.Make();
         towerListScreen.Make();
-        boostDialogs = std::make_unique<UI::Main::BoostDialogs>(manager, game.Player(), dialogs, strings);
-        // Tripling a boost for a watched video goes through the same broker as the bonuses.
-        boostDialogs->SetAdvertisementBroker(&game.Ads());
-        manager.AirDrops().SetBoostDialogs(boostDialogs.get());
+        dialogsScreen.MakeBoostDialogs();
         towerViewsScreen.Make();
         summonScreen.Make();
-        playerMenu = std::make_unique<UI::Player::PlayerMenu>(
-            manager, game.Player(), dialogs, game.Strings(),
-            UI::Player::PlayerMenu::EnemyCatalogue{&game.MapController().EnemyKinds(), &game.MapController().WaveTables()});
-        for (std::int32_t slot = 0; slot < 3; ++slot) skillButtons.emplace_back(game.Player(), slot);
+        playerMenuScreen.Make();
+        skillButtonsScreen.Make();
         skillSound = game.Skills().OnSound.Subscribe([this](const std::string&) { sound.PlaySound("hit"); });
     }
     if (appliedLanguage != strings.Language()) ApplyLanguage();
-    FollowAchievements(session != followedSession);
+    achievementsScreen.Follow(session != followedSession);
+    offlineGoldScreen.Follow();
     shopScreen.Follow(summonScreen.Menu());
     if (session == followedSession) return;
     followedSession = session;
-    mainMenu->Show();
+    mainMenuScreen.Menu()->Show();
     FollowTutorial(true);
     pedestalEvents.Clear();
     if (towerListScreen.List()) {
@@ -235,12 +222,12 @@ BattlefieldSnapshot HudScreen::Battlefield(float width, float height, float top,
 
 void HudScreen::Draw() {
     Advance();
-    const Layout at = LayOut();
+    const ScreenLayout at = LayOut();
     Widgets ui(fonts, targets, at.scale);
     if (recordingTexts) ui.RecordTexts(&drawnTexts);
     const BattlefieldSnapshot field = Battlefield(at.width, at.height, at.top + at.barHeight, at.bottom - at.bottomBand);
     // The player menu and its detail dialogs cover the field: it is not drawn under them.
-    if (!CoversBattlefield()) battlefield.Draw(*ImGui::GetBackgroundDrawList(), field);
+    if (!playerMenuScreen.CoversBattlefield()) battlefield.Draw(*ImGui::GetBackgroundDrawList(), field);
     fieldMoves = !field.enemies.empty() || !field.projectiles.empty() || !field.beams.empty() || !field.impacts.empty() ||
                  !field.numbers.empty() || !field.puffs.empty() || !field.crates.empty() || field.bossWarning || field.shakeX != 0.0f ||
                  field.shakeY != 0.0f;
@@ -250,46 +237,46 @@ void HudScreen::Draw() {
     ui.SetCovered(tutorialHole.has_value());
     ui.PassTap(std::move(passedTap));
     passedTap.clear();
-    TapCrates(ui, field);
+    mainMenuScreen.TapCrates(ui, field);
     // Under a panel kept as a picture the bars and buttons are drawn only round it.
     const std::optional<PictureBox> covered = CoveredBox(ui, at);
     ImDrawList hud(ImGui::GetDrawListSharedData());
     if (covered) CachedPicture::Begin(hud, ImVec2(0.0f, 0.0f), ImGui::GetIO().DisplaySize);
     ImDrawList& h = covered ? hud : d;
     // The bonus icons float over the field's left edge (before the field: they take the tap).
-    DrawBonusPanel(ui, h, ImVec2(at.left, at.top + at.barHeight));
+    bonusesScreen.DrawBonusPanel(ui, h, mainMenuScreen.Menu(), ImVec2(at.left, at.top + at.barHeight));
     // The round menu buttons down the right edge, over the field too.
-    DrawPlayerMenuButton(ui, h, at);
+    playerMenuScreen.DrawButton(ui, h, at);
     summonScreen.DrawButton(ui, h, at);
-    DrawAchievementButton(ui, h, at);
+    achievementsScreen.DrawButton(ui, h, at);
     shopScreen.DrawButton(ui, h, at);
-    TapPedestals(ui, h, field, at);
-    DrawTopBar(ui, h, at);
-    DrawFlyingGold(ui, h, field, at);
-    if (mainMenu) DrawBoostIndicators(ui, h, *mainMenu, ImVec2(at.left + ui.S(14.0f), at.top + at.barHeight + ui.S(10.0f)));
-    DrawManaBar(ui, h, at);
-    DrawStartButton(ui, h, at);
-    DrawResetButton(ui, h, at);
-    DrawSkillButtons(ui, h, at);
+    mainMenuScreen.TapPedestals(ui, h, field, at);
+    mainMenuScreen.DrawTopBar(ui, h, at);
+    mainMenuScreen.DrawFlyingGold(ui, h, field, at);
+    if (const auto* mainMenu = mainMenuScreen.Menu()) DrawBoostIndicators(ui, h, *mainMenu, ImVec2(at.left + ui.S(14.0f), at.top + at.barHeight + ui.S(10.0f)));
+    mainMenuScreen.DrawManaBar(ui, h, at);
+    mainMenuScreen.DrawStartButton(ui, h, at);
+    mainMenuScreen.DrawResetButton(ui, h, at);
+    skillButtonsScreen.Draw(ui, h, at);
     if (covered) AddAround(d, hud, *covered);
     // The tower list, when on top, covers the overlay, the notices and the video.
     if (!DrawDialogs(ui, d, at)) {
         DrawOverlay(ui, d, at);
         DrawNotices(ui, d, at);
-        DrawHouseVideo(ui, d);
+        houseVideoScreen.Draw(ui, d);
     }
     DrawTutorial(ui, d, at);
     DrawSaveNotice(ui, d, at);
     EndScreen();
 }
 
-bool HudScreen::DrawDialogs(Widgets& ui, ImDrawList& d, const Layout& at) {
-    DrawBonusDialogs(ui, d);
-    if (dialogs.Shown().empty() || IsBonusDialog(dialogs.Top()->name)) return false;
+bool HudScreen::DrawDialogs(Widgets& ui, ImDrawList& d, const ScreenLayout& at) {
+    bonusesScreen.DrawBonusDialogs(ui, d, mainMenuScreen.Menu());
+    if (dialogs.Shown().empty() || BonusesScreen::IsBonusDialog(dialogs.Top()->name)) return false;
     ui.SetBlocked(houseVideo.IsShowing());
     const auto& dialog = *dialogs.Top();
     // The cached tower detail, shop and player menu lay their own veil.
-    if (!towerViewsScreen.CachesTowerDetail(dialog.name) && !shopScreen.Caches(dialog.name) && !CachesPlayerMenu(dialog.name)) d.AddRectFilled(ImVec2(0.0f, 0.0f), ImGui::GetIO().DisplaySize, Theme::kVeil);
+    if (!towerViewsScreen.CachesTowerDetail(dialog.name) && !shopScreen.Caches(dialog.name) && !playerMenuScreen.CachesPlayerMenu(dialog.name)) d.AddRectFilled(ImVec2(0.0f, 0.0f), ImGui::GetIO().DisplaySize, Theme::kVeil);
     if (dialog.name == UI::Tower::TowerList::DialogName && towerListScreen.List()) {
         towerListScreen.Draw(ui, d, ImVec2(at.left + ui.S(16.0f), at.top + at.barHeight + ui.S(8.0f)),
                              ImVec2(at.right - ui.S(16.0f), at.bottom - ui.S(16.0f)));
@@ -297,30 +284,27 @@ bool HudScreen::DrawDialogs(Widgets& ui, ImDrawList& d, const Layout& at) {
     }
     if (summonScreen.Draw(ui, d, std::string(dialog.name), at)) return false;
     if (towerViewsScreen.Draw(ui, d, std::string(dialog.name), at)) return false;
-    if (DrawAchievementViews(ui, d, std::string(dialog.name), at)) return false;
+    if (achievementsScreen.Draw(ui, d, std::string(dialog.name), at)) return false;
+    if (offlineGoldScreen.Draw(ui, d, std::string(dialog.name), at)) return false;
     if (shopScreen.Draw(ui, d, std::string(dialog.name), at)) return false;
     if (saveCodeScreen.Draw(ui, d, std::string(dialog.name), at)) return false;
-    if (DrawCollectionViews(ui, d, std::string(dialog.name), at)) return false;
-    if (dialog.name == UI::Player::PlayerMenu::DialogName && playerMenu) {
-        DrawPlayerMenu(ui, d, at);
-        return false;
-    }
+    if (playerMenuScreen.Draw(ui, d, std::string(dialog.name), at)) return false;
     if (dialog.name == UI::Reset::ResetDialog::DialogName) {
-        DrawResetDialog(ui, d, at.width, at.height);
+        dialogsScreen.DrawResetDialog(ui, d, at.width, at.height);
     } else {
-        DrawDialog(ui, d, dialog, at.width, at.height);
+        dialogsScreen.DrawDialog(ui, d, dialog, at.width, at.height);
     }
     return false;
 }
 
-std::optional<PictureBox> HudScreen::CoveredBox(const Widgets& ui, const Layout& at) const {
+std::optional<PictureBox> HudScreen::CoveredBox(const Widgets& ui, const ScreenLayout& at) const {
     const auto* top = dialogs.Top();
     if (top == nullptr || houseVideo.IsShowing()) return std::nullopt;
     if (towerViewsScreen.CachesTowerDetail(top->name) || shopScreen.Caches(top->name)) {
         const PictureBox area = DialogArea(ui, at);
         return OpaqueInside(ui, area.min, area.max);
     }
-    if (CachesPlayerMenu(top->name)) {
+    if (playerMenuScreen.CachesPlayerMenu(top->name)) {
         const PictureBox area = PlayerMenuArea(ui, at);
         return OpaqueInside(ui, area.min, area.max);
     }
@@ -331,7 +315,7 @@ void HudScreen::Advance() {
     time = static_cast<float>(realClock.Time());
     Follow();
     FollowEnemies();
-    if (mainMenu) mainMenu->Tick(std::max(0.0f, time - lastTime));
+    if (mainMenuScreen.Menu()) mainMenuScreen.Menu()->Tick(std::max(0.0f, time - lastTime));
     towerViewsScreen.Follow(std::max(0.0f, time - lastTime));
     if (summonScreen.Menu()) summonScreen.Menu()->Dialog().Tick(std::max(0.0f, time - lastTime));
     lastTime = time;
@@ -350,15 +334,15 @@ void HudScreen::Advance() {
     }
     targets.Clear();
     towerListScreen.ClearShownCells();
-    shownAchievementCells.clear();
-    shownPlayerMenuCells.clear();
+    achievementsScreen.ClearShownCells();
+    playerMenuScreen.ClearShownCells();
     shownDeviceInfo.clear();
     shownNotices.clear();
 }
 
-HudScreen::Layout HudScreen::LayOut() {
+ScreenLayout HudScreen::LayOut() {
     const ImGuiIO& io = ImGui::GetIO();
-    Layout at;
+    ScreenLayout at;
     at.width = io.DisplaySize.x;
     at.height = io.DisplaySize.y;
     // The screen is laid out inside the safe area; the battlefield and the bars' backgrounds fill it all.
@@ -395,11 +379,11 @@ void HudScreen::EndScreen() {
 
 void HudScreen::FollowTutorial(bool newSession) {
     if (!tutorialHints) return;
-    if (!tutorialChain && shopScreen.Menu() && achievementMenu && towerViewsScreen.Views()) {
+    if (!tutorialChain && shopScreen.Menu() && achievementsScreen.Menu() && towerViewsScreen.Views()) {
         tutorialDialog = std::make_unique<UI::Tutorial::TutorialDialog>(game.Player(), tutorialLayer, realClock);
         tutorialChain = std::make_unique<UI::Tutorial::TutorialChain>(
             game.Player(), game.MapController(), dialogs, *tutorialDialog,
-            UI::Tutorial::TutorialChain::Views{*shopScreen.Menu(), *achievementMenu, towerViewsScreen.Views()->Detail()});
+            UI::Tutorial::TutorialChain::Views{*shopScreen.Menu(), *achievementsScreen.Menu(), towerViewsScreen.Views()->Detail()});
         // Apart from the chain: after the player's first reset, the shop's new towers (writing nothing).
         tutorialReset = manager.OnGameReset.Subscribe([this] {
             if (game.Player().ResetTime() == 1) tutorialDialog->SetUITarget("shop", -1, "shopAfterReset");
@@ -408,202 +392,16 @@ void HudScreen::FollowTutorial(bool newSession) {
     if (tutorialChain && newSession) tutorialChain->Start();
 }
 
-void HudScreen::DrawTutorial(Widgets& ui, ImDrawList& d, const Layout& at) {
+void HudScreen::DrawTutorial(Widgets& ui, ImDrawList& d, const ScreenLayout& at) {
     if (!tutorialHole || !tutorialDialog) return;
     const std::string& hint = strings.Text(Data::Tutorial::HintTextKey(tutorialDialog->Hint()));
     // The target sounds its own tap when it takes the passed one.
     if (DrawTutorialOverlay(ui, d, *tutorialHole, hint, ImVec2(at.width, at.height), time)) passedTap = tutorialDialog->Tap();
 }
 
-// ---- the battlefield's taps ----
-
-void HudScreen::TapCrates(Widgets& ui, const BattlefieldSnapshot& field) {
-    const BattlefieldView view(field.world, field.screen, field.shakeX, field.shakeY);
-    const float reach = std::max(view.Scale() * 1.6f, ui.S(40.0f));
-    for (auto* crate : {manager.AirDrops().SpeedCrate(), manager.AirDrops().DamageCrate()}) {
-        if (crate == nullptr || !crate->IsShown()) continue;
-        const auto at = crate->Object().Position();
-        // Drawn a little above its shadow.
-        const ScreenPoint c = view.ToScreen({at.x, at.z});
-        const float lift = view.Scale() * 1.1f;
-        const char* id = crate == manager.AirDrops().SpeedCrate() ? "crate-speed" : "crate-damage";
-        if (ui.Area(id, ImVec2(c.x - reach, c.y - lift - reach), ImVec2(c.x + reach, c.y - lift + reach))) {
-            sound.PlaySound("tap");
-            crate->Tap();
-        }
-    }
-}
-
-void HudScreen::TapPedestals(Widgets& ui, ImDrawList& d, const BattlefieldSnapshot& field, const Layout& at) {
-    auto* map = &game.MapController();
-    if (field.pedestals.size() != map->SessionPedestals().size()) return;
-    const BattlefieldView view(field.world, field.screen, field.shakeX, field.shakeY);
-    // A touch-sized area around each pedestal.
-    const float reach = std::max(view.Scale() * 0.6f, ui.S(34.0f));
-    // Before the pedestals: the delete button takes the tap.
-    DrawDeleteButton(ui, d, field, view, reach);
-    for (std::size_t i = 0; i < field.pedestals.size(); ++i) {
-        const ScreenPoint c = view.ToScreen(field.pedestals[i].position);
-        if (ui.Area("pedestal-" + std::to_string(i), ImVec2(c.x - reach, c.y - reach), ImVec2(c.x + reach, c.y + reach))) {
-            sound.PlaySound("tap");
-            map->SessionPedestals()[i]->Tap();
-        }
-    }
-    if (ui.Area("ground", ImVec2(0.0f, at.top + at.barHeight), ImVec2(at.width, at.bottom - at.bottomBand))) {
-        manager.SelectPedestal(nullptr);
-    }
-}
-
-// Each kill's coin flies in an arc from where the enemy fell to the gold counter's coin.
-void HudScreen::DrawFlyingGold(Widgets& ui, ImDrawList& d, const BattlefieldSnapshot& field, const Layout& at) const {
-    const BattlefieldView view(field.world, field.screen, field.shakeX, field.shakeY);
-    const ImVec2 counter(at.left + ui.S(38.0f), at.top + ui.S(46.0f));
-    for (const auto& coin : effects.Coins()) {
-        const ScreenPoint from = view.ToScreen(coin.from);
-        const float t = std::clamp(coin.age, 0.0f, 1.0f);
-        // Up first, then quicker towards the counter.
-        const float ease = t * t;
-        const ImVec2 lift(from.x, std::min(from.y, counter.y) - ui.S(60.0f));
-        const float u = 1.0f - ease;
-        const ImVec2 p(u * u * from.x + 2.0f * u * ease * lift.x + ease * ease * counter.x,
-                       u * u * from.y + 2.0f * u * ease * lift.y + ease * ease * counter.y);
-        DrawSpriteGlyph(d, "coin", p, ui.S(26.0f - 8.0f * t));
-    }
-}
-
-// The delete button floats over the selected tower's pedestal, at its upper right.
-void HudScreen::DrawDeleteButton(Widgets& ui, ImDrawList& d, const BattlefieldSnapshot& field, const BattlefieldView& view, float reach) {
-    const auto* pedestal = mainMenu ? mainMenu->DeleteButton() : nullptr;
-    if (pedestal == nullptr) return;
-    const auto& run = game.MapController().SessionPedestals();
-    const auto at = std::find(run.begin(), run.end(), pedestal);
-    if (at == run.end()) return;
-    const ScreenPoint c = view.ToScreen(field.pedestals[static_cast<std::size_t>(at - run.begin())].position);
-    if (ui.IconButton(d, "delete", ImVec2(c.x + reach * 0.9f, c.y - reach * 0.9f), 18.0f, "cross",
-                      {Theme::kDanger, IM_COL32(150, 30, 30, 255)})) {
-        sound.PlaySound("tap");
-        mainMenu->DeleteTower();
-    }
-}
-
-// ---- the top bar ----
-
-void HudScreen::DrawTopBar(Widgets& ui, ImDrawList& d, const Layout& at) {
-    const float top = at.top;
-    // Plain bands rather than a gradient: the software renderer fills rectangles far faster.
-    // What a notch covers is the bar's own colour, as on a phone's status bar.
-    if (top > 0.0f) d.AddRectFilled(ImVec2(0.0f, 0.0f), ImVec2(at.width, top), IM_COL32(14, 18, 30, 255));
-    d.AddRectFilled(ImVec2(0.0f, top), ImVec2(at.width, top + at.barHeight * 0.5f), IM_COL32(14, 18, 30, 235));
-    d.AddRectFilled(ImVec2(0.0f, top + at.barHeight * 0.5f), ImVec2(at.width, top + at.barHeight), IM_COL32(14, 18, 30, 205));
-    d.AddLine(ImVec2(0.0f, top + at.barHeight), ImVec2(at.width, top + at.barHeight), Theme::Fade(Theme::kPanelEdge, 0.8f), ui.S(2.0f));
-    DrawGoldCounter(ui, d, at);
-    DrawWaveLabel(ui, d, at);
-    DrawGemsAndMedals(ui, d, at);
-    // What a kill pays, under the wave, once the run has started.
-    if (const auto* session = manager.SessionData(); session != nullptr && session->IsStarted() && !manager.KillGold().IsZero()) {
-        ui.Label(d, strings.Format("main.killGold", {manager.KillGold().ToString()}), ImVec2(at.centerX, top + ui.S(72.0f)), 14.0f,
-                 Theme::kInkDim, false, ImVec2(0.5f, 0.0f));
-    }
-    if (ui.IconButton(d, "settings", ImVec2(at.right - ui.S(46.0f), top + at.barHeight * 0.5f), 28.0f, "gear",
-                      {Theme::kAction, Theme::kActionDark})) {
-        sound.PlaySound("tap");
-        OpenSettings();
-    }
-}
-
-void HudScreen::DrawGoldCounter(Widgets& ui, ImDrawList& d, const Layout& at) const {
-    const std::string goldText = mainMenu ? mainMenu->GoldCounterText() : std::string("0");
-    const ImVec2 pillMin(at.left + ui.S(14.0f), at.top + ui.S(22.0f));
-    const ImVec2 pillMax(at.left + ui.S(182.0f), at.top + ui.S(70.0f));
-    d.AddRectFilled(pillMin, pillMax, IM_COL32(0, 0, 0, 140), ui.S(24.0f));
-    d.AddRect(pillMin, pillMax, Theme::Fade(Theme::kGold, 0.55f), ui.S(24.0f), 0, ui.S(2.0f));
-    DrawSpriteGlyph(d, "coin", ImVec2(pillMin.x + ui.S(24.0f), (pillMin.y + pillMax.y) * 0.5f), ui.S(36.0f));
-    // Having paid, it swells and counts down; kill gold swells it only as its coin arrives.
-    const float paid = mainMenu && !effects.CoinsInFlight() ? mainMenu->GoldScale() : 1.0f;
-    const float swell = std::max(paid, effects.ArrivalScale());
-    ui.Label(d, goldText, ImVec2(pillMin.x + ui.S(50.0f), (pillMin.y + pillMax.y) * 0.5f), 26.0f * swell, swell > 1.0f ? Theme::kInk : Theme::kGold,
-             true, ImVec2(0.0f, 0.5f));
-    // The player's level, under the gold.
-    if (mainMenu) ui.Label(d, mainMenu->LevelText(), ImVec2(pillMin.x + ui.S(20.0f), pillMax.y + ui.S(1.0f)), 16.0f, Theme::kInk, true);
-}
-
-void HudScreen::DrawWaveLabel(Widgets& ui, ImDrawList& d, const Layout& at) const {
-    const std::string waveText = mainMenu ? mainMenu->Wave().Text() : strings.Format("main.wave", {WaveText(manager.CurrentWaveIndex())});
-    // The label swells as a new wave begins.
-    const float swell = mainMenu ? mainMenu->Wave().Scale() : 1.0f;
-    ui.Label(d, waveText, ImVec2(at.centerX, at.top + ui.S(24.0f)), 30.0f * swell, Theme::kInk, true, ImVec2(0.5f, 0.0f));
-}
-
-void HudScreen::DrawGemsAndMedals(Widgets& ui, ImDrawList& d, const Layout& at) const {
-    if (!mainMenu) return;
-    DrawSpriteGlyph(d, "gem", ImVec2(at.right - ui.S(188.0f), at.top + ui.S(30.0f)), ui.S(20.0f));
-    ui.Label(d, mainMenu->GemText(), ImVec2(at.right - ui.S(174.0f), at.top + ui.S(30.0f)), 16.0f, Theme::kGem, true, ImVec2(0.0f, 0.5f));
-    DrawSpriteGlyph(d, "medal", ImVec2(at.right - ui.S(188.0f), at.top + ui.S(60.0f)), ui.S(20.0f));
-    const float swell = mainMenu->MedalScale();
-    ui.Label(d, mainMenu->MedalCounterText(), ImVec2(at.right - ui.S(174.0f), at.top + ui.S(60.0f)), 16.0f * swell, swell > 1.0f ? Theme::kMedal : Theme::kInk,
-             true, ImVec2(0.0f, 0.5f));
-}
-
-// ---- the bottom band ----
-
-void HudScreen::DrawManaBar(Widgets& ui, ImDrawList& d, const Layout& at) const {
-    if (!mainMenu) return;
-    const ImVec2 barMin(at.left + ui.S(14.0f), at.bottom - ui.S(16.0f));
-    const ImVec2 barMax(at.right - ui.S(14.0f), at.bottom - ui.S(6.0f));
-    d.AddRectFilled(barMin, barMax, IM_COL32(0, 0, 0, 150), ui.S(5.0f));
-    const float fill = mainMenu->ManaFill();
-    if (fill > 0.0f) {
-        d.AddRectFilled(barMin, ImVec2(barMin.x + (barMax.x - barMin.x) * fill, barMax.y),
-                        mainMenu->IsManaFull() ? Theme::Shade(Theme::kMana, 0.25f) : Theme::kMana, ui.S(5.0f));
-    }
-    ui.Label(d, "<sprite name=mana> " + mainMenu->ManaText(), ImVec2(barMax.x, barMin.y - ui.S(2.0f)), 13.0f, Theme::kInk, true,
-             ImVec2(1.0f, 1.0f));
-}
-
-// The start button, while the run has not started; it takes taps once a tower stands.
-void HudScreen::DrawStartButton(Widgets& ui, ImDrawList& d, const Layout& at) {
-    if (!mainMenu || !mainMenu->IsStartVisible()) return;
-    const float buttonWidth = ui.S(260.0f);
-    const ImVec2 min(at.centerX - buttonWidth * 0.5f, at.bottom - at.bottomBand + ui.S(22.0f));
-    const ImVec2 max(at.centerX + buttonWidth * 0.5f, min.y + ui.S(76.0f));
-    const bool startable = mainMenu->IsStartInteractable();
-    if (ui.Button(d, "start", min, max, strings.Text("main.start"), {Theme::kGo, Theme::kGoDark}, startable, 34.0f)) {
-        sound.PlaySound("start");
-        mainMenu->StartSession();
-        notices.Post(strings.Format("main.waveBegins", {WaveText(manager.CurrentWaveIndex())}));
-    }
-    if (!startable) {
-        ui.Label(d, strings.Text("main.placeHint"), ImVec2(at.centerX, min.y - ui.S(10.0f)), 18.0f, Theme::kInk, true,
-                 ImVec2(0.5f, 1.0f));
-    }
-}
-
-// The reset button, during a run; it wakes at the wave a run becomes resettable, and its mark pulses
-// until the player's first reset.
-void HudScreen::DrawResetButton(Widgets& ui, ImDrawList& d, const Layout& at) {
-    const auto* session = manager.SessionData();
-    if (!mainMenu || session == nullptr || !session->IsStarted()) return;
-    const ImVec2 min(at.left + ui.S(18.0f), at.bottom - at.bottomBand + ui.S(34.0f));
-    const ImVec2 max(min.x + ui.S(150.0f), min.y + ui.S(62.0f));
-    if (mainMenu->IsResetMarkShown()) {
-        const float glow = mainMenu->ResetMarkAlpha();
-        d.AddRect(ImVec2(min.x - ui.S(5.0f), min.y - ui.S(5.0f)), ImVec2(max.x + ui.S(5.0f), max.y + ui.S(5.0f)),
-                  Theme::Fade(Theme::kGold, glow), ui.S(20.0f), 0, ui.S(4.0f));
-    }
-    const bool resettable = mainMenu->IsResetInteractable();
-    if (ui.Button(d, "reset", min, max, strings.Text("main.reset"), {Theme::kDanger, IM_COL32(150, 30, 30, 255)}, resettable, 24.0f)) {
-        sound.PlaySound("tap");
-        mainMenu->ResetSession();
-    }
-    if (!resettable) {
-        ui.Label(d, strings.Format("main.resetFrom", {std::to_string(Data::SessionData::ResetCap)}), ImVec2((min.x + max.x) * 0.5f, min.y - ui.S(4.0f)), 14.0f,
-                 Theme::kInkDim, false, ImVec2(0.5f, 1.0f));
-    }
-}
-
 // ---- over everything ----
 
-void HudScreen::DrawOverlay(Widgets& ui, ImDrawList& d, const Layout& at) {
+void HudScreen::DrawOverlay(Widgets& ui, ImDrawList& d, const ScreenLayout& at) {
     const bool wanted = overlayStage > 0;
     if (wanted != overlay.IsEnabled()) {
         if (wanted) {
@@ -637,7 +435,7 @@ void HudScreen::DrawOverlay(Widgets& ui, ImDrawList& d, const Layout& at) {
     if (overlay.IsShowDeviceInfo() && !labels.empty()) shownDeviceInfo = labels.back().text;
 }
 
-Tavrel::Common::Debugging::HardwareInfo::DeviceFacts HudScreen::ReadDeviceFacts(const Layout& at) const {
+Tavrel::Common::Debugging::HardwareInfo::DeviceFacts HudScreen::ReadDeviceFacts(const ScreenLayout& at) const {
     Tavrel::Common::Debugging::HardwareInfo::DeviceFacts facts;
     if (platform != nullptr) {
         const PlatformFacts known = platform->Facts();
@@ -655,7 +453,7 @@ Tavrel::Common::Debugging::HardwareInfo::DeviceFacts HudScreen::ReadDeviceFacts(
     return facts;
 }
 
-void HudScreen::DrawSaveNotice(Widgets& ui, ImDrawList& d, const Layout& at) {
+void HudScreen::DrawSaveNotice(Widgets& ui, ImDrawList& d, const ScreenLayout& at) {
     if (saveNotices.Notices().empty()) return;
     const auto& notice = saveNotices.Notices().back();
     const float opacity = saveNotices.Opacity(notice);
@@ -686,7 +484,7 @@ void HudScreen::DrawSaveNotice(Widgets& ui, ImDrawList& d, const Layout& at) {
     }
 }
 
-void HudScreen::DrawNotices(Widgets& ui, ImDrawList& d, const Layout& at) {
+void HudScreen::DrawNotices(Widgets& ui, ImDrawList& d, const ScreenLayout& at) {
     for (const auto& notice : notices.Notices()) shownNotices.push_back(notice.text);
     float noticeY = at.bottom - at.bottomBand - ui.S(16.0f);
     for (auto it = notices.Notices().rbegin(); it != notices.Notices().rend(); ++it) {

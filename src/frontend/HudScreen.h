@@ -1,7 +1,7 @@
-// The screen over the battle: the live battlefield with its tappable pedestals, the top bar, the bottom
-// buttons and notices (HudScreen.cpp), the dialogs (HudScreenDialogs.cpp), the tower list
-// (HudScreenTowerList.cpp), the bonuses (HudScreenBonuses.cpp), the achievements and offline gold
-// (HudScreenAchievements.cpp) and the tutorial's hint (TutorialOverlay.cpp), all drawn from the view-models.
+// The screen over the battle, frame by frame: it moves the clocks and view-models on, follows the
+// session, lays the frame out, draws the battlefield and then each screen and dialog in its order
+// (each drawn by its own class: MainMenuScreen, BonusesScreen, ShopScreen, …), the tutorial's hint
+// over them, and collects the frame's tap targets.
 #pragma once
 
 #include "engine/ads/HouseVideoService.h"
@@ -9,62 +9,48 @@
 #include "engine/ui/DialogService.h"
 #include "engine/ui/NoticeBoard.h"
 #include "engine/ui/PlayerNotices.h"
-#include "engine/ui/RecyclingList.h"
+#include "frontend/AchievementsScreen.h"
+#include "frontend/BattleEffects.h"
 #include "frontend/BattlefieldRenderer.h"
 #include "frontend/BattlefieldSnapshot.h"
-#include "frontend/CachedPicture.h"
+#include "frontend/BonusesScreen.h"
 #include "frontend/CellPictures.h"
+#include "frontend/DialogsScreen.h"
 #include "frontend/FontSet.h"
 #include "frontend/FrontendSettingOutputs.h"
-#include "frontend/BattleEffects.h"
+#include "frontend/HouseVideoScreen.h"
+#include "frontend/MainMenuScreen.h"
+#include "frontend/OfflineGoldScreen.h"
 #include "frontend/Panels.h"
+#include "frontend/PlayerMenuScreen.h"
 #include "frontend/SaveCodeScreen.h"
 #include "frontend/ScreenLayout.h"
 #include "frontend/ShopScreen.h"
+#include "frontend/SkillButtonsScreen.h"
 #include "frontend/SummonScreen.h"
 #include "frontend/TapTargets.h"
 #include "frontend/TowerListScreen.h"
 #include "frontend/TowerViewsScreen.h"
 #include "frontend/Widgets.h"
 #include "game/Game.h"
-#include "game/common/numerics/Big.h"
 #include "game/managers/GameManager.h"
 #include "game/ui/common/UISafeArea.h"
 #include "game/ui/debug/HardwareInfo.h"
-#include "game/ui/exit/ExitDialog.h"
-#include "engine/ads/PurchaseService.h"
-#include "game/ui/achievement/AchievementButton.h"
-#include "game/ui/achievement/AchievementMenu.h"
 #include "game/ui/main/EnemyHPBar.h"
-#include "game/ui/offlinegold/OfflineGoldDialog.h"
-#include "game/ui/main/BoostDialogs.h"
-#include "game/ui/main/MainMenu.h"
-#include "game/ui/main/PlayerSkillButton.h"
-#include "game/ui/player/PlayerMenu.h"
-#include "game/ui/reset/ResetDialog.h"
 #include "game/ui/setting/SaveCodeDialog.h"
-#include "game/ui/setting/SettingMenu.h"
 #include "game/ui/setting/SoundManager.h"
-#include "game/ui/shop/ShopMenu.h"
-#include "game/ui/summon/SummonMenu.h"
-#include "game/ui/tower/TowerList.h"
-#include "game/ui/tower/TowerViews.h"
 #include "game/ui/tutorial/TutorialChain.h"
 #include "game/ui/tutorial/TutorialDialog.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
-
-#include <functional>
 #include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace Tavrel::K590::Frontend {
-
-class BattlefieldView;
 
 // The pixels a phone's notch and rounded corners cover on each side of the screen.
 struct SafeInsets {
@@ -76,8 +62,8 @@ struct SafeInsets {
 
 class HudScreen {
 public:
-    static constexpr const char* SettingMenuName = "Setting Menu";
-    static constexpr const char* ExitDialogName = UI::Exit::ExitDialog::DialogName;
+    static constexpr const char* SettingMenuName = DialogsScreen::SettingMenuName;
+    static constexpr const char* ExitDialogName = DialogsScreen::ExitDialogName;
 
     struct Services {
         Game& game;
@@ -101,7 +87,7 @@ public:
     static constexpr float kSaveNoticeSeconds = 5.0f;
 
     explicit HudScreen(const Services& services);
-    // The game manager forgets the boost dialogs, and the broker the house video, which go with the screen.
+    // The broker forgets the house video, which goes with the screen.
     ~HudScreen();
     HudScreen(const HudScreen&) = delete;
     HudScreen& operator=(const HudScreen&) = delete;
@@ -128,8 +114,10 @@ public:
     bool FieldMoves() const { return fieldMoves; }
     Tavrel::Engine::DialogService& Dialogs() { return dialogs; }
     Tavrel::Engine::NoticeBoard& Notices() { return notices; }
+
+    // What the screens hold, for the tests, the benchmarks and the runners.
     // The main screen's view-model (null before the game's first frame made the session).
-    const UI::Main::MainMenu* MainScreen() const { return mainMenu.get(); }
+    const UI::Main::MainMenu* MainScreen() const { return mainMenuScreen.Menu(); }
     const UI::Tower::TowerList* Towers() const { return towerListScreen.List(); }
     // The tower detail, evolution detail and evolve dialog (null before the game's first frame).
     const UI::Tower::TowerViews* TowerViews() const { return towerViewsScreen.Views(); }
@@ -138,9 +126,9 @@ public:
     // The pictures of the shop's cells and of the armory's and encyclopedia's, and how often the
     // shop's panel and the player menu's were drawn into their textures.
     const CellPictures& ShopCells() const { return shopScreen.Cells(); }
-    const CellPictures& CollectionCells() const { return collectionCells; }
+    const CellPictures& CollectionCells() const { return playerMenuScreen.CollectionCells(); }
     std::uint64_t ShopPanelRedraws() const { return shopScreen.PanelRedraws(); }
-    std::uint64_t PlayerMenuPanelRedraws() const { return menuFrame.Redraws(); }
+    std::uint64_t PlayerMenuPanelRedraws() const { return playerMenuScreen.PanelRedraws(); }
     // The summon menu with its reveal (null before the game's first frame).
     const UI::Summon::SummonMenu* Summon() const { return summonScreen.Menu(); }
     // The shop menu (null before the game's first frame).
@@ -149,23 +137,23 @@ public:
     // Opens the shop at its top, as its button does.
     void OpenShop() { shopScreen.Open(); }
     // The player menu (null before the game's first frame) and the texts of its cells in the last frame.
-    const UI::Player::PlayerMenu* PlayerMenu() const { return playerMenu.get(); }
-    UI::Player::PlayerMenu* PlayerMenu() { return playerMenu.get(); }
+    const UI::Player::PlayerMenu* PlayerMenu() const { return playerMenuScreen.Menu(); }
+    UI::Player::PlayerMenu* PlayerMenu() { return playerMenuScreen.Menu(); }
     // How far the shop's and the tower list's lists are scrolled, in pixels.
     float ShopScroll() const { return shopScreen.ScrollOffset(); }
     float TowerListScroll() const { return towerListScreen.Scroll(); }
     // Scrolls the armory or encyclopedia list, as a finger would; kept within the list when drawn.
-    void SetCollectionScroll(float offset) { collectionScroll = offset; }
-    const std::vector<std::string>& ShownPlayerMenuCells() const { return shownPlayerMenuCells; }
+    void SetCollectionScroll(float offset) { playerMenuScreen.SetCollectionScroll(offset); }
+    const std::vector<std::string>& ShownPlayerMenuCells() const { return playerMenuScreen.ShownCells(); }
     // The main screen's skill buttons, slot by slot.
-    const std::vector<UI::Main::PlayerSkillButton>& SkillButtons() const { return skillButtons; }
+    const std::vector<UI::Main::PlayerSkillButton>& SkillButtons() const { return skillButtonsScreen.Buttons(); }
     // The walking enemies' hit points now, as fractions of their maximum.
     std::vector<float> EnemyHitPoints() const;
     // True once the player confirmed quitting.
-    bool QuitConfirmed() const { return exitDialog.QuitConfirmed(); }
+    bool QuitConfirmed() const { return dialogsScreen.QuitConfirmed(); }
     // One of the background tracks, looping.
     void StartMusic();
-    const UI::Setting::SettingMenu& Settings() const { return settingMenu; }
+    const UI::Setting::SettingMenu& Settings() const { return dialogsScreen.Settings(); }
     // True once an imported code replaced the save: the game is to be built again from the store.
     bool SaveImported() const { return saveCodeScreen.Imported(); }
     // The rewarded video of the desktop, which the game's broker plays.
@@ -184,88 +172,49 @@ public:
     const std::string& ShownDeviceInfo() const { return shownDeviceInfo; }
 
     // The achievement button with its mark, and the offline gold dialog (null before the game's first frame).
-    const UI::Achievement::AchievementButton* AchievementButton() const { return achievementButton.get(); }
-    const UI::OfflineGold::OfflineGoldDialog* OfflineGold() const { return offlineGoldDialog.get(); }
-    // What a cell of the achievement menu showed in the last frame.
-    struct ShownAchievementCell {
-        std::string name;
-        std::string progress;
-        std::string reward;
-        bool claimable = false;
-    };
+    const UI::Achievement::AchievementButton* AchievementButton() const { return achievementsScreen.Button(); }
+    const UI::OfflineGold::OfflineGoldDialog* OfflineGold() const { return offlineGoldScreen.Dialog(); }
     // The achievement menu's cells drawn in the last frame, top first; none while it is closed.
-    const std::vector<ShownAchievementCell>& ShownAchievementCells() const { return shownAchievementCells; }
+    const std::vector<ShownAchievementCell>& ShownAchievementCells() const { return achievementsScreen.ShownCells(); }
 
 private:
-    using Layout = ScreenLayout;
-
-    // A wave of 1000 or more shows in the suffixed form of the big numbers.
-    static std::string WaveText(std::int32_t wave);
-    void OpenSettings();
     // Moves the clocks, the view-models, the dialogs and the notices on to this frame.
     void Advance();
     // Builds the view-models once the game has its session, and shows the main screen again when the
     // session is replaced; follows the pedestals' requests for the tower list.
     void Follow();
+    // The formats the view-models fill, from the language shown.
+    void ApplyLanguage();
     // A bar for every walking enemy (and the boss), none for the others.
     void FollowEnemies();
     BattlefieldSnapshot Battlefield(float width, float height, float top, float bottom) const;
     // Follows the screen's safe area this frame; its upper left corner, in pixels.
     ImVec2 FollowSafeArea(float width, float height);
-    Layout LayOut();
+    ScreenLayout LayOut();
     // The window the screen's widgets draw in, over the whole display; its draw list.
     static ImDrawList& BeginScreen();
     static void EndScreen();
+    // The dialogs, the top one last; true when the tower list is on top, which covers all the rest.
+    bool DrawDialogs(Widgets& ui, ImDrawList& d, const ScreenLayout& at);
+    // The opaque inside of the panel kept as a picture on top this frame, if one is.
+    std::optional<PictureBox> CoveredBox(const Widgets& ui, const ScreenLayout& at) const;
 
-    // ---- the main screen's regions (HudScreen.cpp) ----
-    // The run's pedestals and the delete button over the selected one take taps; the rest of the field deselects.
-    void TapPedestals(Widgets& ui, ImDrawList& d, const BattlefieldSnapshot& field, const Layout& at);
-    void DrawDeleteButton(Widgets& ui, ImDrawList& d, const BattlefieldSnapshot& field, const BattlefieldView& view, float reach);
-    void DrawFlyingGold(Widgets& ui, ImDrawList& d, const BattlefieldSnapshot& field, const Layout& at) const;
-    // The top bar: its bands, the gold, the wave with what a kill pays under it, gems and medals, the gear.
-    void DrawTopBar(Widgets& ui, ImDrawList& d, const Layout& at);
-    void DrawGoldCounter(Widgets& ui, ImDrawList& d, const Layout& at) const;
-    void DrawWaveLabel(Widgets& ui, ImDrawList& d, const Layout& at) const;
-    // Gems and medals, small, between the wave and the gear.
-    void DrawGemsAndMedals(Widgets& ui, ImDrawList& d, const Layout& at) const;
-    // The mana bar along the bottom edge.
-    void DrawManaBar(Widgets& ui, ImDrawList& d, const Layout& at) const;
-    void DrawStartButton(Widgets& ui, ImDrawList& d, const Layout& at);
-    void DrawResetButton(Widgets& ui, ImDrawList& d, const Layout& at);
+    // ---- over everything (HudScreen.cpp) ----
     // The frame rate and memory in the safe area's top-left corner, over the bar, while F3 asks for
     // them; F3 again adds the device's facts, and a third time hides them all.
-    void DrawOverlay(Widgets& ui, ImDrawList& d, const Layout& at);
+    void DrawOverlay(Widgets& ui, ImDrawList& d, const ScreenLayout& at);
     // The device's facts for the overlay, read once.
-    Tavrel::Common::Debugging::HardwareInfo::DeviceFacts ReadDeviceFacts(const Layout& at) const;
+    Tavrel::Common::Debugging::HardwareInfo::DeviceFacts ReadDeviceFacts(const ScreenLayout& at) const;
     // Notices, newest at the bottom, over the battlefield.
-    void DrawNotices(Widgets& ui, ImDrawList& d, const Layout& at);
+    void DrawNotices(Widgets& ui, ImDrawList& d, const ScreenLayout& at);
     // The message about the save under the top bar, over everything else, inside the safe area.
-    void DrawSaveNotice(Widgets& ui, ImDrawList& d, const Layout& at);
+    void DrawSaveNotice(Widgets& ui, ImDrawList& d, const ScreenLayout& at);
 
-    // ---- the dialogs (HudScreenDialogs.cpp) ----
-    // The dialogs, the top one last; true when the tower list is on top, which covers all the rest.
-    bool DrawDialogs(Widgets& ui, ImDrawList& d, const Layout& at);
-    // The opaque inside of the panel kept as a picture on top this frame, if one is.
-    std::optional<PictureBox> CoveredBox(const Widgets& ui, const Layout& at) const;
-    void DrawResetDialog(Widgets& ui, ImDrawList& d, float width, float height);
-    // The dialogs without a view of their own: the settings menu, the exit dialog, messages.
-    void DrawDialog(Widgets& ui, ImDrawList& d, const Tavrel::Engine::DialogService::Dialog& dialog, float width, float height);
-    // The settings menu's switches and its close button, in the panel from `min` to `max`.
-    void DrawSettingsMenu(Widgets& ui, ImDrawList& d, const std::string& name, ImVec2 min, ImVec2 max, float centerX);
-    // A message with its OK button, or the exit dialog with its cancel and exit buttons; `name` is the
-    // dialog's, kept apart from it.
-    void DrawMessage(Widgets& ui, ImDrawList& d, const Tavrel::Engine::DialogService::Dialog& dialog, const std::string& name,
-                     ImVec2 min, ImVec2 max, float centerX, float panelWidth);
-
-    // ---- the bonuses and the house video (HudScreenBonuses.cpp) ----
-    // The bonus panel at the left under the top bar, with an icon for each bonus on offer.
-    void DrawBonusPanel(Widgets& ui, ImDrawList& d, ImVec2 topLeft);
-    static bool IsBonusDialog(const std::string& name);
-    // The bonus dialog on top, or right under the video's notice.
-    void DrawBonusDialogs(Widgets& ui, ImDrawList& d);
-    void DrawBonusDialog(Widgets& ui, ImDrawList& d, const std::string& name);
-    // The playing house video over everything, with its countdown and skip button.
-    void DrawHouseVideo(Widgets& ui, ImDrawList& d);
+    // ---- the tutorial (TutorialOverlay.cpp draws it) ----
+    // Makes the tutorial's dialog and chain once the views are there; a new run shows the hint again.
+    void FollowTutorial(bool newSession);
+    // The hint over the target found in the last frame; its tap is passed on to the target next frame.
+    void DrawTutorial(Widgets& ui, ImDrawList& d, const ScreenLayout& at);
 
     Game& game;
     Managers::GameManager& manager;
@@ -273,9 +222,11 @@ private:
     const Tavrel::Engine::StringTable& strings;
     Tavrel::Engine::AudioOutput& audio;
     const FontSet& fonts;
+    const FrontendSettingOutputs& outputs;
+    const Tavrel::Engine::Clock& realClock;
     // The real clock's seconds as this frame began; the screens read it through a reference.
     float time = 0.0f;
-    const FrontendSettingOutputs& outputs;
+    float lastTime = 0.0f;
     Tavrel::Engine::DialogService dialogs;
     Tavrel::Engine::NoticeBoard notices;
     // The message about the save now showing (one at a time), and the ones that wait for it.
@@ -284,14 +235,9 @@ private:
     std::vector<std::string> shownNotices;
     BattlefieldRenderer battlefield;
     TapTargets targets;
-    std::unique_ptr<UI::Main::MainMenu> mainMenu;
     const Data::SessionData* followedSession = nullptr;
     Tavrel::Engine::SubscriptionSet pedestalEvents;
-    float lastTime = 0.0f;
     std::uint8_t tintAlpha = 0;
-    const Tavrel::Engine::Clock& realClock;
-    UI::Setting::SettingMenu settingMenu;
-    UI::Exit::ExitDialog exitDialog;
     Managers::SoundManager sound;
     Tavrel::Engine::Subscription bossAlert;
     Tavrel::Common::Debugging::HardwareInfo overlay;
@@ -304,7 +250,6 @@ private:
     // 0 hides the overlay, 1 shows the frame rate and memory, 2 the device's facts as well.
     int overlayStage = 0;
     std::string shownDeviceInfo;
-    UI::Reset::ResetDialog resetDialog;
     Tavrel::Engine::Subscription gameReset;
     std::optional<SafeInsets> insets;
     Tavrel::Common::UI::UISafeArea::Shared safeAreaScreen;
@@ -312,64 +257,26 @@ private:
     std::unique_ptr<Tavrel::Common::UI::UISafeArea> safeArea;
     // What tells the device's facts; may be null.
     PlatformBackend* platform = nullptr;
+    // A skill's own sound (the bolt's crack) plays as a hit.
+    Tavrel::Engine::Subscription skillSound;
+    // The rewarded video of the desktop, which the game's broker plays.
+    Tavrel::Engine::HouseVideoService houseVideo{realClock};
 
-    void ApplyLanguage();
+    // The screens, each drawing its view-models with what it is handed.
+    SaveCodeScreen saveCodeScreen;
+    DialogsScreen dialogsScreen;
+    MainMenuScreen mainMenuScreen;
+    BonusesScreen bonusesScreen;
+    HouseVideoScreen houseVideoScreen;
     TowerListScreen towerListScreen;
     TowerViewsScreen towerViewsScreen;
     SummonScreen summonScreen;
     ShopScreen shopScreen;
-    SaveCodeScreen saveCodeScreen;
-    // ---- the achievements and the offline gold (HudScreenAchievements.cpp) ----
-    // Makes their view-models once the game has its session; shows the button again for a new run.
-    void FollowAchievements(bool newSession);
-    // The round button in the right column with its claimable mark.
-    void DrawAchievementButton(Widgets& ui, ImDrawList& d, const Layout& at);
-    // Draws the achievement menu or the offline gold dialog when `name` is one; false for any other.
-    bool DrawAchievementViews(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at);
-    void DrawAchievementMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max);
-    void DrawOfflineGoldDialog(Widgets& ui, ImDrawList& d, const Layout& at);
-    std::unique_ptr<UI::Achievement::AchievementMenu> achievementMenu;
-    std::unique_ptr<UI::Achievement::AchievementButton> achievementButton;
-    std::unique_ptr<UI::OfflineGold::OfflineGoldDialog> offlineGoldDialog;
-    Tavrel::Engine::RecyclingList achievementScroll;
-    std::vector<ShownAchievementCell> shownAchievementCells;
-    // ---- the player's skills and menu (HudScreenSkills.cpp) ----
-    void DrawSkillButtons(Widgets& ui, ImDrawList& d, const Layout& at);
-    void DrawPlayerMenuButton(Widgets& ui, ImDrawList& d, const Layout& at);
-    void DrawPlayerMenu(Widgets& ui, ImDrawList& d, const Layout& at);
-    // `f` takes the panel's still parts, `d` what is drawn live.
-    void DrawPlayerMenuParts(Widgets& ui, ImDrawList& f, ImDrawList& d, ImVec2 min, ImVec2 max, bool cached);
-    // The armory and encyclopedia tabs are drawn from pictures: the panel and each cell in view.
-    bool CachesPlayerMenu(std::string_view dialogName) const;
-    CachedPicture menuFrame;
-    CellPictures collectionCells;
-    std::unique_ptr<UI::Player::PlayerMenu> playerMenu;
-    // The armory and encyclopedia tabs and their detail dialogs (HudScreenArmory.cpp).
-    // `f` takes the title and status; cached, each cell in view goes into its picture and `d` (split in
-    // three channels, the cells' pictures going into the middle one) takes the turning models.
-    void DrawCollection(Widgets& ui, ImDrawList& f, ImDrawList& d, float left, float right, float top, float bottom, bool cached);
-    // Cell `i`, drawn with its top at `y`, `lift` below where it shows: its still parts and buttons
-    // into `s`, its turning models into `d` where it shows; the list shows from `listTop` to
-    // `bottom`. `kindIndex` counts the cards drawn.
-    void DrawCollectionRow(Widgets& ui, ImDrawList& s, ImDrawList& d, std::int32_t i, float left, float right, float y, float lift, float height,
-                           float listTop, float bottom, int& kindIndex);
-    bool CoversBattlefield() const;
-    bool DrawCollectionViews(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at);
-    float collectionScroll = 0.0f;
-    float enemySkillScroll = 0.0f;
-    UI::Player::PlayerMenuTab collectionTab = UI::Player::PlayerMenuTab::PlayerInfo;
-    std::uint64_t seenArmoryEffectPlays = 0;
-    float armoryFlashAt = -10.0f;
-    std::vector<UI::Main::PlayerSkillButton> skillButtons;
-    std::vector<std::string> shownPlayerMenuCells;
-    // A skill's own sound (the bolt's crack) plays as a hit.
-    Tavrel::Engine::Subscription skillSound;
+    AchievementsScreen achievementsScreen;
+    OfflineGoldScreen offlineGoldScreen;
+    PlayerMenuScreen playerMenuScreen;
+    SkillButtonsScreen skillButtonsScreen;
 
-    // ---- the tutorial (TutorialOverlay.cpp draws it) ----
-    // Makes the tutorial's dialog and chain once the views are there; a new run shows the hint again.
-    void FollowTutorial(bool newSession);
-    // The hint over the target found in the last frame; its tap is passed on to the target next frame.
-    void DrawTutorial(Widgets& ui, ImDrawList& d, const Layout& at);
     // The tutorial's own layer of notifications, above the views.
     Tavrel::Engine::DialogService tutorialLayer{realClock};
     std::unique_ptr<UI::Tutorial::TutorialDialog> tutorialDialog;
@@ -379,14 +286,6 @@ private:
     bool tutorialHints = true;
     // The target the tutorial button's tap passes on to, on the next frame.
     std::string passedTap;
-
-    // ---- the boosts ----
-    // The crates in flight take taps (before the pedestals under them).
-    void TapCrates(Widgets& ui, const BattlefieldSnapshot& field);
-    // Draws a boost dialog when it is the top one; false for any other dialog (HudScreenDialogs.cpp).
-    bool DrawBoostDialog(Widgets& ui, ImDrawList& d, const std::string& name, ImVec2 min, ImVec2 max);
-    std::unique_ptr<UI::Main::BoostDialogs> boostDialogs;
-    Tavrel::Engine::HouseVideoService houseVideo{realClock};
 };
 
 }  // namespace Tavrel::K590::Frontend

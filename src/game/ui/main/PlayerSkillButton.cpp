@@ -12,7 +12,7 @@ std::string WholeSeconds(float seconds) { return std::to_string(static_cast<long
 
 }  // namespace
 
-const Player::SkillData* PlayerSkillButton::Skill() const {
+const K590::Player::SkillData* PlayerSkillButton::Skill() const {
     const auto* slot = player.Skills().GetSkillSlot(slotIndex);
     return slot != nullptr && !slot->IsLocked() ? slot->Skill() : nullptr;
 }

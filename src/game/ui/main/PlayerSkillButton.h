@@ -31,7 +31,7 @@ public:
     bool TryActiveSkill();
 
 private:
-    const Player::SkillData* Skill() const;
+    const K590::Player::SkillData* Skill() const;
 
     Managers::PlayerController& player;
     std::int32_t slotIndex;

@@ -1,8 +1,10 @@
 // The player menu's armory and enemy encyclopedia tabs in the window: the collection block, the
 // scrolling cells (group titles, two tower or enemy cards to a row, each with its turning model),
 // and the armory detail and enemy detail dialogs drawn over the veil.
+#include "frontend/CollectionTabs.h"
+
 #include "frontend/BattlefieldRenderer.h"
-#include "frontend/HudScreen.h"
+#include "frontend/Panels.h"
 #include "frontend/Theme.h"
 
 #include <imgui.h>
@@ -68,14 +70,14 @@ void DrawEnemyModel(const Widgets& ui, ImDrawList& still, ImDrawList& live, cons
 
 }  // namespace
 
-bool HudScreen::CoversBattlefield() const {
-    const auto* top = dialogs.Top();
-    return playerMenu && top != nullptr &&
-           (top->name == PlayerMenu::DialogName || top->name == ArmoryDetailDialog::DialogName || top->name == EnemyDetailDialog::DialogName);
-}
+CollectionTabs::CollectionTabs(const Tavrel::Engine::StringTable& strings, Managers::SoundManager& sound, const float& time, PlatformBackend* platform,
+                               std::vector<std::string>& shownPlayerMenuCells)
+    : strings(strings), sound(sound), time(time), platform(platform), shownPlayerMenuCells(shownPlayerMenuCells) {}
 
-void HudScreen::DrawCollection(Widgets& ui, ImDrawList& f, ImDrawList& d, float left, float right, float top, float bottom, bool cached) {
-    auto& menu = *playerMenu;
+CollectionTabs::~CollectionTabs() { collectionCells.Release(platform); }
+
+void CollectionTabs::DrawCollection(Widgets& ui, ImDrawList& f, ImDrawList& d, UI::Player::PlayerMenu& menu, float left, float right, float top,
+                                    float bottom, bool cached) {
     if (menu.ActiveTab() != collectionTab) {
         collectionTab = menu.ActiveTab();
         collectionScroll = 0.0f;
@@ -126,7 +128,7 @@ void HudScreen::DrawCollection(Widgets& ui, ImDrawList& f, ImDrawList& d, float 
         const ImVec2 boxMax(stripRight, top + height);
         if (cached) BeginListPicture(cellLayer, CellPictures::BoxMin(boxMin), CellPictures::BoxMax(boxMax));
         ImDrawList& s = cached ? cellLayer : d;
-        DrawCollectionRow(ui, s, d, i, left, right, top, top - y, height, listTop, bottom, kindIndex);
+        DrawCollectionRow(ui, s, d, menu, i, left, right, top, top - y, height, listTop, bottom, kindIndex);
         if (cached) {
             d.ChannelsSetCurrent(1);
             collectionCells.Show(*platform, static_cast<std::size_t>(i), cellLayer, boxMin, boxMax, Theme::kVeil, top - y, listTop, listBottom, d);
@@ -136,9 +138,8 @@ void HudScreen::DrawCollection(Widgets& ui, ImDrawList& f, ImDrawList& d, float 
     d.PopClipRect();
 }
 
-void HudScreen::DrawCollectionRow(Widgets& ui, ImDrawList& s, ImDrawList& d, std::int32_t i, float left, float right, float y, float lift,
-                                  float height, float listTop, float bottom, int& kindIndex) {
-    auto& menu = *playerMenu;
+void CollectionTabs::DrawCollectionRow(Widgets& ui, ImDrawList& s, ImDrawList& d, UI::Player::PlayerMenu& menu, std::int32_t i, float left, float right,
+                                       float y, float lift, float height, float listTop, float bottom, int& kindIndex) {
     const bool armory = menu.ActiveTab() == UI::Player::PlayerMenuTab::Armory;
     if (menu.CellAt(i) == PlayerMenu::Cell::GroupTitle) {
         const std::string title = menu.GroupTitleAt(i);
@@ -248,13 +249,13 @@ void HudScreen::DrawCollectionRow(Widgets& ui, ImDrawList& s, ImDrawList& d, std
     }
 }
 
-bool HudScreen::DrawCollectionViews(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at) {
-    if (!playerMenu || (name != ArmoryDetailDialog::DialogName && name != EnemyDetailDialog::DialogName)) return false;
+bool CollectionTabs::DrawCollectionViews(Widgets& ui, ImDrawList& d, UI::Player::PlayerMenu& playerMenu, const std::string& name, const ScreenLayout& at) {
+    if (name != ArmoryDetailDialog::DialogName && name != EnemyDetailDialog::DialogName) return false;
     const ImVec2 min(at.left + ui.S(16.0f), at.top + at.barHeight + ui.S(20.0f));
     const ImVec2 max(at.right - ui.S(16.0f), at.bottom - ui.S(24.0f));
     const float cx = (min.x + max.x) * 0.5f;
     if (name == EnemyDetailDialog::DialogName) {
-        auto& detail = playerMenu->EnemyDetail();
+        auto& detail = playerMenu.EnemyDetail();
         DrawPanel(ui, d, min, max, detail.NameText());
         if (ui.IconButton(d, "close", ImVec2(max.x - ui.S(32.0f), min.y + ui.S(32.0f)), 24.0f, "cross", {Theme::kDanger, IM_COL32(150, 30, 30, 255)})) {
             detail.Close();
@@ -293,7 +294,7 @@ bool HudScreen::DrawCollectionViews(Widgets& ui, ImDrawList& d, const std::strin
         shownPlayerMenuCells.push_back("enemy detail " + detail.NameText() + " " + std::to_string(rows.size()) + " skill rows");
         return true;
     }
-    auto& detail = playerMenu->ArmoryDetail();
+    auto& detail = playerMenu.ArmoryDetail();
     if (!detail.IsShown()) return false;
     const auto rarity = static_cast<int>(detail.Model().rarity);
     DrawPanel(ui, d, min, max, "");
@@ -361,7 +362,7 @@ bool HudScreen::DrawCollectionViews(Widgets& ui, ImDrawList& d, const std::strin
             if (i == 0) detail.ToggledX1(true);
             if (i == 1) detail.ToggleX10(true);
             if (i == 2) detail.ToggledX100(true);
-            playerMenu->Refresh();
+            playerMenu.Refresh();
         }
     }
     const float buttonTop = max.y - ui.S(84.0f);
@@ -371,11 +372,11 @@ bool HudScreen::DrawCollectionViews(Widgets& ui, ImDrawList& d, const std::strin
     const ImVec2 enMax(max.x - ui.S(24.0f), buttonTop + ui.S(64.0f));
     if (ui.Button(d, "upgrade", upMin, upMax, "", {Theme::kGo, Theme::kGoDark}, detail.IsUpgradeEnabled(), 18.0f)) {
         sound.PlaySound(detail.Upgrade() ? "start" : "tap");
-        playerMenu->Refresh();
+        playerMenu.Refresh();
     }
     if (ui.Button(d, "enhance", enMin, enMax, "", {Theme::kAction, Theme::kActionDark}, detail.IsEnhanceEnabled(), 18.0f)) {
         sound.PlaySound(detail.Enhance() ? "start" : "tap");
-        playerMenu->Refresh();
+        playerMenu.Refresh();
     }
     ui.Label(d, strings.Text("button.levelUp"), ImVec2((upMin.x + upMax.x) * 0.5f, buttonTop + ui.S(18.0f)), 18.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
     ui.Label(d, detail.UpgradePriceText(), ImVec2((upMin.x + upMax.x) * 0.5f, buttonTop + ui.S(42.0f)), 15.0f,

@@ -1,8 +1,11 @@
-// The screen's dialogs: the dark veil and the top dialog over it, the reset dialog with its two
-// switches, the settings menu, the exit dialog and plain messages, each in a panel with a title band,
-// and the frame of the boost dialogs.
+// The dialogs without a view of their own: the reset dialog with its two switches, the settings menu,
+// the exit dialog and plain messages, each in a panel with a title band, and the frame of the boost
+// dialogs.
+#include "frontend/DialogsScreen.h"
+
 #include "frontend/BoostViews.h"
-#include "frontend/HudScreen.h"
+#include "frontend/MainMenuScreen.h"
+#include "frontend/Panels.h"
 #include "frontend/Theme.h"
 
 #include <imgui.h>
@@ -14,7 +17,34 @@
 
 namespace Tavrel::K590::Frontend {
 
-void HudScreen::DrawResetDialog(Widgets& ui, ImDrawList& d, float width, float height) {
+DialogsScreen::DialogsScreen(Game& game, Tavrel::Engine::DialogService& dialogs, Tavrel::Engine::NoticeBoard& notices, Managers::SoundManager& sound,
+                             SaveCodeScreen& saveCodeScreen)
+    : game(game), manager(game.Manager()), dialogs(dialogs), notices(notices), strings(game.Strings()), sound(sound), saveCodeScreen(saveCodeScreen),
+      settingMenu(game.Manager(), game.Strings()), exitDialog(game.Manager(), dialogs, game.Strings()),
+      resetDialog(game.Manager(), game.Player(), game.Time(), dialogs, game.Strings()) {}
+
+DialogsScreen::~DialogsScreen() {
+    if (boostDialogs) manager.AirDrops().SetBoostDialogs(nullptr);
+}
+
+void DialogsScreen::MakeBoostDialogs() {
+    boostDialogs = std::make_unique<UI::Main::BoostDialogs>(manager, game.Player(), dialogs, strings);
+    // Tripling a boost for a watched video goes through the same broker as the bonuses.
+    boostDialogs->SetAdvertisementBroker(&game.Ads());
+    manager.AirDrops().SetBoostDialogs(boostDialogs.get());
+}
+
+void DialogsScreen::OpenSettings() {
+    if (!dialogs.Show(SettingMenuName, {strings.Text("settings.title"), "", 0.0f, [this] {
+                                            settingMenu.OnHide();
+                                            notices.Post(strings.Text("settings.saved"));
+                                        }})) {
+        return;
+    }
+    settingMenu.OnShow();
+}
+
+void DialogsScreen::DrawResetDialog(Widgets& ui, ImDrawList& d, float width, float height) {
     const float panelWidth = std::min(width - ui.S(40.0f), ui.S(460.0f));
     const float panelHeight = ui.S(520.0f);
     const ImVec2 min(width * 0.5f - panelWidth * 0.5f, height * 0.5f - panelHeight * 0.5f);
@@ -79,7 +109,7 @@ void HudScreen::DrawResetDialog(Widgets& ui, ImDrawList& d, float width, float h
     }
 }
 
-void HudScreen::DrawDialog(Widgets& ui, ImDrawList& d, const Tavrel::Engine::DialogService::Dialog& dialog, float width, float height) {
+void DialogsScreen::DrawDialog(Widgets& ui, ImDrawList& d, const Tavrel::Engine::DialogService::Dialog& dialog, float width, float height) {
     const bool settings = dialog.name == SettingMenuName;
     const bool boost = boostDialogs && (dialog.name == boostDialogs->damage.Name() || dialog.name == boostDialogs->speed.Name());
     const float panelWidth = std::min(width - ui.S(40.0f), ui.S(440.0f));
@@ -98,7 +128,7 @@ void HudScreen::DrawDialog(Widgets& ui, ImDrawList& d, const Tavrel::Engine::Dia
     }
 }
 
-void HudScreen::DrawSettingsMenu(Widgets& ui, ImDrawList& d, const std::string& name, ImVec2 min, ImVec2 max, float centerX) {
+void DialogsScreen::DrawSettingsMenu(Widgets& ui, ImDrawList& d, const std::string& name, ImVec2 min, ImVec2 max, float centerX) {
     using Menu = UI::Setting::SettingMenu;
     struct Row {
         const char* id;
@@ -145,8 +175,8 @@ void HudScreen::DrawSettingsMenu(Widgets& ui, ImDrawList& d, const std::string& 
     }
 }
 
-void HudScreen::DrawMessage(Widgets& ui, ImDrawList& d, const Tavrel::Engine::DialogService::Dialog& dialog, const std::string& name,
-                            ImVec2 min, ImVec2 max, float centerX, float panelWidth) {
+void DialogsScreen::DrawMessage(Widgets& ui, ImDrawList& d, const Tavrel::Engine::DialogService::Dialog& dialog, const std::string& name,
+                                ImVec2 min, ImVec2 max, float centerX, float panelWidth) {
     ui.Label(d, dialog.message, ImVec2(centerX, min.y + ui.S(120.0f)), 22.0f, Theme::kInk, false, ImVec2(0.5f, 0.5f));
     const float buttonWidth = (panelWidth - ui.S(72.0f)) * 0.5f;
     const ImVec2 cancelMin(min.x + ui.S(24.0f), max.y - ui.S(96.0f));
@@ -166,7 +196,7 @@ void HudScreen::DrawMessage(Widgets& ui, ImDrawList& d, const Tavrel::Engine::Di
     }
 }
 
-bool HudScreen::DrawBoostDialog(Widgets& ui, ImDrawList& d, const std::string& name, ImVec2 min, ImVec2 max) {
+bool DialogsScreen::DrawBoostDialog(Widgets& ui, ImDrawList& d, const std::string& name, ImVec2 min, ImVec2 max) {
     if (!boostDialogs) return false;
     const bool speed = name == boostDialogs->speed.Name();
     if (!speed && name != boostDialogs->damage.Name()) return false;

@@ -1,9 +1,7 @@
-// The screen's share of the timed bonuses: the bonus panel with its icons, the gem, gold and medal
-// dialogs drawn from their view-models, and the house video that plays over everything with its
-// countdown and skip button.
-#include "frontend/HudScreen.h"
+// The timed bonuses in the window: the bonus panel with its icons, and the gem, gold and medal
+// dialogs drawn from their view-models.
+#include "frontend/BonusesScreen.h"
 
-#include "frontend/SpriteGlyphs.h"
 #include "frontend/Theme.h"
 #include "game/managers/AdvertisementManager.h"
 
@@ -15,7 +13,11 @@
 
 namespace Tavrel::K590::Frontend {
 
-void HudScreen::DrawBonusPanel(Widgets& ui, ImDrawList& d, ImVec2 topLeft) {
+BonusesScreen::BonusesScreen(const Tavrel::Engine::DialogService& dialogs, const Tavrel::Engine::HouseVideoService& houseVideo,
+                             const Tavrel::Engine::StringTable& strings, Managers::SoundManager& sound, const float& time)
+    : dialogs(dialogs), houseVideo(houseVideo), strings(strings), sound(sound), time(time) {}
+
+void BonusesScreen::DrawBonusPanel(Widgets& ui, ImDrawList& d, UI::Main::MainMenu* mainMenu, ImVec2 topLeft) {
     if (!mainMenu || !mainMenu->IsBonusPanelShown()) return;
     struct Icon {
         bool shown;
@@ -54,12 +56,12 @@ void HudScreen::DrawBonusPanel(Widgets& ui, ImDrawList& d, ImVec2 topLeft) {
     }
 }
 
-bool HudScreen::IsBonusDialog(const std::string& name) {
+bool BonusesScreen::IsBonusDialog(const std::string& name) {
     return name == UI::Main::GemBonusDialog::DialogName || name == UI::Main::GoldBonusDialog::DialogName ||
            name == UI::Main::MedalBonusDialog::DialogName;
 }
 
-void HudScreen::DrawBonusDialogs(Widgets& ui, ImDrawList& d) {
+void BonusesScreen::DrawBonusDialogs(Widgets& ui, ImDrawList& d, UI::Main::MainMenu* mainMenu) {
     const auto& shown = dialogs.Shown();
     if (shown.empty() || !mainMenu) return;
     const auto* top = &shown.back();
@@ -74,17 +76,17 @@ void HudScreen::DrawBonusDialogs(Widgets& ui, ImDrawList& d) {
     d.AddRectFilled(ImVec2(0.0f, 0.0f), io.DisplaySize, IM_COL32(0, 0, 8, 150));
     // Under the notice it is shown but takes no taps.
     ui.SetBlocked(bonus != top || houseVideo.IsShowing());
-    DrawBonusDialog(ui, d, bonus->name);
+    DrawBonusDialog(ui, d, *mainMenu, bonus->name);
 }
 
-void HudScreen::DrawBonusDialog(Widgets& ui, ImDrawList& d, const std::string& name) {
+void BonusesScreen::DrawBonusDialog(Widgets& ui, ImDrawList& d, UI::Main::MainMenu& mainMenu, const std::string& name) {
     const ImGuiIO& io = ImGui::GetIO();
     const float width = io.DisplaySize.x;
     const float height = io.DisplaySize.y;
     const auto* dialog = dialogs.Find(name);
     if (dialog == nullptr) return;
     const bool medal = name == UI::Main::MedalBonusDialog::DialogName;
-    const bool doubled = medal && mainMenu->MedalDialog().IsDoublePanelShown();
+    const bool doubled = medal && mainMenu.MedalDialog().IsDoublePanelShown();
     const float panelWidth = std::min(width - ui.S(40.0f), ui.S(440.0f));
     const float panelHeight = ui.S(doubled ? 470.0f : 330.0f);
     const ImVec2 min(width * 0.5f - panelWidth * 0.5f, height * 0.5f - panelHeight * 0.5f);
@@ -104,7 +106,7 @@ void HudScreen::DrawBonusDialog(Widgets& ui, ImDrawList& d, const std::string& n
     const ButtonColors go{Theme::kGo, Theme::kGoDark};
 
     if (name == UI::Main::GemBonusDialog::DialogName) {
-        auto& gem = mainMenu->GemDialog();
+        auto& gem = mainMenu.GemDialog();
         ui.Label(d, gem.AmountText(), ImVec2(centerX, min.y + ui.S(160.0f)), 40.0f, Theme::kGem, true, ImVec2(0.5f, 0.5f));
         if (gem.IsWaitingForVideo()) {
             ui.Label(d, strings.Text("video.watchToEnd"), ImVec2(centerX, min.y + ui.S(205.0f)), 16.0f, Theme::kInkDim, false, ImVec2(0.5f, 0.5f));
@@ -119,7 +121,7 @@ void HudScreen::DrawBonusDialog(Widgets& ui, ImDrawList& d, const std::string& n
         return;
     }
     if (name == UI::Main::GoldBonusDialog::DialogName) {
-        auto& gold = mainMenu->GoldDialog();
+        auto& gold = mainMenu.GoldDialog();
         ui.Label(d, "<sprite name=coin> " + gold.AmountText(), ImVec2(centerX, min.y + ui.S(165.0f)), 40.0f, Theme::kGold, true,
                  ImVec2(0.5f, 0.5f));
         const ImVec2 claimMin(centerX - ui.S(110.0f), leftMin.y);
@@ -129,7 +131,7 @@ void HudScreen::DrawBonusDialog(Widgets& ui, ImDrawList& d, const std::string& n
         }
         return;
     }
-    auto& medalDialog = mainMenu->MedalDialog();
+    auto& medalDialog = mainMenu.MedalDialog();
     ui.Label(d, medalDialog.SingleText(), ImVec2(centerX, min.y + ui.S(160.0f)), 40.0f, Theme::kMedal, true, ImVec2(0.5f, 0.5f));
     if (doubled) {
         // The double panel: twice the medals for a watched video or for one gem.
@@ -162,37 +164,6 @@ void HudScreen::DrawBonusDialog(Widgets& ui, ImDrawList& d, const std::string& n
     } else if (doubled && ui.Button(d, "close", rightMin, at(rightMin, buttonSize), strings.Text("button.close"), action)) {
         sound.PlaySound("tap");
         medalDialog.Close();
-    }
-}
-
-void HudScreen::DrawHouseVideo(Widgets& ui, ImDrawList& d) {
-    if (!houseVideo.IsShowing()) return;
-    ui.SetBlocked(false);
-    const ImGuiIO& io = ImGui::GetIO();
-    const float width = io.DisplaySize.x;
-    const float height = io.DisplaySize.y;
-    d.AddRectFilled(ImVec2(0.0f, 0.0f), io.DisplaySize, IM_COL32(6, 8, 14, 250));
-    // A slow sweep of colour stands in for the picture.
-    const float phase = std::fmod(time * 0.25f, 1.0f);
-    d.AddRectFilledMultiColor(ImVec2(0.0f, height * 0.25f), ImVec2(width, height * 0.65f), IM_COL32(40, 60, 120, 255),
-                              IM_COL32(110, 40, 120, 255), IM_COL32(40, 120 + static_cast<int>(80.0f * phase), 90, 255),
-                              IM_COL32(20, 40, 80, 255));
-    DrawSpriteGlyph(d, "gem", ImVec2(width * 0.5f, height * 0.40f), ui.S(120.0f));
-    ui.Label(d, strings.Text("video.title"), ImVec2(width * 0.5f, height * 0.55f), 28.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
-    const float remaining = houseVideo.Remaining();
-    ui.Label(d, std::to_string(static_cast<int>(std::ceil(remaining))), ImVec2(width * 0.5f, height * 0.72f), 64.0f, Theme::kGold, true,
-             ImVec2(0.5f, 0.5f));
-    ui.Label(d, strings.Text("video.rewardHint"), ImVec2(width * 0.5f, height * 0.80f), 18.0f, Theme::kInkDim, false, ImVec2(0.5f, 0.5f));
-    const ImVec2 barMin(ui.S(40.0f), height * 0.85f);
-    const ImVec2 barMax(width - ui.S(40.0f), barMin.y + ui.S(10.0f));
-    d.AddRectFilled(barMin, barMax, IM_COL32(255, 255, 255, 40), ui.S(5.0f));
-    const float played = houseVideo.Length() > 0.0f ? 1.0f - remaining / houseVideo.Length() : 1.0f;
-    d.AddRectFilled(barMin, ImVec2(barMin.x + (barMax.x - barMin.x) * played, barMax.y), Theme::kGold, ui.S(5.0f));
-    const ImVec2 skipMin(width - ui.S(150.0f), ui.S(24.0f));
-    if (ui.Button(d, "skip-video", skipMin, ImVec2(skipMin.x + ui.S(126.0f), skipMin.y + ui.S(56.0f)), strings.Text("video.skip"),
-                  {Theme::kDisabled, Theme::kDisabledDark}, true, 22.0f)) {
-        sound.PlaySound("tap");
-        houseVideo.Skip();
     }
 }
 

@@ -1,87 +1,45 @@
-// The player's skills on the main screen and the player menu: the three skill buttons to the right
-// of RESET while the run is started, the round button that opens the menu, and the menu's tabs and
-// cells (statistics, the three slots with their unlock and reroll buttons, every skill, the tooltip).
-#include "frontend/HudScreen.h"
+// The player menu in the window: the round button that opens it, the menu's panel and tabs, and the
+// player tab's cells (statistics, the three slots with their unlock and reroll buttons, every skill,
+// the tooltip); the armory and encyclopedia tabs are CollectionTabs'.
+#include "frontend/PlayerMenuScreen.h"
 
+#include "frontend/Panels.h"
+#include "frontend/SkillIcons.h"
 #include "frontend/Theme.h"
 
 #include <sstream>
 
 namespace Tavrel::K590::Frontend {
 
-namespace {
+PlayerMenuScreen::PlayerMenuScreen(Game& game, Tavrel::Engine::DialogService& dialogs, const Tavrel::Engine::StringTable& strings,
+                                   Managers::SoundManager& sound, const float& time, PlatformBackend* platform)
+    : game(game), manager(game.Manager()), dialogs(dialogs), strings(strings), sound(sound), platform(platform),
+      collection(strings, sound, time, platform, shownPlayerMenuCells) {}
 
-// A skill's icon: a disc in its own colour with the initials of its name; grey when not at hand.
-void DrawSkillIcon(ImDrawList& d, const Widgets& ui, const std::string& icon, const std::string& name, ImVec2 center, float radius,
-                   bool grey) {
-    std::uint32_t hash = 2166136261u;
-    for (const char c : icon) hash = (hash ^ static_cast<std::uint8_t>(c)) * 16777619u;
-    const ImU32 color = grey ? Theme::kDisabled : IM_COL32(90 + hash % 140, 90 + (hash >> 8) % 140, 110 + (hash >> 16) % 130, 255);
-    d.AddCircleFilled(center, radius, Theme::Shade(color, 0.35f));
-    d.AddCircleFilled(center, radius * 0.86f, color);
-    std::string initials;
-    bool start = true;
-    for (const char c : name) {
-        if (start && c != ' ' && initials.size() < 2) initials += c;
-        start = c == ' ';
-    }
-    if (initials.size() == 1 && name.size() > 1) initials += name[1];
-    ui.Label(d, initials, center, radius * 0.8f / ui.Scale(), grey ? Theme::kInkDim : Theme::kInk, true, ImVec2(0.5f, 0.5f));
+PlayerMenuScreen::~PlayerMenuScreen() { menuFrame.Release(platform); }
+
+void PlayerMenuScreen::Make() {
+    playerMenu = std::make_unique<UI::Player::PlayerMenu>(
+        manager, game.Player(), dialogs, game.Strings(),
+        UI::Player::PlayerMenu::EnemyCatalogue{&game.MapController().EnemyKinds(), &game.MapController().WaveTables()});
 }
 
-// A padlock: its shackle over its body.
-void DrawLock(ImDrawList& d, ImVec2 center, float size) {
-    d.AddCircle(ImVec2(center.x, center.y - size * 0.2f), size * 0.28f, Theme::kInkDim, 16, size * 0.1f);
-    d.AddRectFilled(ImVec2(center.x - size * 0.4f, center.y - size * 0.12f), ImVec2(center.x + size * 0.4f, center.y + size * 0.45f),
-                    Theme::kInkDim, size * 0.08f);
-    d.AddCircleFilled(ImVec2(center.x, center.y + size * 0.14f), size * 0.08f, Theme::kPanel);
+bool PlayerMenuScreen::CoversBattlefield() const {
+    const auto* top = dialogs.Top();
+    return playerMenu && top != nullptr &&
+           (top->name == UI::Player::PlayerMenu::DialogName || top->name == UI::Player::Armory::ArmoryDetailDialog::DialogName ||
+            top->name == UI::Player::EnemyInfo::EnemyDetailDialog::DialogName);
 }
 
-}  // namespace
-
-std::vector<float> HudScreen::EnemyHitPoints() const {
-    std::vector<float> fractions;
-    for (const auto* enemy : game.MapController().ActiveEnemies()) {
-        if (!enemy->IsDead()) fractions.push_back(enemy->CurrentHPPercentage());
-    }
-    return fractions;
+bool PlayerMenuScreen::Draw(Widgets& ui, ImDrawList& d, const std::string& name, const ScreenLayout& at) {
+    if (!playerMenu) return false;
+    if (collection.DrawCollectionViews(ui, d, *playerMenu, name, at)) return true;
+    if (name != UI::Player::PlayerMenu::DialogName) return false;
+    DrawPlayerMenu(ui, d, at);
+    return true;
 }
 
-void HudScreen::DrawSkillButtons(Widgets& ui, ImDrawList& d, const Layout& at) {
-    const auto* session = manager.SessionData();
-    if (!mainMenu || session == nullptr || !session->IsStarted()) return;
-    const float size = ui.S(72.0f);
-    for (auto& button : skillButtons) {
-        const float x = at.left + ui.S(186.0f) + ui.S(82.0f) * static_cast<float>(button.SlotIndex());
-        const ImVec2 min(x, at.bottom - at.bottomBand + ui.S(28.0f));
-        const ImVec2 max(min.x + size, min.y + size);
-        const ImVec2 center((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f);
-        const std::string id = "skill-" + std::to_string(button.SlotIndex());
-        const bool usable = button.IsUsable();
-        if (ui.Button(d, id, min, max, "", {Theme::kPanel, Theme::kPanelEdge}, usable, 18.0f)) {
-            sound.PlaySound(button.TryActiveSkill() ? "start" : "tap");
-        }
-        if (button.IsLocked()) {
-            DrawLock(d, center, ui.S(30.0f));
-            ui.Label(d, strings.Text("armory.locked"), ImVec2(center.x, max.y - ui.S(10.0f)), 11.0f, Theme::kInkDim, true, ImVec2(0.5f, 0.5f));
-            continue;
-        }
-        DrawSkillIcon(d, ui, button.Icon(), button.Name(), ImVec2(center.x, center.y - ui.S(4.0f)), ui.S(24.0f), !usable);
-        // The cooldown darkens the button from the top while it runs, its seconds in the middle.
-        if (const float fill = button.CooldownFill(); fill > 0.0f) {
-            d.AddRectFilled(min, ImVec2(max.x, min.y + (max.y - min.y) * fill), IM_COL32(0, 0, 0, 120), ui.S(12.0f));
-            ui.Label(d, button.CooldownText(), ImVec2(center.x, center.y - ui.S(4.0f)), 22.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
-        }
-        if (const auto active = button.ActiveText(); !active.empty()) {
-            d.AddRect(min, max, Theme::kGold, ui.S(12.0f), 0, ui.S(3.0f));
-            ui.Label(d, active + " s", ImVec2(max.x - ui.S(4.0f), min.y + ui.S(4.0f)), 12.0f, Theme::kGold, true, ImVec2(1.0f, 0.0f));
-        }
-        ui.Label(d, "<sprite name=mana> " + button.CostText(), ImVec2(center.x, max.y - ui.S(9.0f)), 11.0f, Theme::kInk, true,
-                 ImVec2(0.5f, 0.5f));
-    }
-}
-
-void HudScreen::DrawPlayerMenuButton(Widgets& ui, ImDrawList& d, const Layout& at) {
+void PlayerMenuScreen::DrawButton(Widgets& ui, ImDrawList& d, const ScreenLayout& at) {
     if (!playerMenu) return;
     const ImVec2 center(at.right - ui.S(34.0f), at.top + at.barHeight + ui.S(44.0f));
     if (ui.IconButton(d, "player-menu", center, 27.0f, "", {Theme::kAction, Theme::kActionDark})) {
@@ -94,12 +52,12 @@ void HudScreen::DrawPlayerMenuButton(Widgets& ui, ImDrawList& d, const Layout& a
     d.PathFillConvex(Theme::kInk);
 }
 
-bool HudScreen::CachesPlayerMenu(std::string_view dialogName) const {
+bool PlayerMenuScreen::CachesPlayerMenu(std::string_view dialogName) const {
     return platform != nullptr && playerMenu && dialogName == UI::Player::PlayerMenu::DialogName &&
-           playerMenu->ActiveTab() != UI::Player::PlayerMenuTab::PlayerInfo && !menuFrame.Failed() && !collectionCells.Failed();
+           playerMenu->ActiveTab() != UI::Player::PlayerMenuTab::PlayerInfo && !menuFrame.Failed() && !collection.Cells().Failed();
 }
 
-void HudScreen::DrawPlayerMenu(Widgets& ui, ImDrawList& d, const Layout& at) {
+void PlayerMenuScreen::DrawPlayerMenu(Widgets& ui, ImDrawList& d, const ScreenLayout& at) {
     const PictureBox area = PlayerMenuArea(ui, at);
     const ImVec2 min = area.min;
     const ImVec2 max = area.max;
@@ -120,7 +78,7 @@ void HudScreen::DrawPlayerMenu(Widgets& ui, ImDrawList& d, const Layout& at) {
     d.ChannelsMerge();
 }
 
-void HudScreen::DrawPlayerMenuParts(Widgets& ui, ImDrawList& f, ImDrawList& d, ImVec2 min, ImVec2 max, bool cached) {
+void PlayerMenuScreen::DrawPlayerMenuParts(Widgets& ui, ImDrawList& f, ImDrawList& d, ImVec2 min, ImVec2 max, bool cached) {
     auto& menu = *playerMenu;
     DrawPanel(ui, f, min, max, menu.Title());
     if (ui.IconButton(f, "close", ImVec2(max.x - ui.S(32.0f), min.y + ui.S(32.0f)), 20.0f, "cross", {Theme::kDanger, IM_COL32(150, 30, 30, 255)})) {
@@ -150,7 +108,7 @@ void HudScreen::DrawPlayerMenuParts(Widgets& ui, ImDrawList& f, ImDrawList& d, I
     const float right = max.x - ui.S(18.0f);
     float y = min.y + ui.S(134.0f);
     if (menu.ActiveTab() != UI::Player::PlayerMenuTab::PlayerInfo) {
-        DrawCollection(ui, f, d, left, right, y, max.y - ui.S(14.0f), cached);
+        collection.DrawCollection(ui, f, d, menu, left, right, y, max.y - ui.S(14.0f), cached);
         return;
     }
     for (std::int32_t index = 0; index < menu.NumberOfCells(); ++index) {

@@ -1,8 +1,8 @@
-// The screen's share of the achievements and the offline gold: the achievement button in the right
-// column with its claimable mark, the achievement menu's scrolling cells with their claim buttons, and
-// the offline gold dialog with its collect and double buttons, all drawn from their view-models.
-#include "frontend/HudScreen.h"
+// The achievements in the window: the achievement button in the right column with its claimable
+// mark, and the achievement menu's scrolling cells with their claim buttons, drawn from their view-models.
+#include "frontend/AchievementsScreen.h"
 
+#include "frontend/Panels.h"
 #include "frontend/SpriteGlyphs.h"
 #include "frontend/Theme.h"
 
@@ -16,19 +16,19 @@ namespace Tavrel::K590::Frontend {
 
 using Data::Achievements::AchievementStatus;
 
-void HudScreen::FollowAchievements(bool newSession) {
+AchievementsScreen::AchievementsScreen(Managers::AchievementsManager& achievements, Managers::GameManager& manager, Tavrel::Engine::DialogService& dialogs,
+                                       const Tavrel::Engine::StringTable& strings, Managers::SoundManager& sound, const float& time)
+    : achievements(achievements), manager(manager), dialogs(dialogs), strings(strings), sound(sound), time(time) {}
+
+void AchievementsScreen::Follow(bool newSession) {
     if (!achievementMenu) {
-        achievementMenu = std::make_unique<UI::Achievement::AchievementMenu>(game.Achievements(), manager, achievementScroll, strings);
-        achievementButton = std::make_unique<UI::Achievement::AchievementButton>(game.Achievements(), *achievementMenu);
-        // An offer made at start-up shows at once.
-        offlineGoldDialog = std::make_unique<UI::OfflineGold::OfflineGoldDialog>(manager, dialogs, strings);
+        achievementMenu = std::make_unique<UI::Achievement::AchievementMenu>(achievements, manager, achievementScroll, strings);
+        achievementButton = std::make_unique<UI::Achievement::AchievementButton>(achievements, *achievementMenu);
     }
     if (newSession) achievementButton->Show();
-    // The window has room for the double panel from the start.
-    if (offlineGoldDialog->IsShown() && !offlineGoldDialog->IsDoublePanelShown()) offlineGoldDialog->Collectx2();
 }
 
-void HudScreen::DrawAchievementButton(Widgets& ui, ImDrawList& d, const Layout& at) {
+void AchievementsScreen::DrawButton(Widgets& ui, ImDrawList& d, const ScreenLayout& at) {
     if (!achievementButton) return;
     // Slot 2 of the column of round buttons down the right edge.
     const ImVec2 center(at.right - ui.S(34.0f), at.top + at.barHeight + ui.S(44.0f + 64.0f * 2.0f));
@@ -49,20 +49,16 @@ void HudScreen::DrawAchievementButton(Widgets& ui, ImDrawList& d, const Layout& 
     }
 }
 
-bool HudScreen::DrawAchievementViews(Widgets& ui, ImDrawList& d, const std::string& name, const Layout& at) {
+bool AchievementsScreen::Draw(Widgets& ui, ImDrawList& d, const std::string& name, const ScreenLayout& at) {
     if (achievementMenu && name == UI::Achievement::AchievementMenu::ViewName) {
         DrawAchievementMenu(ui, d, ImVec2(at.left + ui.S(16.0f), at.top + at.barHeight + ui.S(8.0f)),
                             ImVec2(at.right - ui.S(16.0f), at.bottom - ui.S(16.0f)));
         return true;
     }
-    if (offlineGoldDialog && name == UI::OfflineGold::OfflineGoldDialog::DialogName) {
-        DrawOfflineGoldDialog(ui, d, at);
-        return true;
-    }
     return false;
 }
 
-void HudScreen::DrawAchievementMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max) {
+void AchievementsScreen::DrawAchievementMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max) {
     DrawPanel(ui, d, min, max, strings.Text("achievements.title"));
     const float centerX = (min.x + max.x) * 0.5f;
     const float rowHeight = ui.S(132.0f);
@@ -133,44 +129,6 @@ void HudScreen::DrawAchievementMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVe
                   {Theme::kAction, Theme::kActionDark})) {
         sound.PlaySound("tap");
         dialogs.Hide(UI::Achievement::AchievementMenu::ViewName);
-    }
-}
-
-void HudScreen::DrawOfflineGoldDialog(Widgets& ui, ImDrawList& d, const Layout& at) {
-    auto& dialog = *offlineGoldDialog;
-    const float panelWidth = std::min(at.width - ui.S(40.0f), ui.S(460.0f));
-    const float panelHeight = ui.S(500.0f);
-    const ImVec2 min(at.width * 0.5f - panelWidth * 0.5f, at.height * 0.5f - panelHeight * 0.5f);
-    const ImVec2 max(min.x + panelWidth, min.y + panelHeight);
-    const float centerX = at.width * 0.5f;
-    DrawPanel(ui, d, min, max, strings.Text("offline.title"));
-    ui.Paragraph(d, dialog.Message(), ImVec2(min.x + ui.S(28.0f), min.y + ui.S(84.0f)), panelWidth - ui.S(56.0f), 20.0f, Theme::kInk, 3);
-    ui.Label(d, dialog.SingleLabel(), ImVec2(centerX, min.y + ui.S(176.0f)), 40.0f, Theme::kGold, true, ImVec2(0.5f, 0.5f));
-    const ImVec2 collectMin(centerX - ui.S(120.0f), min.y + ui.S(212.0f));
-    if (ui.Button(d, "offline-collect", collectMin, ImVec2(collectMin.x + ui.S(240.0f), collectMin.y + ui.S(66.0f)), strings.Text("offline.collect"),
-                  {Theme::kAction, Theme::kActionDark})) {
-        sound.PlaySound("coin");
-        dialog.Collectx1();
-        return;
-    }
-    // The double panel: twice the gold for a watched video or for one gem.
-    const ImVec2 panelMin(min.x + ui.S(20.0f), min.y + ui.S(300.0f));
-    const ImVec2 panelMax(max.x - ui.S(20.0f), max.y - ui.S(20.0f));
-    d.AddRectFilled(panelMin, panelMax, IM_COL32(14, 18, 30, 200), ui.S(16.0f));
-    ui.Label(d, strings.Format("bonus.doubleIt", {dialog.DoubleLabel()}), ImVec2(centerX, panelMin.y + ui.S(34.0f)), 26.0f, Theme::kGold, true, ImVec2(0.5f, 0.5f));
-    const float halfWidth = (panelMax.x - panelMin.x - ui.S(48.0f)) * 0.5f;
-    const ImVec2 videoMin(panelMin.x + ui.S(16.0f), panelMin.y + ui.S(78.0f));
-    const ImVec2 gemMin(panelMax.x - ui.S(16.0f) - halfWidth, videoMin.y);
-    if (ui.Button(d, "offline-double-video", videoMin, ImVec2(videoMin.x + halfWidth, videoMin.y + ui.S(66.0f)), strings.Text("button.watch"),
-                  {Theme::kGo, Theme::kGoDark}, dialog.IsAdInteractable(), 22.0f)) {
-        sound.PlaySound("tap");
-        dialog.DoubleWithAd();
-        return;
-    }
-    if (ui.Button(d, "offline-double-gem", gemMin, ImVec2(gemMin.x + halfWidth, gemMin.y + ui.S(66.0f)), "<sprite name=gem> 1",
-                  {Theme::kAction, Theme::kActionDark}, dialog.IsGemInteractable(), 22.0f)) {
-        sound.PlaySound("coin");
-        dialog.DoubleWithGem();
     }
 }
 
