@@ -17,16 +17,15 @@
 #include "game/data/tutorial/TutorialHints.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 namespace Tavrel::K590::Frontend {
 
 HudScreen::HudScreen(const Services& services)
-    : game(services.game), manager(services.game.Manager()), strings(services.game.Strings()), audio(services.audio), fonts(services.fonts), outputs(services.outputs),
-      realClock(services.realClock), dialogs(services.realClock), notices(services.realClock), saveNotices(services.realClock, 1),
-      playerNotices(services.playerNotices), battlefield(services.fonts, services.textures), sound(services.audio), insets(services.safeArea),
-      platform(services.textures), saveCodeScreen(services.saveCodes, services.clipboard, dialogs, strings, sound),
+    : game(services.game), manager(services.game.Manager()), strings(services.game.Strings()), fonts(services.fonts), outputs(services.outputs),
+      realClock(services.realClock), dialogs(services.realClock), notices(services.realClock),
+      battlefield(services.fonts, services.textures), sound(services.audio), insets(services.safeArea),
+      saveCodeScreen(services.saveCodes, services.clipboard, dialogs, strings, sound),
       dialogsScreen(services.game, dialogs, notices, sound, saveCodeScreen), mainMenuScreen(services.game, dialogs, notices, strings, sound, effects, dialogsScreen),
       bonusesScreen(dialogs, houseVideo, strings, sound, time), houseVideoScreen(houseVideo, strings, sound, time),
       towerListScreen(manager, services.game.Player(), dialogs, strings, sound, time),
@@ -34,23 +33,10 @@ HudScreen::HudScreen(const Services& services)
       summonScreen(services.game, dialogs, strings, sound, time), shopScreen(services.game, dialogs, strings, sound, time, services.textures),
       achievementsScreen(services.game.Achievements(), manager, dialogs, strings, sound, time), offlineGoldScreen(manager, dialogs, strings, sound),
       playerMenuScreen(services.game, dialogs, strings, sound, time, services.textures), skillButtonsScreen(manager, services.game.Player(), strings, sound),
+      noticesScreen(notices, services.realClock, services.playerNotices, strings, services.fonts), hardwareInfoScreen(services.fonts, services.textures),
       tutorialHints(services.tutorialHints) {
     sound.BGM().push_back("music");
     sound.SetBossAlertSFX("boss_alert");
-    overlay.readMemory = [] {
-        // Pages of the whole mapping and of what is resident, from the kernel's count when it has one.
-        Tavrel::Common::Debugging::HardwareInfo::Memory memory;
-        if (FILE* file = std::fopen("/proc/self/statm", "r")) {
-            long long size = 0;
-            long long resident = 0;
-            if (std::fscanf(file, "%lld %lld", &size, &resident) == 2) {
-                memory.reserved = size * 4096;
-                memory.allocated = resident * 4096;
-            }
-            std::fclose(file);
-        }
-        return memory;
-    };
     bossAlert = game.MapController().OnBossAlert.Subscribe([this](bool play) { sound.PlayBossAlert(play); });
     // A reset rebuilds the profile's towers: the list starts again on them and the screen follows the new run.
     gameReset = manager.OnGameReset.Subscribe([this] {
@@ -80,7 +66,7 @@ void HudScreen::StartMusic() { sound.PlayMusic(game.Random().cosmetic); }
 
 void HudScreen::OnKey(const std::string& key) {
     if (key == "F3") {
-        overlayStage = (overlayStage + 1) % 3;
+        hardwareInfoScreen.NextStage();
         return;
     }
     if (shopScreen.Scroll(key)) return;
@@ -99,6 +85,7 @@ void HudScreen::OnKey(const std::string& key) {
     dialogsScreen.OpenExitDialog();
 }
 
+// The formats the view-models fill, from the language shown; again whenever it changes.
 void HudScreen::ApplyLanguage() {
     appliedLanguage = strings.Language();
     const std::string& level = strings.Text("tower.level");
@@ -261,12 +248,12 @@ void HudScreen::Draw() {
     if (covered) AddAround(d, hud, *covered);
     // The tower list, when on top, covers the overlay, the notices and the video.
     if (!DrawDialogs(ui, d, at)) {
-        DrawOverlay(ui, d, at);
-        DrawNotices(ui, d, at);
+        hardwareInfoScreen.Draw(ui, d, at);
+        noticesScreen.DrawNotices(ui, d, at, recordingTexts ? &drawnTexts : nullptr);
         houseVideoScreen.Draw(ui, d);
     }
     DrawTutorial(ui, d, at);
-    DrawSaveNotice(ui, d, at);
+    noticesScreen.DrawSaveNotice(ui, d, at);
     EndScreen();
 }
 
@@ -320,11 +307,7 @@ void HudScreen::Advance() {
     if (summonScreen.Menu()) summonScreen.Menu()->Dialog().Tick(std::max(0.0f, time - lastTime));
     lastTime = time;
     dialogs.Update();
-    notices.Update();
-    saveNotices.Update();
-    if (saveNotices.Notices().empty() && playerNotices != nullptr) {
-        if (auto next = playerNotices->Take()) saveNotices.Post(std::move(*next), kSaveNoticeSeconds);
-    }
+    noticesScreen.Advance();
     houseVideo.Update();
     // The tutorial button goes where its target was drawn last.
     tutorialHole.reset();
@@ -336,8 +319,8 @@ void HudScreen::Advance() {
     towerListScreen.ClearShownCells();
     achievementsScreen.ClearShownCells();
     playerMenuScreen.ClearShownCells();
-    shownDeviceInfo.clear();
-    shownNotices.clear();
+    hardwareInfoScreen.ClearShownDeviceInfo();
+    noticesScreen.ClearShownNotices();
 }
 
 ScreenLayout HudScreen::LayOut() {
@@ -397,110 +380,6 @@ void HudScreen::DrawTutorial(Widgets& ui, ImDrawList& d, const ScreenLayout& at)
     const std::string& hint = strings.Text(Data::Tutorial::HintTextKey(tutorialDialog->Hint()));
     // The target sounds its own tap when it takes the passed one.
     if (DrawTutorialOverlay(ui, d, *tutorialHole, hint, ImVec2(at.width, at.height), time)) passedTap = tutorialDialog->Tap();
-}
-
-// ---- over everything ----
-
-void HudScreen::DrawOverlay(Widgets& ui, ImDrawList& d, const ScreenLayout& at) {
-    const bool wanted = overlayStage > 0;
-    if (wanted != overlay.IsEnabled()) {
-        if (wanted) {
-            overlay.Enable(static_cast<int>(at.width), static_cast<int>(at.height));
-        } else {
-            overlay.Disable();
-        }
-    }
-    if (overlay.IsShowDeviceInfo() != (overlayStage == 2)) overlay.SetIsShowDeviceInfo(overlayStage == 2);
-    if (!overlay.readDevice) overlay.readDevice = [this, at] { return ReadDeviceFacts(at); };
-    overlay.Update(1.0f, ImGui::GetIO().DeltaTime);
-    TextStyle style;
-    style.size = ui.S(14.0f);
-    style.bold = true;
-    const float pad = ui.S(4.0f);
-    // Each label at its place inside the safe area, and never over the one above it.
-    float below = 0.0f;
-    const auto labels = overlay.Labels();
-    for (const auto& label : labels) {
-        const auto& c = label.color;
-        style.color = IM_COL32(static_cast<int>(c.r * 255.0f), static_cast<int>(c.g * 255.0f), static_cast<int>(c.b * 255.0f), 255);
-        const auto runs = Tavrel::Engine::ParseRichText(label.text);
-        const ImVec2 size = MeasureRichText(fonts, runs, style);
-        const ImVec2 corner(at.left + static_cast<float>(label.rect.x), std::max(at.top + static_cast<float>(label.rect.y), below + pad * 2.0f));
-        d.AddRectFilled(ImVec2(corner.x - pad, corner.y - pad), ImVec2(corner.x + size.x + pad, corner.y + size.y + pad), IM_COL32(0, 0, 0, 170),
-                        pad);
-        DrawRichText(d, fonts, corner, runs, style);
-        below = corner.y + size.y + pad;
-    }
-    // The device's facts come last.
-    if (overlay.IsShowDeviceInfo() && !labels.empty()) shownDeviceInfo = labels.back().text;
-}
-
-Tavrel::Common::Debugging::HardwareInfo::DeviceFacts HudScreen::ReadDeviceFacts(const ScreenLayout& at) const {
-    Tavrel::Common::Debugging::HardwareInfo::DeviceFacts facts;
-    if (platform != nullptr) {
-        const PlatformFacts known = platform->Facts();
-        facts.model = known.model;
-        facts.graphicsDevice = known.graphicsDevice;
-        facts.operatingSystem = known.operatingSystem;
-        facts.deviceId = known.deviceId;
-        facts.maxTextureSize = known.maxTextureSize;
-        facts.nonPowerOfTwo = known.nonPowerOfTwo ? "Full" : "None";
-    }
-    facts.screenWidth = static_cast<int>(at.width);
-    facts.screenHeight = static_cast<int>(at.height);
-    facts.safeWidth = static_cast<int>(at.right - at.left);
-    facts.safeHeight = static_cast<int>(at.bottom - at.top);
-    return facts;
-}
-
-void HudScreen::DrawSaveNotice(Widgets& ui, ImDrawList& d, const ScreenLayout& at) {
-    if (saveNotices.Notices().empty()) return;
-    const auto& notice = saveNotices.Notices().back();
-    const float opacity = saveNotices.Opacity(notice);
-    shownNotices.insert(shownNotices.begin(), notice.text);
-    // The text is the log's, not markup: an angle bracket is drawn as its look-alike.
-    std::string text;
-    for (const char c : notice.text) text += c == '<' ? std::string("\u2039") : std::string(1, c);
-    const std::size_t waiting = playerNotices != nullptr ? playerNotices->Waiting() : 0;
-    const std::string title = waiting == 0 ? strings.Text("save.noticeTitle") : strings.Format("save.noticeTitleMore", {std::to_string(waiting)});
-
-    const float margin = ui.S(14.0f);
-    const float padding = ui.S(14.0f);
-    const ImVec2 min(at.left + margin, at.top + at.barHeight + ui.S(8.0f));
-    const float innerWidth = std::max(ui.S(60.0f), at.right - at.left - 2.0f * margin - 2.0f * padding);
-    constexpr float kTextSize = 17.0f;
-    constexpr int kMaxLines = 5;
-    const auto lines = ui.BreakLines(text, innerWidth, kTextSize, kMaxLines);
-    const float lineHeight = ui.S(kTextSize) * 1.25f;
-    const float titleHeight = ui.S(26.0f);
-    const ImVec2 max(at.right - margin, min.y + padding + titleHeight + lineHeight * static_cast<float>(lines.size()) + padding);
-    d.AddRectFilled(min, max, Theme::Fade(IM_COL32(14, 16, 28, 235), opacity), ui.S(14.0f));
-    d.AddRect(min, max, Theme::Fade(Theme::kGold, opacity), ui.S(14.0f), 0, ui.S(2.0f));
-    ui.Label(d, title, ImVec2(min.x + padding, min.y + padding), 18.0f, Theme::kGold, true, ImVec2(0.0f, 0.0f), opacity);
-    float y = min.y + padding + titleHeight;
-    for (const auto& line : lines) {
-        ui.Label(d, line, ImVec2(min.x + padding, y), kTextSize, Theme::kInk, false, ImVec2(0.0f, 0.0f), opacity);
-        y += lineHeight;
-    }
-}
-
-void HudScreen::DrawNotices(Widgets& ui, ImDrawList& d, const ScreenLayout& at) {
-    for (const auto& notice : notices.Notices()) shownNotices.push_back(notice.text);
-    float noticeY = at.bottom - at.bottomBand - ui.S(16.0f);
-    for (auto it = notices.Notices().rbegin(); it != notices.Notices().rend(); ++it) {
-        const float opacity = notices.Opacity(*it);
-        TextStyle style;
-        style.size = ui.S(20.0f);
-        style.bold = true;
-        const auto runs = Tavrel::Engine::ParseRichText(it->text);
-        if (recordingTexts) drawnTexts.insert(it->text);
-        const ImVec2 size = MeasureRichText(fonts, runs, style);
-        const ImVec2 min(at.centerX - size.x * 0.5f - ui.S(18.0f), noticeY - size.y - ui.S(14.0f));
-        const ImVec2 max(at.centerX + size.x * 0.5f + ui.S(18.0f), noticeY);
-        d.AddRectFilled(min, max, Theme::Fade(IM_COL32(10, 12, 20, 210), opacity), ui.S(16.0f));
-        DrawRichText(d, fonts, ImVec2(min.x + ui.S(18.0f), min.y + ui.S(6.0f)), runs, style, opacity);
-        noticeY = min.y - ui.S(8.0f);
-    }
 }
 
 }  // namespace Tavrel::K590::Frontend

@@ -18,8 +18,10 @@
 #include "frontend/DialogsScreen.h"
 #include "frontend/FontSet.h"
 #include "frontend/FrontendSettingOutputs.h"
+#include "frontend/HardwareInfoScreen.h"
 #include "frontend/HouseVideoScreen.h"
 #include "frontend/MainMenuScreen.h"
+#include "frontend/NoticesScreen.h"
 #include "frontend/OfflineGoldScreen.h"
 #include "frontend/Panels.h"
 #include "frontend/PlayerMenuScreen.h"
@@ -35,7 +37,6 @@
 #include "game/Game.h"
 #include "game/managers/GameManager.h"
 #include "game/ui/common/UISafeArea.h"
-#include "game/ui/debug/HardwareInfo.h"
 #include "game/ui/main/EnemyHPBar.h"
 #include "game/ui/setting/SaveCodeDialog.h"
 #include "game/ui/setting/SoundManager.h"
@@ -84,7 +85,7 @@ public:
         bool tutorialHints = true;
     };
     // Seconds each message about the save stays on screen.
-    static constexpr float kSaveNoticeSeconds = 5.0f;
+    static constexpr float kSaveNoticeSeconds = NoticesScreen::kSaveNoticeSeconds;
 
     explicit HudScreen(const Services& services);
     // The broker forgets the house video, which goes with the screen.
@@ -167,9 +168,9 @@ public:
     // The tower list's cells drawn in the last frame, top first; none while the list is closed.
     const std::vector<ShownTowerCell>& ShownTowerCells() const { return towerListScreen.ShownCells(); }
     // The notices drawn in the last frame: the message about the save first, then the others, newest last.
-    const std::vector<std::string>& ShownNotices() const { return shownNotices; }
+    const std::vector<std::string>& ShownNotices() const { return noticesScreen.ShownNotices(); }
     // The overlay's device facts as drawn in the last frame; empty while they are not shown.
-    const std::string& ShownDeviceInfo() const { return shownDeviceInfo; }
+    const std::string& ShownDeviceInfo() const { return hardwareInfoScreen.ShownDeviceInfo(); }
 
     // The achievement button with its mark, and the offline gold dialog (null before the game's first frame).
     const UI::Achievement::AchievementButton* AchievementButton() const { return achievementsScreen.Button(); }
@@ -183,7 +184,6 @@ private:
     // Builds the view-models once the game has its session, and shows the main screen again when the
     // session is replaced; follows the pedestals' requests for the tower list.
     void Follow();
-    // The formats the view-models fill, from the language shown.
     void ApplyLanguage();
     // A bar for every walking enemy (and the boss), none for the others.
     void FollowEnemies();
@@ -199,17 +199,6 @@ private:
     // The opaque inside of the panel kept as a picture on top this frame, if one is.
     std::optional<PictureBox> CoveredBox(const Widgets& ui, const ScreenLayout& at) const;
 
-    // ---- over everything (HudScreen.cpp) ----
-    // The frame rate and memory in the safe area's top-left corner, over the bar, while F3 asks for
-    // them; F3 again adds the device's facts, and a third time hides them all.
-    void DrawOverlay(Widgets& ui, ImDrawList& d, const ScreenLayout& at);
-    // The device's facts for the overlay, read once.
-    Tavrel::Common::Debugging::HardwareInfo::DeviceFacts ReadDeviceFacts(const ScreenLayout& at) const;
-    // Notices, newest at the bottom, over the battlefield.
-    void DrawNotices(Widgets& ui, ImDrawList& d, const ScreenLayout& at);
-    // The message about the save under the top bar, over everything else, inside the safe area.
-    void DrawSaveNotice(Widgets& ui, ImDrawList& d, const ScreenLayout& at);
-
     // ---- the tutorial (TutorialOverlay.cpp draws it) ----
     // Makes the tutorial's dialog and chain once the views are there; a new run shows the hint again.
     void FollowTutorial(bool newSession);
@@ -220,7 +209,6 @@ private:
     Managers::GameManager& manager;
     // The texts of the language shown.
     const Tavrel::Engine::StringTable& strings;
-    Tavrel::Engine::AudioOutput& audio;
     const FontSet& fonts;
     const FrontendSettingOutputs& outputs;
     const Tavrel::Engine::Clock& realClock;
@@ -229,10 +217,6 @@ private:
     float lastTime = 0.0f;
     Tavrel::Engine::DialogService dialogs;
     Tavrel::Engine::NoticeBoard notices;
-    // The message about the save now showing (one at a time), and the ones that wait for it.
-    Tavrel::Engine::NoticeBoard saveNotices;
-    Tavrel::Engine::PlayerNotices* playerNotices = nullptr;
-    std::vector<std::string> shownNotices;
     BattlefieldRenderer battlefield;
     TapTargets targets;
     const Data::SessionData* followedSession = nullptr;
@@ -240,23 +224,17 @@ private:
     std::uint8_t tintAlpha = 0;
     Managers::SoundManager sound;
     Tavrel::Engine::Subscription bossAlert;
-    Tavrel::Common::Debugging::HardwareInfo overlay;
     std::map<const Enemy::EnemyController*, UI::Main::EnemyHPBar> hitPointBars;
     BattleEffects effects;
     bool fieldMoves = false;
     bool recordingTexts = false;
     std::string appliedLanguage;
     std::set<std::string> drawnTexts;
-    // 0 hides the overlay, 1 shows the frame rate and memory, 2 the device's facts as well.
-    int overlayStage = 0;
-    std::string shownDeviceInfo;
     Tavrel::Engine::Subscription gameReset;
     std::optional<SafeInsets> insets;
     Tavrel::Common::UI::UISafeArea::Shared safeAreaScreen;
     Tavrel::Common::UI::Anchors hudAnchors;
     std::unique_ptr<Tavrel::Common::UI::UISafeArea> safeArea;
-    // What tells the device's facts; may be null.
-    PlatformBackend* platform = nullptr;
     // A skill's own sound (the bolt's crack) plays as a hit.
     Tavrel::Engine::Subscription skillSound;
     // The rewarded video of the desktop, which the game's broker plays.
@@ -276,6 +254,8 @@ private:
     OfflineGoldScreen offlineGoldScreen;
     PlayerMenuScreen playerMenuScreen;
     SkillButtonsScreen skillButtonsScreen;
+    NoticesScreen noticesScreen;
+    HardwareInfoScreen hardwareInfoScreen;
 
     // The tutorial's own layer of notifications, above the views.
     Tavrel::Engine::DialogService tutorialLayer{realClock};
