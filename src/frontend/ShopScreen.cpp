@@ -1,7 +1,7 @@
-// The screen's share of the shop: the shop button in the right column with its mark and its
-// highlight after a reset, the shop menu's scrolling rows (a title band over up to three offer
-// cells, each with its buy button; a bundle with its ribbon and contents), and the crate's detail,
-// drawn from the shop's view-models.
+// The shop in the window: the shop button in the right column with its mark and its highlight after
+// a reset, the shop menu's scrolling rows (a title band over up to three offer cells, each with its
+// buy button; a bundle with its ribbon and contents), and the crate's detail, drawn from the shop's
+// view-models.
 #include "frontend/ShopScreen.h"
 
 #include "frontend/Panels.h"
