@@ -1,20 +1,17 @@
 // The screen's frame in drawing order: the clocks and view-models moved on, the session followed, the
-// frame laid out, the battlefield, the main screen's regions and the dialogs each drawn by its screen
-// in turn, the tutorial's hint over them; and what lies over everything: the frame-rate overlay and
-// the notices.
+// frame laid out, then the battlefield, the main screen's regions, the dialogs, the overlay, the
+// notices and the tutorial's hint, each drawn by its screen in turn, and the frame's tap targets kept.
 #include "frontend/HudScreen.h"
 
 #include "frontend/BoostViews.h"
 #include "frontend/LiveBattlefield.h"
 #include "frontend/PlaceholderBattlefield.h"
 #include "frontend/Theme.h"
-#include "frontend/TutorialOverlay.h"
 #include "frontend/Widgets.h"
 
 #include <imgui.h>
 
 #include "game/battle/effects/CameraShake.h"
-#include "game/data/tutorial/TutorialHints.h"
 
 #include <algorithm>
 #include <string>
@@ -34,7 +31,7 @@ HudScreen::HudScreen(const Services& services)
       achievementsScreen(services.game.Achievements(), manager, dialogs, strings, sound, time), offlineGoldScreen(manager, dialogs, strings, sound),
       playerMenuScreen(services.game, dialogs, strings, sound, time, services.textures), skillButtonsScreen(manager, services.game.Player(), strings, sound),
       noticesScreen(notices, services.realClock, services.playerNotices, strings, services.fonts), hardwareInfoScreen(services.fonts, services.textures),
-      tutorialHints(services.tutorialHints) {
+      tutorialScreen(services.game, dialogs, services.realClock, strings, time, services.tutorialHints) {
     sound.BGM().push_back("music");
     sound.SetBossAlertSFX("boss_alert");
     bossAlert = game.MapController().OnBossAlert.Subscribe([this](bool play) { sound.PlayBossAlert(play); });
@@ -72,7 +69,7 @@ void HudScreen::OnKey(const std::string& key) {
     if (shopScreen.Scroll(key)) return;
     if (key != "Escape") return;
     // While a hint shows, only its button goes on.
-    if (tutorialHole) return;
+    if (tutorialScreen.Hole()) return;
     if (houseVideo.IsShowing()) {
         houseVideo.Skip();
         return;
@@ -124,7 +121,7 @@ void HudScreen::Follow() {
     if (session == followedSession) return;
     followedSession = session;
     mainMenuScreen.Menu()->Show();
-    FollowTutorial(true);
+    tutorialScreen.Follow(true, shopScreen.Menu(), achievementsScreen.Menu(), towerViewsScreen.Views());
     pedestalEvents.Clear();
     if (towerListScreen.List()) {
         for (auto* pedestal : game.MapController().Pedestals()) {
@@ -221,9 +218,8 @@ void HudScreen::Draw() {
 
     ImDrawList& d = BeginScreen();
     ui.SetBlocked(!dialogs.Shown().empty() || houseVideo.IsShowing());
-    ui.SetCovered(tutorialHole.has_value());
-    ui.PassTap(std::move(passedTap));
-    passedTap.clear();
+    ui.SetCovered(tutorialScreen.Hole().has_value());
+    ui.PassTap(tutorialScreen.TakePassedTap());
     mainMenuScreen.TapCrates(ui, field);
     // Under a panel kept as a picture the bars and buttons are drawn only round it.
     const std::optional<PictureBox> covered = CoveredBox(ui, at);
@@ -252,7 +248,7 @@ void HudScreen::Draw() {
         noticesScreen.DrawNotices(ui, d, at, recordingTexts ? &drawnTexts : nullptr);
         houseVideoScreen.Draw(ui, d);
     }
-    DrawTutorial(ui, d, at);
+    tutorialScreen.Draw(ui, d, at);
     noticesScreen.DrawSaveNotice(ui, d, at);
     EndScreen();
 }
@@ -309,12 +305,7 @@ void HudScreen::Advance() {
     dialogs.Update();
     noticesScreen.Advance();
     houseVideo.Update();
-    // The tutorial button goes where its target was drawn last.
-    tutorialHole.reset();
-    if (tutorialDialog && tutorialDialog->IsButtonShown()) {
-        const auto found = targets.All().find(tutorialDialog->Target());
-        if (found != targets.All().end()) tutorialHole = found->second;
-    }
+    tutorialScreen.FindHole(targets);
     targets.Clear();
     towerListScreen.ClearShownCells();
     achievementsScreen.ClearShownCells();
@@ -356,30 +347,6 @@ ImDrawList& HudScreen::BeginScreen() {
 void HudScreen::EndScreen() {
     ImGui::End();
     ImGui::PopStyleVar(2);
-}
-
-// ---- the tutorial ----
-
-void HudScreen::FollowTutorial(bool newSession) {
-    if (!tutorialHints) return;
-    if (!tutorialChain && shopScreen.Menu() && achievementsScreen.Menu() && towerViewsScreen.Views()) {
-        tutorialDialog = std::make_unique<UI::Tutorial::TutorialDialog>(game.Player(), tutorialLayer, realClock);
-        tutorialChain = std::make_unique<UI::Tutorial::TutorialChain>(
-            game.Player(), game.MapController(), dialogs, *tutorialDialog,
-            UI::Tutorial::TutorialChain::Views{*shopScreen.Menu(), *achievementsScreen.Menu(), towerViewsScreen.Views()->Detail()});
-        // Apart from the chain: after the player's first reset, the shop's new towers (writing nothing).
-        tutorialReset = manager.OnGameReset.Subscribe([this] {
-            if (game.Player().ResetTime() == 1) tutorialDialog->SetUITarget("shop", -1, "shopAfterReset");
-        });
-    }
-    if (tutorialChain && newSession) tutorialChain->Start();
-}
-
-void HudScreen::DrawTutorial(Widgets& ui, ImDrawList& d, const ScreenLayout& at) {
-    if (!tutorialHole || !tutorialDialog) return;
-    const std::string& hint = strings.Text(Data::Tutorial::HintTextKey(tutorialDialog->Hint()));
-    // The target sounds its own tap when it takes the passed one.
-    if (DrawTutorialOverlay(ui, d, *tutorialHole, hint, ImVec2(at.width, at.height), time)) passedTap = tutorialDialog->Tap();
 }
 
 }  // namespace Tavrel::K590::Frontend

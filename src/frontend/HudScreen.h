@@ -33,6 +33,7 @@
 #include "frontend/TapTargets.h"
 #include "frontend/TowerListScreen.h"
 #include "frontend/TowerViewsScreen.h"
+#include "frontend/TutorialScreen.h"
 #include "frontend/Widgets.h"
 #include "game/Game.h"
 #include "game/managers/GameManager.h"
@@ -40,8 +41,6 @@
 #include "game/ui/main/EnemyHPBar.h"
 #include "game/ui/setting/SaveCodeDialog.h"
 #include "game/ui/setting/SoundManager.h"
-#include "game/ui/tutorial/TutorialChain.h"
-#include "game/ui/tutorial/TutorialDialog.h"
 
 #include <cstdint>
 #include <map>
@@ -162,8 +161,8 @@ public:
 
     // The tutorial's dialog (null before the game's first frame), and where its button sat in the
     // last frame (none while no hint is there to be tapped).
-    const UI::Tutorial::TutorialDialog* Tutorial() const { return tutorialDialog.get(); }
-    std::optional<TapTarget> TutorialHole() const { return tutorialHole; }
+    const UI::Tutorial::TutorialDialog* Tutorial() const { return tutorialScreen.Dialog(); }
+    std::optional<TapTarget> TutorialHole() const { return tutorialScreen.Hole(); }
 
     // The tower list's cells drawn in the last frame, top first; none while the list is closed.
     const std::vector<ShownTowerCell>& ShownTowerCells() const { return towerListScreen.ShownCells(); }
@@ -198,12 +197,6 @@ private:
     bool DrawDialogs(Widgets& ui, ImDrawList& d, const ScreenLayout& at);
     // The opaque inside of the panel kept as a picture on top this frame, if one is.
     std::optional<PictureBox> CoveredBox(const Widgets& ui, const ScreenLayout& at) const;
-
-    // ---- the tutorial (TutorialOverlay.cpp draws it) ----
-    // Makes the tutorial's dialog and chain once the views are there; a new run shows the hint again.
-    void FollowTutorial(bool newSession);
-    // The hint over the target found in the last frame; its tap is passed on to the target next frame.
-    void DrawTutorial(Widgets& ui, ImDrawList& d, const ScreenLayout& at);
 
     Game& game;
     Managers::GameManager& manager;
@@ -256,16 +249,7 @@ private:
     SkillButtonsScreen skillButtonsScreen;
     NoticesScreen noticesScreen;
     HardwareInfoScreen hardwareInfoScreen;
-
-    // The tutorial's own layer of notifications, above the views.
-    Tavrel::Engine::DialogService tutorialLayer{realClock};
-    std::unique_ptr<UI::Tutorial::TutorialDialog> tutorialDialog;
-    std::unique_ptr<UI::Tutorial::TutorialChain> tutorialChain;
-    std::optional<TapTarget> tutorialHole;
-    Tavrel::Engine::Subscription tutorialReset;
-    bool tutorialHints = true;
-    // The target the tutorial button's tap passes on to, on the next frame.
-    std::string passedTap;
+    TutorialScreen tutorialScreen;
 };
 
 }  // namespace Tavrel::K590::Frontend
