@@ -1,5 +1,6 @@
 // The shipped data with one key taken out of the English table: an achievement's, an upgrade's, a player
-// skill's or a boost's description, or a tutorial hint's text, is named as missing from that table.
+// skill's, a boost's or a tower kind's skill's description, or a tutorial hint's text, is named as
+// missing from that table.
 #include "engine/assets/AssetSource.h"
 #include "engine/json/Json.h"
 #include "game/GameAssets.h"
@@ -46,7 +47,8 @@ TEST_P(AuthoredDescriptionsTest, AKeyLeftOutOfTheEnglishTableIsNamed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, AuthoredDescriptionsTest,
-                         testing::Values("achievement.KillMonsters", "upgrade.MedalUpgrade", "playerSkill.AirStrike", "boost.Gold", "tutorial.claim"),
+                         testing::Values("achievement.KillMonsters", "upgrade.MedalUpgrade", "playerSkill.AirStrike", "boost.Gold", "tutorial.claim",
+                                         "skill.tower.starfall"),
                          [](const auto& info) {
                              std::string name;
                              for (const char* c = info.param; *c != '\0'; ++c) {
