@@ -114,6 +114,7 @@ void HudScreen::ApplyLanguage() {
     appliedLanguage = strings.Language();
     const std::string& level = strings.Text("tower.level");
     mainMenu->levelFormat = level;
+    mainMenu->Wave().SetFormat(strings.Text("main.wave"));
     towerList->levelFormat = level;
     towerViews->Detail().levelFormat = level;
     towerViews->Evolve().levelFormat = level;
