@@ -94,6 +94,21 @@ TEST_F(BoostDialogTest, ADescriptionComesFromTheTableOfItsKindElseFromTheData) {
     EXPECT_EQ(damage.DisplayDescription(game->Manager(), vietnamese), "+2x damage for 0.3333333 minutes");
 }
 
+// The start and video buttons read the table shown: in Vietnamese neither is left in English.
+TEST_F(BoostDialogTest, TheButtonsLabelsAreThoseOfTheLanguageShown) {
+    const auto& tables = assets->strings;
+    for (const char* language : {"en", "vi"}) {
+        game->Strings().SetLanguage(language);
+        const BaseBoostDialog* shown[] = {&boostDialogs->speed, &boostDialogs->damage};
+        for (const BaseBoostDialog* dialog : shown) {
+            EXPECT_EQ(dialog->StartLabel(), tables.at(language).at("boost.start")) << language;
+            EXPECT_EQ(dialog->VideoLabel(), tables.at(language).at("boost.tripleByVideo")) << language;
+        }
+    }
+    EXPECT_NE(tables.at("vi").at("boost.start"), tables.at("en").at("boost.start"));
+    EXPECT_NE(tables.at("vi").at("boost.tripleByVideo"), tables.at("en").at("boost.tripleByVideo"));
+}
+
 // Both dialogs: the crate's boost, its time, and the start button after two real-time ticks.
 TEST_F(BoostDialogTest, ADialogShowsItsBoostAndItsStartButtonAfterTwoTicks) {
     struct Case {
