@@ -135,6 +135,7 @@ TEST(StringTables, EachThingOfTheGameHasOneVietnameseTerm) {
         {"save", {"lưu", "LƯU"}},
         {"game", {"trò chơi", "Trò chơi"}},
         {"chest", {"rương"}},
+        {"kill", {"tiêu diệt", "Tiêu diệt"}},
         {"enhance", {"cường hóa", "Cường hóa", "CƯỜNG HÓA"}},
         {"evolution", {"tiến hóa", "Tiến hóa", "TIẾN HÓA"}},
     };
