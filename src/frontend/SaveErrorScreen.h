@@ -18,7 +18,7 @@ namespace Tavrel::K590::Frontend {
 class SaveErrorScreen {
 public:
     // `reason` is the store's own message; it is cut to a length the screen shows. The title and the
-    // button come from `strings` in its language, in English when no table has them.
+    // button are read here from `strings` in its language, in English when no table has them.
     SaveErrorScreen(const FontSet& fonts, const Tavrel::Engine::StringTable& strings, const std::string& reason,
                     std::optional<SafeInsets> safeArea = std::nullopt);
 
