@@ -115,6 +115,7 @@ void HudScreen::ApplyLanguage() {
     const std::string& level = strings.Text("tower.level");
     mainMenu->levelFormat = level;
     mainMenu->Wave().SetFormat(strings.Text("main.wave"));
+    mainMenu->SetDayFormat(strings.Text("boost.days"));
     towerList->levelFormat = level;
     towerViews->Detail().levelFormat = level;
     towerViews->Evolve().levelFormat = level;

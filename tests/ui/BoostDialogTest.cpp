@@ -264,6 +264,21 @@ TEST_F(BoostDialogTest, IndicatorTimesInDaysOrHoursMinutesAndSeconds) {
     }
 }
 
+// A boost of days shows them in the language's words on every indicator.
+TEST_F(BoostDialogTest, TheIndicatorsCountDaysInTheLanguageShown) {
+    auto& manager = game->Manager();
+    MainMenu menu(manager, game->Player(), dialogs);
+    game->Strings().SetLanguage("vi");
+    menu.SetDayFormat(game->Strings().Text("boost.days"));
+    menu.Show();
+    speed.SetDuration(2 * 86400.0f + 60.0f);
+    damage.SetDuration(3 * 86400.0f + 60.0f);
+    manager.UseSpeedBoost(&speed, false);
+    manager.UseDamageBoost(&damage, false);
+    EXPECT_EQ(menu.SpeedBoostIcon().TimeText(), "2 ngày");
+    EXPECT_EQ(menu.DamageBoostIcon().TimeText(), "3 ngày");
+}
+
 TEST_F(BoostDialogTest, TheMainScreenShowsTheIndicatorOfEachKindAndEachHidesAtZero) {
     auto& manager = game->Manager();
     MainMenu menu(manager, game->Player(), dialogs);
