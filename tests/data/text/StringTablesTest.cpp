@@ -65,8 +65,8 @@ TEST(StringTables, TheShippedOnesAreEnglishAndVietnamese) {
     EXPECT_EQ(tables.at("vi").at("trait.BaseRange"), "Tăng thêm {0}% tầm bắn cơ bản");
 }
 
-// The words of a text, its markup tags and placeholders left out; with `lower`, ASCII letters lowered.
-std::vector<std::string> TermWords(const std::string& text, bool lower) {
+// The words of a text in lower case (ASCII letters lowered), its markup tags and placeholders left out.
+std::vector<std::string> TermWords(const std::string& text) {
     std::vector<std::string> words;
     std::string word;
     char closing = '\0';
@@ -78,7 +78,7 @@ std::vector<std::string> TermWords(const std::string& text, bool lower) {
         if (c == '<' || c == '{') {
             closing = c == '<' ? '>' : '}';
         } else if (std::isalpha(static_cast<unsigned char>(c)) != 0 || (static_cast<unsigned char>(c) & 0x80) != 0) {
-            word += lower ? static_cast<char>(std::tolower(static_cast<unsigned char>(c))) : c;
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             continue;
         }
         if (!word.empty()) words.push_back(word);
@@ -99,13 +99,13 @@ TEST(StringTables, NoEnglishWordOfTheGameStandsInAVietnameseText) {
     const auto& tables = K590Test::ShippedAssets().strings;
     std::set<std::string> english;
     for (const auto& [key, text] : tables.at("en")) {
-        for (const auto& word : TermWords(text, true)) english.insert(word);
+        for (const auto& word : TermWords(text)) english.insert(word);
     }
     // Kept as the game writes them: the damage a second and the mana counter, which Vietnamese
     // players read as they are, the rewarded video, and "than" (embers), a Vietnamese word too.
     const std::set<std::string> kept = {"dps", "mana", "video", "than"};
     for (const auto& [key, text] : tables.at("vi")) {
-        for (const auto& word : TermWords(text, true)) {
+        for (const auto& word : TermWords(text)) {
             if (word.size() < 3 || !IsAsciiWord(word) || kept.count(word) > 0) continue;
             EXPECT_EQ(english.count(word), 0u) << key << ": \"" << word << "\" in \"" << text << "\"";
         }
@@ -143,7 +143,7 @@ TEST(StringTables, EachThingOfTheGameHasOneVietnameseTerm) {
         const std::string word = c.english;
         for (const auto& [key, text] : tables.at("en")) {
             bool named = false;
-            for (const auto& w : TermWords(text, true)) named = named || w == word || w == word + "s";
+            for (const auto& w : TermWords(text)) named = named || w == word || w == word + "s";
             if (!named || vietnamese.count(key) == 0) continue;
             const std::string& shown = vietnamese.at(key);
             bool said = false;
