@@ -187,6 +187,8 @@ std::string LocaleLanguage() {
     return {};
 }
 
+std::string SystemLanguage(const std::string& preferred) { return preferred.empty() ? LocaleLanguage() : preferred; }
+
 std::string CheckLanguage(const std::string& language, const GameAssets& assets) {
     if (language.empty() || assets.strings.count(language) > 0) return {};
     std::vector<std::string> codes;

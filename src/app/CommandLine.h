@@ -64,6 +64,9 @@ void LanguageOption(CommandLine& line, std::string& language);
 // The language of the desktop's locale: the first of LC_ALL, LC_MESSAGES and LANG that is set and
 // not empty ("vi_VN.UTF-8" gives "vi"); empty when none names one.
 std::string LocaleLanguage();
+// The system's language for a window runner: `preferred` (the platform's first preferred locale's,
+// as Frontend::PreferredLanguage reads it) when it names one, else the locale's.
+std::string SystemLanguage(const std::string& preferred);
 // Empty when `language` (from --language) is empty or a code of the data's tables, else the message
 // naming the known codes.
 std::string CheckLanguage(const std::string& language, const GameAssets& assets);

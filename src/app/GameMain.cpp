@@ -11,6 +11,7 @@
 #include "engine/core/ShownName.h"
 #include "engine/device/DeviceClock.h"
 #include "engine/store/SaveFiles.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/PlayerNotices.h"
 #include "frontend/BackgroundPause.h"
 #include "frontend/FramePacer.h"
@@ -141,9 +142,9 @@ std::optional<K590::Frontend::SafeInsets> SafeArea(const K590::App::GameOptions&
 
 // The window when the save cannot be opened: the reason on screen until QUIT, the window closing or
 // the last of --frames; the state file says so. Answers the exit code: 1, the game did not start.
-int ShowSaveError(K590::Frontend::GameWindow& window, const std::string& reason, const K590::App::GameOptions& options,
-                  std::optional<K590::Frontend::InputScript>& script) {
-    K590::Frontend::SaveErrorScreen screen(window.Fonts(), reason, SafeArea(options));
+int ShowSaveError(K590::Frontend::GameWindow& window, const Engine::StringTable& strings, const std::string& reason,
+                  const K590::App::GameOptions& options, std::optional<K590::Frontend::InputScript>& script) {
+    K590::Frontend::SaveErrorScreen screen(window.Fonts(), strings, reason, SafeArea(options));
     K590::Frontend::RgbaImage lastFrame;
     const bool capture = !options.screenshot.empty();
     constexpr auto kFrameTime = std::chrono::microseconds(16667);
@@ -163,6 +164,9 @@ int ShowSaveError(K590::Frontend::GameWindow& window, const std::string& reason,
     if (!options.stateFile.empty()) {
         Engine::Json state = Engine::Json::object();
         state["notices"] = screen.ShownNotices();
+        Engine::Json drawn = Engine::Json::array();
+        for (const auto& text : screen.DrawnTexts()) drawn.push_back(text);
+        state["drawnTexts"] = std::move(drawn);
         state["saveError"] = true;
         std::ofstream out(options.stateFile, std::ios::binary);
         out << Engine::DumpJson(state) << "\n";
@@ -221,11 +225,15 @@ int main(int argc, char** argv) {
         windowSettings.width = options.width;
         windowSettings.height = options.height;
         K590::Frontend::GameWindow window(windowSettings);
-        if (!store) return ShowSaveError(window, storeProblem, options, script);
+        const std::string systemLanguage = K590::App::SystemLanguage(K590::Frontend::PreferredLanguage());
+        if (!store) {
+            // The stored settings cannot be read: the command line's language, else the system's.
+            Engine::StringTable strings(assets.strings, log);
+            strings.ShowFirstKnown({options.language, systemLanguage});
+            return ShowSaveError(window, strings, storeProblem, options, script);
+        }
         const auto audio = K590::Frontend::OpenAudio(log);
         K590::Frontend::FrontendSettingOutputs outputs(*audio, window.Backend());
-        const std::string systemLanguage = K590::Frontend::PreferredLanguage().empty() ? K590::App::LocaleLanguage()
-                                                                                       : K590::Frontend::PreferredLanguage();
 
         const Engine::SystemDeviceClock system;
         const Engine::ShiftedDeviceClock clock(system, static_cast<std::int64_t>(options.awaySeconds * Engine::kTicksPerSecond));

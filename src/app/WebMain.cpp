@@ -12,6 +12,7 @@
 #include "engine/device/DeviceClock.h"
 #include "engine/store/FileStore.h"
 #include "engine/store/SaveFiles.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/PlayerNotices.h"
 #include "frontend/BackgroundPause.h"
 #include "frontend/FramePacer.h"
@@ -84,8 +85,9 @@ struct Session {
     Session(Engine::KeyValueStore& store, const Engine::DeviceClock& clock, const Engine::Log& log, std::uint64_t seed,
             const K590::GameAssets& assets, K590::Frontend::FrontendSettingOutputs& outputs, Engine::SaveFiles& files,
             K590::Frontend::GameWindow& window, Engine::AudioOutput& audio, Engine::PlayerNotices& notices,
-            Engine::Clipboard& clipboard, std::optional<K590::Frontend::SafeInsets> insets, bool hints)
-        : game({store, clock, log, seed, assets, &outputs}),
+            Engine::Clipboard& clipboard, std::optional<K590::Frontend::SafeInsets> insets, bool hints,
+            const std::string& systemLanguage)
+        : game({store, clock, log, seed, assets, &outputs, "", systemLanguage}),
           transfer({store, clock, assets, files, log, [this] { game.Quit(); }}),
           cycle(game.GetScene().CreateObject("DayNightCycle").AddComponent<K590::Map::DayNightCycle>(clock)),
           screen({game, game.GetScene().Clocks().Real(), audio, window.Fonts(), outputs, &window.Backend(), insets, &notices,
@@ -119,6 +121,8 @@ struct WebGame {
     K590::Frontend::FramePacer pacer{K590::Game::kFrameSeconds};
     std::uint64_t seed = 1;
     bool hints = true;
+    // The browser's language, shown unless the settings chose another.
+    std::string systemLanguage;
     // A resize or a turn of the phone: the insets are read again before the next frame.
     bool insetsDue = false;
     int lastFrame = 0;
@@ -139,7 +143,8 @@ WebGame* web = nullptr;
 void NewSession() {
     web->session.reset();
     web->session = std::make_unique<Session>(*web->store, web->clock, web->log, web->seed, web->assets, *web->outputs, *web->files,
-                                             *web->window, *web->audio, web->notices, *web->clipboard, web->insets, web->hints);
+                                             *web->window, *web->audio, web->notices, *web->clipboard, web->insets, web->hints,
+                                             web->systemLanguage);
 }
 
 EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
@@ -285,6 +290,7 @@ EMSCRIPTEN_KEEPALIVE void k590_start() {
         K590::Frontend::WindowSettings settings;
         web->window = std::make_unique<K590::Frontend::GameWindow>(settings, "/fonts");
         web->insets = PageInsets();
+        web->systemLanguage = K590::App::SystemLanguage(K590::Frontend::PreferredLanguage());
         emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false, &OnResize);
         emscripten_set_orientationchange_callback(nullptr, false, &OnTurn);
         try {
@@ -292,7 +298,10 @@ EMSCRIPTEN_KEEPALIVE void k590_start() {
                                                              [] { EM_ASM({ Module.k590Sync(); }); });
         } catch (const Engine::StoreError& error) {
             std::fprintf(stderr, "k590: the save cannot be opened: %s; the game does not start\n", error.what());
-            web->saveError = std::make_unique<K590::Frontend::SaveErrorScreen>(web->window->Fonts(), error.what(), web->insets);
+            // The stored settings cannot be read: the browser's language.
+            Engine::StringTable strings(web->assets.strings, web->log);
+            strings.ShowFirstKnown({web->systemLanguage});
+            web->saveError = std::make_unique<K590::Frontend::SaveErrorScreen>(web->window->Fonts(), strings, error.what(), web->insets);
         }
         if (!web->saveError) {
             web->audio = K590::Frontend::OpenAudio(web->log);

@@ -77,7 +77,7 @@ void DrawBoostDialog(Widgets& ui, ImDrawList& d, UI::Main::BaseBoostDialog& dial
         dialog.TripleByGem();
         return;
     }
-    if (ui.Button(d, "boost-ad", adMin, ImVec2(adMin.x + half, adMin.y + buttonHeight), "x3  VIDEO", {Theme::kGold, Theme::kGoldDark},
+    if (ui.Button(d, "boost-ad", adMin, ImVec2(adMin.x + half, adMin.y + buttonHeight), dialog.VideoLabel(), {Theme::kGold, Theme::kGoldDark},
                   dialog.IsAdInteractable(), 22.0f)) {
         tapped();
         dialog.TripleByAd();
@@ -86,7 +86,7 @@ void DrawBoostDialog(Widgets& ui, ImDrawList& d, UI::Main::BaseBoostDialog& dial
     // The plain start shows after two seconds, so the better offers are seen first.
     if (dialog.IsStartVisible()) {
         const ImVec2 startMin(centerX - ui.S(120.0f), max.y - ui.S(88.0f));
-        if (ui.Button(d, "boost-start", startMin, ImVec2(startMin.x + ui.S(240.0f), startMin.y + ui.S(66.0f)), "START",
+        if (ui.Button(d, "boost-start", startMin, ImVec2(startMin.x + ui.S(240.0f), startMin.y + ui.S(66.0f)), dialog.StartLabel(),
                       {Theme::kGo, Theme::kGoDark}, true, 28.0f)) {
             tapped();
             dialog.UseBoost();

@@ -88,6 +88,8 @@ void HudScreen::ApplyLanguage() {
     const std::string& level = strings.Text("tower.level");
     UI::Main::MainMenu* const mainMenu = mainMenuScreen.Menu();
     mainMenu->levelFormat = level;
+    mainMenu->Wave().SetFormat(strings.Text("main.wave"));
+    mainMenu->SetDayFormat(strings.Text("boost.days"));
     towerListScreen.List()->levelFormat = level;
     towerViewsScreen.Views()->Detail().levelFormat = level;
     towerViewsScreen.Views()->Evolve().levelFormat = level;

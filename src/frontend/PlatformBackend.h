@@ -123,8 +123,8 @@ std::unique_ptr<PlatformBackend> CreateSdlBackend(const WindowSettings& settings
 // The platform this build was made for: the SDL2 window on the desktop (SdlBackend.cpp), the page's
 // canvas with WebGL2 in the browser (WebBackend.cpp).
 std::unique_ptr<PlatformBackend> CreatePlatformBackend(const WindowSettings& settings);
-// The language of the first of the system's preferred locales as SDL reports them ("vi"); empty
-// when it reports none.
+// The language of the first of the system's preferred locales as SDL reports them ("vi"), in the
+// browser the page's navigator.language; empty when none is reported.
 std::string PreferredLanguage();
 
 }  // namespace Tavrel::K590::Frontend

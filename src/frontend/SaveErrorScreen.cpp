@@ -1,4 +1,5 @@
-// The save error screen: a dark field, a panel with the reason broken into lines, and QUIT.
+// The save error screen: a dark field, a panel with the title and the reason broken into lines, and
+// the QUIT button.
 #include "frontend/SaveErrorScreen.h"
 
 #include "engine/ui/PlayerNotices.h"
@@ -8,15 +9,40 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace Tavrel::K590::Frontend {
 
-SaveErrorScreen::SaveErrorScreen(const FontSet& fonts, const std::string& reason, std::optional<SafeInsets> safeArea)
-    : fonts(fonts), reason(Tavrel::Engine::PlayerNotices::Shorten(reason, 240)), insets(safeArea.value_or(SafeInsets{})) {}
+namespace {
+
+// A text of the screen: its key and the English shown when no table of the data has it, as the
+// screen must show even then.
+struct SaveErrorText {
+    std::string_view key;
+    std::string_view english;
+};
+constexpr SaveErrorText kSaveErrorTitle{"saveError.title", "The save cannot be opened"};
+constexpr SaveErrorText kSaveErrorQuit{"saveError.quit", "QUIT"};
+
+std::string SaveErrorTextIn(const Tavrel::Engine::StringTable& strings, const SaveErrorText& text) {
+    const std::string* found = strings.Find(text.key);
+    return found != nullptr ? *found : std::string(text.english);
+}
+
+}  // namespace
+
+SaveErrorScreen::SaveErrorScreen(const FontSet& fonts, const Tavrel::Engine::StringTable& strings, const std::string& reason,
+                                 std::optional<SafeInsets> safeArea)
+    : fonts(fonts),
+      title(SaveErrorTextIn(strings, kSaveErrorTitle)),
+      quitLabel(SaveErrorTextIn(strings, kSaveErrorQuit)),
+      reason(Tavrel::Engine::PlayerNotices::Shorten(reason, 240)),
+      insets(safeArea.value_or(SafeInsets{})) {}
 
 void SaveErrorScreen::Draw() {
     targets.Clear();
     shown = {reason};
+    drawn.clear();
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     const float left = insets.left;
     const float top = insets.top;
@@ -24,6 +50,7 @@ void SaveErrorScreen::Draw() {
     const float bottom = std::max(top + 1.0f, display.y - insets.bottom);
     const float scale = std::max(0.25f, std::min((right - left) / Theme::kReferenceWidth, (bottom - top) / Theme::kReferenceHeight));
     Widgets ui(fonts, targets, scale);
+    ui.RecordTexts(&drawn);
 
     ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(0.0f, 0.0f), display, IM_COL32(18, 22, 34, 255));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
@@ -48,7 +75,7 @@ void SaveErrorScreen::Draw() {
     const ImVec2 min(left + margin, (top + bottom) * 0.5f - panelHeight * 0.5f);
     const ImVec2 max(right - margin, min.y + panelHeight);
     ui.Panel(d, min, max, Theme::kPanel, Theme::kDanger);
-    ui.Label(d, "The save cannot be opened", ImVec2(centerX, min.y + padding), 24.0f, Theme::kDanger, true, ImVec2(0.5f, 0.0f));
+    ui.Label(d, title, ImVec2(centerX, min.y + padding), 24.0f, Theme::kDanger, true, ImVec2(0.5f, 0.0f));
     float y = min.y + padding + ui.S(40.0f);
     for (const auto& line : lines) {
         ui.Label(d, line, ImVec2(min.x + padding, y), kTextSize, Theme::kInk);
@@ -56,7 +83,7 @@ void SaveErrorScreen::Draw() {
     }
     const ImVec2 buttonMin(centerX - ui.S(90.0f), max.y - padding - ui.S(64.0f));
     const ImVec2 buttonMax(centerX + ui.S(90.0f), max.y - padding);
-    if (ui.Button(d, "quit", buttonMin, buttonMax, "QUIT", {Theme::kDanger, Theme::Shade(Theme::kDanger, 0.4f)})) quit = true;
+    if (ui.Button(d, "quit", buttonMin, buttonMax, quitLabel, {Theme::kDanger, Theme::Shade(Theme::kDanger, 0.4f)})) quit = true;
     ImGui::End();
     ImGui::PopStyleVar(2);
 }

@@ -1,8 +1,10 @@
 // The browser platform: the page's canvas at the phone's pixel ratio with a WebGL2 context made
 // through emscripten's GLFW, Dear ImGui's OpenGL3 renderer (ES3), touches and the mouse as the one
-// finger, keys, the page going hidden as the background, and the clipboard. Every emscripten call of
-// the window lives in this file (the sound's are in WebAudio.cpp).
+// finger, keys, the page going hidden as the background, the clipboard and the browser's language.
+// Every emscripten call of the window lives in this file (the sound's are in WebAudio.cpp).
 #include "frontend/PlatformBackend.h"
+
+#include "engine/text/StringTable.h"
 
 #include <GLES3/gl3.h>
 #include <GLFW/glfw3.h>
@@ -224,5 +226,12 @@ private:
 }  // namespace
 
 std::unique_ptr<PlatformBackend> CreatePlatformBackend(const WindowSettings& settings) { return std::make_unique<WebBackend>(settings); }
+
+std::string PreferredLanguage() {
+    char* locale = reinterpret_cast<char*>(EM_ASM_INT({ return allocateUTF8(navigator.language || ''); }));
+    const std::string language = Tavrel::Engine::LanguageOfLocale(locale != nullptr ? locale : "");
+    std::free(locale);
+    return language;
+}
 
 }  // namespace Tavrel::K590::Frontend

@@ -66,13 +66,7 @@ void Game::Frame(float realDelta) {
 
 void Game::ChooseLanguage() {
     languageChosen = true;
-    const std::string& stored = manager->SettingData().Language();
-    for (const std::string& code : {askedLanguage, stored, systemLanguage}) {
-        if (!code.empty() && strings.Has(code)) {
-            strings.SetLanguage(code);
-            return;
-        }
-    }
+    strings.ShowFirstKnown({askedLanguage, manager->SettingData().Language(), systemLanguage});
 }
 
 }  // namespace Tavrel::K590

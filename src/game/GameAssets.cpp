@@ -7,6 +7,8 @@
 #include "game/skills/enemies/EnemySkillCatalogueReader.h"
 #include "game/skills/towers/TowerSkillCatalogueReader.h"
 
+#include <set>
+
 namespace Tavrel::K590 {
 
 namespace {
@@ -44,8 +46,8 @@ Data::Tower::TowerAssets LoadTowerAssets(const Tavrel::Engine::AssetSource& sour
     return Data::Tower::LoadTowerAssets(source, report, Checked(LoadTowerSkills(source, report)));
 }
 
-// Each authored achievement, upgrade, player skill and boost has its description in the English
-// table, which the other tables are checked against.
+// Each authored achievement, upgrade, player skill, boost and tower kind's skill has its description
+// in the English table, which the other tables are checked against.
 void CheckDescriptionsInTables(const GameAssets& assets, const std::string& englishFile, Data::AssetReport& report) {
     const auto english = assets.strings.find(std::string_view(Tavrel::Engine::StringTable::kDefaultLanguage));
     if (english == assets.strings.end()) return;
@@ -58,6 +60,15 @@ void CheckDescriptionsInTables(const GameAssets& assets, const std::string& engl
     for (const auto& boost : assets.boosters.damageBoosts) keys.push_back(std::string("boost.") + boost.Kind());
     for (const auto& boost : assets.boosters.speedBoosts) keys.push_back(std::string("boost.") + boost.Kind());
     for (const auto& boost : assets.boosters.goldBoosts) keys.push_back(std::string("boost.") + boost.Kind());
+    // A skill no kind carries is never shown, and one several carry is named once.
+    std::set<std::string> towerSkills;
+    for (std::int32_t rarity = 0; rarity < Data::Tower::kTowerRarityCount; ++rarity) {
+        for (const auto& kind : assets.tower.towersDataBank.Towers(static_cast<Data::Tower::TowerRarity>(rarity))) {
+            const auto* skill = kind.HasSkill() ? assets.towerSkills->Find(kind.Skill()) : nullptr;
+            if (skill != nullptr && !skill->DescriptionFormat().empty()) towerSkills.insert(kind.Skill());
+        }
+    }
+    for (const auto& id : towerSkills) keys.push_back("skill.tower." + id);
     for (const auto& key : keys) {
         if (english->second.count(key) == 0) report.Add(englishFile, "$", "\"" + key + "\" is missing: an authored description is shown from it");
     }

@@ -44,6 +44,19 @@ TEST_F(StringTableTest, AnUnknownLanguageIsRefusedNamingTheKnownOnes) {
     EXPECT_EQ(strings.Language(), "en");
 }
 
+// The first code naming a table is shown: an empty or unknown one is passed over, none leaves the language.
+TEST_F(StringTableTest, ShowsTheFirstKnownOfTheCodesInOrder) {
+    const struct {
+        std::vector<std::string> codes;
+        const char* shown;
+    } cases[] = {{{"vi", "en"}, "vi"}, {{"", "fr", "vi"}, "vi"}, {{"en", "vi"}, "en"}, {{"fr", ""}, "en"}, {{}, "en"}};
+    for (const auto& c : cases) {
+        StringTable table{{{"en", {}}, {"vi", {}}}, log};
+        table.ShowFirstKnown(c.codes);
+        EXPECT_EQ(table.Language(), c.shown) << testing::PrintToString(c.codes);
+    }
+}
+
 struct FillCase {
     const char* format;
     std::vector<std::string> values;

@@ -10,6 +10,7 @@
 
 #include <stb_image.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -481,8 +482,8 @@ TEST_F(GameWindowRunTest, BrokenRecordsInTheSaveShowAsNoticesOneAfterAnother) {
 
 // A save that cannot be opened (another copy of the game holds it, or its folder cannot be made
 // because a file stands where a folder of its path should be, as on a device that refuses the
-// folder): the reason on standard error, the window shows it with a QUIT button, and the game does
-// not start.
+// folder): the reason on standard error, the window shows it with a QUIT button in the language
+// asked for (no stored one can be read), and the game does not start.
 TEST_F(GameWindowRunTest, ASaveThatCannotBeOpenedIsShownInTheWindowAndTheGameDoesNotStart) {
     const std::string held = folder + "/held";
     std::filesystem::create_directories(held);
@@ -493,7 +494,10 @@ TEST_F(GameWindowRunTest, ASaveThatCannotBeOpenedIsShownInTheWindowAndTheGameDoe
     const struct {
         std::string data;
         const char* reason;
-    } cases[] = {{held, "in use by another copy"}, {folder + "/file/data", "cannot create the save folder"}};
+        const char* language;
+    } cases[] = {{held, "in use by another copy", "en"},
+                 {folder + "/file/data", "cannot create the save folder", "en"},
+                 {held, "in use by another copy", "vi"}};
     const std::string script = Write("quit.json", R"([{"frame": 4, "tap": "quit"}])");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.data);
@@ -501,7 +505,7 @@ TEST_F(GameWindowRunTest, ASaveThatCannotBeOpenedIsShownInTheWindowAndTheGameDoe
         std::filesystem::remove(shot);
         std::filesystem::remove(folder + "/state.json");
         const GameRun run = RunGame("--data-dir " + c.data + " --frames 60 --script " + script + " --state " + folder +
-                                    "/state.json" + " --screenshot " + shot);
+                                    "/state.json" + " --screenshot " + shot + " --language " + c.language);
         EXPECT_EQ(run.exitCode, 1) << run.output;
         EXPECT_NE(run.output.find("the save cannot be opened: " + c.data), std::string::npos) << run.output;
         EXPECT_NE(run.output.find(c.reason), std::string::npos) << run.output;
@@ -510,6 +514,11 @@ TEST_F(GameWindowRunTest, ASaveThatCannotBeOpenedIsShownInTheWindowAndTheGameDoe
         EXPECT_TRUE(state["saveError"].get<bool>());
         ASSERT_EQ(state["notices"].size(), 1u) << Tavrel::Engine::DumpJson(state);
         EXPECT_NE(state["notices"][0].get<std::string>().find(c.reason), std::string::npos);
+        const auto table = ReadJsonFile(std::string(K590_SOURCE_DIR) + "/assets/strings/" + c.language + ".json");
+        const auto& drawn = state["drawnTexts"];
+        for (const char* key : {"saveError.title", "saveError.quit"}) {
+            EXPECT_NE(std::find(drawn.begin(), drawn.end(), table[key]), drawn.end()) << key << ": " << Tavrel::Engine::DumpJson(drawn);
+        }
         EXPECT_TRUE(std::filesystem::exists(shot));
     }
     EXPECT_FALSE(std::filesystem::exists(folder + "/file/data"));

@@ -94,6 +94,21 @@ TEST_F(BoostDialogTest, ADescriptionComesFromTheTableOfItsKindElseFromTheData) {
     EXPECT_EQ(damage.DisplayDescription(game->Manager(), vietnamese), "+2x damage for 0.3333333 minutes");
 }
 
+// The start and video buttons read the table shown: in Vietnamese neither is left in English.
+TEST_F(BoostDialogTest, TheButtonsLabelsAreThoseOfTheLanguageShown) {
+    const auto& tables = assets->strings;
+    for (const char* language : {"en", "vi"}) {
+        game->Strings().SetLanguage(language);
+        const BaseBoostDialog* shown[] = {&boostDialogs->speed, &boostDialogs->damage};
+        for (const BaseBoostDialog* dialog : shown) {
+            EXPECT_EQ(dialog->StartLabel(), tables.at(language).at("boost.start")) << language;
+            EXPECT_EQ(dialog->VideoLabel(), tables.at(language).at("boost.tripleByVideo")) << language;
+        }
+    }
+    EXPECT_NE(tables.at("vi").at("boost.start"), tables.at("en").at("boost.start"));
+    EXPECT_NE(tables.at("vi").at("boost.tripleByVideo"), tables.at("en").at("boost.tripleByVideo"));
+}
+
 // Both dialogs: the crate's boost, its time, and the start button after two real-time ticks.
 TEST_F(BoostDialogTest, ADialogShowsItsBoostAndItsStartButtonAfterTwoTicks) {
     struct Case {
@@ -247,6 +262,21 @@ TEST_F(BoostDialogTest, IndicatorTimesInDaysOrHoursMinutesAndSeconds) {
         icon.SetRemainDuration(c.seconds);
         EXPECT_EQ(icon.TimeText(), c.text) << c.seconds;
     }
+}
+
+// A boost of days shows them in the language's words on every indicator.
+TEST_F(BoostDialogTest, TheIndicatorsCountDaysInTheLanguageShown) {
+    auto& manager = game->Manager();
+    MainMenu menu(manager, game->Player(), dialogs);
+    game->Strings().SetLanguage("vi");
+    menu.SetDayFormat(game->Strings().Text("boost.days"));
+    menu.Show();
+    speed.SetDuration(2 * 86400.0f + 60.0f);
+    damage.SetDuration(3 * 86400.0f + 60.0f);
+    manager.UseSpeedBoost(&speed, false);
+    manager.UseDamageBoost(&damage, false);
+    EXPECT_EQ(menu.SpeedBoostIcon().TimeText(), "2 ngày");
+    EXPECT_EQ(menu.DamageBoostIcon().TimeText(), "3 ngày");
 }
 
 TEST_F(BoostDialogTest, TheMainScreenShowsTheIndicatorOfEachKindAndEachHidesAtZero) {

@@ -205,6 +205,20 @@ TEST(WaveLabel, ShowsTheWaveTheChangeAndTheSuffixedFormFromAThousand) {
     }
 }
 
+// The language's format shows at once, on the plain text and on a running change alike.
+TEST(WaveLabel, TakesANewFormatAtOnceKeepingARunningChangesMark) {
+    WaveLabel label;
+    label.SetFormat("ĐỢT {0}");
+    label.OnWaveIndexChanged(1);
+    EXPECT_EQ(label.Text(), "ĐỢT 1");
+    label.OnWaveIndexChanged(2);
+    label.SetFormat("WAVE {0}");
+    EXPECT_EQ(label.Text(), "WAVE 2 <color=#7CFF7C>+</color>");
+    label.Tick(WaveLabel::kSwellSeconds);
+    label.SetFormat("ĐỢT {0}");
+    EXPECT_EQ(label.Text(), "ĐỢT 2");
+}
+
 TEST_F(MainScreenTest, TheListHoldsTheWaitingTowersAndEquippingPlacesOneAndCloses) {
     auto* pedestal = OpenListOnFreePedestal();
     ASSERT_NE(pedestal, nullptr);

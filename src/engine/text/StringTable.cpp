@@ -24,6 +24,15 @@ void StringTable::SetLanguage(std::string_view code) {
     language = std::string(code);
 }
 
+void StringTable::ShowFirstKnown(const std::vector<std::string>& codes) {
+    for (const auto& code : codes) {
+        if (!code.empty() && Has(code)) {
+            SetLanguage(code);
+            return;
+        }
+    }
+}
+
 const std::string& StringTable::Text(std::string_view key) const {
     const auto shown = languages.find(language);
     if (shown != languages.end()) {

@@ -29,6 +29,9 @@ public:
     const std::string& Language() const { return language; }
     // Shows `code`; an unknown code is an std::invalid_argument naming the known ones.
     void SetLanguage(std::string_view code);
+    // Shows the first of `codes` that names a table, in the caller's order of preference (asked for,
+    // stored, the system's); an empty code names none, and with none known the language stays.
+    void ShowFirstKnown(const std::vector<std::string>& codes);
 
     const std::string& Text(std::string_view key) const;
     // The text of `key` in the shown table, else in the default one; none when no table has it

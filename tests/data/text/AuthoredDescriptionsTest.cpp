@@ -1,5 +1,6 @@
 // The shipped data with one key taken out of the English table: an achievement's, an upgrade's, a player
-// skill's or a boost's description, or a tutorial hint's text, is named as missing from that table.
+// skill's, a boost's or a tower kind's skill's description, or a tutorial hint's text, is named as
+// missing from that table; a skill no kind carries needs none.
 #include "engine/assets/AssetSource.h"
 #include "engine/json/Json.h"
 #include "game/GameAssets.h"
@@ -9,6 +10,8 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -16,10 +19,9 @@ namespace {
 
 using namespace Tavrel;
 
-class AuthoredDescriptionsTest : public testing::TestWithParam<const char*> {};
-
-TEST_P(AuthoredDescriptionsTest, AKeyLeftOutOfTheEnglishTableIsNamed) {
-    const std::string key = GetParam();
+// The shipped data, the JSON files named (by their paths under the data folder) as their edits leave them.
+using DataEdits = std::map<std::string, std::function<void(Engine::Json&)>>;
+Engine::MemoryAssetSource ShippedDataEdited(const DataEdits& edits) {
     const std::filesystem::path root(K590::DefaultAssetsFolder());
     Engine::MemoryAssetSource source;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
@@ -29,13 +31,21 @@ TEST_P(AuthoredDescriptionsTest, AKeyLeftOutOfTheEnglishTableIsNamed) {
         text << in.rdbuf();
         std::string contents = text.str();
         const std::string path = std::filesystem::relative(entry.path(), root).generic_string();
-        if (path == "strings/en.json") {
-            auto table = Engine::ParseJson(contents);
-            ASSERT_EQ(table.erase(key), 1u) << key;
-            contents = Engine::DumpJson(table);
+        if (const auto edit = edits.find(path); edit != edits.end()) {
+            auto json = Engine::ParseJson(contents);
+            edit->second(json);
+            contents = Engine::DumpJson(json);
         }
         source.Put(path, contents);
     }
+    return source;
+}
+
+class AuthoredDescriptionsTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(AuthoredDescriptionsTest, AKeyLeftOutOfTheEnglishTableIsNamed) {
+    const std::string key = GetParam();
+    const auto source = ShippedDataEdited({{"strings/en.json", [&key](Engine::Json& table) { EXPECT_EQ(table.erase(key), 1u) << key; }}});
     K590::Data::AssetReport report;
     K590::LoadGameAssets(source, report);
     bool named = false;
@@ -45,8 +55,21 @@ TEST_P(AuthoredDescriptionsTest, AKeyLeftOutOfTheEnglishTableIsNamed) {
     EXPECT_TRUE(named) << report.ToString();
 }
 
+// A skill no tower kind carries is never shown: no table needs its description.
+TEST(AuthoredDescriptions, ASkillNoKindCarriesNeedsNoDescription) {
+    const auto source = ShippedDataEdited({{"skills/towerSkills.json", [](Engine::Json& catalogue) {
+                                                auto unused = catalogue["skills"][0];
+                                                unused["id"] = "carried-by-none";
+                                                catalogue["skills"].push_back(unused);
+                                            }}});
+    K590::Data::AssetReport report;
+    K590::LoadGameAssets(source, report);
+    EXPECT_TRUE(report.Ok()) << report.ToString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Keys, AuthoredDescriptionsTest,
-                         testing::Values("achievement.KillMonsters", "upgrade.MedalUpgrade", "playerSkill.AirStrike", "boost.Gold", "tutorial.claim"),
+                         testing::Values("achievement.KillMonsters", "upgrade.MedalUpgrade", "playerSkill.AirStrike", "boost.Gold", "tutorial.claim",
+                                         "skill.tower.starfall"),
                          [](const auto& info) {
                              std::string name;
                              for (const char* c = info.param; *c != '\0'; ++c) {

@@ -106,20 +106,19 @@ TEST_P(TraitDescription, ShowsItsValueInTheVietnameseTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TraitDescription,
-    testing::Values(TraitText{TowerTraitBonusType::ManaRegen, 0.5f, "T\xC4\x83ng th\xC3\xAAm 0.5 mana regen/sec cho player"},
-                    TraitText{TowerTraitBonusType::BonusDamage, 0.1f, "T\xC4\x83ng th\xC3\xAAm 10% bonus damage"},
-                    TraitText{TowerTraitBonusType::BaseDamageForAll, 0.02f,
-                              "T\xC4\x83ng th\xC3\xAAm 2% base damage cho t\xE1\xBA\xA5t c\xE1\xBA\xA3 c\xC3\xA1" "c tower"},
+    testing::Values(TraitText{TowerTraitBonusType::ManaRegen, 0.5f, "Tăng thêm 0.5 hồi mana mỗi giây cho người chơi"},
+                    TraitText{TowerTraitBonusType::BonusDamage, 0.1f, "Tăng thêm 10% sát thương cộng thêm"},
+                    TraitText{TowerTraitBonusType::BaseDamageForAll, 0.02f, "Tăng thêm 2% sát thương cơ bản cho tất cả các tháp"},
                     TraitText{TowerTraitBonusType::None, 0.5f, ""},
                     TraitText{static_cast<TowerTraitBonusType>(42), 0.5f, ""}));
 
 TEST(TraitDescriptionUpdate, FollowsTheValueAndKind) {
     BaseTowerTraitData trait("Keen Eye", 0.02f, TowerTraitBonusType::CriticalChance);
     trait.SetValue(0.05f);
-    EXPECT_EQ(trait.Description(K590Test::ShippedStrings("vi")), "T\xC4\x83ng th\xC3\xAAm 5% critical chance");
+    EXPECT_EQ(trait.Description(K590Test::ShippedStrings("vi")), "Tăng thêm 5% tỉ lệ chí mạng");
     EXPECT_EQ(trait.Description(K590Test::ShippedStrings()), "Increase critical chance by 5%");
     trait.SetType(TowerTraitBonusType::MaxMana);
-    EXPECT_EQ(trait.Description(K590Test::ShippedStrings("vi")), "T\xC4\x83ng th\xC3\xAAm 0.05 mana cho player");
+    EXPECT_EQ(trait.Description(K590Test::ShippedStrings("vi")), "Tăng thêm 0.05 mana cho người chơi");
 }
 
 TEST(HeldTrait, BonusIsValueTimesTimes) {

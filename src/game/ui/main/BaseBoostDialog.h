@@ -45,6 +45,9 @@ public:
     const std::string& DescriptionText() const { return descriptionText; }
     const std::string& TimeText() const { return timeText; }
     bool IsStartVisible() const { return startVisible; }
+    // The start button's and the video button's labels, in the language shown.
+    const std::string& StartLabel() const { return strings.Text("boost.start"); }
+    const std::string& VideoLabel() const { return strings.Text("boost.tripleByVideo"); }
     bool IsAdInteractable() const { return adInteractable && pendingRequest == 0; }
     bool IsGemInteractable() const { return gemInteractable; }
     const Data::Boosters::BaseBoostData* Boost() const { return boost; }

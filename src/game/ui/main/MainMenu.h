@@ -93,6 +93,12 @@ public:
     const Status::DamageBoostIcon& DamageBoostIcon() const { return damageBoostIcon; }
     const Status::SpeedBoostIcon& SpeedBoostIcon() const { return speedBoostIcon; }
     const Status::GoldBoostIcon& GoldBoostIcon() const { return goldBoostIcon; }
+    // The indicators' format of whole days ("{0} days" in the language shown); the next time shown takes it.
+    void SetDayFormat(const std::string& format) {
+        damageBoostIcon.dayFormat = format;
+        speedBoostIcon.dayFormat = format;
+        goldBoostIcon.dayFormat = format;
+    }
     // ---- the bonus panel, its icons and their dialogs (MainMenuBonuses.cpp) ----
     // The game manager asks for an icon: the panel shows with it. No medal icon while the gem icon
     // shows.

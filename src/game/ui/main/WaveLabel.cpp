@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Tavrel::K590::UI::Main {
 
@@ -16,6 +17,16 @@ std::string FormatWave(const std::string& format, std::int32_t wave) {
     return out;
 }
 
+void WaveLabel::SetFormat(std::string value) {
+    format = std::move(value);
+    if (waveIndex != -1) ShowText();
+}
+
+void WaveLabel::ShowText() {
+    const char* mark = swell < 0.0f ? "" : up ? " <color=#7CFF7C>+</color>" : " <color=#FF7C7C>-</color>";
+    text = FormatWave(format, waveIndex) + mark;
+}
+
 void WaveLabel::Start(Managers::GameManager& manager) {
     subscription = manager.OnWaveIndexChanged.Subscribe([this](std::int32_t wave) { OnWaveIndexChanged(wave); });
     waveIndex = -1;
@@ -23,15 +34,13 @@ void WaveLabel::Start(Managers::GameManager& manager) {
 }
 
 void WaveLabel::OnWaveIndexChanged(std::int32_t wave) {
-    if (waveIndex == -1 || wave == waveIndex) {
-        // A save raises the event with the same wave: a running swell goes on.
-        if (swell < 0.0f) text = FormatWave(format, wave);
-    } else {
+    // A save raises the event with the same wave: a running swell goes on.
+    if (waveIndex != -1 && wave != waveIndex) {
         up = wave > waveIndex;
-        text = FormatWave(up ? increaseFormat : decreaseFormat, wave);
         swell = 0.0f;
     }
     waveIndex = wave;
+    ShowText();
 }
 
 void WaveLabel::Tick(float seconds) {
@@ -39,7 +48,7 @@ void WaveLabel::Tick(float seconds) {
     swell += seconds;
     if (swell >= kSwellSeconds) {
         swell = -1.0f;
-        text = FormatWave(format, waveIndex);
+        ShowText();
     }
 }
 

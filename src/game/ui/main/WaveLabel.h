@@ -1,5 +1,6 @@
-// The wave label over the battle: "Wave {0}" normally, and for a moment "Wave {0} ▲"/"▼" with a
-// swelling scale when the wave went up or down. Waves from 1000 show in the suffixed form.
+// The wave label over the battle: "WAVE {0}" (in the language shown) normally, and for a moment with
+// a green "+" or a red "-" after it and a swelling scale when the wave went up or down. Waves from
+// 1000 show in the suffixed form.
 #pragma once
 
 #include "engine/core/Event.h"
@@ -15,9 +16,9 @@ public:
     // How long the swell after a change lasts: to 1.2 and back, twice, over 0.7 seconds each way.
     static constexpr float kSwellSeconds = 2.8f;
 
-    std::string format = "WAVE {0}";
-    std::string increaseFormat = "WAVE {0} <color=#7CFF7C>+</color>";
-    std::string decreaseFormat = "WAVE {0} <color=#FF7C7C>-</color>";
+    // The plain text's format, "{0}" for the wave ("main.wave" of the string tables); the wave shown
+    // takes it at once, a running change keeping its mark.
+    void SetFormat(std::string value);
 
     // Listens to the game manager's wave changes and shows `wave` at once.
     void Start(Managers::GameManager& manager);
@@ -34,6 +35,10 @@ public:
     std::int32_t WaveIndex() const { return waveIndex; }
 
 private:
+    // The text for the wave shown: the plain one, or the change's while it swells.
+    void ShowText();
+
+    std::string format = "WAVE {0}";
     std::string text;
     std::int32_t waveIndex = -1;
     float swell = -1.0f;
