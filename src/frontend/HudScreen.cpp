@@ -38,6 +38,8 @@ HudScreen::HudScreen(const Services& services)
     // A reset rebuilds the profile's towers: the list starts again on them and the screen follows the new run.
     gameReset = manager.OnGameReset.Subscribe([this] {
         towerListScreen.Make();
+        // The new list starts with the default texts: the next frame gives it the player's language again.
+        appliedLanguage.clear();
         hitPointBars.clear();
         followedSession = nullptr;
     });

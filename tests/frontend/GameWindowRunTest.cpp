@@ -208,6 +208,20 @@ TEST_F(GameWindowRunTest, TheResetButtonEndsARunForMedalsAndStartsAgain) {
     EXPECT_EQ(state["gold"].get<std::string>(), "0");
 }
 
+// The tower list made anew by a reset keeps the language the player reads, not the default "Lv".
+TEST_F(GameWindowRunTest, AfterAResetTheTowerListSpeaksThePlayersLanguage) {
+    const std::string prepare = std::string(K590_SIM_PATH) + " --data-dir " + folder + "/data --seconds 1 --start --go-to-wave 22 > /dev/null";
+    ASSERT_EQ(std::system(prepare.c_str()), 0);
+    const std::string script = Write("reset.json", R"([{"frame": 3, "tap": "reset"}, {"frame": 5, "tap": "double"},
+        {"frame": 7, "tap": "double"}, {"frame": 9, "tap": "reset-confirm"}, {"frame": 14, "tap": "pedestal-0"}])");
+    const GameRun run = RunGame("--data-dir " + folder + "/data --language vi --no-hints --frames 20 --script " + script + " --state " + folder + "/state.json");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto state = ReadJsonFile(folder + "/state.json");
+    ASSERT_TRUE(state["towerListShown"].get<bool>());
+    ASSERT_FALSE(state["towerCells"].empty());
+    for (const auto& cell : state["towerCells"]) EXPECT_EQ(cell["level"].get<std::string>().rfind("Cấp ", 0), 0u) << cell["level"];
+}
+
 // With a phone's notch, the bars keep out of what it covers, and their buttons still take taps.
 TEST_F(GameWindowRunTest, ANotchedScreenKeepsTheBarsInItsSafeArea) {
     // The distinct colours of the screenshot's top rows, above where a 88-pixel notch ends.
