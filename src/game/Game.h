@@ -40,8 +40,8 @@ public:
         Managers::ISettingOutputs* settingOutputs = nullptr;
         // The language asked for on the command line (a code of the data's tables; empty: none),
         // which wins over the one chosen in the settings, which wins over the system's.
-        std::string language;
-        std::string systemLanguage;
+        std::string language = {};
+        std::string systemLanguage = {};
     };
 
     explicit Game(const Services& services);
