@@ -158,25 +158,52 @@ try {
   const rich = await waitFor(page, (s) => shown(s.gold) > goldAtStart, 90, 'gold from a kill');
   check(shown(rich.gold) > goldAtStart, `enemies die and the gold rises (${started.gold} to ${rich.gold})`);
 
-  // The battle's frames, as the game timed them: the whole frame, and the game's own share of it
-  // (its steps and the building of the screen). The rest is WebGL's drawing, which headless Chromium
-  // does on the processor (SwiftShader) and a phone on its GPU.
-  const whole = [];
+  // The battle's frames: the game's own share, as the game timed it (its steps and the building of the
+  // screen), and the whole frame: the game's callback and the drawing of that frame, which headless
+  // Chromium does on the processor (SwiftShader) and a phone on its GPU. WebGL draws once the callback
+  // has returned, so while measuring one pixel is read back after it, which waits for the drawing.
   const own = [];
   for (let i = 0; i < 40; i++) {
     const now = await state(page);
-    whole.push(now.frameMilliseconds);
     own.push(now.stepMilliseconds + now.drawMilliseconds);
     if (i % 10 === 0) {
-      console.log(`  frame ${now.frameMilliseconds.toFixed(2)} ms: ${now.steps} steps ${now.stepMilliseconds.toFixed(2)} ms, screen ` +
-        `${now.drawMilliseconds.toFixed(2)} ms, WebGL ${now.renderMilliseconds.toFixed(2)} ms (${now.drawCommands} draw commands, ${now.vertices} vertices)`);
+      console.log(`  frame: ${now.steps} steps ${now.stepMilliseconds.toFixed(2)} ms, screen ${now.drawMilliseconds.toFixed(2)} ms, ` +
+        `WebGL's calls ${now.renderMilliseconds.toFixed(2)} ms (${now.drawCommands} draw commands, ${now.vertices} vertices)`);
     }
     await sleep(50);
   }
+  const whole = await page.evaluate((count) => new Promise((done) => {
+    const gl = Module.ctx;
+    const pixel = new Uint8Array(4);
+    const plain = window.requestAnimationFrame;
+    const times = [];
+    window.requestAnimationFrame = (callback) => plain((time) => {
+      const began = performance.now();
+      callback(time);
+      gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
+      times.push(performance.now() - began);
+      if (times.length === count) {
+        window.requestAnimationFrame = plain;
+        done(times);
+      }
+    });
+  }), 40);
+  // Frames drawn in a second, without the reading back.
+  const rate = await page.evaluate(() => new Promise((done) => {
+    const began = performance.now();
+    let frames = 0;
+    const tick = () => {
+      frames++;
+      if (performance.now() - began < 1000) requestAnimationFrame(tick);
+      else done((frames * 1000) / (performance.now() - began));
+    };
+    requestAnimationFrame(tick);
+  }));
   const median = (list) => [...list].sort((x, y) => x - y)[Math.floor(list.length / 2)];
   const slowest = (list) => Math.max(...list);
   console.log(`a frame of the battle: the game's share median ${median(own).toFixed(2)} ms, slowest ${slowest(own).toFixed(2)} ms; ` +
-    `the whole frame with SwiftShader's drawing median ${median(whole).toFixed(2)} ms, slowest ${slowest(whole).toFixed(2)} ms (${whole.length} frames)`);
+    `the whole frame with SwiftShader's drawing median ${median(whole).toFixed(2)} ms, slowest ${slowest(whole).toFixed(2)} ms ` +
+    `(${whole.length} frames); ${rate.toFixed(0)} frames a second`);
   check(median(own) < 8, "the game's share of a frame of the running battle takes under 8 ms");
   await page.screenshot({ path: join(root, 'docs/web.png') });
 
