@@ -89,3 +89,14 @@ Module.k590KeepGlState = function (gl) {
     blendEquationSeparate(rgb, alpha);
   };
 };
+
+// A file the game wrote beside its save, handed to the player as a download.
+Module.k590Download = function (name, text) {
+  var link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([text], { type: 'text/plain' }));
+  link.download = name;
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(function () { URL.revokeObjectURL(link.href); }, 10000);
+};

@@ -6,6 +6,7 @@
 // stands still after frame N, as k590 --script does before it saves and quits; ?hints=0 leaves out the
 // tutorial's hints, as k590 --no-hints does.
 #include "app/CommandLine.h"
+#include "app/DownloadingSaveFiles.h"
 #include "app/StateHash.h"
 
 #include "engine/core/Log.h"
@@ -110,7 +111,8 @@ struct WebGame {
     std::unique_ptr<Engine::AudioOutput> audio;
     std::unique_ptr<K590::Frontend::FrontendSettingOutputs> outputs;
     Engine::SystemDeviceClock clock;
-    std::unique_ptr<Engine::FolderSaveFiles> files;
+    std::unique_ptr<Engine::FolderSaveFiles> folder;
+    std::unique_ptr<K590::App::DownloadingSaveFiles> files;
     std::unique_ptr<K590::Frontend::PlatformClipboard> clipboard;
     std::optional<K590::Frontend::SafeInsets> insets;
     std::unique_ptr<Session> session;
@@ -297,7 +299,8 @@ EMSCRIPTEN_KEEPALIVE void k590_start() {
         if (!web->saveError) {
             web->audio = K590::Frontend::OpenAudio(web->log);
             web->outputs = std::make_unique<K590::Frontend::FrontendSettingOutputs>(*web->audio, web->window->Backend());
-            web->files = std::make_unique<Engine::FolderSaveFiles>(kSaveFolder);
+            web->folder = std::make_unique<Engine::FolderSaveFiles>(kSaveFolder);
+            web->files = std::make_unique<K590::App::DownloadingSaveFiles>(*web->folder);
             web->clipboard = std::make_unique<K590::Frontend::PlatformClipboard>(web->window->Backend());
             NewSession();
         }

@@ -2,7 +2,8 @@
 // player taps a pedestal, equips, starts, sees enemies die and gold rise; after a reload, and in a new
 // tab after the first one closed, the run, the tower and the gold are back. The same seed and taps
 // give the state hash that k590 on the desktop gives. The sound starts with the first tap, follows
-// the settings' switches and stops while the page is hidden; a finger's drag scrolls the shop; a notch (given as ?safeArea, which headless
+// the settings' switches and stops while the page is hidden; the settings' export puts the save code on
+// the clipboard and downloads it; a finger's drag scrolls the shop; a notch (given as ?safeArea, which headless
 // Chromium has none of) moves the buttons, and a turn of the phone is followed. Any error on the
 // browser's console fails it. Prints the download size, the time to the first frame and the battle's
 // frame times; writes docs/web.png.
@@ -257,6 +258,7 @@ try {
   // A player past the tutorial (no hints): a finger's drag scrolls the shop, and the settings' switches
   // mute the sounds and the music.
   const touching = await phone();
+  await touching.grantPermissions(['clipboard-read', 'clipboard-write'], { origin });
   const lists = await touching.newPage();
   watch(lists);
   await lists.goto(`${origin}/index.html?hints=0`);
@@ -296,6 +298,15 @@ try {
   const bothOn = await gainsOnceAt(1, 0.5);
   check(loud[0] === 1 && loud[1] === 0.5 && soundOff[0] === 0 && soundOff[1] === 0.5 && bothOff[0] === 0 && bothOff[1] === 0 &&
     bothOn[0] === 1 && bothOn[1] === 0.5, `the sound and music switches mute and unmute (${loud}, ${soundOff}, ${bothOff}, ${bothOn})`);
+  // The settings' export puts the save code on the clipboard and hands it to the player as a download.
+  const downloading = lists.waitForEvent('download', { timeout: 10000 }).catch(() => null);
+  await tap(lists, 'export-save');
+  const exported = await downloading;
+  const file = exported ? readFileSync(await exported.path(), 'utf8') : '';
+  const copied = await lists.evaluate(() => navigator.clipboard.readText()).catch((error) => `(${error.message})`);
+  check(file.length > 0 && copied === file && exported.suggestedFilename() === 'k590-save.txt',
+    `the export copies the save code and downloads it as ${exported?.suggestedFilename()} (${file.length} characters, the clipboard ${copied === file ? 'the same' : copied.slice(0, 40)})`);
+  await tap(lists, 'close');
   const plainLayout = await state(lists);
   // The page hidden (as the phone switched to another app) and shown again: the sound stops and goes on.
   const hide = (hidden) => lists.evaluate((value) => {
@@ -330,8 +341,10 @@ try {
   const landscapeCanvas = await notched.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height,
     Math.round(document.getElementById('canvas').getBoundingClientRect().width * window.devicePixelRatio)]);
   check(JSON.stringify(turned.safeArea) === JSON.stringify([0, 0, 21 * ratio, 47 * ratio]), `after a turn the insets are read again (${turned.safeArea})`);
-  check(landscapeCanvas[1] === 390 * ratio && landscapeCanvas[0] === landscapeCanvas[2] && landscapeCanvas[0] !== portraitCanvas[0],
-    `after a turn the canvas follows the screen (${portraitCanvas[0]} x ${portraitCanvas[1]} to ${landscapeCanvas[0]} x ${landscapeCanvas[1]})`);
+  const drawing = await waitFor(notched, (s) => s.frame > turned.frame + 10, 5, 'frames after the turn').catch(() => null);
+  check(landscapeCanvas[1] === 390 * ratio && landscapeCanvas[0] === landscapeCanvas[2] && landscapeCanvas[0] !== portraitCanvas[0] && drawing !== null,
+    `after a turn the canvas follows the screen and the game draws on (${portraitCanvas[0]} x ${portraitCanvas[1]} to ` +
+    `${landscapeCanvas[0]} x ${landscapeCanvas[1]}, frame ${turned.frame} to ${drawing?.frame})`);
   const shifted = targetOf(turned, 'settings');
   check(shifted !== undefined && shifted.x + shifted.width <= landscapeCanvas[0] && targetOf(turned, 'start').y + targetOf(turned, 'start').height <= landscapeCanvas[1] - 21 * ratio,
     'after a turn the buttons stay on the canvas and out of the insets');
