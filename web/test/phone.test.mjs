@@ -206,6 +206,14 @@ try {
     `the whole frame with SwiftShader's drawing median ${median(whole).toFixed(2)} ms, slowest ${slowest(whole).toFixed(2)} ms ` +
     `(${whole.length} frames); ${rate.toFixed(0)} frames a second`);
   check(median(own) < 8, "the game's share of a frame of the running battle takes under 8 ms");
+  // The scissor and blend state the page keeps for the renderer, as WebGL itself answers it.
+  const kept = await page.evaluate(() => {
+    const gl = Module.ctx;
+    const asked = WebGL2RenderingContext.prototype.getParameter;
+    return [gl.SCISSOR_BOX, gl.BLEND_SRC_RGB, gl.BLEND_DST_RGB, gl.BLEND_SRC_ALPHA, gl.BLEND_DST_ALPHA, gl.BLEND_EQUATION_RGB,
+      gl.BLEND_EQUATION_ALPHA].filter((name) => String(gl.getParameter(name)) !== String(asked.call(gl, name)));
+  });
+  check(kept.length === 0, `the WebGL state kept on the page is WebGL's own${kept.length ? ` (not for ${kept})` : ''}`);
   await page.screenshot({ path: join(root, 'docs/web.png') });
 
   // The gold read here was flushed and copied to IndexedDB within the next two seconds.
