@@ -202,7 +202,10 @@ void Frame() {
         web->renderMilliseconds = emscripten_get_now() - drawn;
         if (const ImDrawData* data = ImGui::GetDrawData()) {
             web->drawCommands = 0;
-            for (int n = 0; n < data->CmdListsCount; ++n) web->drawCommands += data->CmdLists[n]->CmdBuffer.Size;
+            // The backend's callbacks (blending off and on around opaque copies) draw nothing.
+            for (int n = 0; n < data->CmdListsCount; ++n) {
+                for (const ImDrawCmd& command : data->CmdLists[n]->CmdBuffer) web->drawCommands += command.UserCallback == nullptr ? 1 : 0;
+            }
             web->vertices = data->TotalVtxCount;
         }
         web->stepMilliseconds = stepped - began;
