@@ -263,8 +263,8 @@ try {
   check(end.started === true && end.gold !== '100', `the scripted run started and earned gold (${end.gold})`);
   check(end.stateHash === desktop.stateHash && end.gold === desktop.gold, 'the browser and the desktop reach the same state from the same seed and taps');
 
-  // A player past the tutorial (no hints): a finger's drag scrolls the shop, and the settings' switches
-  // mute the sounds and the music.
+  // A player past the tutorial (no hints): a finger's drag scrolls the shop, the settings' switches
+  // mute the sounds and the music, and their export hands the save code over.
   const touching = await phone();
   await touching.grantPermissions(['clipboard-read', 'clipboard-write'], { origin });
   const lists = await touching.newPage();
