@@ -2,7 +2,7 @@
 # data folder at /assets and the two fonts at /fonts, preloaded while the page shows its loading bar).
 set(K590_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
 set(K590_FONTS /usr/share/fonts/truetype/dejavu)
-add_executable(k590-web WebMain.cpp CommandLine.cpp StateHash.cpp)
+add_executable(k590-web WebMain.cpp CommandLine.cpp StateHash.cpp DownloadingSaveFiles.cpp)
 target_link_libraries(k590-web PRIVATE k590frontend)
 set_target_properties(k590-web PROPERTIES OUTPUT_NAME k590 SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${K590_PAGE_DIR}
                       UNITY_BUILD ${K590_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${K590_UNITY_BATCH_SIZE})

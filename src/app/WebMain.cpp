@@ -6,6 +6,7 @@
 // stands still after frame N, as k590 --script does before it saves and quits; ?hints=0 leaves out the
 // tutorial's hints, as k590 --no-hints does.
 #include "app/CommandLine.h"
+#include "app/DownloadingSaveFiles.h"
 #include "app/StateHash.h"
 
 #include "engine/core/Log.h"
@@ -112,7 +113,8 @@ struct WebGame {
     std::unique_ptr<Engine::AudioOutput> audio;
     std::unique_ptr<K590::Frontend::FrontendSettingOutputs> outputs;
     Engine::SystemDeviceClock clock;
-    std::unique_ptr<Engine::FolderSaveFiles> files;
+    std::unique_ptr<Engine::FolderSaveFiles> folder;
+    std::unique_ptr<K590::App::DownloadingSaveFiles> files;
     std::unique_ptr<K590::Frontend::PlatformClipboard> clipboard;
     std::optional<K590::Frontend::SafeInsets> insets;
     std::unique_ptr<Session> session;
@@ -205,7 +207,10 @@ void Frame() {
         web->renderMilliseconds = emscripten_get_now() - drawn;
         if (const ImDrawData* data = ImGui::GetDrawData()) {
             web->drawCommands = 0;
-            for (int n = 0; n < data->CmdListsCount; ++n) web->drawCommands += data->CmdLists[n]->CmdBuffer.Size;
+            // The backend's callbacks (blending off and on around opaque copies) draw nothing.
+            for (int n = 0; n < data->CmdListsCount; ++n) {
+                for (const ImDrawCmd& command : data->CmdLists[n]->CmdBuffer) web->drawCommands += command.UserCallback == nullptr ? 1 : 0;
+            }
             web->vertices = data->TotalVtxCount;
         }
         web->stepMilliseconds = stepped - began;
@@ -306,7 +311,8 @@ EMSCRIPTEN_KEEPALIVE void k590_start() {
         if (!web->saveError) {
             web->audio = K590::Frontend::OpenAudio(web->log);
             web->outputs = std::make_unique<K590::Frontend::FrontendSettingOutputs>(*web->audio, web->window->Backend());
-            web->files = std::make_unique<Engine::FolderSaveFiles>(kSaveFolder);
+            web->folder = std::make_unique<Engine::FolderSaveFiles>(kSaveFolder);
+            web->files = std::make_unique<K590::App::DownloadingSaveFiles>(*web->folder);
             web->clipboard = std::make_unique<K590::Frontend::PlatformClipboard>(web->window->Backend());
             NewSession();
         }

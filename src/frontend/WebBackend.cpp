@@ -1,7 +1,8 @@
 // The browser platform: the page's canvas at the phone's pixel ratio with a WebGL2 context made
-// through emscripten's GLFW, Dear ImGui's OpenGL3 renderer (ES3), touches and the mouse as the one
-// finger, keys, the page going hidden as the background, the clipboard and the browser's language.
-// Every emscripten call of the window lives in this file (the sound's are in WebAudio.cpp).
+// through emscripten's GLFW, Dear ImGui's OpenGL3 renderer (ES3), pictures kept in textures drawn
+// through framebuffers, touches and the mouse as the one finger, keys, the page going hidden as the
+// background, the clipboard and the browser's language. Every emscripten call of the window lives in
+// this file (the sound's are in WebAudio.cpp).
 #include "frontend/PlatformBackend.h"
 
 #include "engine/text/StringTable.h"
@@ -15,11 +16,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
-#include <optional>
-#include <vector>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace Tavrel::K590::Frontend {
 
@@ -38,12 +41,15 @@ public:
         glfwWindowHint(GLFW_DEPTH_BITS, 0);
         glfwWindowHint(GLFW_STENCIL_BITS, 0);
         glfwWindowHint(GLFW_SAMPLES, 0);
+        // An opaque canvas: the page's compositor copies it instead of blending it over the page.
+        glfwWindowHint(GLFW_ALPHA_BITS, 0);
         window = glfwCreateWindow(settings.width, settings.height, settings.title.c_str(), nullptr, nullptr);
         if (window == nullptr) {
             glfwTerminate();
             throw FrontendError("this browser cannot draw the game: WebGL2 is not available");
         }
         glfwMakeContextCurrent(window);
+        EM_ASM({ if (Module.k590KeepGlState && Module.ctx) Module.k590KeepGlState(Module.ctx); });
         FitCanvas();
         if (!ImGui_ImplOpenGL3_Init("#version 300 es")) throw FrontendError("cannot start the WebGL2 renderer");
         const char* version = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -60,6 +66,10 @@ public:
     }
 
     ~WebBackend() override {
+        for (const auto& [texture, target] : targets) {
+            glDeleteFramebuffers(1, &target.framebuffer);
+            glDeleteTextures(1, &texture);
+        }
         ImGui_ImplOpenGL3_Shutdown();
         glfwDestroyWindow(window);
         glfwTerminate();
@@ -93,6 +103,7 @@ public:
         glViewport(0, 0, width, height);
         glClearColor(20.0f / 255.0f, 24.0f / 255.0f, 32.0f / 255.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
+        OpaqueCopiesPlain(*drawData);
         ImGui_ImplOpenGL3_RenderDrawData(drawData);
         if (capture != nullptr) {
             capture->width = width;
@@ -115,11 +126,68 @@ public:
 
     void SetKeepScreenAwake(bool) override {}
 
-    // Pictures are drawn live in the browser: the GPU draws a list faster than a texture's upkeep.
-    void* RenderToTexture(ImDrawList&, int, int, bool, unsigned int, void*) override { return nullptr; }
-    void DestroyTexture(void*) override {}
-    void* CreateCanvas(int, int) override { return nullptr; }
-    void RenderIntoCanvas(void*, ImDrawList&, int, int, int, int, unsigned int) override {}
+    std::uint64_t TextureWrites() const override { return textureWrites; }
+
+    void* RenderToTexture(ImDrawList& list, int newWidth, int newHeight, bool opaque, unsigned int clear, void* reuse) override {
+        if (newWidth <= 0 || newHeight <= 0) return reuse;
+        GLuint texture = Name(reuse);
+        const auto found = targets.find(texture);
+        if (found != targets.end() && (found->second.width != newWidth || found->second.height != newHeight)) {
+            DestroyTexture(reuse);
+            texture = 0;
+        }
+        if (texture == 0) texture = NewTarget(newWidth, newHeight);
+        if (texture == 0) return nullptr;
+        ++textureWrites;
+        Target& target = targets.at(texture);
+        // Alpha stays 1 under ImGui's blending once cleared to 1.
+        target.opaque = opaque;
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        glDisable(GL_SCISSOR_TEST);
+        ClearTo(clear, opaque ? 1.0f : 0.0f);
+        RenderFlipped(list, newWidth, newHeight);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return Handle(texture);
+    }
+
+    void* CreateCanvas(int canvasWidth, int canvasHeight) override {
+        const GLuint texture = NewTarget(canvasWidth, canvasHeight);
+        if (texture == 0) return nullptr;
+        glBindFramebuffer(GL_FRAMEBUFFER, targets.at(texture).framebuffer);
+        glDisable(GL_SCISSOR_TEST);
+        ClearTo(0, 0.0f);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return Handle(texture);
+    }
+
+    void RenderIntoCanvas(void* canvas, ImDrawList& list, int x, int y, int areaWidth, int areaHeight, unsigned int clear) override {
+        const auto found = targets.find(Name(canvas));
+        if (found == targets.end()) return;
+        ++textureWrites;
+        const Target& target = found->second;
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        // The texture's rows run top down as the game's do (see RenderFlipped): the area is cut there.
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, y, areaWidth, areaHeight);
+        ClearTo(clear, 0.0f);
+        glDisable(GL_SCISSOR_TEST);
+        RenderFlipped(list, target.width, target.height);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    void DestroyTexture(void* texture) override {
+        const auto found = targets.find(Name(texture));
+        if (found == targets.end()) return;
+        glDeleteFramebuffers(1, &found->second.framebuffer);
+        glDeleteTextures(1, &found->first);
+        targets.erase(found);
+    }
+
+    void SetOpaqueCopies(ImDrawList& list, void*, bool opaque) override {
+        // Run as the draw data is rendered, between the images queued before and after.
+        list.AddCallback(opaque ? &CopyPlainly : &CopyBlended, nullptr);
+    }
+
     std::string RendererName() const override { return rendererName; }
 
     PlatformFacts Facts() const override {
@@ -144,6 +212,114 @@ public:
     }
 
 private:
+    // A texture the game draws into, through its own framebuffer.
+    struct Target {
+        GLuint framebuffer = 0;
+        int width = 0;
+        int height = 0;
+        bool opaque = false;
+    };
+
+    // Draws each image of an opaque texture that no vertex makes see-through without blending, as the
+    // desktop's renderer copies its opaque textures: SwiftShader then skips reading the canvas back.
+    void OpaqueCopiesPlain(ImDrawData& data) const {
+        for (int n = 0; n < data.CmdListsCount; ++n) {
+            ImDrawList& list = *data.CmdLists[n];
+            const auto plain = [&](const ImDrawCmd& command) {
+                if (command.UserCallback != nullptr) return false;
+                const auto found = targets.find(Name(command.GetTexID()));
+                if (found == targets.end() || !found->second.opaque) return false;
+                for (unsigned int i = 0; i < command.ElemCount; ++i) {
+                    const ImDrawIdx index = list.IdxBuffer[static_cast<int>(command.IdxOffset + i)];
+                    if ((list.VtxBuffer[static_cast<int>(command.VtxOffset + index)].col & IM_COL32_A_MASK) != IM_COL32_A_MASK) return false;
+                }
+                return true;
+            };
+            bool any = false;
+            for (const ImDrawCmd& command : list.CmdBuffer) any = any || plain(command);
+            if (!any) continue;
+            ImVector<ImDrawCmd> commands;
+            for (const ImDrawCmd& command : list.CmdBuffer) {
+                const bool copy = plain(command);
+                if (copy) commands.push_back(Callback(command, &CopyPlainly));
+                commands.push_back(command);
+                if (copy) commands.push_back(Callback(command, &CopyBlended));
+            }
+            list.CmdBuffer.swap(commands);
+        }
+    }
+
+    static ImDrawCmd Callback(const ImDrawCmd& near, ImDrawCallback callback) {
+        ImDrawCmd command = near;
+        command.ElemCount = 0;
+        command.UserCallback = callback;
+        command.UserCallbackData = nullptr;
+        return command;
+    }
+
+    static GLuint Name(void* texture) { return static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(texture)); }
+    static void* Handle(GLuint texture) { return reinterpret_cast<void*>(static_cast<std::uintptr_t>(texture)); }
+
+    // A texture of that size with its framebuffer, or 0 where WebGL could make none.
+    GLuint NewTarget(int targetWidth, int targetHeight) {
+        GLuint texture = 0;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, targetWidth, targetHeight);
+        // Copied pixel for pixel, as the desktop's renderer copies its textures.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        GLuint framebuffer = 0;
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (!complete) {
+            glDeleteFramebuffers(1, &framebuffer);
+            glDeleteTextures(1, &texture);
+            return 0;
+        }
+        targets[texture] = {framebuffer, targetWidth, targetHeight};
+        return texture;
+    }
+
+    // Clears the bound framebuffer (within the scissor, if on) to `clear` (0xAABBGGRR's colour) at `alpha`.
+    static void ClearTo(unsigned int clear, float alpha) {
+        glClearColor(static_cast<float>(clear & 0xFF) / 255.0f, static_cast<float>((clear >> 8) & 0xFF) / 255.0f,
+                     static_cast<float>((clear >> 16) & 0xFF) / 255.0f, alpha);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    // Renders `list` into the bound framebuffer of that size upside down, so that the texture's first
+    // row is the picture's top and ImGui's texture coordinates (0,0 at the top left) read it upright.
+    static void RenderFlipped(const ImDrawList& list, int targetWidth, int targetHeight) {
+        ImDrawList* flipped = list.CloneOutput();
+        const float bottom = static_cast<float>(targetHeight);
+        for (ImDrawVert& vertex : flipped->VtxBuffer) vertex.pos.y = bottom - vertex.pos.y;
+        for (ImDrawCmd& command : flipped->CmdBuffer) {
+            command.ClipRect = ImVec4(command.ClipRect.x, bottom - command.ClipRect.w, command.ClipRect.z, bottom - command.ClipRect.y);
+        }
+        ImDrawList* lists[] = {flipped};
+        ImDrawData data;
+        data.Valid = true;
+        data.CmdLists = lists;
+        data.CmdListsCount = 1;
+        data.TotalVtxCount = flipped->VtxBuffer.Size;
+        data.TotalIdxCount = flipped->IdxBuffer.Size;
+        data.DisplayPos = ImVec2(0.0f, 0.0f);
+        data.DisplaySize = ImVec2(static_cast<float>(targetWidth), bottom);
+        data.FramebufferScale = ImVec2(1.0f, 1.0f);
+        ImGui_ImplOpenGL3_RenderDrawData(&data);
+        IM_DELETE(flipped);
+    }
+
+    static void CopyPlainly(const ImDrawList*, const ImDrawCmd*) { glDisable(GL_BLEND); }
+    static void CopyBlended(const ImDrawList*, const ImDrawCmd*) { glEnable(GL_BLEND); }
+
     // The canvas's backing store follows its size on the page times the pixel ratio.
     void FitCanvas() {
         double cssWidth = 0.0;
@@ -213,6 +389,8 @@ private:
     GLFWwindow* window = nullptr;
     std::string rendererName = "WebGL2";
     std::string clipboard;
+    std::unordered_map<GLuint, Target> targets;
+    std::uint64_t textureWrites = 0;
     int width = 0;
     int height = 0;
     double ratio = 1.0;

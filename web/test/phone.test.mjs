@@ -2,7 +2,8 @@
 // player taps a pedestal, equips, starts, sees enemies die and gold rise; after a reload, and in a new
 // tab after the first one closed, the run, the tower and the gold are back. The same seed and taps
 // give the state hash that k590 on the desktop gives. The sound starts with the first tap, follows
-// the settings' switches and stops while the page is hidden; a finger's drag scrolls the shop; a notch (given as ?safeArea, which headless
+// the settings' switches and stops while the page is hidden; the settings' export puts the save code on
+// the clipboard and downloads it; a finger's drag scrolls the shop; a notch (given as ?safeArea, which headless
 // Chromium has none of) moves the buttons, and a turn of the phone is followed. Any error on the
 // browser's console fails it. Prints the download size, the time to the first frame and the battle's
 // frame times; writes docs/web.png.
@@ -158,26 +159,61 @@ try {
   const rich = await waitFor(page, (s) => shown(s.gold) > goldAtStart, 90, 'gold from a kill');
   check(shown(rich.gold) > goldAtStart, `enemies die and the gold rises (${started.gold} to ${rich.gold})`);
 
-  // The battle's frames, as the game timed them: the whole frame, and the game's own share of it
-  // (its steps and the building of the screen). The rest is WebGL's drawing, which headless Chromium
-  // does on the processor (SwiftShader) and a phone on its GPU.
-  const whole = [];
+  // The battle's frames: the game's own share, as the game timed it (its steps and the building of the
+  // screen), and the whole frame: the game's callback and the drawing of that frame, which headless
+  // Chromium does on the processor (SwiftShader) and a phone on its GPU. WebGL draws once the callback
+  // has returned, so while measuring one pixel is read back after it, which waits for the drawing.
   const own = [];
   for (let i = 0; i < 40; i++) {
     const now = await state(page);
-    whole.push(now.frameMilliseconds);
     own.push(now.stepMilliseconds + now.drawMilliseconds);
     if (i % 10 === 0) {
-      console.log(`  frame ${now.frameMilliseconds.toFixed(2)} ms: ${now.steps} steps ${now.stepMilliseconds.toFixed(2)} ms, screen ` +
-        `${now.drawMilliseconds.toFixed(2)} ms, WebGL ${now.renderMilliseconds.toFixed(2)} ms (${now.drawCommands} draw commands, ${now.vertices} vertices)`);
+      console.log(`  frame: ${now.steps} steps ${now.stepMilliseconds.toFixed(2)} ms, screen ${now.drawMilliseconds.toFixed(2)} ms, ` +
+        `WebGL's calls ${now.renderMilliseconds.toFixed(2)} ms (${now.drawCommands} draw commands, ${now.vertices} vertices)`);
     }
     await sleep(50);
   }
+  const whole = await page.evaluate((count) => new Promise((done) => {
+    const gl = Module.ctx;
+    const pixel = new Uint8Array(4);
+    const plain = window.requestAnimationFrame;
+    const times = [];
+    window.requestAnimationFrame = (callback) => plain((time) => {
+      const began = performance.now();
+      callback(time);
+      gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
+      times.push(performance.now() - began);
+      if (times.length === count) {
+        window.requestAnimationFrame = plain;
+        done(times);
+      }
+    });
+  }), 40);
+  // Frames drawn in a second, without the reading back.
+  const rate = await page.evaluate(() => new Promise((done) => {
+    const began = performance.now();
+    let frames = 0;
+    const tick = () => {
+      frames++;
+      if (performance.now() - began < 1000) requestAnimationFrame(tick);
+      else done((frames * 1000) / (performance.now() - began));
+    };
+    requestAnimationFrame(tick);
+  }));
   const median = (list) => [...list].sort((x, y) => x - y)[Math.floor(list.length / 2)];
   const slowest = (list) => Math.max(...list);
   console.log(`a frame of the battle: the game's share median ${median(own).toFixed(2)} ms, slowest ${slowest(own).toFixed(2)} ms; ` +
-    `the whole frame with SwiftShader's drawing median ${median(whole).toFixed(2)} ms, slowest ${slowest(whole).toFixed(2)} ms (${whole.length} frames)`);
+    `the whole frame with SwiftShader's drawing median ${median(whole).toFixed(2)} ms, slowest ${slowest(whole).toFixed(2)} ms ` +
+    `(${whole.length} frames); ${rate.toFixed(0)} frames a second`);
   check(median(own) < 8, "the game's share of a frame of the running battle takes under 8 ms");
+  // The scissor and blend state the page keeps for the renderer, as WebGL itself answers it.
+  const kept = await page.evaluate(() => {
+    const gl = Module.ctx;
+    const asked = WebGL2RenderingContext.prototype.getParameter;
+    return [gl.SCISSOR_BOX, gl.BLEND_SRC_RGB, gl.BLEND_DST_RGB, gl.BLEND_SRC_ALPHA, gl.BLEND_DST_ALPHA, gl.BLEND_EQUATION_RGB,
+      gl.BLEND_EQUATION_ALPHA].filter((name) => String(gl.getParameter(name)) !== String(asked.call(gl, name)));
+  });
+  check(kept.length === 0, `the WebGL state kept on the page is WebGL's own${kept.length ? ` (not for ${kept})` : ''}`);
   await page.screenshot({ path: join(root, 'docs/web.png') });
 
   // The gold read here was flushed and copied to IndexedDB within the next two seconds.
@@ -227,9 +263,10 @@ try {
   check(end.started === true && end.gold !== '100', `the scripted run started and earned gold (${end.gold})`);
   check(end.stateHash === desktop.stateHash && end.gold === desktop.gold, 'the browser and the desktop reach the same state from the same seed and taps');
 
-  // A player past the tutorial (no hints): a finger's drag scrolls the shop, and the settings' switches
-  // mute the sounds and the music.
+  // A player past the tutorial (no hints): a finger's drag scrolls the shop, the settings' switches
+  // mute the sounds and the music, and their export hands the save code over.
   const touching = await phone();
+  await touching.grantPermissions(['clipboard-read', 'clipboard-write'], { origin });
   const lists = await touching.newPage();
   watch(lists);
   await lists.goto(`${origin}/index.html?hints=0`);
@@ -269,6 +306,15 @@ try {
   const bothOn = await gainsOnceAt(1, 0.5);
   check(loud[0] === 1 && loud[1] === 0.5 && soundOff[0] === 0 && soundOff[1] === 0.5 && bothOff[0] === 0 && bothOff[1] === 0 &&
     bothOn[0] === 1 && bothOn[1] === 0.5, `the sound and music switches mute and unmute (${loud}, ${soundOff}, ${bothOff}, ${bothOn})`);
+  // The settings' export puts the save code on the clipboard and hands it to the player as a download.
+  const downloading = lists.waitForEvent('download', { timeout: 10000 }).catch(() => null);
+  await tap(lists, 'export-save');
+  const exported = await downloading;
+  const file = exported ? readFileSync(await exported.path(), 'utf8') : '';
+  const copied = await lists.evaluate(() => navigator.clipboard.readText()).catch((error) => `(${error.message})`);
+  check(file.length > 0 && copied === file && exported.suggestedFilename() === 'k590-save.txt',
+    `the export copies the save code and downloads it as ${exported?.suggestedFilename()} (${file.length} characters, the clipboard ${copied === file ? 'the same' : copied.slice(0, 40)})`);
+  await tap(lists, 'close');
   const plainLayout = await state(lists);
   // The page hidden (as the phone switched to another app) and shown again: the sound stops and goes on.
   const hide = (hidden) => lists.evaluate((value) => {
@@ -303,8 +349,10 @@ try {
   const landscapeCanvas = await notched.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height,
     Math.round(document.getElementById('canvas').getBoundingClientRect().width * window.devicePixelRatio)]);
   check(JSON.stringify(turned.safeArea) === JSON.stringify([0, 0, 21 * ratio, 47 * ratio]), `after a turn the insets are read again (${turned.safeArea})`);
-  check(landscapeCanvas[1] === 390 * ratio && landscapeCanvas[0] === landscapeCanvas[2] && landscapeCanvas[0] !== portraitCanvas[0],
-    `after a turn the canvas follows the screen (${portraitCanvas[0]} x ${portraitCanvas[1]} to ${landscapeCanvas[0]} x ${landscapeCanvas[1]})`);
+  const drawing = await waitFor(notched, (s) => s.frame > turned.frame + 10, 5, 'frames after the turn').catch(() => null);
+  check(landscapeCanvas[1] === 390 * ratio && landscapeCanvas[0] === landscapeCanvas[2] && landscapeCanvas[0] !== portraitCanvas[0] && drawing !== null,
+    `after a turn the canvas follows the screen and the game draws on (${portraitCanvas[0]} x ${portraitCanvas[1]} to ` +
+    `${landscapeCanvas[0]} x ${landscapeCanvas[1]}, frame ${turned.frame} to ${drawing?.frame})`);
   const shifted = targetOf(turned, 'settings');
   check(shifted !== undefined && shifted.x + shifted.width <= landscapeCanvas[0] && targetOf(turned, 'start').y + targetOf(turned, 'start').height <= landscapeCanvas[1] - 21 * ratio,
     'after a turn the buttons stay on the canvas and out of the insets');
