@@ -49,9 +49,12 @@ private:
     // hour of the run (doubled when the gems cover it beside the skill slots' reserve).
     void PlayReset(double gameSeconds);
     // The skill slots: a scripted unlock, reroll or firing; and the built-in player's (unlock what
-    // the gems open, fire what the mana and cooldowns allow).
+    // the gems open, fire what the mana and cooldowns allow, a hold only while every enemy is
+    // within the towers' reach).
     void DoSkill(const SimAction& action);
     void PlaySkills();
+    // True when every enemy on the field stands in some placed tower's range.
+    bool EveryEnemyUnderFire() const;
     // Single purchases for the towers on the pedestals, the cheapest first, while `canBuy` allows.
     template <typename CanBuy, typename Cost, typename Buy>
     void BuyCheapest(const CanBuy& canBuy, const Cost& cost, const Buy& buy);

@@ -2,7 +2,21 @@
 // game's reason, and the built-in player's use of its gems and mana.
 #include "app/SimPlayer.h"
 
+#include <algorithm>
+
 namespace Tavrel::K590::App {
+
+bool SimPlayer::EveryEnemyUnderFire() const {
+    const auto towers = game.MapController().GetTowersInRange();
+    for (const auto* enemy : game.Skills().Enemies()) {
+        const bool reached = std::any_of(towers.begin(), towers.end(), [enemy](const auto* tower) {
+            const auto& inRange = tower->Enemies();
+            return std::find(inRange.begin(), inRange.end(), enemy) != inRange.end();
+        });
+        if (!reached) return false;
+    }
+    return true;
+}
 
 void SimPlayer::DoSkill(const SimAction& action) {
     auto& skills = game.Player().Skills();
@@ -39,7 +53,10 @@ void SimPlayer::PlaySkills() {
         if (slot == nullptr) return;
         if (slot->IsLocked() && skills.CanUnlockSkill(slot)) skills.UnlockSkillSlot(slot);
         auto* skill = slot->IsLocked() ? nullptr : skills.GetSkill(slot->SkillId());
-        if (skill != nullptr && skills.CanUseSkill(skill)) skills.UseSkill(skill);
+        if (skill == nullptr || !skills.CanUseSkill(skill)) continue;
+        // A hold pays only on enemies the towers reach; one at the road's start would only wait there.
+        if (skill->Definition()->HoldsEnemies() && !EveryEnemyUnderFire()) continue;
+        skills.UseSkill(skill);
     }
 }
 
