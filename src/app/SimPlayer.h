@@ -27,7 +27,7 @@ public:
 
     // The minutes of a run the resetter looks back over to judge the next hour: its waves of late,
     // not those of the run's quick start.
-    static constexpr std::size_t kMinutesJudged = 20;
+    static constexpr std::size_t kMinutesJudged = 30;
 
     // A script with a "tutorial" action has the tutorial's hints from start-up on.
     SimPlayer(Game& game, std::vector<SimAction> script, bool automatic, SimStrategy strategy = SimStrategy::Active);
@@ -50,12 +50,12 @@ private:
     // than that (doubled when the gems cover it beside the skill slots' reserve).
     void PlayReset(double gameSeconds);
     // The skill slots: a scripted unlock, reroll or firing; and the built-in player's (unlock what
-    // the gems open, fire what the mana and cooldowns allow, a hold only while every enemy is
-    // within the towers' reach).
+    // the gems open, fire what the mana and cooldowns allow, a hold only on the boss under fire).
     void DoSkill(const SimAction& action);
     void PlaySkills();
-    // True when every enemy on the field stands in some placed tower's range.
-    bool EveryEnemyUnderFire() const;
+    // True when the boss walks alone and stands in some placed tower's range: a regular enemy that
+    // gets through only walks again, while a boss that does costs a wave.
+    bool BossUnderFire() const;
     // Single purchases for the towers on the pedestals, the cheapest first, while `canBuy` allows.
     template <typename CanBuy, typename Cost, typename Buy>
     void BuyCheapest(const CanBuy& canBuy, const Cost& cost, const Buy& buy);

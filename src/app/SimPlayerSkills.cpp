@@ -6,16 +6,15 @@
 
 namespace Tavrel::K590::App {
 
-bool SimPlayer::EveryEnemyUnderFire() const {
-    const auto towers = game.MapController().GetTowersInRange();
-    for (const auto* enemy : game.Skills().Enemies()) {
-        const bool reached = std::any_of(towers.begin(), towers.end(), [enemy](const auto* tower) {
-            const auto& inRange = tower->Enemies();
-            return std::find(inRange.begin(), inRange.end(), enemy) != inRange.end();
-        });
-        if (!reached) return false;
-    }
-    return true;
+bool SimPlayer::BossUnderFire() const {
+    const auto& map = game.MapController();
+    const auto* boss = map.ActiveBoss();
+    if (!map.ActiveEnemies().empty() || boss == nullptr || boss->IsDead()) return false;
+    const auto towers = map.GetTowersInRange();
+    return std::any_of(towers.begin(), towers.end(), [boss](const auto* tower) {
+        const auto& inRange = tower->Enemies();
+        return std::find(inRange.begin(), inRange.end(), boss) != inRange.end();
+    });
 }
 
 void SimPlayer::DoSkill(const SimAction& action) {
@@ -54,8 +53,9 @@ void SimPlayer::PlaySkills() {
         if (slot->IsLocked() && skills.CanUnlockSkill(slot)) skills.UnlockSkillSlot(slot);
         auto* skill = slot->IsLocked() ? nullptr : skills.GetSkill(slot->SkillId());
         if (skill == nullptr || !skills.CanUseSkill(skill)) continue;
-        // A hold pays only on enemies the towers reach; one at the road's start would only wait there.
-        if (skill->Definition()->HoldsEnemies() && !EveryEnemyUnderFire()) continue;
+        // A hold pays only on the boss under fire: a regular enemy held at the road's start, or one
+        // slowed on its way, only keeps the boss waiting longer.
+        if (skill->Definition()->HoldsEnemies() && !BossUnderFire()) continue;
         skills.UseSkill(skill);
     }
 }

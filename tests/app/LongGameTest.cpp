@@ -186,7 +186,7 @@ class ResetterRuns : public LongGame, public testing::WithParamInterface<const c
 // the first reset within two hours, and each of the first five runs reaching a higher wave than the
 // one before (the medals of a reset buy the ranks that carry the next run further).
 TEST_P(ResetterRuns, EachOfTheFirstFiveGoesFurther) {
-    constexpr int kMinutes = 400;
+    constexpr int kMinutes = 480;
     const std::string report = Folder();
     Play("--data-dir " + Folder() + " --strategy resetter --seed " + GetParam() + " --seconds " + std::to_string(kMinutes * 60) +
          " --report " + report);
