@@ -276,10 +276,12 @@ void SimPlayer::PlayReset(double gameSeconds) {
     }
     if (!session->IsResettable() || runWaves.size() <= kMinutesJudged) return;
     using Player::ResetReward;
-    const auto pay = ResetReward::BaseMedals(session->CurrentWave());
-    const auto lastHour = pay - ResetReward::BaseMedals(runWaves[runWaves.size() - 1 - kMinutesJudged]);
-    const float hours = static_cast<float>(runWaves.size() - 1) / static_cast<float>(kMinutesJudged);
-    if (!(lastHour < pay / hours)) return;
+    const std::int32_t wave = session->CurrentWave();
+    const std::int32_t gained = wave - runWaves[runWaves.size() - 1 - kMinutesJudged];
+    const std::int32_t nextHourWave = wave + std::max(gained, 0) * static_cast<std::int32_t>(60 / kMinutesJudged);
+    const auto pay = ResetReward::BaseMedals(wave);
+    const auto nextHour = ResetReward::BaseMedals(nextHourWave) - pay;
+    if (!(pay > nextHour)) return;
     const bool isDouble = game.Player().IsEnoughGem(SimShop::kGemsKept + ResetReward::kDoubleMedalPrice);
     if (manager.ResetGame(isDouble, false)) runWaves.clear();
 }

@@ -25,8 +25,9 @@ public:
     // The most levels, and the most ranks, the built-in player buys in one look.
     static constexpr int kPurchasesPerTurn = 50;
 
-    // The minutes of a run the resetter looks back over to judge the next hour.
-    static constexpr std::size_t kMinutesJudged = 60;
+    // The minutes of a run the resetter looks back over to judge the next hour: its waves of late,
+    // not those of the run's quick start.
+    static constexpr std::size_t kMinutesJudged = 30;
 
     // A script with a "tutorial" action has the tutorial's hints from start-up on.
     SimPlayer(Game& game, std::vector<SimAction> script, bool automatic, SimStrategy strategy = SimStrategy::Active);
@@ -44,14 +45,17 @@ private:
     void PlayOnce(double gameSeconds);
     // Every achievement reward waiting, claimed.
     void ClaimAll();
-    // The resetter's rule: once the run has an hour behind it, the medals the last hour added to the
-    // reset's pay stand for the next hour's; it resets when that is less than the pay for an average
-    // hour of the run (doubled when the gems cover it beside the skill slots' reserve).
+    // The resetter's rule: the run's pace over its last minutes, kept up for an hour, gives the waves
+    // and so the medals the next hour would add to the reset's pay; it resets once the pay is more
+    // than that (doubled when the gems cover it beside the skill slots' reserve).
     void PlayReset(double gameSeconds);
     // The skill slots: a scripted unlock, reroll or firing; and the built-in player's (unlock what
-    // the gems open, fire what the mana and cooldowns allow).
+    // the gems open, fire what the mana and cooldowns allow, a hold only on the boss under fire).
     void DoSkill(const SimAction& action);
     void PlaySkills();
+    // True when the boss walks alone and stands in some placed tower's range: a regular enemy that
+    // gets through only walks again, while a boss that does costs a wave.
+    bool BossUnderFire() const;
     // Single purchases for the towers on the pedestals, the cheapest first, while `canBuy` allows.
     template <typename CanBuy, typename Cost, typename Buy>
     void BuyCheapest(const CanBuy& canBuy, const Cost& cost, const Buy& buy);

@@ -2,7 +2,20 @@
 // game's reason, and the built-in player's use of its gems and mana.
 #include "app/SimPlayer.h"
 
+#include <algorithm>
+
 namespace Tavrel::K590::App {
+
+bool SimPlayer::BossUnderFire() const {
+    const auto& map = game.MapController();
+    const auto* boss = map.ActiveBoss();
+    if (!map.ActiveEnemies().empty() || boss == nullptr || boss->IsDead()) return false;
+    const auto towers = map.GetTowersInRange();
+    return std::any_of(towers.begin(), towers.end(), [boss](const auto* tower) {
+        const auto& inRange = tower->Enemies();
+        return std::find(inRange.begin(), inRange.end(), boss) != inRange.end();
+    });
+}
 
 void SimPlayer::DoSkill(const SimAction& action) {
     auto& skills = game.Player().Skills();
@@ -39,7 +52,11 @@ void SimPlayer::PlaySkills() {
         if (slot == nullptr) return;
         if (slot->IsLocked() && skills.CanUnlockSkill(slot)) skills.UnlockSkillSlot(slot);
         auto* skill = slot->IsLocked() ? nullptr : skills.GetSkill(slot->SkillId());
-        if (skill != nullptr && skills.CanUseSkill(skill)) skills.UseSkill(skill);
+        if (skill == nullptr || !skills.CanUseSkill(skill)) continue;
+        // A hold pays only on the boss under fire: a regular enemy held at the road's start, or one
+        // slowed on its way, only keeps the boss waiting longer.
+        if (skill->Definition()->HoldsEnemies() && !BossUnderFire()) continue;
+        skills.UseSkill(skill);
     }
 }
 

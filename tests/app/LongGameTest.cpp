@@ -1,7 +1,7 @@
 // The long game through k590-sim's --report: the picture drawn or skipped, the built-in player's ways
-// of playing, and the economy's rules over a few game hours of each way and seed (no currency below
+// of playing, the economy's rules over a few game hours of each way and seed (no currency below
 // zero or past a number, the counters only growing, the same seed giving the same end, a run split
-// across two processes ending alike).
+// across two processes ending alike), and the resetter's first runs each going further.
 #include "app/ProgressReport.h"
 #include "engine/json/Json.h"
 
@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <sys/wait.h>
@@ -178,6 +179,41 @@ TEST_P(Economy, KeepsItsRulesForEverySeedAndAcrossARestart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachStrategy, Economy, testing::Values("idle", "active", "resetter"));
+
+class ResetterRuns : public LongGame, public testing::WithParamInterface<const char*> {};
+
+// A new player's first hours as the resetter plays them: a second tower within a quarter of an hour,
+// the first reset within two hours, and each of the first five runs reaching a higher wave than the
+// one before (the medals of a reset buy the ranks that carry the next run further).
+TEST_P(ResetterRuns, EachOfTheFirstFiveGoesFurther) {
+    constexpr int kMinutes = 480;
+    const std::string report = Folder();
+    Play("--data-dir " + Folder() + " --strategy resetter --seed " + GetParam() + " --seconds " + std::to_string(kMinutes * 60) +
+         " --report " + report);
+    const auto table = ReadCsv(report + "/progress.csv");
+    ASSERT_EQ(table.size(), static_cast<std::size_t>(kMinutes + 1));
+    const auto first = [&table](const std::function<bool(const std::map<std::string, double>&)>& holds) {
+        const auto found = std::find_if(table.begin(), table.end(), holds);
+        return found == table.end() ? -1.0 : found->at("minute");
+    };
+    const double secondTower = first([](const auto& row) { return row.at("towersPlaced") >= 2.0; });
+    EXPECT_GE(secondTower, 0.0);
+    EXPECT_LE(secondTower, 15.0);
+    const double firstReset = first([](const auto& row) { return row.at("resets") >= 1.0; });
+    EXPECT_GE(firstReset, 0.0);
+    EXPECT_LE(firstReset, 120.0);
+    // The highest wave of each run, by the minutes' rows.
+    std::vector<double> highest;
+    for (const auto& row : table) {
+        const auto run = static_cast<std::size_t>(row.at("resets"));
+        if (run >= highest.size()) highest.resize(run + 1, 0.0);
+        highest[run] = std::max(highest[run], row.at("wave"));
+    }
+    ASSERT_GT(highest.size(), 5u) << "fewer than five resets in " << kMinutes << " minutes";
+    for (std::size_t run = 1; run < 5; ++run) EXPECT_GT(highest[run], highest[run - 1]) << "run " << run + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSeed, ResetterRuns, testing::Values("1", "2", "3", "7"));
 
 }  // namespace
 

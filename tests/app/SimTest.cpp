@@ -1,13 +1,18 @@
-// The headless runner from the outside: options, exit codes, and a run that persists across starts.
+// The headless runner from the outside: options, exit codes, and a run that persists across starts;
+// and, played in-process, the built-in player's choice of the moment to hold an enemy.
 #include "app/SimOptions.h"
+#include "app/SimPlayer.h"
 #include "app/SimScript.h"
+#include "engine/assets/AssetSource.h"
 #include "engine/json/Json.h"
 #include "engine/store/SqliteStore.h"
+#include "game/Game.h"
 #include "game/common/numerics/Big.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/PlayerController.h"
 #include "game/persistence/SaveCode.h"
 #include "game/persistence/SaveFolder.h"
+#include "game/skills/player/PlayerSkillCatalogue.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -838,3 +843,91 @@ TEST_F(SimPlay, AScriptWalksTheTutorialHeadlessByItsHints) {
     const SimRun after = RunSim("--data-dir " + folder + " --seconds 1 --json --script " + WriteScript(folder, R"([{"at": 0, "do": "tutorial"}])"));
     EXPECT_NE(after.output.find("tutorial: the tutorial is finished"), std::string::npos) << after.output;
 }
+
+namespace {
+
+using Tavrel::Common::Numerics::Big;
+
+std::string ReadWhole(const std::filesystem::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file, std::ios::binary).rdbuf();
+    return text.str();
+}
+
+// The shipped data with one regular enemy a wave and a boss too tough to fall before it has walked
+// through a tower's range, and no other tower to be had.
+Tavrel::K590::GameAssets OneEnemyAndAToughBossAWave() {
+    const std::filesystem::path folder = Tavrel::K590::DefaultAssetsFolder();
+    Tavrel::Engine::MemoryAssetSource source;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) source.Put(entry.path().lexically_relative(folder).generic_string(), ReadWhole(entry.path()));
+    }
+    auto waves = Tavrel::Engine::ParseJson(ReadWhole(folder / "waves.json"));
+    waves["maxEnemy"] = 1;
+    source.Put("waves.json", Tavrel::Engine::DumpJson(waves));
+    // Nor a summon pack or shop row that would bring the player other towers.
+    source.Put("summon/packs.json", R"({"summonPacks": []})");
+    source.Put("shop/shop.json", R"({"upgrades": [], "towerPrices": {"Common": 1, "Uncommon": 1, "Rare": 1, "Epic": 1, "Legendary": 1,
+        "Mystical": 1}, "resetTowers": [[], [], [], [], [], []], "rows": [], "bundles": []})");
+    auto enemies = Tavrel::Engine::ParseJson(ReadWhole(folder / "enemies/catalogue.json"));
+    for (auto& kind : enemies["bossEnemies"]) kind["hp"] = Big(1.0e6f);
+    source.Put("enemies/catalogue.json", Tavrel::Engine::DumpJson(enemies));
+    Tavrel::K590::Data::AssetReport report;
+    auto assets = Tavrel::K590::LoadGameAssets(source, report);
+    EXPECT_TRUE(report.Ok()) << report.ToString();
+    return assets;
+}
+
+// Absolute Zero holds one enemy, Oil Spill slows whatever walks: fired at once, on an enemy at the
+// road's start or with the field empty, either only keeps the wave longer from the towers; kept for
+// the boss in reach, it keeps the boss under fire.
+TEST(SimPlayerSkills, AHoldWaitsForTheBossInTheTowersReach) {
+    const Tavrel::K590::GameAssets assets = OneEnemyAndAToughBossAWave();
+    for (const char* kind : {"AbsoluteZero", "OilSpill"}) {
+        SCOPED_TRACE(kind);
+        Tavrel::Engine::MemoryStore store;
+        const Tavrel::Engine::ManualDeviceClock clock;
+        std::vector<std::string> messages;
+        const auto log = Tavrel::Engine::Log::Recording(messages);
+        Tavrel::K590::Game game({store, clock, log, 3, assets});
+        game.Frame();
+        auto& profile = *game.Player().PlayerData();
+
+        // The gun stands beside the road's second stretch, out of reach of its start.
+        auto& map = game.MapController();
+        Tavrel::K590::Map::Pedestal* beside = nullptr;
+        for (auto* pedestal : map.SessionPedestals()) {
+            if (pedestal->Index() >= 4 && pedestal->Index() <= 7) beside = pedestal;
+        }
+        ASSERT_NE(beside, nullptr);
+        game.Manager().SelectPedestal(beside);
+        game.Manager().SpawnTower(game.Player().Towers()["Gattling Gun"]);
+        game.Manager().SelectPedestal(nullptr);
+
+        auto& hold = profile.AddSkill(std::make_unique<Tavrel::K590::Player::SkillData>(kind));
+        hold.Initialize(assets.playerSkills.CreateInstance(kind, game.Skills()));
+        game.Player().Skills().GetSkillSlot(0)->Unlock(&hold);
+        profile.SetMana(100.0f);
+
+        Tavrel::K590::App::SimPlayer player(game, {}, true, Tavrel::K590::App::SimStrategy::Active);
+        const auto* tower = beside->Tower();
+        int secondsOutOfReach = 0;
+        bool heldInReach = false;
+        for (int second = 0; second < 150; ++second) {
+            player.Step(second);
+            const auto& inReach = tower->Enemies();
+            if (hold.IsActive()) {
+                heldInReach = std::find(inReach.begin(), inReach.end(), map.ActiveBoss()) != inReach.end();
+                break;
+            }
+            if (!game.Skills().Enemies().empty() && inReach.empty()) ++secondsOutOfReach;
+            game.Frames(60);
+        }
+        // The enemies walked out of reach for a while with the mana there, and the boss was held in reach.
+        EXPECT_GT(secondsOutOfReach, 3);
+        EXPECT_TRUE(hold.IsActive());
+        EXPECT_TRUE(heldInReach);
+    }
+}
+
+}  // namespace

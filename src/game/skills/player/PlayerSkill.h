@@ -80,6 +80,9 @@ public:
     float Strength() const { return (1.0f + Bonuses().effect) * numbers.strength; }
     // Instant kinds strike once and have nothing to end.
     virtual bool IsInstant() const { return false; }
+    // Kinds that stop or slow enemies on the road while they run: out of the towers' reach that
+    // only keeps them longer from the towers (and the boss waits for every regular enemy).
+    virtual bool HoldsEnemies() const { return false; }
     std::string Description() const override;
     // The same numbers filled into another format, the description in a language's table.
     std::string DescribeWith(std::string_view format) const;

@@ -105,6 +105,7 @@ public:
 template <class Kind, bool strikes>
 class SingleHold : public Cloneable<Kind> {
 public:
+    bool HoldsEnemies() const override { return true; }
     bool Activate() override {
         auto& stage = this->Stage();
         EnemyController* target = RandomEnemy(stage);
@@ -130,6 +131,7 @@ class MagneticBomb final : public SingleHold<MagneticBomb, true> {};
 
 class ColdWave final : public Cloneable<ColdWave> {
 public:
+    bool HoldsEnemies() const override { return true; }
     bool Activate() override {
         auto& stage = Stage();
         const auto enemies = stage.Enemies();
@@ -153,6 +155,7 @@ class AirStrike final : public Cloneable<AirStrike> {
 public:
     static constexpr float kSpread = 40.0f;
 
+    bool HoldsEnemies() const override { return true; }
     bool Activate() override {
         auto& stage = Stage();
         const auto enemies = stage.Enemies();
@@ -233,6 +236,7 @@ protected:
 // The enemies' clock runs slower by the strength; the ending gives back exactly what was taken.
 class OilSpill final : public Cloneable<OilSpill> {
 public:
+    bool HoldsEnemies() const override { return true; }
     bool Activate() override {
         auto& clock = Stage().EnemyClock();
         const float before = clock.LocalTimeScale();
