@@ -25,22 +25,11 @@
 
 #include <sys/wait.h>
 
+using K590Test::GameRun;
+using K590Test::ReadJsonFile;
+using K590Test::RunGame;
+
 namespace {
-
-struct GameRun {
-    int exitCode;
-    std::string output;
-};
-
-GameRun RunGame(const std::string& arguments, const std::string& audioDriver = "dummy") {
-    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=" + audioDriver + " " + K590_GAME_PATH + " --no-hints " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 4096> buffer;
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) output += buffer.data();
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
 
 class GameWindowRunTest : public K590Test::WindowTest {
 protected:
@@ -110,12 +99,6 @@ float StoredGold(Tavrel::Engine::SqliteStore& store) {
     return json["numeral"].get<float>() * std::pow(1000.0f, json["notation"].get<float>());
 }
 
-Tavrel::Engine::Json ReadJsonFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return Tavrel::Engine::ParseJson(text.str());
-}
 
 TEST_F(GameWindowRunTest, WithoutATowerStartTakesNoTap) {
     const std::string script = Write("start.json", R"([{"frame": 3, "tap": "start"}])");
@@ -387,7 +370,7 @@ TEST_F(GameWindowRunTest, BrokenDataIsListedAndTheGameDoesNotStart) {
 }
 
 TEST_F(GameWindowRunTest, WithoutASoundDeviceTheGameGoesOnSilently) {
-    const GameRun run = RunGame("--data-dir " + folder + "/data --frames 3", "no-such-driver");
+    const GameRun run = RunGame("--data-dir " + folder + "/data --frames 3", false, "no-such-driver");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("no sound"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find('\n'), run.output.rfind('\n')) << "one line, not more: " << run.output;
@@ -450,8 +433,6 @@ std::vector<std::string> WarningLines(const std::string& output) {
     }
     return lines;
 }
-
-}  // namespace
 
 // A save with two broken records: the window tells the player of both, one after the other, each for
 // a few seconds, while standard error still has every word.
@@ -537,3 +518,5 @@ TEST_F(GameWindowRunTest, ASaveThatCannotBeOpenedIsShownInTheWindowAndTheGameDoe
     }
     EXPECT_FALSE(std::filesystem::exists(folder + "/file/data"));
 }
+
+}  // namespace

@@ -24,11 +24,11 @@ struct GameRun {
     std::string output;
 };
 
-// k590 with `arguments` on SDL's dummy video and audio drivers, standard error with the output. The
-// tutorial's hints are left out unless `hints`: most tests play a new player's save freely.
-inline GameRun RunGame(const std::string& arguments, bool hints = false) {
-    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(K590_GAME_PATH) + (hints ? " " : " --no-hints ") +
-                                arguments + " 2>&1";
+// k590 with `arguments` on SDL's dummy video driver and `audioDriver`, standard error with the output.
+// The tutorial's hints are left out unless `hints`: most tests play a new player's save freely.
+inline GameRun RunGame(const std::string& arguments, bool hints = false, const std::string& audioDriver = "dummy") {
+    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=" + audioDriver + " " + std::string(K590_GAME_PATH) +
+                                (hints ? " " : " --no-hints ") + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     std::array<char, 4096> buffer;
