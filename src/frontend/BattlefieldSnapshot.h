@@ -52,7 +52,7 @@ struct BattlefieldSnapshot {
         float aim = 1.5707964f;
         // 0 to 1: how far the barrel has kicked back after a shot.
         float recoil = 0.0f;
-        Data::TowerLook look;
+        Data::TowerLook look = {};
     };
 
     struct Enemy {
@@ -72,7 +72,7 @@ struct BattlefieldSnapshot {
         float heading = 0.0f;
         // Held in place by a player skill: frozen.
         bool held = false;
-        Data::EnemyLook look;
+        Data::EnemyLook look = {};
     };
 
     struct Projectile {

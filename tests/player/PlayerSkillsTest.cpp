@@ -255,7 +255,9 @@ TEST_F(PlayerSkills, AnAirStrikeHitsEveryEnemyAndHoldsItUntilTheStrikeEnds) {
     Ticks(static_cast<int>(strike.Definition()->Duration()) + 1);
     EXPECT_FALSE(strike.IsActive());
     for (const auto* enemy : enemies) {
-        if (!enemy->IsDead()) EXPECT_FALSE(enemy->IsHeld());
+        if (!enemy->IsDead()) {
+            EXPECT_FALSE(enemy->IsHeld());
+        }
     }
 }
 
@@ -273,7 +275,9 @@ TEST_F(PlayerSkills, AColdWaveHoldsEveryEnemyAndLetsGoOfOnlyTheLivingOnes) {
     Ticks(static_cast<int>(wave.Definition()->Duration()) + 1);
     EXPECT_FALSE(wave.IsActive());
     for (const auto* enemy : enemies) {
-        if (enemy != victim && !enemy->IsDead()) EXPECT_FALSE(enemy->IsHeld());
+        if (enemy != victim && !enemy->IsDead()) {
+            EXPECT_FALSE(enemy->IsHeld());
+        }
     }
     EXPECT_EQ(game->GetScene().ErrorCount(), 0u);
 }

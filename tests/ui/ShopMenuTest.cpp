@@ -270,7 +270,9 @@ TEST_F(ShopMenuTest, ABundleShowsItsRibbonLimitAndContentsLineByLine) {
         EXPECT_EQ(shown.limit, c.limit) << c.name;
         EXPECT_EQ(shown.value, c.value) << c.name;
         EXPECT_TRUE(shown.amount.empty()) << c.name;
-        if (!c.contents.empty()) EXPECT_EQ(shown.detail, c.contents) << c.name;
+        if (!c.contents.empty()) {
+            EXPECT_EQ(shown.detail, c.contents) << c.name;
+        }
     }
     EXPECT_EQ(offer("Firepower").detail.rfind("Lv0  ", 0), 0u) << offer("Firepower").detail;
     EXPECT_FALSE(boosts.empty());
@@ -343,7 +345,9 @@ TEST_F(ShopMenuTest, TheTutorialPointsAtTheVideoOfferThenAtTheCloseButton) {
         const auto pointer = menu->TutorialTarget(c.state);
         EXPECT_EQ(pointer.target, c.target) << "state " << c.state;
         EXPECT_EQ(pointer.step, c.step) << "state " << c.state;
-        if (c.target == Kind::Offer) EXPECT_EQ(pointer.offer, video) << "state " << c.state;
+        if (c.target == Kind::Offer) {
+            EXPECT_EQ(pointer.offer, video) << "state " << c.state;
+        }
     }
 }
 
