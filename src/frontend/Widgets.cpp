@@ -185,11 +185,11 @@ ImVec2 Widgets::Label(ImDrawList& d, std::string_view markup, ImVec2 anchor, flo
     return DrawLabel(d, fonts, markup, anchor, style, align, opacity);
 }
 
-float Widgets::TextWidth(std::string_view markup, float size, bool bold) const {
+ImVec2 Widgets::TextSize(std::string_view markup, float size, bool bold) const {
     TextStyle style;
     style.size = S(size);
     style.bold = bold;
-    return MeasureRichText(fonts, Tavrel::Engine::ParseRichText(markup), style).x;
+    return MeasureRichText(fonts, Tavrel::Engine::ParseRichText(markup), style);
 }
 
 float Widgets::FittingSize(std::string_view markup, float size, float width, bool bold) const {
