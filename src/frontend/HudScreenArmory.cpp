@@ -240,10 +240,10 @@ void HudScreen::DrawCollectionRow(Widgets& ui, ImDrawList& s, ImDrawList& d, std
         }
         ui.Label(s, strings.Text("button.levelUp"), ImVec2((upMin.x + upMax.x) * 0.5f, buttonTop + ui.S(14.0f)), 12.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
         ui.Label(s, item.UpgradePriceText(), ImVec2((upMin.x + upMax.x) * 0.5f, buttonTop + ui.S(34.0f)), 11.0f,
-                 item.IsUpgradeEnabled() ? Theme::kInk : Theme::kDanger, true, ImVec2(0.5f, 0.5f));
+                 item.IsUpgradeEnabled() ? Theme::kInk : Theme::kShortfall, true, ImVec2(0.5f, 0.5f));
         ui.Label(s, strings.Text("button.enhance"), ImVec2((enMin.x + enMax.x) * 0.5f, buttonTop + ui.S(14.0f)), 12.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
         ui.Label(s, item.EnhancePriceText(), ImVec2((enMin.x + enMax.x) * 0.5f, buttonTop + ui.S(34.0f)), 11.0f,
-                 item.IsEnhanceEnabled() ? Theme::kInk : Theme::kDanger, true, ImVec2(0.5f, 0.5f));
+                 item.IsEnhanceEnabled() ? Theme::kInk : Theme::kShortfall, true, ImVec2(0.5f, 0.5f));
         shownPlayerMenuCells.push_back(kind + " " + item.LevelText() + " rank " + std::to_string(item.Tower()->Rank()));
     }
 }
@@ -379,10 +379,10 @@ bool HudScreen::DrawCollectionViews(Widgets& ui, ImDrawList& d, const std::strin
     }
     ui.Label(d, strings.Text("button.levelUp"), ImVec2((upMin.x + upMax.x) * 0.5f, buttonTop + ui.S(18.0f)), 18.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
     ui.Label(d, detail.UpgradePriceText(), ImVec2((upMin.x + upMax.x) * 0.5f, buttonTop + ui.S(42.0f)), 15.0f,
-             detail.IsUpgradeEnabled() ? Theme::kInk : Theme::kDanger, true, ImVec2(0.5f, 0.5f));
+             detail.IsUpgradeEnabled() ? Theme::kInk : Theme::kShortfall, true, ImVec2(0.5f, 0.5f));
     ui.Label(d, strings.Text("button.enhance"), ImVec2((enMin.x + enMax.x) * 0.5f, buttonTop + ui.S(18.0f)), 18.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
     ui.Label(d, detail.EnhancePriceText(), ImVec2((enMin.x + enMax.x) * 0.5f, buttonTop + ui.S(42.0f)), 15.0f,
-             detail.IsEnhanceEnabled() ? Theme::kInk : Theme::kDanger, true, ImVec2(0.5f, 0.5f));
+             detail.IsEnhanceEnabled() ? Theme::kInk : Theme::kShortfall, true, ImVec2(0.5f, 0.5f));
     shownPlayerMenuCells.push_back("armory detail " + detail.Tower()->Name() + " " + detail.LevelText() + " rank " + std::to_string(detail.Tower()->Rank()) +
                                    " " + detail.UpgradePriceText() + " | " + detail.EnhancePriceText());
     return true;

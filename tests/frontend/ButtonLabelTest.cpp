@@ -1,7 +1,8 @@
 // A button's label with the real fonts, without a window: the longer texts of the Vietnamese table
-// stay inside the buttons that carry them, shrunk as far as they must, and a label that fits keeps
-// its size.
+// stay inside the buttons that carry them, shrunk as far as they must, a label that fits keeps its
+// size, and a price the player cannot pay reads on its greyed button.
 #include "frontend/TapTargets.h"
+#include "frontend/Theme.h"
 #include "frontend/Widgets.h"
 #include "support/HeadlessImGui.h"
 #include "support/ShippedStrings.h"
@@ -11,6 +12,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -72,6 +74,29 @@ TEST_F(ButtonLabelTest, ALabelThatFitsKeepsItsSizeAndNoneShrinksPastTwoThirds) {
     EXPECT_LT(shrunk, 22.0f);
     EXPECT_LE(ui.TextWidth("NHẬP DỮ LIỆU", shrunk, true), 120.0f);
     EXPECT_FLOAT_EQ(ui.FittingSize("A label far too long for the smallest of buttons", 24.0f, 40.0f, true), 16.0f);
+}
+
+// The contrast of two colours as the screen shows them, from 1 (the same) to 21 (black on white).
+double Contrast(ImU32 a, ImU32 b) {
+    const auto luminance = [](ImU32 colour) {
+        const auto channel = [&](int shift) {
+            const double value = static_cast<double>((colour >> shift) & 0xFF) / 255.0;
+            return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(IM_COL32_R_SHIFT) + 0.7152 * channel(IM_COL32_G_SHIFT) + 0.0722 * channel(IM_COL32_B_SHIFT);
+    };
+    const double x = luminance(a);
+    const double y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+TEST(ButtonColoursTest, APriceThePlayerCannotPayReadsOnTheGreyedButtonAndStaysRed) {
+    EXPECT_GE(Contrast(Theme::kShortfall, Theme::kDisabled), 2.5);
+    // Brighter than the greyed title beside it, and still red, which says why the button is grey.
+    EXPECT_GT(Contrast(Theme::kShortfall, Theme::kDisabled), Contrast(Theme::kInkDim, Theme::kDisabled));
+    const auto red = (Theme::kShortfall >> IM_COL32_R_SHIFT) & 0xFF;
+    EXPECT_GT(red, (Theme::kShortfall >> IM_COL32_G_SHIFT) & 0xFF);
+    EXPECT_GT(red, (Theme::kShortfall >> IM_COL32_B_SHIFT) & 0xFF);
 }
 
 }  // namespace
