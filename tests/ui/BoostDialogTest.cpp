@@ -106,10 +106,10 @@ TEST_F(BoostDialogTest, ADialogShowsItsBoostAndItsStartButtonAfterTwoTicks) {
     auto& manager = game->Manager();
     const Case cases[] = {
         {"Speed Boost Dialog", [&] { boostDialogs->OpenSpeedBoostDialog(speed); }, &boostDialogs->speed,
-         "The battle runs <color=#7FE0FF>+1x</color> faster for 0.3333333 minutes",
+         "The battle runs <color=#7FE0FF>+1x</color> faster for 0.3333333 min",
          [&] { return manager.Boosts().CurrentRunningSpeedBoost() ? manager.Boosts().CurrentRunningSpeedBoost()->Duration() : -1.0f; }},
         {"Damage Boost Dialog", [&] { boostDialogs->OpenDamageBoostDialog(damage); }, &boostDialogs->damage,
-         "Every tower deals <color=#FFD75E>+2x</color> damage for 0.3333333 minutes",
+         "Every tower deals <color=#FFD75E>+2x</color> damage for 0.3333333 min",
          [&] { return manager.Boosts().CurrentRunningDamageBoost() ? manager.Boosts().CurrentRunningDamageBoost()->Duration() : -1.0f; }},
     };
     for (const auto& c : cases) {
