@@ -218,7 +218,7 @@ void HudScreen::DrawCollectionRow(Widgets& ui, ImDrawList& s, ImDrawList& d, std
         if (item.IsEvolveVisible()) {
             const ImVec2 bMin(min.x + ui.S(10.0f), buttonTop);
             const ImVec2 bMax(max.x - ui.S(10.0f), buttonBottom);
-            if (button("armory-evolve-" + std::to_string(index), bMin, bMax, strings.Text("button.evolve"), {Theme::kGem, Theme::Shade(Theme::kGem, -0.4f)}, true, 18.0f)) {
+            if (button("armory-evolve-" + std::to_string(index), bMin, bMax, strings.Text("button.evolve"), {Theme::Shade(Theme::kGem, -0.35f), Theme::Shade(Theme::kGem, -0.6f)}, true, 18.0f)) {
                 sound.PlaySound("tap");
                 item.EvolveTower();
             }
