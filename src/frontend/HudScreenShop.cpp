@@ -4,6 +4,7 @@
 // drawn from the shop's view-models.
 #include "frontend/HudScreen.h"
 
+#include "frontend/BattlefieldRenderer.h"
 #include "frontend/Theme.h"
 #include "game/common/text/NumberText.h"
 #include "game/data/tower/TowerRarity.h"
@@ -206,7 +207,17 @@ void HudScreen::DrawShopMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max)
                              ImVec2(0.5f, 0.5f));
                 }
             } else {
-                ui.Paragraph(s, offer.detail, ImVec2(cellMin.x + ui.S(8.0f), cellMin.y + ui.S(58.0f)), width - ui.S(16.0f), 14.0f, Theme::kInkDim, 3);
+                // A tower offer keeps the right of the cell for the kind's picture.
+                const float detailWidth = width - ui.S(offer.tower != nullptr ? 76.0f : 16.0f);
+                ui.Paragraph(s, offer.detail, ImVec2(cellMin.x + ui.S(8.0f), cellMin.y + ui.S(58.0f)), detailWidth, 14.0f, Theme::kInkDim, 3);
+            }
+            if (offer.tower != nullptr) {
+                // The kind on sale, still, beside its points and over its price.
+                const ImVec2 at(cellMax.x - ui.S(36.0f), cellMin.y + ui.S(82.0f));
+                const int rarity = static_cast<int>(offer.tower->Rarity());
+                s.AddCircleFilled(at, ui.S(27.0f), IM_COL32(14, 18, 30, 255), 28);
+                s.AddCircle(at, ui.S(27.0f), Theme::Fade(Theme::RarityColor(rarity), 0.7f), 28, ui.S(1.5f));
+                BattlefieldRenderer::DrawTowerModel(s, at, ui.S(17.0f), offer.tower->Look(), rarity, -0.7f);
             }
             if (offer.kind == ShopMenu::Kind::Lock) {
                 ui.Label(s, strings.Text("armory.locked"), ImVec2(cx, cellMax.y - ui.S(34.0f)), 18.0f, Theme::kInkDim, true, ImVec2(0.5f, 0.5f));
