@@ -33,8 +33,8 @@ struct Layout {
 };
 
 // How far a glyph `width` wide moves the pen with `spacing` added: a negative spacing packs the glyphs
-// (the grade's "<cspace=-2em>" stars) but overlaps each at most by half, never running the line back.
-float Step(float width, float spacing) { return std::max(width + spacing, width * 0.5f); }
+// (the grade's "<cspace=-2em>" stars) but overlaps each at most by a fifth, never running the line back.
+float Step(float width, float spacing) { return std::max(width + spacing, width * 0.8f); }
 
 float Advance(ImFont* font, float size, std::string_view text, float spacing) {
     if (text.empty()) return 0.0f;
