@@ -272,10 +272,14 @@ bool HudScreen::DrawCollectionViews(Widgets& ui, ImDrawList& d, const std::strin
         // The skill table: from which wave, which skills, with what chance.
         const float tableTop = min.y + ui.S(320.0f);
         ui.Label(d, strings.Text("enemy.skillsByWave"), ImVec2(min.x + ui.S(20.0f), tableTop), 20.0f, Theme::kGold, true, ImVec2(0.0f, 0.5f));
-        const float rowHeight = ui.S(58.0f);
         const float listTop = tableTop + ui.S(22.0f);
         const float listBottom = max.y - ui.S(16.0f);
         const auto& rows = detail.SkillRows();
+        // Rows tall enough for the longest list of skills, up to four lines of it.
+        const float skillWidth = max.x - min.x - ui.S(180.0f);
+        std::size_t skillLines = 2;
+        for (const auto& row : rows) skillLines = std::max(skillLines, ui.BreakLines(row.skillText, skillWidth, 14.0f, 4).size());
+        const float rowHeight = ui.S(22.0f) + ui.S(18.0f) * static_cast<float>(skillLines);
         if (detail.IsSkillTableScrollable()) enemySkillScroll += ui.ListScroll(ImVec2(min.x, listTop), ImVec2(max.x, listBottom), rowHeight);
         if (!detail.IsSkillTableScrollable()) enemySkillScroll = 0.0f;
         enemySkillScroll = std::clamp(enemySkillScroll, 0.0f, std::max(0.0f, rowHeight * static_cast<float>(rows.size()) - (listBottom - listTop)));
@@ -286,7 +290,7 @@ bool HudScreen::DrawCollectionViews(Widgets& ui, ImDrawList& d, const std::strin
             ui.Panel(d, ImVec2(min.x + ui.S(16.0f), rowY + ui.S(3.0f)), ImVec2(max.x - ui.S(16.0f), rowY + rowHeight - ui.S(3.0f)), IM_COL32(34, 42, 64, 255),
                      Theme::kPanelEdge, 10.0f);
             ui.Label(d, rows[r].waveText, ImVec2(min.x + ui.S(28.0f), rowY + rowHeight * 0.5f), 18.0f, Theme::kGold, true, ImVec2(0.0f, 0.5f));
-            ui.Paragraph(d, rows[r].skillText, ImVec2(min.x + ui.S(90.0f), rowY + ui.S(10.0f)), max.x - min.x - ui.S(220.0f), 14.0f, Theme::kInk, 2);
+            ui.Paragraph(d, rows[r].skillText, ImVec2(min.x + ui.S(90.0f), rowY + ui.S(10.0f)), skillWidth, 14.0f, Theme::kInk, 4);
             ui.Label(d, rows[r].chanceText, ImVec2(max.x - ui.S(28.0f), rowY + rowHeight * 0.5f), 16.0f, Theme::kInk, true, ImVec2(1.0f, 0.5f));
         }
         d.PopClipRect();
