@@ -219,7 +219,7 @@ void CollectionTabs::DrawCollectionRow(Widgets& ui, ImDrawList& s, ImDrawList& d
         if (item.IsEvolveVisible()) {
             const ImVec2 bMin(min.x + ui.S(10.0f), buttonTop);
             const ImVec2 bMax(max.x - ui.S(10.0f), buttonBottom);
-            if (button("armory-evolve-" + std::to_string(index), bMin, bMax, strings.Text("button.evolve"), {Theme::kGem, Theme::Shade(Theme::kGem, -0.4f)}, true, 18.0f)) {
+            if (button("armory-evolve-" + std::to_string(index), bMin, bMax, strings.Text("button.evolve"), {Theme::Shade(Theme::kGem, -0.35f), Theme::Shade(Theme::kGem, -0.6f)}, true, 18.0f)) {
                 sound.PlaySound("tap");
                 item.EvolveTower();
             }
@@ -241,10 +241,10 @@ void CollectionTabs::DrawCollectionRow(Widgets& ui, ImDrawList& s, ImDrawList& d
         }
         ui.Label(s, strings.Text("button.levelUp"), ImVec2((upMin.x + upMax.x) * 0.5f, buttonTop + ui.S(14.0f)), 12.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
         ui.Label(s, item.UpgradePriceText(), ImVec2((upMin.x + upMax.x) * 0.5f, buttonTop + ui.S(34.0f)), 11.0f,
-                 item.IsUpgradeEnabled() ? Theme::kInk : Theme::kDanger, true, ImVec2(0.5f, 0.5f));
+                 item.IsUpgradeEnabled() ? Theme::kInk : Theme::kShortfall, true, ImVec2(0.5f, 0.5f));
         ui.Label(s, strings.Text("button.enhance"), ImVec2((enMin.x + enMax.x) * 0.5f, buttonTop + ui.S(14.0f)), 12.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
         ui.Label(s, item.EnhancePriceText(), ImVec2((enMin.x + enMax.x) * 0.5f, buttonTop + ui.S(34.0f)), 11.0f,
-                 item.IsEnhanceEnabled() ? Theme::kInk : Theme::kDanger, true, ImVec2(0.5f, 0.5f));
+                 item.IsEnhanceEnabled() ? Theme::kInk : Theme::kShortfall, true, ImVec2(0.5f, 0.5f));
         shownPlayerMenuCells.push_back(kind + " " + item.LevelText() + " rank " + std::to_string(item.Tower()->Rank()));
     }
 }
@@ -273,10 +273,14 @@ bool CollectionTabs::DrawCollectionViews(Widgets& ui, ImDrawList& d, UI::Player:
         // The skill table: from which wave, which skills, with what chance.
         const float tableTop = min.y + ui.S(320.0f);
         ui.Label(d, strings.Text("enemy.skillsByWave"), ImVec2(min.x + ui.S(20.0f), tableTop), 20.0f, Theme::kGold, true, ImVec2(0.0f, 0.5f));
-        const float rowHeight = ui.S(58.0f);
         const float listTop = tableTop + ui.S(22.0f);
         const float listBottom = max.y - ui.S(16.0f);
         const auto& rows = detail.SkillRows();
+        // Rows tall enough for the longest list of skills, up to four lines of it.
+        const float skillWidth = max.x - min.x - ui.S(180.0f);
+        std::size_t skillLines = 2;
+        for (const auto& row : rows) skillLines = std::max(skillLines, ui.BreakLines(row.skillText, skillWidth, 14.0f, 4).size());
+        const float rowHeight = ui.S(22.0f) + ui.S(18.0f) * static_cast<float>(skillLines);
         if (detail.IsSkillTableScrollable()) enemySkillScroll += ui.ListScroll(ImVec2(min.x, listTop), ImVec2(max.x, listBottom), rowHeight);
         if (!detail.IsSkillTableScrollable()) enemySkillScroll = 0.0f;
         enemySkillScroll = std::clamp(enemySkillScroll, 0.0f, std::max(0.0f, rowHeight * static_cast<float>(rows.size()) - (listBottom - listTop)));
@@ -287,7 +291,7 @@ bool CollectionTabs::DrawCollectionViews(Widgets& ui, ImDrawList& d, UI::Player:
             ui.Panel(d, ImVec2(min.x + ui.S(16.0f), rowY + ui.S(3.0f)), ImVec2(max.x - ui.S(16.0f), rowY + rowHeight - ui.S(3.0f)), IM_COL32(34, 42, 64, 255),
                      Theme::kPanelEdge, 10.0f);
             ui.Label(d, rows[r].waveText, ImVec2(min.x + ui.S(28.0f), rowY + rowHeight * 0.5f), 18.0f, Theme::kGold, true, ImVec2(0.0f, 0.5f));
-            ui.Paragraph(d, rows[r].skillText, ImVec2(min.x + ui.S(90.0f), rowY + ui.S(10.0f)), max.x - min.x - ui.S(220.0f), 14.0f, Theme::kInk, 2);
+            ui.Paragraph(d, rows[r].skillText, ImVec2(min.x + ui.S(90.0f), rowY + ui.S(10.0f)), skillWidth, 14.0f, Theme::kInk, 4);
             ui.Label(d, rows[r].chanceText, ImVec2(max.x - ui.S(28.0f), rowY + rowHeight * 0.5f), 16.0f, Theme::kInk, true, ImVec2(1.0f, 0.5f));
         }
         d.PopClipRect();
@@ -380,10 +384,10 @@ bool CollectionTabs::DrawCollectionViews(Widgets& ui, ImDrawList& d, UI::Player:
     }
     ui.Label(d, strings.Text("button.levelUp"), ImVec2((upMin.x + upMax.x) * 0.5f, buttonTop + ui.S(18.0f)), 18.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
     ui.Label(d, detail.UpgradePriceText(), ImVec2((upMin.x + upMax.x) * 0.5f, buttonTop + ui.S(42.0f)), 15.0f,
-             detail.IsUpgradeEnabled() ? Theme::kInk : Theme::kDanger, true, ImVec2(0.5f, 0.5f));
+             detail.IsUpgradeEnabled() ? Theme::kInk : Theme::kShortfall, true, ImVec2(0.5f, 0.5f));
     ui.Label(d, strings.Text("button.enhance"), ImVec2((enMin.x + enMax.x) * 0.5f, buttonTop + ui.S(18.0f)), 18.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
     ui.Label(d, detail.EnhancePriceText(), ImVec2((enMin.x + enMax.x) * 0.5f, buttonTop + ui.S(42.0f)), 15.0f,
-             detail.IsEnhanceEnabled() ? Theme::kInk : Theme::kDanger, true, ImVec2(0.5f, 0.5f));
+             detail.IsEnhanceEnabled() ? Theme::kInk : Theme::kShortfall, true, ImVec2(0.5f, 0.5f));
     shownPlayerMenuCells.push_back("armory detail " + detail.Tower()->Name() + " " + detail.LevelText() + " rank " + std::to_string(detail.Tower()->Rank()) +
                                    " " + detail.UpgradePriceText() + " | " + detail.EnhancePriceText());
     return true;

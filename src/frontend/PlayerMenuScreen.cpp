@@ -157,7 +157,7 @@ void PlayerMenuScreen::DrawPlayerMenuParts(Widgets& ui, ImDrawList& f, ImDrawLis
                 }
                 const ImVec2 mid((buttonMin.x + buttonMax.x) * 0.5f, (buttonMin.y + buttonMax.y) * 0.5f);
                 ui.Label(d, slot.ButtonLabel(), ImVec2(mid.x, mid.y - ui.S(10.0f)), 16.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
-                ui.Label(d, slot.PriceText(), ImVec2(mid.x, mid.y + ui.S(12.0f)), 15.0f, usable ? Theme::kInk : Theme::kDanger, true,
+                ui.Label(d, slot.PriceText(), ImVec2(mid.x, mid.y + ui.S(12.0f)), 15.0f, usable ? Theme::kInk : Theme::kShortfall, true,
                          ImVec2(0.5f, 0.5f));
                 shownPlayerMenuCells.push_back(shown);
                 y += height + ui.S(8.0f);

@@ -32,21 +32,23 @@ struct Layout {
     ImVec2 size{0.0f, 0.0f};
 };
 
+// How far a glyph `width` wide moves the pen with `spacing` added: a negative spacing packs the glyphs
+// (the grade's "<cspace=-2em>" stars) but overlaps each at most by a fifth, never running the line back.
+float Step(float width, float spacing) { return std::max(width + spacing, width * 0.8f); }
+
 float Advance(ImFont* font, float size, std::string_view text, float spacing) {
     if (text.empty()) return 0.0f;
     if (spacing == 0.0f) return font->CalcTextSizeA(size, 1e9f, 0.0f, text.data(), text.data() + text.size()).x;
     float width = 0.0f;
-    int glyphs = 0;
     const char* at = text.data();
     const char* end = text.data() + text.size();
     while (at < end) {
         unsigned int codepoint = 0;
         const int bytes = ImTextCharFromUtf8(&codepoint, at, end);
-        width += font->CalcTextSizeA(size, 1e9f, 0.0f, at, at + std::max(1, bytes)).x;
+        width += Step(font->CalcTextSizeA(size, 1e9f, 0.0f, at, at + std::max(1, bytes)).x, spacing);
         at += std::max(1, bytes);
-        ++glyphs;
     }
-    return width + spacing * static_cast<float>(glyphs);
+    return width;
 }
 
 Layout Lay(const FontSet& fonts, const std::vector<RichTextRun>& runs, const TextStyle& style) {
@@ -62,7 +64,7 @@ Layout Lay(const FontSet& fonts, const std::vector<RichTextRun>& runs, const Tex
         if (run.kind == RichTextRun::Kind::Sprite) {
             const float width = size * 1.1f;
             layout.pieces.push_back({&run, run.text, font, size, spacing, x, width, line});
-            x += width + spacing;
+            x += Step(width, spacing);
             layout.lineHeights[line] = std::max(layout.lineHeights[line], size);
             continue;
         }
@@ -135,7 +137,7 @@ void DrawRichText(ImDrawList& drawList, const FontSet& fonts, ImVec2 topLeft, co
             const int bytes = std::max(1, ImTextCharFromUtf8(&codepoint, glyph, end));
             if (style.shadow) drawList.AddText(piece.font, piece.size, ImVec2(x + offset, at.y + offset), shadow, glyph, glyph + bytes);
             drawList.AddText(piece.font, piece.size, ImVec2(x, at.y), color, glyph, glyph + bytes);
-            x += piece.font->CalcTextSizeA(piece.size, 1e9f, 0.0f, glyph, glyph + bytes).x + piece.spacing;
+            x += Step(piece.font->CalcTextSizeA(piece.size, 1e9f, 0.0f, glyph, glyph + bytes).x, piece.spacing);
             glyph += bytes;
         }
     }

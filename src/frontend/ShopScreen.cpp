@@ -4,6 +4,7 @@
 // view-models.
 #include "frontend/ShopScreen.h"
 
+#include "frontend/BattlefieldRenderer.h"
 #include "frontend/Panels.h"
 #include "frontend/Theme.h"
 #include "game/common/text/NumberText.h"
@@ -173,34 +174,60 @@ void ShopScreen::DrawShopMenu(Widgets& ui, ImDrawList& d, ImVec2 min, ImVec2 max
             const ImVec2 cellMax(cellMin.x + width, y + cellHeight - ui.S(52.0f));
             s.AddRectFilled(cellMin, cellMax, IM_COL32(24, 30, 48, 255), ui.S(12.0f));
             const float cx = (cellMin.x + cellMax.x) * 0.5f;
-            // A ribbon takes the name's top right corner.
-            const float nameWidth = width - ui.S(offer.ribbon.empty() ? 16.0f : 60.0f);
-            ui.Paragraph(s, offer.name, ImVec2(cellMin.x + ui.S(8.0f), cellMin.y + ui.S(8.0f)), nameWidth, 17.0f, Theme::kGold, 2);
+            // A ribbon takes the name's top right corner, as wide as its word.
+            const float ribbonWidth = offer.ribbon.empty() ? 0.0f : std::max(ui.S(50.0f), ui.TextWidth(offer.ribbon, 14.0f, true) + ui.S(12.0f));
+            const float nameWidth = width - ui.S(16.0f) - (offer.ribbon.empty() ? 0.0f : ribbonWidth - ui.S(6.0f));
+            const ImVec2 named = ui.Paragraph(s, offer.name, ImVec2(cellMin.x + ui.S(8.0f), cellMin.y + ui.S(8.0f)), nameWidth, 17.0f, Theme::kGold, 2);
             if (offer.kind == ShopMenu::Kind::Bundle) {
-                // The contents a line each, as many as the cell holds; the value, amount and limit under them.
-                float lineY = cellMin.y + ui.S(58.0f);
-                int linesLeft = 3;
-                for (const auto& line : SplitLines(offer.detail)) {
-                    if (linesLeft <= 0) break;
-                    const ImVec2 drawn = ui.Paragraph(s, line, ImVec2(cellMin.x + ui.S(8.0f), lineY), width - ui.S(16.0f), 14.0f, Theme::kInkDim,
-                                                      linesLeft);
-                    linesLeft -= std::max(1, static_cast<int>(std::round(drawn.y / ui.S(17.0f))));
-                    lineY += drawn.y + ui.S(2.0f);
-                }
-                // Over the buy button: the limit at the left, the value and the amount at the right.
                 std::string value = offer.value;
                 if (!offer.amount.empty()) value += (value.empty() ? "x" : " x") + offer.amount;
                 const float footY = cellMax.y - ui.S(66.0f);
+                // Every content line shows, from under the name down to the limit and the value (or to the buy button), in the
+                // largest print that holds them all; past the smallest, the last ones end in dots.
+                const float contentsTop = std::min(cellMin.y + ui.S(58.0f), cellMin.y + ui.S(14.0f) + named.y);
+                const float contentsBottom = offer.limit.empty() && value.empty() ? cellMax.y - ui.S(64.0f) : footY - ui.S(17.0f);
+                const float textWidth = width - ui.S(16.0f);
+                const auto lines = SplitLines(offer.detail);
+                const auto height = [&](float size) {
+                    float total = 0.0f;
+                    for (const auto& line : lines) {
+                        std::string broken;
+                        for (const auto& part : ui.BreakLines(line, textWidth, size, 8)) broken += (broken.empty() ? "" : "\n") + part;
+                        total += ui.TextSize(broken, size).y + ui.S(2.0f);
+                    }
+                    return total;
+                };
+                float size = 14.0f;
+                while (size > 11.0f && height(size) > contentsBottom - contentsTop) size -= 1.0f;
+                const float lineHeight = ui.TextSize("Ag", size).y;
+                float lineY = contentsTop;
+                for (const auto& line : lines) {
+                    const int room = static_cast<int>((contentsBottom - lineY) / lineHeight);
+                    if (room <= 0) break;
+                    lineY += ui.Paragraph(s, line, ImVec2(cellMin.x + ui.S(8.0f), lineY), textWidth, size, Theme::kInkDim, room).y + ui.S(2.0f);
+                }
+                // Over the buy button: the limit at the left, the value and the amount at the right.
                 if (!offer.limit.empty()) ui.Label(s, offer.limit, ImVec2(cellMin.x + ui.S(8.0f), footY), 12.0f, Theme::kDanger, true, ImVec2(0.0f, 1.0f));
                 if (!value.empty()) ui.Label(s, value, ImVec2(cellMax.x - ui.S(8.0f), footY), 14.0f, Theme::kGold, true, ImVec2(1.0f, 1.0f));
                 if (!offer.ribbon.empty()) {
                     // The ribbon over the cell's top right corner.
-                    const ImVec2 ribbonMin(cellMax.x - ui.S(48.0f), cellMin.y + ui.S(6.0f));
+                    const ImVec2 ribbonMin(cellMax.x + ui.S(2.0f) - ribbonWidth, cellMin.y + ui.S(6.0f));
                     s.AddRectFilled(ribbonMin, ImVec2(cellMax.x + ui.S(2.0f), ribbonMin.y + ui.S(22.0f)), Theme::kDanger, ui.S(6.0f));
-                    ui.Label(s, offer.ribbon, ImVec2(ribbonMin.x + ui.S(25.0f), ribbonMin.y + ui.S(11.0f)), 14.0f, Theme::kInk, true, ImVec2(0.5f, 0.5f));
+                    ui.Label(s, offer.ribbon, ImVec2(ribbonMin.x + ribbonWidth * 0.5f, ribbonMin.y + ui.S(11.0f)), 14.0f, Theme::kInk, true,
+                             ImVec2(0.5f, 0.5f));
                 }
             } else {
-                ui.Paragraph(s, offer.detail, ImVec2(cellMin.x + ui.S(8.0f), cellMin.y + ui.S(58.0f)), width - ui.S(16.0f), 14.0f, Theme::kInkDim, 3);
+                // A tower offer keeps the right of the cell for the kind's picture.
+                const float detailWidth = width - ui.S(offer.tower != nullptr ? 76.0f : 16.0f);
+                ui.Paragraph(s, offer.detail, ImVec2(cellMin.x + ui.S(8.0f), cellMin.y + ui.S(58.0f)), detailWidth, 14.0f, Theme::kInkDim, 3);
+            }
+            if (offer.tower != nullptr) {
+                // The kind on sale, still, beside its points and over its price.
+                const ImVec2 at(cellMax.x - ui.S(36.0f), cellMin.y + ui.S(82.0f));
+                const int rarity = static_cast<int>(offer.tower->Rarity());
+                s.AddCircleFilled(at, ui.S(27.0f), IM_COL32(14, 18, 30, 255), 28);
+                s.AddCircle(at, ui.S(27.0f), Theme::Fade(Theme::RarityColor(rarity), 0.7f), 28, ui.S(1.5f));
+                BattlefieldRenderer::DrawTowerModel(s, at, ui.S(17.0f), offer.tower->Look(), rarity, -0.7f);
             }
             if (offer.kind == ShopMenu::Kind::Lock) {
                 ui.Label(s, strings.Text("armory.locked"), ImVec2(cx, cellMax.y - ui.S(34.0f)), 18.0f, Theme::kInkDim, true, ImVec2(0.5f, 0.5f));

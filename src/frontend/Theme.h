@@ -34,6 +34,8 @@ inline constexpr ImU32 kAction = IM_COL32(70, 130, 235, 255);
 inline constexpr ImU32 kActionDark = IM_COL32(35, 75, 170, 255);
 inline constexpr ImU32 kDisabled = IM_COL32(110, 115, 125, 255);
 inline constexpr ImU32 kDisabledDark = IM_COL32(70, 74, 82, 255);
+// A price the player cannot pay yet, on a greyed button: a pale red that still reads on the grey.
+inline constexpr ImU32 kShortfall = IM_COL32(255, 185, 175, 255);
 
 inline constexpr ImU32 kGrass = IM_COL32(86, 150, 72, 255);
 inline constexpr ImU32 kGrassDark = IM_COL32(66, 126, 58, 255);

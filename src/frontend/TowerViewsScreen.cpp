@@ -36,13 +36,13 @@ std::string Wrap(const std::string& text, std::size_t width) {
     return out + line;
 }
 
-// A price button: its title over the price; an unaffordable one is greyed and its price red.
+// A price button: its title over the price; an unaffordable one is greyed and its price pale red.
 bool PriceButton(Widgets& ui, ImDrawList& d, std::string_view id, ImVec2 min, ImVec2 max, std::string_view title, const std::string& price,
                  bool enabled, ButtonColors colors) {
     const bool tapped = ui.Button(d, id, min, max, "", colors, enabled);
     const float centerX = (min.x + max.x) * 0.5f;
     ui.Label(d, title, ImVec2(centerX, min.y + ui.S(8.0f)), 20.0f, enabled ? Theme::kInk : Theme::kInkDim, true, ImVec2(0.5f, 0.0f));
-    ui.Label(d, price, ImVec2(centerX, max.y - ui.S(10.0f)), 20.0f, enabled ? Theme::kGold : Theme::kDanger, true, ImVec2(0.5f, 1.0f));
+    ui.Label(d, price, ImVec2(centerX, max.y - ui.S(10.0f)), 20.0f, enabled ? Theme::kGold : Theme::kShortfall, true, ImVec2(0.5f, 1.0f));
     return tapped;
 }
 

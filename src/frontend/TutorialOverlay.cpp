@@ -46,8 +46,9 @@ void DrawHand(const Widgets& ui, ImDrawList& d, ImVec2 tip, bool down) {
 
 bool DrawTutorialOverlay(Widgets& ui, ImDrawList& d, const TapTarget& hole, std::string_view hint, ImVec2 display, float time) {
     const float pad = ui.S(6.0f);
-    const ImVec2 min(std::max(0.0f, hole.min.x - pad), std::max(0.0f, hole.min.y - pad));
-    const ImVec2 max(std::min(display.x, hole.max.x + pad), std::min(display.y, hole.max.y + pad));
+    // On whole pixels, so that no row or column is left between the four pieces of the veil.
+    const ImVec2 min(std::floor(std::max(0.0f, hole.min.x - pad)), std::floor(std::max(0.0f, hole.min.y - pad)));
+    const ImVec2 max(std::ceil(std::min(display.x, hole.max.x + pad)), std::ceil(std::min(display.y, hole.max.y + pad)));
     // Above the hole, below it, and left and right of it between the two.
     d.AddRectFilled(ImVec2(0.0f, 0.0f), ImVec2(display.x, min.y), kDarkening);
     d.AddRectFilled(ImVec2(0.0f, max.y), display, kDarkening);

@@ -110,7 +110,8 @@ void Widgets::DrawButton(ImDrawList& d, ImVec2 min, ImVec2 max, std::string_view
               Theme::Shade(colors.face, 0.18f), rounding * 0.8f, true);
     d.AddRect(ImVec2(min.x, min.y + sink), faceMax, Theme::Fade(IM_COL32(0, 0, 0, 255), 0.35f), rounding, 0, S(1.5f));
     const ImVec2 center((min.x + max.x) * 0.5f, (min.y + sink + faceMax.y) * 0.5f);
-    Label(d, label, center, labelSize, enabled ? Theme::kInk : Theme::kInkDim, true, ImVec2(0.5f, 0.5f));
+    Label(d, label, center, FittingSize(label, labelSize, max.x - min.x - S(12.0f), true), enabled ? Theme::kInk : Theme::kInkDim, true,
+          ImVec2(0.5f, 0.5f));
 }
 
 bool Widgets::IconButton(ImDrawList& d, std::string_view id, ImVec2 center, float radius, std::string_view icon,
@@ -182,6 +183,20 @@ ImVec2 Widgets::Label(ImDrawList& d, std::string_view markup, ImVec2 anchor, flo
     style.bold = bold;
     if (recorded != nullptr && !markup.empty()) recorded->emplace(markup);
     return DrawLabel(d, fonts, markup, anchor, style, align, opacity);
+}
+
+ImVec2 Widgets::TextSize(std::string_view markup, float size, bool bold) const {
+    TextStyle style;
+    style.size = S(size);
+    style.bold = bold;
+    return MeasureRichText(fonts, Tavrel::Engine::ParseRichText(markup), style);
+}
+
+float Widgets::FittingSize(std::string_view markup, float size, float width, bool bold) const {
+    const float wide = TextWidth(markup, size, bold);
+    if (wide <= width || wide <= 0.0f) return size;
+    // Glyphs do not scale quite evenly: a step below the even share keeps it inside.
+    return std::max(size * 2.0f / 3.0f, std::floor(size * width / wide * 10.0f) / 10.0f - 0.2f);
 }
 
 std::vector<std::string> Widgets::BreakLines(std::string_view markup, float width, float size, int maxLines) const {

@@ -81,6 +81,12 @@ public:
                      int maxLines) const;
     // The lines Paragraph would draw.
     std::vector<std::string> BreakLines(std::string_view markup, float width, float size, int maxLines) const;
+    // The screen pixels `markup` takes at `size`, across and down.
+    ImVec2 TextSize(std::string_view markup, float size, bool bold = false) const;
+    float TextWidth(std::string_view markup, float size, bool bold = false) const { return TextSize(markup, size, bold).x; }
+    // `size`, or the smaller size at which `markup` fits `width` screen pixels (a longer translation
+    // on a button); never under two thirds of `size`.
+    float FittingSize(std::string_view markup, float size, float width, bool bold = false) const;
 
 private:
     // Hit-tests the box, grown to a thumb's size and cut to `clip`'s clip rectangle when given; `held`

@@ -1,6 +1,9 @@
 // Big: normalisation, arithmetic across notations, ordering by sign and magnitude, text and JSON;
-// sums, products and order over many values against the rules written plainly.
+// sums, products and order over many values against the rules written plainly. And the general form
+// of a float in the texts: a number made by many small sums shows without the noise of its last digit.
 #include "game/common/numerics/Big.h"
+#include "game/common/text/NumberText.h"
+#include "game/data/skills/SkillDescription.h"
 
 #include <gtest/gtest.h>
 
@@ -279,5 +282,50 @@ TEST(Big, SumsProductsAndOrderFollowThePlainRules) {
 TEST(Big, HashFollowsText) {
     EXPECT_EQ(std::hash<Big>{}(Big(1000.0f)), std::hash<Big>{}(Big(1.0f, Notation::K)));
 }
+
+namespace numbers {
+
+using Tavrel::Common::Text::FormatGeneral;
+using Tavrel::K590::Data::Skills::Base::FormatSkillNumber;
+
+// `step` added `times` to a float, as the profile's bonuses grow purchase by purchase.
+float Summed(float step, int times) {
+    float total = 0.0f;
+    for (int i = 0; i < times; ++i) total += step;
+    return total;
+}
+
+TEST(NumberTextTest, ShowsTheNumberAndNotTheNoiseOfItsSums) {
+    struct Case {
+        float value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {Summed(0.05f, 51) * 100.0f, "255"},          // an upgrade's percentage after fifty purchases
+        {(Summed(0.05f, 42) - 1.0f) * 100.0f + 100.0f, "210"},
+        {5.0f * (1.0f + Summed(0.05f, 10)), "7.5"},   // a skill's duration with its bonus
+        {0.05f * 100.0f, "5"},
+        {1.5f, "1.5"},
+        {20.0f / 60.0f, "0.333333"},
+        {0.99f, "0.99"},
+        {1234567.0f, "1234567"},
+        {9999999.0f, "9999999"},
+        {0.00001f, "1E-05"},
+        {-2.5f, "-2.5"},
+        {0.0f, "0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FormatGeneral(c.value), c.shown) << c.value;
+    EXPECT_EQ(FormatGeneral(std::numeric_limits<float>::quiet_NaN()), "NaN");
+    EXPECT_EQ(FormatGeneral(-std::numeric_limits<float>::infinity()), "-Infinity");
+}
+
+TEST(NumberTextTest, ASkillsNumbersFollowTheSameRule) {
+    EXPECT_EQ(FormatSkillNumber(5.0f * (1.0f + Summed(0.05f, 10))), "7.5");
+    EXPECT_EQ(FormatSkillNumber(Summed(0.1f, 30) * 100.0f), "300");
+    EXPECT_EQ(FormatSkillNumber(-0.0f), "0");
+    EXPECT_EQ(FormatSkillNumber(0.00001f), "1e-05");
+}
+
+}  // namespace numbers
 
 }  // namespace

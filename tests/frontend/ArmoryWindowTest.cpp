@@ -1,7 +1,8 @@
 // k590 under SDL's dummy drivers with the player menu's collection: a scripted player opens the
 // armory, levels up the gun that stands on no pedestal, opens its detail and enhances it at the x10
 // step; evolves the gun from its card's EVOLVE; then opens the encyclopedia and the first enemy's
-// detail with its skill table, and scrolls it (by a drag, by the wheel) to a boss's detail.
+// detail with its skill table, every row's skills whole, and scrolls it (by a drag, by the wheel) to
+// a boss's detail.
 #include "engine/json/Json.h"
 #include "engine/store/SqliteStore.h"
 
@@ -83,6 +84,11 @@ TEST_F(ArmoryWindowTest, ALevelAndAnEnhancementBoughtInTheArmoryAndAnEnemysSkill
     EXPECT_EQ(shown.rfind("enemy detail ", 0), 0u) << shown;
     EXPECT_NE(shown.find(" skill rows"), std::string::npos) << shown;
     EXPECT_EQ(shown.find(" 0 skill rows"), std::string::npos) << shown;
+    // Every row's skills are listed whole: no text of the detail is cut short with dots.
+    for (const auto& text : enemies["drawnTexts"]) {
+        const std::string drawn = text.get<std::string>();
+        EXPECT_FALSE(drawn.size() >= 3 && drawn.compare(drawn.size() - 3, 3, "...") == 0) << drawn;
+    }
 }
 
 // With the points of the next grade the gun's card offers EVOLVE: it opens the evolution page, whose

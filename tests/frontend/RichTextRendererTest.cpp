@@ -1,11 +1,14 @@
 // Label layout with the real fonts, without a window: sizes, spacing, sprites and line breaks change
-// the measured box the way a reader sees them, and drawing any markup stays safe.
+// the measured box the way a reader sees them, a row of grade stars packed by a negative spacing still
+// runs forward, and drawing any markup stays safe.
 #include "frontend/RichTextRenderer.h"
 #include "support/HeadlessImGui.h"
 
 #include <gtest/gtest.h>
 
 #include <imgui.h>
+
+#include <string>
 
 namespace {
 
@@ -44,6 +47,28 @@ TEST_F(RichTextRendererTest, DrawingAnyMarkupIsSafe) {
         EXPECT_NO_THROW(DrawLabel(list, fonts, markup, ImVec2(270, 480), style, ImVec2(0.5f, 0.5f)));
     }
     EXPECT_GT(list.VtxBuffer.Size, before);
+}
+
+TEST_F(RichTextRendererTest, ANegativeSpacingPacksTheGradeStarsButNeverRunsTheRowBackwards) {
+    const std::string star = "<sprite name=star>";
+    const float one = Measure(star.c_str()).x;
+    float before = 0.0f;
+    std::string stars;
+    for (int count = 1; count <= 6; ++count) {
+        stars += star;
+        const float width = Measure(("<cspace=-2em>" + stars + "</cspace>").c_str()).x;
+        // Each star adds to the row, and less than a star's width: they overlap, in order.
+        EXPECT_GT(width, before) << count;
+        EXPECT_LE(width, one * static_cast<float>(count)) << count;
+        before = width;
+    }
+    // The stars are drawn where the row was measured: none left of the label's start but for a soft rim.
+    ImDrawList& list = *ImGui::GetForegroundDrawList();
+    const int first = list.VtxBuffer.Size;
+    DrawLabel(list, fonts, "<cspace=-2em>" + stars + "</cspace>", ImVec2(200, 100), style, ImVec2(0.0f, 0.0f));
+    for (int i = first; i < list.VtxBuffer.Size; ++i) EXPECT_GE(list.VtxBuffer[i].pos.x, 198.0f) << i;
+    // Letters packed as far are still in order.
+    EXPECT_GT(Measure("<cspace=-2em>WWW</cspace>").x, Measure("<cspace=-2em>WW</cspace>").x);
 }
 
 }  // namespace

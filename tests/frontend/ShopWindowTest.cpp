@@ -1,16 +1,21 @@
 // k590 under SDL's dummy drivers with the shop: a scripted player opens the shop from its button, opens
 // the crate's detail and draws it for free, buys a tower offer with gems, turns the list a page and buys an upgrade with the
-// crate's medals; after a restart the crate costs its gems, and four hours away it is free again.
+// crate's medals; after a restart the crate costs its gems, and four hours away it is free again. A
+// bundle's cell shows every one of its boosts whole, in either language and on the phone's screen.
 #include "engine/json/Json.h"
 #include "engine/store/SqliteStore.h"
 
+#include "support/ShippedAssets.h"
+#include "support/ShippedStrings.h"
 #include "support/WindowRun.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -64,6 +69,43 @@ TEST_F(ShopWindowTest, ACrateATowerOfferAndAnUpgradeAreBoughtAndTheCrateIsFreeAg
     EXPECT_EQ(later.exitCode, 0) << later.output;
     EXPECT_FLOAT_EQ(BigValue(Stored("Tavrel.K590.PlayerData")["gem"]), gems);
     EXPECT_FLOAT_EQ(BigValue(Stored("Tavrel.K590.PlayerData")["medal"]), 100.0f);
+}
+
+// The list turned to the bundles: each boost a bundle holds is drawn with its whole description, its
+// lines as the cell broke them.
+TEST_F(ShopWindowTest, ABundleCellShowsEveryBoostItHoldsWhole) {
+    class NoBoosts final : public Tavrel::K590::Data::Boosters::IBoostReceiver {
+    public:
+        void UseSpeedBoost(const Tavrel::K590::Data::Boosters::SpeedBoostData*, bool) override {}
+        void UseDamageBoost(const Tavrel::K590::Data::Boosters::DamageBoostData*, bool) override {}
+        void ReceiveBoostGold(const Tavrel::Common::Numerics::Big&) override {}
+        Tavrel::Common::Numerics::Big CurrentWaveGoldDrop() const override { return Tavrel::Common::Numerics::Big::One; }
+    } noBoosts;
+    struct Case {
+        const char* language;
+        const char* size;
+    };
+    for (const Case c : {Case{"en", "540x960"}, Case{"vi", "390x844"}}) {
+        const auto played = Play(std::string("--language ") + c.language + " --size " + c.size + " --state " + folder + "/state.json", 12,
+                                 R"([{"frame": 3, "tap": "shop"}, {"frame": 6, "key": "PageDown"}, {"frame": 8, "key": "PageDown"}])");
+        ASSERT_EQ(played.exitCode, 0) << played.output;
+        const auto state = K590Test::ReadJsonFile(folder + "/state.json");
+        std::vector<std::string> drawn;
+        for (const auto& text : state["drawnTexts"]) {
+            std::string joined = text.get<std::string>();
+            std::replace(joined.begin(), joined.end(), '\n', ' ');
+            drawn.push_back(joined);
+        }
+        int boosts = 0;
+        for (const auto& bundle : K590Test::ShippedAssets().shop.bundles) {
+            for (const auto* boost : (bundle.isLimited ? bundle.limited : bundle.ordinary).boosters) {
+                const std::string description = boost->DisplayDescription(noBoosts, K590Test::ShippedStrings(c.language));
+                EXPECT_NE(std::find(drawn.begin(), drawn.end(), description), drawn.end()) << description << " (" << c.language << ", " << c.size << ")";
+                ++boosts;
+            }
+        }
+        EXPECT_GE(boosts, 2);
+    }
 }
 
 }  // namespace

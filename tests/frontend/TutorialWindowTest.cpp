@@ -1,12 +1,14 @@
 // A new player in the window (SDL's dummy drivers), from an empty save folder: the tutorial's hints
-// are followed from the first to the last by tapping only the tutorial button, and a restart in the
-// middle of the chain points again where the chain stood.
+// are followed from the first to the last by tapping only the tutorial button, a restart in the
+// middle of the chain points again where the chain stood, and the hint's veil darkens the whole screen.
 #include "engine/json/Json.h"
 #include "engine/store/SqliteStore.h"
 
 #include "support/WindowRun.h"
 
 #include <gtest/gtest.h>
+
+#include <stb_image.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -140,6 +142,32 @@ TEST_F(TutorialWindowTest, AfterTheFirstResetAFinishedPlayerIsShownTheShopsNewTo
     const Json opened = Play(1, "[]");
     EXPECT_EQ(opened["tutorialTarget"], "") << "a hint apart from the chain is not resumed";
     EXPECT_EQ(Stored()["tutorialState"], 18);
+}
+
+// At the phone's 390 x 844 the hole's edges fall between pixels; the veil around it still leaves no
+// row or column of the battle bright.
+TEST_F(TutorialWindowTest, TheVeilAroundTheHintedButtonLeavesNoBrightSeam) {
+    const std::string shot = folder + "/veil.png";
+    const Json state = Play(5, "[]", "--size 390x844 --screenshot " + shot);
+    ASSERT_EQ(state["tutorialTarget"], "pedestal-0") << DumpJson(state);
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    unsigned char* pixels = stbi_load(shot.c_str(), &width, &height, &channels, 3);
+    ASSERT_NE(pixels, nullptr) << stbi_failure_reason();
+    const auto green = [&](int x, int y) { return static_cast<int>(pixels[(y * width + x) * 3 + 1]); };
+    // Down the left edge and across the top of the field, beside the hole: a seam is one line
+    // brighter than both of its neighbours.
+    std::vector<std::string> seams;
+    for (int y = 1; y + 1 < height / 2; ++y) {
+        if (green(2, y) > green(2, y - 1) + 20 && green(2, y) > green(2, y + 1) + 20) seams.push_back("row " + std::to_string(y));
+    }
+    for (int x = 1; x + 1 < width; ++x) {
+        const int y = 150;
+        if (green(x, y) > green(x - 1, y) + 20 && green(x, y) > green(x + 1, y) + 20) seams.push_back("column " + std::to_string(x));
+    }
+    stbi_image_free(pixels);
+    EXPECT_TRUE(seams.empty()) << seams.front();
 }
 
 }  // namespace

@@ -107,18 +107,23 @@ TEST_F(ArmoryTest, TheArmoryListsEveryKindOfTheCatalogueByRarityOwnedOrLocked) {
     EXPECT_EQ(menu->CollectionTitle(), "Turret Collection");
     EXPECT_EQ(menu->CollectionStatus(), "1/" + std::to_string(Bank().TotalTowers()) + " Unlocked");
 
-    // Every kind shows once.
+    // Every kind shows once, and not all of them alike.
     std::set<std::string> shown;
+    std::set<std::uint32_t> looks;
     for (std::int32_t cell = 0; cell < menu->NumberOfCells(); ++cell) {
         if (menu->CellAt(cell) != PlayerMenu::Cell::ArmoryGroup) continue;
         auto& group = menu->ArmoryGroupAt(cell);
         for (std::size_t slot = 0; slot < 2; ++slot) {
             if (group.Item(slot).IsShown()) {
                 EXPECT_TRUE(shown.insert(group.Item(slot).KindName()).second);
+                // Drawn in its kind's own look, owned or locked.
+                EXPECT_EQ(group.Item(slot).Model().copy.look, Bank()[group.Item(slot).KindName()]->Look()) << group.Item(slot).KindName();
+                looks.insert(group.Item(slot).Model().copy.look.Key());
             }
         }
     }
     EXPECT_EQ(shown.size(), static_cast<std::size_t>(Bank().TotalTowers()));
+    EXPECT_GT(looks.size(), 1u);
 
     auto* gun = Item("Gattling Gun");
     ASSERT_NE(gun, nullptr);

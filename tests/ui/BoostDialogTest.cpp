@@ -86,12 +86,12 @@ const K590::GameAssets* BoostDialogTest::assets = nullptr;
 // that key leaves the authored text.
 TEST_F(BoostDialogTest, ADescriptionComesFromTheTableOfItsKindElseFromTheData) {
     const Engine::StringTable bare({{"en", {}}}, log);
-    EXPECT_EQ(speed.DisplayDescription(game->Manager(), bare), "+1x speed for 0.3333333 minutes");
-    EXPECT_EQ(damage.DisplayDescription(game->Manager(), bare), "+2x damage for 0.3333333 minutes");
+    EXPECT_EQ(speed.DisplayDescription(game->Manager(), bare), "+1x speed for 0.333333 minutes");
+    EXPECT_EQ(damage.DisplayDescription(game->Manager(), bare), "+2x damage for 0.333333 minutes");
     Engine::StringTable vietnamese({{"en", {}}, {"vi", {{"boost.Speed", "nhanh +{0}x trong {1} phút"}}}}, log);
     vietnamese.SetLanguage("vi");
-    EXPECT_EQ(speed.DisplayDescription(game->Manager(), vietnamese), "nhanh +1x trong 0.3333333 phút");
-    EXPECT_EQ(damage.DisplayDescription(game->Manager(), vietnamese), "+2x damage for 0.3333333 minutes");
+    EXPECT_EQ(speed.DisplayDescription(game->Manager(), vietnamese), "nhanh +1x trong 0.333333 phút");
+    EXPECT_EQ(damage.DisplayDescription(game->Manager(), vietnamese), "+2x damage for 0.333333 minutes");
 }
 
 // The start and video buttons read the table shown: in Vietnamese neither is left in English.
@@ -121,10 +121,10 @@ TEST_F(BoostDialogTest, ADialogShowsItsBoostAndItsStartButtonAfterTwoTicks) {
     auto& manager = game->Manager();
     const Case cases[] = {
         {"Speed Boost Dialog", [&] { boostDialogs->OpenSpeedBoostDialog(speed); }, &boostDialogs->speed,
-         "The battle runs <color=#7FE0FF>+1x</color> faster for 0.3333333 minutes",
+         "The battle runs <color=#7FE0FF>+1x</color> faster for 0.333333 min",
          [&] { return manager.Boosts().CurrentRunningSpeedBoost() ? manager.Boosts().CurrentRunningSpeedBoost()->Duration() : -1.0f; }},
         {"Damage Boost Dialog", [&] { boostDialogs->OpenDamageBoostDialog(damage); }, &boostDialogs->damage,
-         "Every tower deals <color=#FFD75E>+2x</color> damage for 0.3333333 minutes",
+         "Every tower deals <color=#FFD75E>+2x</color> damage for 0.333333 min",
          [&] { return manager.Boosts().CurrentRunningDamageBoost() ? manager.Boosts().CurrentRunningDamageBoost()->Duration() : -1.0f; }},
     };
     for (const auto& c : cases) {

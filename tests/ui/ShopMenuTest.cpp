@@ -129,6 +129,24 @@ TEST_F(ShopMenuTest, TheDaysChoicesHoldWhenTheClockIsPutBackAnHour) {
     EXPECT_FALSE(store.HasKey(std::string(K590::UI::Shop::ShopTowerChoices::Key) + ".bad"));
 }
 
+// A new player owns one kind: the first slot sells a kind not owned yet, the second the owned one,
+// and the third, wanting the owned kind furthest from its next grade, finds the owned pool spent and
+// refilled, so it sells the same kind again. The draw means it so; it is no slip of the shop. Each
+// cell is handed the kind it sells.
+TEST_F(ShopMenuTest, ANewPlayersOneOwnedKindFillsBothSlotsThatAskForAnOwnedKind) {
+    ASSERT_EQ(Profile().OwnedTowers().size(), 1u);
+    const std::string owned = Profile().OwnedTowers().front()->Name();
+    const auto today = Towers();
+    ASSERT_EQ(today.size(), 3u);
+    EXPECT_NE(today[0], owned);
+    EXPECT_EQ(today[1], owned);
+    EXPECT_EQ(today[2], owned);
+    // Each tower offer hands its cell the kind it sells, to picture; no other offer has one.
+    for (const auto& offer : menu->Offers()) {
+        EXPECT_EQ(offer.tower, offer.kind == ShopMenu::Kind::Tower ? K590Test::ShippedAssets().tower.towersDataBank[offer.name] : nullptr) << offer.name;
+    }
+}
+
 TEST_F(ShopMenuTest, TheDaysTowersHoldAcrossARestartAndChangeAfterMidnightOrAReset) {
     const auto today = Towers();
     ASSERT_EQ(today.size(), 3u);

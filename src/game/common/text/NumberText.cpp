@@ -6,12 +6,19 @@
 
 namespace Tavrel::Common::Text {
 
+const char* ShownDigits(float value) {
+    // Six significant digits below a million: a float's seventh is the noise of the sums that made
+    // it (fifty-one steps of 0.05 show 2.55, not 2.549999). From a million on seven, so that whole
+    // numbers up to ten million still show whole.
+    return std::fabs(value) < 1e6f ? "%.6g" : "%.7g";
+}
+
 std::string FormatGeneral(float value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0.0f ? "-Infinity" : "Infinity";
     if (value == 0.0f) return "0";
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
+    std::snprintf(buffer, sizeof buffer, ShownDigits(value), static_cast<double>(value));
     std::string text(buffer);
     // The exponent form reads 1E-05, as the game has always shown it.
     for (auto& c : text) {

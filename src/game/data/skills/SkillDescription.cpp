@@ -1,6 +1,8 @@
 // Filling a skill description's placeholders: the number forms, fixed decimals, and escaped braces.
 #include "game/data/skills/SkillDescription.h"
 
+#include "game/common/text/NumberText.h"
+
 #include <cctype>
 #include <cstdio>
 
@@ -9,7 +11,7 @@ namespace Tavrel::K590::Data::Skills::Base {
 std::string FormatSkillNumber(float value) {
     if (value == 0.0f) return "0";  // also turns -0 into 0
     char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
+    std::snprintf(buffer, sizeof buffer, Tavrel::Common::Text::ShownDigits(value), static_cast<double>(value));
     return buffer;
 }
 

@@ -20,6 +20,7 @@ Tower::ModelCopy KindModel(const BaseTowerData& kind, std::int32_t grade, std::u
     copy.name = kind.Name();
     copy.grade = grade;
     if (const auto* shown = kind.Model(grade)) copy.modelId = shown->id;
+    copy.look = kind.Look();
     copy.scale = kind.UIScale();
     copy.serial = serial;
     return copy;

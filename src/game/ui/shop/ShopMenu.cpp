@@ -118,6 +118,7 @@ ShopMenu::Offer ShopMenu::Describe(const OfferDefinition& definition) {
             offer.canBuy = !tower.hasBought && !tower.towerName.empty() && wallet.IsEnoughGem(tower.price);
             const auto* owned = services.player.Towers()[tower.towerName];
             const auto* kind = services.towers[tower.towerName];
+            offer.tower = kind;
             const auto points = owned ? services.player.Towers()[owned] : 0;
             const auto needed = owned ? owned->RequiredEvolutionPoints() : kind ? kind->GetEvolutionPointRequired(1) : 0;
             offer.detail = "x" + std::to_string(tower.amount) + "  " + std::to_string(points) + "/" + std::to_string(needed);

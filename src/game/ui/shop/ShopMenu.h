@@ -70,6 +70,8 @@ public:
         std::string limit;
         const Data::Shop::OfferDefinition* definition = nullptr;
         std::size_t live = 0;
+        // The kind a tower offer sells, pictured in its cell; none for the other offers.
+        const Data::Tower::BaseTowerData* tower = nullptr;
     };
     // A title, or a row of offers (indices into Offers()).
     struct Row {
