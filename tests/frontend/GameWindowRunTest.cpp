@@ -31,7 +31,7 @@ struct GameRun {
     std::string output;
 };
 
-GameRun RunGame(const std::string& arguments, const std::string& audioDriver = "dummy") {
+GameRun RunGameWithAudio(const std::string& arguments, const std::string& audioDriver = "dummy") {
     const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=" + audioDriver + " " + K590_GAME_PATH + " --no-hints " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(GameWindowRunTest, HelpAndBadOptions) {
-    const GameRun help = RunGame("--help");
+    const GameRun help = RunGameWithAudio("--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.output.find("--screenshot"), std::string::npos);
     EXPECT_NE(help.output.find("3 when a tap of the script found no button on the screen"), std::string::npos) << help.output;
@@ -61,7 +61,7 @@ TEST_F(GameWindowRunTest, HelpAndBadOptions) {
                           Case{"--frames 0", "from 1 to"}, Case{"--frames 5x", "not \"5x\""},
                           Case{"--screenshot ''", "--screenshot needs a value"}, Case{"--seed -2", "--seed takes"},
                           Case{"--size 540", "--size takes"}, Case{"--size 10x960", "not \"10x960\""}}) {
-        const GameRun run = RunGame(c.arguments);
+        const GameRun run = RunGameWithAudio(c.arguments);
         EXPECT_EQ(run.exitCode, 2) << c.arguments;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
         EXPECT_NE(run.output.find("usage: k590"), std::string::npos) << run.output;
@@ -81,7 +81,7 @@ TEST_F(GameWindowRunTest, AScreenshotShowsADrawnScreen) {
 
 void GameWindowRunTest::ExpectDrawnScreen(const std::string& size, int expectedWidth, int expectedHeight) {
     const std::string png = folder + "/shot.png";
-    const GameRun run = RunGame("--data-dir " + folder + "/data --frames 5 --screenshot " + png + " " + size);
+    const GameRun run = RunGameWithAudio("--data-dir " + folder + "/data --frames 5 --screenshot " + png + " " + size);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     int width = 0;
     int height = 0;
@@ -109,16 +109,11 @@ float StoredGold(Tavrel::Engine::SqliteStore& store) {
     return json["numeral"].get<float>() * std::pow(1000.0f, json["notation"].get<float>());
 }
 
-Tavrel::Engine::Json ReadJsonFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return Tavrel::Engine::ParseJson(text.str());
-}
+using K590Test::ReadJsonFile;
 
 TEST_F(GameWindowRunTest, WithoutATowerStartTakesNoTap) {
     const std::string script = Write("start.json", R"([{"frame": 3, "tap": "start"}])");
-    const GameRun run = RunGame("--data-dir " + folder + "/data --frames 8 --script " + script + " --state " + folder + "/state.json");
+    const GameRun run = RunGameWithAudio("--data-dir " + folder + "/data --frames 8 --script " + script + " --state " + folder + "/state.json");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     Tavrel::Engine::SqliteStore store(folder + "/data/k590.sqlite");
     EXPECT_FALSE(Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.PrevSession").value())["isStarted"].get<bool>());
@@ -133,7 +128,7 @@ TEST_F(GameWindowRunTest, ANewPlayerPlacesATowerStartsEarnsGoldAndComesBackToIt)
     const std::string script = Write("play.json", R"([{"frame": 5, "tap": "pedestal-0"}, {"frame": 10, "tap": "equip-0"},
         {"frame": 15, "tap": "start"}])");
     const std::string shot = folder + "/battle.png";
-    const GameRun run = RunGame("--data-dir " + folder + "/data --frames 1800 --script " + script + " --screenshot " + shot +
+    const GameRun run = RunGameWithAudio("--data-dir " + folder + "/data --frames 1800 --script " + script + " --screenshot " + shot +
                                 " --state " + folder + "/state.json");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("found no button"), std::string::npos) << run.output;
@@ -169,7 +164,7 @@ TEST_F(GameWindowRunTest, ANewPlayerPlacesATowerStartsEarnsGoldAndComesBackToIt)
     stbi_image_free(pixels);
     EXPECT_GT(colours.size(), 200u);
 
-    const GameRun again = RunGame("--data-dir " + folder + "/data --frames 3 --state " + folder + "/again.json");
+    const GameRun again = RunGameWithAudio("--data-dir " + folder + "/data --frames 3 --state " + folder + "/again.json");
     ASSERT_EQ(again.exitCode, 0) << again.output;
     const auto restored = ReadJsonFile(folder + "/again.json");
     EXPECT_GE(std::stof(restored["gold"].get<std::string>()), gold) << Tavrel::Engine::DumpJson(restored);
@@ -187,7 +182,7 @@ TEST_F(GameWindowRunTest, TheResetButtonEndsARunForMedalsAndStartsAgain) {
     ASSERT_EQ(std::system(prepare.c_str()), 0);
     const std::string script = Write("reset.json", R"([{"frame": 3, "tap": "reset"}, {"frame": 5, "tap": "double"},
         {"frame": 7, "tap": "double"}, {"frame": 9, "tap": "reset-confirm"}])");
-    const GameRun run = RunGame("--data-dir " + folder + "/data --frames 12 --script " + script + " --state " + folder + "/state.json");
+    const GameRun run = RunGameWithAudio("--data-dir " + folder + "/data --frames 12 --script " + script + " --state " + folder + "/state.json");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("found no button"), std::string::npos) << run.output;
 
@@ -212,7 +207,7 @@ TEST_F(GameWindowRunTest, ANotchedScreenKeepsTheBarsInItsSafeArea) {
     // The distinct colours of the screenshot's top rows, above where a 88-pixel notch ends.
     const auto topColours = [&](const std::string& extra) {
         const std::string shot = folder + "/top.png";
-        const GameRun run = RunGame("--data-dir " + folder + "/data --frames 4 --screenshot " + shot + " " + extra);
+        const GameRun run = RunGameWithAudio("--data-dir " + folder + "/data --frames 4 --screenshot " + shot + " " + extra);
         EXPECT_EQ(run.exitCode, 0) << run.output;
         int width = 0;
         int height = 0;
@@ -230,7 +225,7 @@ TEST_F(GameWindowRunTest, ANotchedScreenKeepsTheBarsInItsSafeArea) {
     EXPECT_LE(topColours("--safe-area 88,0,68,0"), 2u);
 
     const std::string script = Write("notch.json", R"([{"frame": 2, "tap": "settings"}, {"frame": 4, "tap": "music"}])");
-    const GameRun run = RunGame("--data-dir " + folder + "/data --frames 6 --safe-area 88,0,68,0 --script " + script);
+    const GameRun run = RunGameWithAudio("--data-dir " + folder + "/data --frames 6 --safe-area 88,0,68,0 --script " + script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     Tavrel::Engine::SqliteStore store(folder + "/data/k590.sqlite");
     EXPECT_FALSE(Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.Data.Common.SettingData").value())["isEnableMusic"].get<bool>());
@@ -247,7 +242,7 @@ Tavrel::Engine::Json GameWindowRunTest::PlayWithQuickSpeedCrate(const std::strin
     Write("assets/boosters/airDrop.json", Tavrel::Engine::DumpJson(airDrop));
     const std::string script = Write("crate.json", R"([{"frame": 5, "tap": "pedestal-0"}, {"frame": 10, "tap": "equip-0"},
         {"frame": 15, "tap": "start"}, )" + taps + "]");
-    const GameRun run = RunGame("--data-dir " + folder + "/data --assets " + assets + " --frames " + std::to_string(frames) +
+    const GameRun run = RunGameWithAudio("--data-dir " + folder + "/data --assets " + assets + " --frames " + std::to_string(frames) +
                                 " --script " + script + " --state " + folder + "/state.json");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("found no button"), std::string::npos) << run.output;
@@ -275,7 +270,7 @@ TEST_F(GameWindowRunTest, SettingsAreStoredAtOnceAndSurviveARestart) {
     const std::string script = Write("settings.json", R"([{"frame": 2, "tap": "settings"}, {"frame": 4, "tap": "music"},
         {"frame": 6, "tap": "postprocessing"}])");
     // The window closes with the menu still open: the switches were stored as they were tapped.
-    const GameRun run = RunGame("--data-dir " + folder + "/data --frames 8 --script " + script);
+    const GameRun run = RunGameWithAudio("--data-dir " + folder + "/data --frames 8 --script " + script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     auto stored = [&] {
         Tavrel::Engine::SqliteStore store(folder + "/data/k590.sqlite");
@@ -288,7 +283,7 @@ TEST_F(GameWindowRunTest, SettingsAreStoredAtOnceAndSurviveARestart) {
 
     // Started again, the menu opens with the stored switches; closing it changes nothing.
     const std::string reopen = Write("reopen.json", R"([{"frame": 2, "tap": "settings"}, {"frame": 4, "tap": "close"}])");
-    const GameRun again = RunGame("--data-dir " + folder + "/data --frames 6 --script " + reopen);
+    const GameRun again = RunGameWithAudio("--data-dir " + folder + "/data --frames 6 --script " + reopen);
     ASSERT_EQ(again.exitCode, 0) << again.output;
     EXPECT_EQ(Tavrel::Engine::DumpJson(stored()), Tavrel::Engine::DumpJson(settings));
 }
@@ -301,7 +296,7 @@ TEST_F(GameWindowRunTest, ACorruptSettingsRecordIsKeptAsideAndTheDefaultsApply) 
         store.Flush();
     }
     const std::string script = Write("settings.json", R"([{"frame": 2, "tap": "settings"}, {"frame": 4, "tap": "sound"}])");
-    const GameRun run = RunGame("--data-dir " + folder + "/data --frames 6 --script " + script);
+    const GameRun run = RunGameWithAudio("--data-dir " + folder + "/data --frames 6 --script " + script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     Tavrel::Engine::SqliteStore store(folder + "/data/k590.sqlite");
     EXPECT_EQ(store.GetString("Tavrel.K590.Data.Common.SettingData.bad").value_or("<none>"), "{\"isEnableSound\": tru");
@@ -314,7 +309,7 @@ TEST_F(GameWindowRunTest, ACorruptSettingsRecordIsKeptAsideAndTheDefaultsApply) 
 
 TEST_F(GameWindowRunTest, ABadScriptIsNamedAndNothingRuns) {
     const std::string script = Write("bad.json", R"([{"frame": 3, "tap": "start"}, {"frame": 0, "key": "Escape"}])");
-    const GameRun run = RunGame("--data-dir " + folder + "/data --frames 5 --script " + script);
+    const GameRun run = RunGameWithAudio("--data-dir " + folder + "/data --frames 5 --script " + script);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find("bad.json"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("$[1].frame"), std::string::npos) << run.output;
@@ -341,7 +336,7 @@ TEST_F(GameWindowRunTest, ATapThatFindsNoButtonIsListedAndSetsTheExitCode) {
     for (const Case& c : cases) {
         const std::string data = folder + "/data-" + std::to_string(&c - cases);
         const std::string script = Write("missed.json", c.taps);
-        const GameRun run = RunGame("--data-dir " + data + " --frames 8 --script " + script + " --state " + folder + "/state.json");
+        const GameRun run = RunGameWithAudio("--data-dir " + data + " --frames 8 --script " + script + " --state " + folder + "/state.json");
         EXPECT_EQ(run.exitCode, 3) << c.taps << "\n" << run.output;
         // What the run says besides the missed taps (the script's end) is for other tests.
         std::string listed;
@@ -356,7 +351,7 @@ TEST_F(GameWindowRunTest, ATapThatFindsNoButtonIsListedAndSetsTheExitCode) {
         std::filesystem::remove(folder + "/state.json");
     }
     // Every tap found its button: nothing listed, and all is well.
-    const GameRun found = RunGame("--data-dir " + folder + "/data --frames 8 --script " +
+    const GameRun found = RunGameWithAudio("--data-dir " + folder + "/data --frames 8 --script " +
                                   Write("found.json", R"([{"frame": 3, "tap": "settings"}])"));
     EXPECT_EQ(found.exitCode, 0) << found.output;
     EXPECT_EQ(found.output.find("found no button"), std::string::npos) << found.output;
@@ -364,7 +359,7 @@ TEST_F(GameWindowRunTest, ATapThatFindsNoButtonIsListedAndSetsTheExitCode) {
 
 TEST_F(GameWindowRunTest, BrokenDataIsListedAndTheGameDoesNotStart) {
     std::filesystem::create_directories(folder + "/assets");
-    const GameRun run = RunGame("--assets " + folder + "/assets --data-dir " + folder + "/data --frames 3");
+    const GameRun run = RunGameWithAudio("--assets " + folder + "/assets --data-dir " + folder + "/data --frames 3");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find("the game does not start"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find(".json"), std::string::npos) << "names the missing files: " << run.output;
@@ -372,7 +367,7 @@ TEST_F(GameWindowRunTest, BrokenDataIsListedAndTheGameDoesNotStart) {
 }
 
 TEST_F(GameWindowRunTest, WithoutASoundDeviceTheGameGoesOnSilently) {
-    const GameRun run = RunGame("--data-dir " + folder + "/data --frames 3", "no-such-driver");
+    const GameRun run = RunGameWithAudio("--data-dir " + folder + "/data --frames 3", "no-such-driver");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("no sound"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find('\n'), run.output.rfind('\n')) << "one line, not more: " << run.output;
@@ -380,7 +375,7 @@ TEST_F(GameWindowRunTest, WithoutASoundDeviceTheGameGoesOnSilently) {
 
 TEST_F(GameWindowRunTest, EscapeAndExitQuitAndSave) {
     const std::string script = Write("quit.json", R"([{"frame": 2, "key": "Escape"}, {"frame": 4, "tap": "exit"}])");
-    const GameRun run = RunGame("--data-dir " + folder + "/data --frames 1000 --script " + script);
+    const GameRun run = RunGameWithAudio("--data-dir " + folder + "/data --frames 1000 --script " + script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     Tavrel::Engine::SqliteStore store(folder + "/data/k590.sqlite");
     const auto session = Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.PrevSession").value());
@@ -397,12 +392,12 @@ TEST_F(GameWindowRunTest, TheBonusIconsOpenTheirDialogsAndTheClaimsPay) {
     Write("assets/bonus/gemBonus.json", R"({"minimumTimeBetweenClaim": 0.5})");
     const std::string start = Write("start.json", R"([{"frame": 5, "tap": "pedestal-0"}, {"frame": 10, "tap": "equip-0"},
         {"frame": 15, "tap": "start"}])");
-    const GameRun first = RunGame("--assets " + assets + " --data-dir " + folder + "/data --frames 20 --script " + start);
+    const GameRun first = RunGameWithAudio("--assets " + assets + " --data-dir " + folder + "/data --frames 20 --script " + start);
     ASSERT_EQ(first.exitCode, 0) << first.output;
 
     const std::string claims = Write("claims.json", R"([{"frame": 50, "tap": "bonus-gold"}, {"frame": 55, "tap": "claim"},
         {"frame": 60, "tap": "bonus-gem"}, {"frame": 65, "tap": "claim"}])");
-    const GameRun second = RunGame("--assets " + assets + " --data-dir " + folder + "/data --frames 520 --script " + claims +
+    const GameRun second = RunGameWithAudio("--assets " + assets + " --data-dir " + folder + "/data --frames 520 --script " + claims +
                                    " --state " + folder + "/state.json");
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_EQ(second.output.find("found no button"), std::string::npos) << second.output;
@@ -456,7 +451,7 @@ TEST_F(GameWindowRunTest, BrokenRecordsInTheSaveShowAsNoticesOneAfterAnother) {
             store.Flush();
         }
         const std::string stateFile = data + "/state.json";
-        const GameRun run = RunGame("--data-dir " + data + " --frames " + std::to_string(c.frames) + " --state " + stateFile);
+        const GameRun run = RunGameWithAudio("--data-dir " + data + " --frames " + std::to_string(c.frames) + " --state " + stateFile);
         ASSERT_EQ(run.exitCode, 0) << run.output;
         const auto warnings = WarningLines(run.output);
         ASSERT_EQ(warnings.size(), 2u) << run.output;
@@ -500,7 +495,7 @@ TEST_F(GameWindowRunTest, ASaveThatCannotBeOpenedIsShownInTheWindowAndTheGameDoe
         const std::string shot = folder + "/refused.png";
         std::filesystem::remove(shot);
         std::filesystem::remove(folder + "/state.json");
-        const GameRun run = RunGame("--data-dir " + c.data + " --frames 60 --script " + script + " --state " + folder +
+        const GameRun run = RunGameWithAudio("--data-dir " + c.data + " --frames 60 --script " + script + " --state " + folder +
                                     "/state.json" + " --screenshot " + shot);
         EXPECT_EQ(run.exitCode, 1) << run.output;
         EXPECT_NE(run.output.find("the save cannot be opened: " + c.data), std::string::npos) << run.output;
