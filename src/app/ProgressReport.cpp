@@ -146,7 +146,9 @@ double ReadCell(const std::string& cell, bool whole, const std::string& where) {
     char* end = nullptr;
     errno = 0;
     const double value = cell.empty() ? 0.0 : std::strtod(begin, &end);
-    if (cell.empty() || end != begin + cell.size() || errno == ERANGE || !std::isfinite(value) || std::isspace(static_cast<unsigned char>(cell[0]))) {
+    // strtod would pass over leading spaces; a cell of ours has none.
+    const bool number = !cell.empty() && !std::isspace(static_cast<unsigned char>(cell[0])) && end == begin + cell.size();
+    if (!number || errno == ERANGE || !std::isfinite(value)) {
         throw std::runtime_error(where + ": \"" + Engine::ShownName(cell) + "\" is not a number");
     }
     if (whole && (value != std::floor(value) || value < INT32_MIN || value > INT32_MAX)) {
@@ -173,7 +175,8 @@ std::vector<ProgressRow> ReadProgressCsv(std::istream& in, const std::string& sh
         }
         cells.push_back(line.substr(begin));
         if (cells.size() != columns.size()) {
-            throw std::runtime_error(where + ": " + std::to_string(cells.size()) + " cells where a row has " + std::to_string(columns.size()));
+            throw std::runtime_error(where + ": " + std::to_string(cells.size()) + " cells where a row has " +
+                                     std::to_string(columns.size()));
         }
         std::size_t at = 0;
         const auto whole = [&] { return static_cast<std::int32_t>(ReadCell(cells[at++], true, where)); };
@@ -182,14 +185,19 @@ std::vector<ProgressRow> ReadProgressCsv(std::istream& in, const std::string& sh
         row.minute = whole();
         row.wave = whole();
         row.highestWave = whole();
-        for (double* value : {&row.kills, &row.gold, &row.gems, &row.medals, &row.epicVouchers, &row.legendVouchers, &row.mana}) *value = plain();
-        for (std::int32_t* value : {&row.towersOwned, &row.towersPlaced, &row.maxLevel, &row.maxRank, &row.maxGrade, &row.resets}) *value = whole();
+        for (double* value : {&row.kills, &row.gold, &row.gems, &row.medals, &row.epicVouchers, &row.legendVouchers, &row.mana}) {
+            *value = plain();
+        }
+        for (std::int32_t* value : {&row.towersOwned, &row.towersPlaced, &row.maxLevel, &row.maxRank, &row.maxGrade, &row.resets}) {
+            *value = whole();
+        }
         row.goldPerKill = plain();
         row.bestDps = plain();
         row.bossHitPoints = plain();
         const auto expected = static_cast<std::int64_t>(rows.size());
         if (row.minute != expected) {
-            throw std::runtime_error(where + ": minute " + std::to_string(row.minute) + " where minute " + std::to_string(expected) + " follows");
+            throw std::runtime_error(where + ": minute " + std::to_string(row.minute) + " where minute " + std::to_string(expected) +
+                                     " follows");
         }
         rows.push_back(row);
     }

@@ -86,9 +86,8 @@ std::string ProgressPlotScript();
 std::string FindProgram(const std::string& name, const std::string& searchPath);
 
 // Writes progress.csv into `folder` (made when missing; the old file is replaced only once the new
-// one is whole) and, with `gnuplot` not empty, runs it there
-// to draw progress.png. False with the reason when the CSV could not be written; `plotNote` tells
-// what became of the picture.
+// one is whole) and, with `gnuplot` not empty, runs it there to draw progress.png. False with the
+// reason when the CSV could not be written; `plotNote` tells what became of the picture.
 bool WriteProgressReport(const std::string& folder, const std::vector<ProgressRow>& rows, const std::string& gnuplot,
                          std::string& why, std::string& plotNote);
 

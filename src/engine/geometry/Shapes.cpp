@@ -158,7 +158,9 @@ bool OverlapsWhereBoundsMeet(const Shape& a, const Shape& b) {
     // The range volumes' case first, without the visit's table.
     const auto* box = std::get_if<Box>(&b);
     const auto* capsule = std::get_if<Capsule>(&a);
-    if (box != nullptr && capsule != nullptr) return SegmentBoxDistanceSquared(capsule->start, capsule->end, *box) <= capsule->radius * capsule->radius;
+    if (box != nullptr && capsule != nullptr) {
+        return SegmentBoxDistanceSquared(capsule->start, capsule->end, *box) <= capsule->radius * capsule->radius;
+    }
     return std::visit(OverlapTest{true}, a, b);
 }
 
