@@ -1,6 +1,8 @@
 // Big arithmetic, comparison and text next to the same loops on plain float: on a small table of
-// values a few notations apart, and on a million values of random magnitude (1 to 1e30).
+// values a few notations apart, and on a million values of random magnitude (1 to 1e30); and the
+// general form the shop's and upgrades' texts write their prices and percentages in.
 #include "game/common/numerics/Big.h"
+#include "game/common/text/NumberText.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,6 +53,13 @@ void FloatAdd(benchmark::State& state) { PairLoop<float>(state, [](float a, floa
 void FloatMultiply(benchmark::State& state) { PairLoop<float>(state, [](float a, float b) { return a * b; }); }
 void FloatCompare(benchmark::State& state) { PairLoop<float>(state, [](float a, float b) { return a < b; }); }
 void FloatToString(benchmark::State& state) { PairLoop<float>(state, [](float a, float) { return std::to_string(a); }); }
+// Whole prices (the table's values), and the same values with a fraction.
+void FloatGeneralFormWhole(benchmark::State& state) {
+    PairLoop<float>(state, [](float a, float) { return Tavrel::Common::Text::FormatGeneral(a); });
+}
+void FloatGeneralFormFraction(benchmark::State& state) {
+    PairLoop<float>(state, [](float a, float) { return Tavrel::Common::Text::FormatGeneral(a + 0.25f); });
+}
 
 // A million magnitudes from 1 to 1e30, log-uniform and in random order, the same on every run.
 template <typename T>
@@ -105,6 +114,8 @@ BENCHMARK(FloatAdd);
 BENCHMARK(FloatMultiply);
 BENCHMARK(FloatCompare);
 BENCHMARK(FloatToString);
+BENCHMARK(FloatGeneralFormWhole);
+BENCHMARK(FloatGeneralFormFraction);
 BENCHMARK(BigAddRandom)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FloatAddRandom)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BigMultiplyCompareRandom)->Unit(benchmark::kMicrosecond);

@@ -53,7 +53,8 @@ void CollisionRefresh(benchmark::State& state) {
     benchmark::DoNotOptimize(world->ColliderCount());
     state.counters["eventsPerFrame"] = static_cast<double>(events) / static_cast<double>(state.iterations() + 1);
 }
-BENCHMARK(CollisionRefresh)->ArgName("bodies")->Arg(50)->Arg(200)->Arg(1'000)->Unit(benchmark::kMicrosecond);
+// 10 bodies is the long game's usual frame, paid every frame of a hundred-hour report.
+BENCHMARK(CollisionRefresh)->ArgName("bodies")->Arg(10)->Arg(50)->Arg(200)->Arg(1'000)->Unit(benchmark::kMicrosecond);
 
 // A frame of 20 walkers among N pooled objects that wait switched off, as spent enemies and
 // projectiles do.

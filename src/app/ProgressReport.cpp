@@ -5,13 +5,17 @@
 #include "engine/core/ShownName.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,13 +40,11 @@ double PlainNumber(const Big& value) {
     return numeral * std::pow(10.0, exponent);
 }
 
-void ProgressRecorder::Record(std::int64_t minute) {
+ProgressRow ReadProgressRow(Game& game) {
     ProgressRow row;
-    row.minute = minute;
     auto& manager = game.Manager();
     row.wave = manager.CurrentWaveIndex();
-    highestWave = std::max(highestWave, row.wave);
-    row.highestWave = highestWave;
+    row.highestWave = row.wave;
     const auto& player = game.Player();
     // The counter is a big number in floats; a kill count is whole.
     if (const auto* kills = player[Data::Achievements::AchievementType::KillMonsters]) row.kills = std::round(PlainNumber(kills->Count()));
@@ -82,10 +84,32 @@ void ProgressRecorder::Record(std::int64_t minute) {
         }
         row.bossHitPoints = PlainNumber(boss);
     }
+    return row;
+}
+
+ProgressRecorder::ProgressRecorder(Game& game, std::vector<ProgressRow> earlier) : game(game), rows(std::move(earlier)) {
+    if (rows.empty()) return;
+    highestWave = rows.back().highestWave;
+    startMinute = rows.back().minute;
+    nextMinute = startMinute + 1;
+}
+
+void ProgressRecorder::Update(double played) {
+    if (played < 60.0 * static_cast<double>(nextMinute - startMinute)) return;
+    ProgressRow row = ReadProgressRow(game);
+    row.minute = nextMinute++;
+    highestWave = std::max(highestWave, row.wave);
+    row.highestWave = highestWave;
     rows.push_back(row);
 }
 
 namespace {
+
+std::string HeaderLine() {
+    std::string header;
+    for (const auto& column : ProgressColumns()) header += (header.empty() ? "" : ",") + column;
+    return header;
+}
 
 void WriteNumber(std::ostream& out, double value) {
     char text[32];
@@ -96,9 +120,7 @@ void WriteNumber(std::ostream& out, double value) {
 }  // namespace
 
 void WriteProgressCsv(std::ostream& out, const std::vector<ProgressRow>& rows) {
-    const auto& columns = ProgressColumns();
-    for (std::size_t index = 0; index < columns.size(); ++index) out << (index ? "," : "") << columns[index];
-    out << "\n";
+    out << HeaderLine() << "\n";
     for (const auto& row : rows) {
         out << row.minute << ',' << row.wave << ',' << row.highestWave << ',';
         for (const double value : {row.kills, row.gold, row.gems, row.medals, row.epicVouchers, row.legendVouchers, row.mana}) {
@@ -114,6 +136,100 @@ void WriteProgressCsv(std::ostream& out, const std::vector<ProgressRow>& rows) {
         WriteNumber(out, row.bossHitPoints);
         out << "\n";
     }
+}
+
+namespace {
+
+// One cell of a row read back: a finite number, whole and within an int32 for a whole column.
+double ReadCell(const std::string& cell, bool whole, const std::string& where) {
+    const char* const begin = cell.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const double value = cell.empty() ? 0.0 : std::strtod(begin, &end);
+    // strtod would pass over leading spaces; a cell of ours has none.
+    const bool number = !cell.empty() && !std::isspace(static_cast<unsigned char>(cell[0])) && end == begin + cell.size();
+    if (!number || errno == ERANGE || !std::isfinite(value)) {
+        throw std::runtime_error(where + ": \"" + Engine::ShownName(cell) + "\" is not a number");
+    }
+    if (whole && (value != std::floor(value) || value < INT32_MIN || value > INT32_MAX)) {
+        throw std::runtime_error(where + ": \"" + Engine::ShownName(cell) + "\" is not a whole number");
+    }
+    return value;
+}
+
+}  // namespace
+
+std::vector<ProgressRow> ReadProgressCsv(std::istream& in, const std::string& shownName) {
+    std::string line;
+    if (!std::getline(in, line) || line != HeaderLine()) {
+        throw std::runtime_error(shownName + " line 1: not the header of a k590-sim progress report");
+    }
+    const auto& columns = ProgressColumns();
+    std::vector<ProgressRow> rows;
+    for (std::int64_t number = 2; std::getline(in, line); ++number) {
+        const std::string where = shownName + " line " + std::to_string(number);
+        std::vector<std::string> cells;
+        std::size_t begin = 0;
+        for (std::size_t comma; (comma = line.find(',', begin)) != std::string::npos; begin = comma + 1) {
+            cells.push_back(line.substr(begin, comma - begin));
+        }
+        cells.push_back(line.substr(begin));
+        if (cells.size() != columns.size()) {
+            throw std::runtime_error(where + ": " + std::to_string(cells.size()) + " cells where a row has " +
+                                     std::to_string(columns.size()));
+        }
+        std::size_t at = 0;
+        const auto whole = [&] { return static_cast<std::int32_t>(ReadCell(cells[at++], true, where)); };
+        const auto plain = [&] { return ReadCell(cells[at++], false, where); };
+        ProgressRow row;
+        row.minute = whole();
+        row.wave = whole();
+        row.highestWave = whole();
+        for (double* value : {&row.kills, &row.gold, &row.gems, &row.medals, &row.epicVouchers, &row.legendVouchers, &row.mana}) {
+            *value = plain();
+        }
+        for (std::int32_t* value : {&row.towersOwned, &row.towersPlaced, &row.maxLevel, &row.maxRank, &row.maxGrade, &row.resets}) {
+            *value = whole();
+        }
+        row.goldPerKill = plain();
+        row.bestDps = plain();
+        row.bossHitPoints = plain();
+        const auto expected = static_cast<std::int64_t>(rows.size());
+        if (row.minute != expected) {
+            throw std::runtime_error(where + ": minute " + std::to_string(row.minute) + " where minute " + std::to_string(expected) +
+                                     " follows");
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<ProgressRow> ReadProgressReport(const std::string& folder) {
+    const std::string csv = folder + "/progress.csv";
+    std::error_code error;
+    if (!std::filesystem::exists(csv, error)) return {};
+    std::ifstream in(csv, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + Engine::ShownName(csv));
+    return ReadProgressCsv(in, Engine::ShownName(csv));
+}
+
+std::string ContinuationProblem(const ProgressRow& last, const ProgressRow& now) {
+    struct Counter {
+        const char* name;
+        double last;
+        double now;
+    };
+    const Counter counters[] = {{"kills", last.kills, now.kills},
+                                {"resets", static_cast<double>(last.resets), static_cast<double>(now.resets)},
+                                {"towersOwned", static_cast<double>(last.towersOwned), static_cast<double>(now.towersOwned)}};
+    for (const auto& counter : counters) {
+        if (counter.now >= counter.last) continue;
+        char text[160];
+        std::snprintf(text, sizeof text, "its last row (minute %lld) has %s %.9g where this save has %.9g",
+                      static_cast<long long>(last.minute), counter.name, counter.last, counter.now);
+        return text;
+    }
+    return {};
 }
 
 std::string ProgressPlotScript() {
@@ -189,13 +305,21 @@ bool WriteProgressReport(const std::string& folder, const std::vector<ProgressRo
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     const std::string csv = folder + "/progress.csv";
+    const std::string part = csv + ".part";
     {
-        std::ofstream out(csv, std::ios::binary);
+        std::ofstream out(part, std::ios::binary);
         WriteProgressCsv(out, rows);
+        out.close();
         if (!out) {
             why = "cannot write " + Engine::ShownName(csv);
             return false;
         }
+    }
+    // The rows of an earlier run stay in the old file until the new one holds them all.
+    std::filesystem::rename(part, csv, error);
+    if (error) {
+        why = "cannot write " + Engine::ShownName(csv) + ": " + error.message();
+        return false;
     }
     if (gnuplot.empty()) {
         plotNote = "gnuplot is not installed: the plots were skipped (" + Engine::ShownName(csv) + " is written)";

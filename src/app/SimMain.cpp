@@ -213,6 +213,17 @@ int main(int argc, char** argv) {
         }
     }
 
+    // A report goes on from the rows it holds; a broken one stops the run before anything is played.
+    std::vector<K590::App::ProgressRow> earlierRows;
+    if (!options.reportDir.empty()) {
+        try {
+            earlierRows = K590::App::ReadProgressReport(options.reportDir);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "k590-sim: %s; the report is left as it is\n", error.what());
+            return 2;
+        }
+    }
+
     const Engine::Log log;
     try {
         const std::string assetsFolder = options.assetsDir.empty() ? K590::DefaultAssetsFolder() : options.assetsDir;
@@ -246,6 +257,15 @@ int main(int argc, char** argv) {
         game.Ads().SetFirstService(&video);
         game.Frame();
 
+        if (!earlierRows.empty()) {
+            const auto problem = K590::App::ContinuationProblem(earlierRows.back(), K590::App::ReadProgressRow(game));
+            if (!problem.empty()) {
+                std::fprintf(stderr, "k590-sim: %s is the report of another save: %s; the report is left as it is\n",
+                             Engine::ShownName(options.reportDir + "/progress.csv").c_str(), problem.c_str());
+                return 2;
+            }
+        }
+
         auto& manager = game.Manager();
         if (options.goToWave) manager.GoToWave(*options.goToWave);
         if (options.start) manager.StartGame();
@@ -256,8 +276,7 @@ int main(int argc, char** argv) {
         K590::App::SimPlayer player(game, std::move(script), options.automatic, options.strategy);
         ProgressBar progress(options.seconds);
         std::optional<K590::App::ProgressRecorder> recorder;
-        if (!options.reportDir.empty()) recorder.emplace(game);
-        std::int64_t nextMinute = 0;
+        if (!options.reportDir.empty()) recorder.emplace(game, std::move(earlierRows));
         const auto& gameClock = game.GetScene().Clocks().Game();
         const double begin = gameClock.Time();
         player.Step(0.0);
@@ -266,7 +285,7 @@ int main(int argc, char** argv) {
             const double played = gameClock.Time() - begin;
             player.Step(played);
             progress.Update(played, manager.CurrentWaveIndex());
-            if (recorder && played >= 60.0 * static_cast<double>(nextMinute)) recorder->Record(nextMinute++);
+            if (recorder) recorder->Update(played);
         }
         game.Quit();
         if (recorder) {

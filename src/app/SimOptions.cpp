@@ -48,7 +48,12 @@ void DeclareOptions(CommandLine& line, SimOptions& options) {
                });
     line.Text("--report", "DIR",
               "write DIR/progress.csv (a row each game minute) and, with gnuplot\n"
-              "installed, DIR/progress.png (waves, currencies, damage against bosses)",
+              "installed, DIR/progress.png (waves, currencies, damage against bosses);\n"
+              "a DIR/progress.csv already there goes on: its rows are kept and the\n"
+              "minutes and the highest wave count on from its last row (a run of\n"
+              "whole minutes ends on a row); one that is broken or belongs to another\n"
+              "save (its kills, resets or towers above this save's) is left as it\n"
+              "is and nothing is played (exit 2)",
               options.reportDir, "a folder");
     line.Flag("--json", "print a one-line summary (wave, kills, the player, enemies, towers,\n"
               "achievements, offline gold, state hash)", options.json);
@@ -65,10 +70,11 @@ void DeclareOptions(CommandLine& line, SimOptions& options) {
 
 constexpr const char* kSimUsage = "usage: k590-sim [options]";
 constexpr const char* kSimFooter =
-    "Exit codes: 0 when all went well; 1 when the data is broken or the run failed; 2 for a bad option\n"
-    "or a broken script (nothing is played); 3 when the script asked for an action the game refused\n"
-    "(each one is listed on standard error; the run was played to its end and saved); 4 when --import\n"
-    "refused the code (the reason is on standard error; the save is unchanged and nothing is played).";
+    "Exit codes: 0 when all went well; 1 when the data is broken or the run failed; 2 for a bad option,\n"
+    "a broken script or a report that cannot go on (nothing is played);\n"
+    "3 when the script asked for an action the game refused (each one is listed on standard error; the\n"
+    "run was played to its end and saved); 4 when --import refused the code (the reason is on standard\n"
+    "error; the save is unchanged and nothing is played).";
 constexpr std::size_t kSimHelpColumn = 21;
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The long game through k590-sim's --report: the picture drawn or skipped, the built-in player's ways
-// of playing, the economy's rules over a few game hours of each way and seed (no currency below
-// zero or past a number, the counters only growing, the same seed giving the same end, a run split
-// across two processes ending alike), and the resetter's first runs each going further.
+// of playing, a report going on across processes on one save, the economy's rules over a few game
+// hours of each way and seed (no currency below zero or past a number, the counters only growing, the
+// same seed giving the same end, a run split across two processes ending alike), and the resetter's
+// first runs each going further.
 #include "app/ProgressReport.h"
 #include "engine/json/Json.h"
+#include "support/FileText.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +147,48 @@ void ExpectSoundTable(const Table& table, std::size_t minutes) {
             ASSERT_GE(table[minute].at(counter), table[minute - 1].at(counter)) << counter << " at minute " << minute;
         }
     }
+}
+
+// Two minutes in one process, and a minute each in two on one save: the report of the two counts on
+// where the first left, keeps its rows, and keeps the highest wave though the second pushed the run back.
+TEST_F(LongGame, AReportGoesOnAcrossProcessesOnTheSameSave) {
+    const std::string play = " --strategy active --go-to-wave 30 --seconds ";
+    const std::string whole = Folder();
+    Play("--data-dir " + Folder() + play + "120 --report " + whole);
+    const std::string data = Folder();
+    const std::string split = Folder();
+    Play("--data-dir " + data + play + "60 --report " + split);
+    const std::string firstRun = K590Test::FileText(split + "/progress.csv");
+    Play("--data-dir " + data + " --strategy active --go-to-wave 5 --seconds 60 --report " + split);
+    const std::string both = K590Test::FileText(split + "/progress.csv");
+    // The first run's rows stay as they were, and are those of the run in one process.
+    EXPECT_EQ(both.substr(0, firstRun.size()), firstRun);
+    EXPECT_EQ(K590Test::FileText(whole + "/progress.csv").substr(0, firstRun.size()), firstRun);
+    const auto table = ReadCsv(split + "/progress.csv");
+    ExpectSoundTable(table, 2);
+    ASSERT_EQ(ReadCsv(whole + "/progress.csv").size(), table.size());
+    EXPECT_LT(table[2].at("wave"), 30.0);
+    EXPECT_GE(table[2].at("highestWave"), 30.0);
+}
+
+// A report that is not one of ours, or one of another save, stops the run before it plays and stays as it was.
+TEST_F(LongGame, AReportThatCannotGoOnIsLeftAsItIs) {
+    const std::string report = Folder();
+    Play("--data-dir " + Folder() + " --auto --seconds 60 --report " + report);
+    const std::string written = K590Test::FileText(report + "/progress.csv");
+    const LongSimRun other = RunLongSim("--data-dir " + Folder() + " --auto --seconds 60 --report " + report, "env PATH=");
+    EXPECT_EQ(other.exitCode, 2) << other.output;
+    EXPECT_NE(other.output.find("progress.csv is the report of another save: its last row (minute 1) has kills"), std::string::npos)
+        << other.output;
+    EXPECT_EQ(K590Test::FileText(report + "/progress.csv"), written);
+    // The last row cut in half, as a disk that filled up would leave it.
+    const std::size_t lastRow = written.rfind('\n', written.size() - 2) + 1;
+    const std::string broken = written.substr(0, lastRow + (written.size() - lastRow) / 2) + "\n";
+    std::ofstream(report + "/progress.csv", std::ios::binary) << broken;
+    const LongSimRun damaged = RunLongSim("--data-dir " + Folder() + " --auto --seconds 60 --report " + report, "env PATH=");
+    EXPECT_EQ(damaged.exitCode, 2) << damaged.output;
+    EXPECT_NE(damaged.output.find("progress.csv line 3: "), std::string::npos) << damaged.output;
+    EXPECT_EQ(K590Test::FileText(report + "/progress.csv"), broken);
 }
 
 class Economy : public LongGame, public testing::WithParamInterface<const char*> {};

@@ -13,6 +13,7 @@
 #include "game/persistence/SaveCode.h"
 #include "game/persistence/SaveFolder.h"
 #include "game/skills/player/PlayerSkillCatalogue.h"
+#include "support/FileText.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -158,12 +159,7 @@ TEST_F(SimTest, AWaveAndAStartPersistAcrossRuns) {
     EXPECT_FALSE(state["player"]["towers"].empty());
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using K590Test::FileText;
 
 // An exported run imported into an empty folder starts as the run itself starts again: the same
 // state, to the hash.
@@ -176,8 +172,8 @@ TEST_F(SimTest, AnExportedSaveImportedElsewhereGivesTheSameState) {
         const std::string out = folder + "/" + file + ".json";
         const std::string err = folder + "/" + file + ".err";
         const int status = std::system((std::string(K590_SIM_PATH) + " " + arguments + " >" + out + " 2>" + err).c_str());
-        EXPECT_EQ(status, 0) << ReadFile(err);
-        return std::make_pair(ReadFile(out), ReadFile(err));
+        EXPECT_EQ(status, 0) << FileText(err);
+        return std::make_pair(FileText(out), FileText(err));
     };
     const auto imported = printed("--data-dir " + other + " --import " + folder + "/code.txt --json", "imported");
     EXPECT_NE(imported.second.find("the save was imported; the one before is kept as " + other + "/k590-backup.txt"), std::string::npos)
@@ -191,11 +187,11 @@ TEST_F(SimTest, AnExportedSaveImportedElsewhereGivesTheSameState) {
 
 TEST_F(SimTest, ARefusedImportSaysWhyAndLeavesTheSave) {
     ASSERT_EQ(RunSim("--data-dir " + folder + " --go-to-wave 9 --export " + folder + "/code.txt").exitCode, 0);
-    std::string code = ReadFile(folder + "/code.txt");
+    std::string code = FileText(folder + "/code.txt");
     code[code.size() / 2] = code[code.size() / 2] == 'A' ? 'B' : 'A';
     std::ofstream(folder + "/bad.txt", std::ios::binary) << code;
     // A sound code of a session the start-up would have to repair (wave 0 brought to 1).
-    auto contents = Tavrel::K590::Persistence::ReadSaveCode(ReadFile(folder + "/code.txt"));
+    auto contents = Tavrel::K590::Persistence::ReadSaveCode(FileText(folder + "/code.txt"));
     auto& session = contents.records.at(Tavrel::K590::Managers::GameManager::SessionSaveKey);
     auto sessionJson = Tavrel::Engine::ParseJson(std::get<std::string>(session));
     sessionJson["currentWave"] = 0;
@@ -402,7 +398,7 @@ protected:
     static void WriteFile(const std::string& path, const std::string& text) {
         std::ofstream(path, std::ios::binary) << text;
     }
-    static std::string ReadFile(const std::string& path) {
+    static std::string FileText(const std::string& path) {
         std::ostringstream text;
         text << std::ifstream(path, std::ios::binary).rdbuf();
         return text.str();
@@ -787,7 +783,7 @@ TEST_F(SimPlay, TheBuiltInPlayerBuysRanksAndEvolvesWithWhatItHas) {
 TEST_F(SimPlay, TheBuiltInPlayerDoesNotEvolveAKindThatAsksNoPoints) {
     const std::string assets = AssetsWithoutPacks();
     const std::string catalogue = assets + "/towers/catalogue.json";
-    auto kinds = Tavrel::Engine::ParseJson(ReadFile(catalogue));
+    auto kinds = Tavrel::Engine::ParseJson(FileText(catalogue));
     for (auto& kind : kinds["towers"]) kind["evolutionPoints"] = Tavrel::Engine::Json::array();
     WriteFile(catalogue, Tavrel::Engine::DumpJson(kinds));
     const auto summary = Summary("--data-dir " + Folder() + " --assets " + assets + " --auto --seconds 5");

@@ -35,6 +35,11 @@ TEST(Shapes, OverlapsOfEveryPair) {
                           Case{Capsule{{0, -2, 0}, {0, 4, 0}, 1.0f}, Box{{2.0f, 5.8f, 0}, {1, 1, 1}}, false}}) {
         EXPECT_EQ(Overlaps(c.a, c.b), c.overlap);
         EXPECT_EQ(Overlaps(c.b, c.a), c.overlap);
+        // The refresh's shortcut, taken once the bounds are found to meet, answers alike.
+        if (BoundsOf(c.a).Intersects(BoundsOf(c.b))) {
+            EXPECT_EQ(OverlapsWhereBoundsMeet(c.a, c.b), c.overlap);
+            EXPECT_EQ(OverlapsWhereBoundsMeet(c.b, c.a), c.overlap);
+        }
     }
 }
 

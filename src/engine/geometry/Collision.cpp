@@ -11,11 +11,12 @@ namespace {
 
 Shape Place(const Shape& shape, Vector3 position, Vector3 scale) {
     auto scaled = [&](Vector3 v) { return Vector3{v.x * scale.x, v.y * scale.y, v.z * scale.z}; };
-    const float largest = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+    // Every body is a box: it goes first, and only the round shapes need the largest scale.
     if (const auto* box = std::get_if<Box>(&shape)) {
         const Vector3 extents = scaled(box->extents);
         return Box{position + scaled(box->center), {std::fabs(extents.x), std::fabs(extents.y), std::fabs(extents.z)}};
     }
+    const float largest = std::max(std::max(std::fabs(scale.x), std::fabs(scale.y)), std::fabs(scale.z));
     if (const auto* sphere = std::get_if<Sphere>(&shape)) return Sphere{position + scaled(sphere->center), sphere->radius * largest};
     const auto& capsule = std::get<Capsule>(shape);
     return Capsule{position + scaled(capsule.start), position + scaled(capsule.end), capsule.radius * largest};
@@ -39,16 +40,38 @@ void TriggerVolume::OnEnable() {
     Collider::OnEnable();
 }
 
+namespace {
+
+// Puts `collider` into a list kept in collider order.
+template <typename T>
+void InsertInOrder(std::vector<T*>& list, T& collider) {
+    const auto position = std::lower_bound(list.begin(), list.end(), collider.Order(),
+                                           [](const T* c, std::uint64_t order) { return c->Order() < order; });
+    list.insert(position, &collider);
+}
+
+template <typename T>
+void EraseFrom(std::vector<T*>& list, const Collider& collider) {
+    list.erase(std::remove(list.begin(), list.end(), &collider), list.end());
+}
+
+}  // namespace
+
 void CollisionWorld::Add(Collider& collider) {
     if (collider.order == 0) collider.order = ++nextOrder;
     if (std::find(colliders.begin(), colliders.end(), &collider) != colliders.end()) return;
-    const auto position = std::lower_bound(colliders.begin(), colliders.end(), collider.order,
-                                           [](const Collider* c, std::uint64_t order) { return c->order < order; });
-    colliders.insert(position, &collider);
+    InsertInOrder(colliders, collider);
+    if (collider.IsTrigger()) {
+        InsertInOrder(volumes, static_cast<TriggerVolume&>(collider));
+    } else {
+        InsertInOrder(bodies, collider);
+    }
 }
 
 void CollisionWorld::Remove(Collider& collider) {
-    colliders.erase(std::remove(colliders.begin(), colliders.end(), &collider), colliders.end());
+    EraseFrom(colliders, collider);
+    EraseFrom(volumes, collider);
+    EraseFrom(bodies, collider);
 }
 
 std::vector<Collider*> CollisionWorld::QueryBox(const Box& box) const {
@@ -140,18 +163,12 @@ void CollisionWorld::RefreshWith(Scratch& work) {
     auto& placed = work.placed;
     triggers.clear();
     placed.clear();
-    for (Collider* collider : colliders) {
-        if (!collider->IsTrigger()) continue;
-        auto* trigger = static_cast<TriggerVolume*>(collider);
-        triggers.push_back(trigger->HandleOf(trigger));
-    }
+    for (TriggerVolume* trigger : volumes) triggers.push_back(trigger->HandleOf(trigger));
     if (triggers.empty()) return;
-    for (Collider* collider : colliders) {
-        if (!collider->IsTrigger() && collider->IsActiveAndEnabled()) {
-            Shape shape = collider->WorldShape();
-            const Box bounds = BoundsOf(shape);
-            placed.push_back({collider->HandleOf(collider), shape, bounds});
-        }
+    for (Collider* collider : bodies) {
+        if (!collider->IsActiveAndEnabled()) continue;
+        const Shape shape = collider->WorldShape();
+        placed.push_back({collider->HandleOf(collider), shape, BoundsOf(shape)});
     }
     const bool sweeping = placed.size() >= kSweepFrom;
     if (sweeping) work.sweep.Sort(placed);
@@ -164,7 +181,7 @@ void CollisionWorld::RefreshWith(Scratch& work) {
         const Box reach = BoundsOf(volume);
         now.clear();
         auto test = [&](const Placed& other) {
-            if (reach.Intersects(other.bounds) && Overlaps(volume, other.shape)) now.push_back(other.collider);
+            if (reach.Intersects(other.bounds) && OverlapsWhereBoundsMeet(volume, other.shape)) now.push_back(other.collider);
         };
         if (sweeping) {
             work.sweep.Candidates(placed, reach, work.candidates);

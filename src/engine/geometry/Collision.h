@@ -116,6 +116,10 @@ private:
     void RefreshWith(Scratch& work);
 
     std::vector<Collider*> colliders;
+    // The same colliders split into the trigger volumes and the bodies they may touch, each in
+    // collider order, so that a refresh walks each list once.
+    std::vector<TriggerVolume*> volumes;
+    std::vector<Collider*> bodies;
     std::uint64_t nextOrder = 0;
     Scratch scratch;
     bool refreshing = false;

@@ -81,13 +81,15 @@ float SegmentSegmentDistanceSquared(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 
 }
 
 struct OverlapTest {
-    bool operator()(const Box& a, const Box& b) const { return a.Intersects(b); }
+    // Whether the caller has already found the shapes' bounds meeting.
+    bool boundsMeet = false;
+    bool operator()(const Box& a, const Box& b) const { return boundsMeet || a.Intersects(b); }
     bool operator()(const Box& a, const Sphere& b) const {
         return (b.center - a.ClosestPoint(b.center)).SquaredLength() <= b.radius * b.radius;
     }
     bool operator()(const Box& a, const Capsule& b) const {
         // Most boxes are nowhere near: the capsule's bounds settle those at once.
-        if (!a.Intersects(BoundsOf(b))) return false;
+        if (!boundsMeet && !a.Intersects(BoundsOf(b))) return false;
         return SegmentBoxDistanceSquared(b.start, b.end, a) <= b.radius * b.radius;
     }
     bool operator()(const Sphere& a, const Sphere& b) const {
@@ -151,6 +153,16 @@ Box BoundsOf(const Shape& shape) {
 }
 
 bool Overlaps(const Shape& a, const Shape& b) { return std::visit(OverlapTest{}, a, b); }
+
+bool OverlapsWhereBoundsMeet(const Shape& a, const Shape& b) {
+    // The range volumes' case first, without the visit's table.
+    const auto* box = std::get_if<Box>(&b);
+    const auto* capsule = std::get_if<Capsule>(&a);
+    if (box != nullptr && capsule != nullptr) {
+        return SegmentBoxDistanceSquared(capsule->start, capsule->end, *box) <= capsule->radius * capsule->radius;
+    }
+    return std::visit(OverlapTest{true}, a, b);
+}
 
 std::optional<float> Intersect(const Ray& ray, const Shape& shape) {
     if (const auto* box = std::get_if<Box>(&shape)) {

@@ -47,6 +47,9 @@ using Shape = std::variant<Box, Sphere, Capsule>;
 Box BoundsOf(const Shape& shape);
 // Touching counts as overlapping.
 bool Overlaps(const Shape& a, const Shape& b);
+// The same answer for two shapes whose bounds are known to meet (BoundsOf(a).Intersects(BoundsOf(b))),
+// without testing the bounds again.
+bool OverlapsWhereBoundsMeet(const Shape& a, const Shape& b);
 
 struct Ray {
     Vector3 origin;

@@ -20,10 +20,6 @@ void Scene::Guard(const char* where, const Action& action) {
 
 // ---- Behaviour ----
 
-Scene& Behaviour::GetScene() const { return owner->GetScene(); }
-
-bool Behaviour::IsActiveAndEnabled() const { return enabled && owner && !owner->destroyed && owner->ActiveInHierarchy(); }
-
 void Behaviour::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;
@@ -34,13 +30,6 @@ void Behaviour::SetEnabled(bool value) {
 // ---- GameObject ----
 
 GameObject::~GameObject() = default;
-
-bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* object = this; object != nullptr; object = object->parent) {
-        if (!object->activeSelf) return false;
-    }
-    return !destroyed;
-}
 
 void GameObject::SetActive(bool active) {
     if (activeSelf == active || destroyed) return;

@@ -324,6 +324,19 @@ protected:
     virtual void OnSingletonDestroy() {}
 };
 
+// ---- asked every frame of every behaviour, so defined here ----
+
+inline Scene& Behaviour::GetScene() const { return owner->GetScene(); }
+
+inline bool GameObject::ActiveInHierarchy() const {
+    for (const GameObject* object = this; object != nullptr; object = object->parent) {
+        if (!object->activeSelf) return false;
+    }
+    return !destroyed;
+}
+
+inline bool Behaviour::IsActiveAndEnabled() const { return enabled && owner && !owner->destroyed && owner->ActiveInHierarchy(); }
+
 // ---- templates ----
 
 template <typename T>

@@ -2,6 +2,7 @@
 #include "game/common/text/NumberText.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace Tavrel::Common::Text {
@@ -17,6 +18,9 @@ std::string FormatGeneral(float value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0.0f ? "-Infinity" : "Infinity";
     if (value == 0.0f) return "0";
+    // A whole number of up to seven digits reads as its digits, the general form's own result
+    // without the formatting's cost (prices and most percentages are such numbers).
+    if (std::fabs(value) < 1e7f && value == std::trunc(value)) return std::to_string(static_cast<std::int32_t>(value));
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, ShownDigits(value), static_cast<double>(value));
     std::string text(buffer);
