@@ -42,18 +42,19 @@ TEST(NumberText, TheGeneralFormOfAFloat) {
     for (const auto& c : cases) EXPECT_EQ(FormatGeneral(c.value), c.expected) << c.value;
 }
 
-// Every whole number near the seven-digit edge and a spread of fractions read as "%.7g" writes them.
+// Every whole number near the seven-digit edge reads as "%.7G" writes it, and a spread of fractions
+// below a million as "%.6G" does (six digits there keep a sum's noise out of the text).
 TEST(NumberText, WholeNumbersReadAsTheGeneralFormWritesThem) {
-    const auto general = [](float value) {
+    const auto general = [](const char* format, float value) {
         char text[32];
-        std::snprintf(text, sizeof text, "%.7G", static_cast<double>(value));
+        std::snprintf(text, sizeof text, format, static_cast<double>(value));
         return std::string(text);
     };
     for (float value = 9999000.0f; value <= 10001000.0f; value += 1.0f) {
-        ASSERT_EQ(FormatGeneral(value), general(value));
-        ASSERT_EQ(FormatGeneral(-value), general(-value));
+        ASSERT_EQ(FormatGeneral(value), general("%.7G", value));
+        ASSERT_EQ(FormatGeneral(-value), general("%.7G", -value));
     }
-    for (float value = 0.125f; value < 3000.0f; value = value * 1.37f + 0.25f) ASSERT_EQ(FormatGeneral(value), general(value));
+    for (float value = 0.125f; value < 3000.0f; value = value * 1.37f + 0.25f) ASSERT_EQ(FormatGeneral(value), general("%.6G", value));
 }
 
 }  // namespace

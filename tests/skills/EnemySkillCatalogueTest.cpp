@@ -22,7 +22,7 @@ using Tavrel::Engine::Json;
 using Tavrel::K590::Data::AssetReport;
 using Tavrel::K590::Data::Skills::Base::SkillActivationTrigger;
 
-constexpr const char* kFile = R"({"skills": [
+constexpr const char* kAuthoredEnemySkills = R"({"skills": [
   {"id": "skin", "kind": "Shield", "name": "Skin", "description": "{0} hits", "trigger": "OnDamage", "duration": 0,
    "preventTime": 4},
   {"id": "rush", "kind": "AuraSpeed", "name": "Rush", "description": "{0} within {1}", "trigger": "OnMove", "duration": 2,
@@ -42,7 +42,7 @@ AssetReport Load(const std::string& text, EnemySkillCatalogue* into = nullptr) {
 
 TEST(EnemySkillCatalogue, ReadsEachKindsNumbers) {
     EnemySkillCatalogue catalogue;
-    const auto report = Load(kFile, &catalogue);
+    const auto report = Load(kAuthoredEnemySkills, &catalogue);
     ASSERT_TRUE(report.Ok()) << report.ToString();
     ASSERT_EQ(catalogue.Count(), 3u);
     const auto& skin = dynamic_cast<const Shield&>(*catalogue.Find("skin"));
@@ -104,7 +104,7 @@ class BrokenEnemySkills : public testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenEnemySkills, AreReportedWithFilePathAndRuleAndLeftOut) {
     const auto& c = GetParam();
-    Json document = Tavrel::Engine::ParseJson(kFile);
+    Json document = Tavrel::Engine::ParseJson(kAuthoredEnemySkills);
     c.breakIt(document);
     EnemySkillCatalogue catalogue;
     const auto report = Load(Tavrel::Engine::DumpJson(document), &catalogue);

@@ -60,7 +60,7 @@ struct Field : K590::Interfaces::IEnemyFinder, K590::Interfaces::ITowerFinder {
 };
 
 template <class Kind>
-std::unique_ptr<Kind> Authored(const std::string& id, SkillActivationTrigger trigger, float duration) {
+std::unique_ptr<Kind> AuthoredEnemySkill(const std::string& id, SkillActivationTrigger trigger, float duration) {
     auto skill = std::make_unique<Kind>();
     skill->SetId(id);
     skill->SetName(id);
@@ -107,7 +107,7 @@ protected:
 };
 
 TEST_F(EnemySkillKindsTest, SpeedOnDamageSpeedsUpOnTheFirstHitOnlyAndEndsAfterItsDuration) {
-    auto authored = Authored<Speed>("swift", SkillActivationTrigger::OnDamage, 2.0f);
+    auto authored = AuthoredEnemySkill<Speed>("swift", SkillActivationTrigger::OnDamage, 2.0f);
     authored->SetSpeedPercentage(0.5f);
     auto& enemy = Enemy(*authored);
     enemy.ReceiveDamage(Big(1.0f));
@@ -124,7 +124,7 @@ TEST_F(EnemySkillKindsTest, SpeedOnDamageSpeedsUpOnTheFirstHitOnlyAndEndsAfterIt
 }
 
 TEST_F(EnemySkillKindsTest, TwoAuraSpeedEnemiesTogetherSpeedEachOtherOnceUntilTheirMarksExpire) {
-    auto authored = Authored<AuraSpeed>("war-cry", SkillActivationTrigger::OnSeconds, 1.5f);
+    auto authored = AuthoredEnemySkill<AuraSpeed>("war-cry", SkillActivationTrigger::OnSeconds, 1.5f);
     authored->SetRange(40.0f);
     auto& first = Enemy(*authored, {0, 0, 0});
     auto& second = Enemy(*authored, {2, 0, 0});
@@ -145,7 +145,7 @@ TEST_F(EnemySkillKindsTest, TwoAuraSpeedEnemiesTogetherSpeedEachOtherOnceUntilTh
 }
 
 TEST_F(EnemySkillKindsTest, EnemyAurasPassOverTheDeadAndTheFarAway) {
-    auto authored = Authored<HealAura>("totem", SkillActivationTrigger::OnSeconds, 5.0f);
+    auto authored = AuthoredEnemySkill<HealAura>("totem", SkillActivationTrigger::OnSeconds, 5.0f);
     authored->SetHealPercentage(0.1f);
     authored->SetRange(40.0f);  // a box of 10 around the owner
     auto& owner = Enemy(*authored, {0, 0, 0});
@@ -166,7 +166,7 @@ TEST_F(EnemySkillKindsTest, EnemyAurasPassOverTheDeadAndTheFarAway) {
 }
 
 TEST_F(EnemySkillKindsTest, InvulnerableShieldsOnceAtHalfHitPointsForItsDuration) {
-    auto authored = Authored<Invulnerable>("last-stand", SkillActivationTrigger::OnDamage, 1.5f);
+    auto authored = AuthoredEnemySkill<Invulnerable>("last-stand", SkillActivationTrigger::OnDamage, 1.5f);
     authored->SetHpPercentage(0.5f);
     auto& enemy = Enemy(*authored);
     enemy.ReceiveDamage(Big(40.0f));
@@ -183,7 +183,7 @@ TEST_F(EnemySkillKindsTest, InvulnerableShieldsOnceAtHalfHitPointsForItsDuration
 }
 
 TEST_F(EnemySkillKindsTest, EliteDoublesTheHitPointsAndGrowsTheModel) {
-    auto authored = Authored<Elite>("elite", SkillActivationTrigger::OnInitialization, 0.0f);
+    auto authored = AuthoredEnemySkill<Elite>("elite", SkillActivationTrigger::OnInitialization, 0.0f);
     authored->SetHpPercentage(2.0f);
     kind.SetMapScale({1.5f, 1.5f, 1.5f});
     auto& enemy = Enemy(*authored);
@@ -196,7 +196,7 @@ TEST_F(EnemySkillKindsTest, EliteDoublesTheHitPointsAndGrowsTheModel) {
 }
 
 TEST_F(EnemySkillKindsTest, HealOnSecondsHealsOnePercentEachSecondOfGameTime) {
-    auto authored = Authored<Heal>("regeneration", SkillActivationTrigger::OnSeconds, 0.0f);
+    auto authored = AuthoredEnemySkill<Heal>("regeneration", SkillActivationTrigger::OnSeconds, 0.0f);
     authored->SetHealPercentage(0.01f);
     auto& enemy = Enemy(*authored);
     enemy.ReceiveDamage(Big(50.0f));
@@ -209,7 +209,7 @@ TEST_F(EnemySkillKindsTest, HealOnSecondsHealsOnePercentEachSecondOfGameTime) {
 }
 
 TEST_F(EnemySkillKindsTest, ShieldAbsorbsTheFiveHitsAfterTheOneThatRaisesItAndEachEnemyCountsItsOwn) {
-    auto authored = Authored<Shield>("iron-skin", SkillActivationTrigger::OnDamage, 0.0f);
+    auto authored = AuthoredEnemySkill<Shield>("iron-skin", SkillActivationTrigger::OnDamage, 0.0f);
     authored->SetPreventTime(5);
     auto& enemy = Enemy(*authored);
     auto& other = Enemy(*authored);
@@ -253,11 +253,11 @@ TEST_P(OwnerKinds, SkipADeadOwnerAndRefuseWhatIsNoEnemy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, OwnerKinds,
-    testing::Values(OwnerCase{"Elite", [] { return Authored<Elite>("e", SkillActivationTrigger::None, 0.0f); }},
-                    OwnerCase{"Heal", [] { return Authored<Heal>("h", SkillActivationTrigger::None, 0.0f); }},
-                    OwnerCase{"Invulnerable", [] { return Authored<Invulnerable>("i", SkillActivationTrigger::None, 1.0f); }},
-                    OwnerCase{"Shield", [] { return Authored<Shield>("s", SkillActivationTrigger::None, 0.0f); }},
-                    OwnerCase{"Speed", [] { return Authored<Speed>("v", SkillActivationTrigger::None, 1.0f); }}),
+    testing::Values(OwnerCase{"Elite", [] { return AuthoredEnemySkill<Elite>("e", SkillActivationTrigger::None, 0.0f); }},
+                    OwnerCase{"Heal", [] { return AuthoredEnemySkill<Heal>("h", SkillActivationTrigger::None, 0.0f); }},
+                    OwnerCase{"Invulnerable", [] { return AuthoredEnemySkill<Invulnerable>("i", SkillActivationTrigger::None, 1.0f); }},
+                    OwnerCase{"Shield", [] { return AuthoredEnemySkill<Shield>("s", SkillActivationTrigger::None, 0.0f); }},
+                    OwnerCase{"Speed", [] { return AuthoredEnemySkill<Speed>("v", SkillActivationTrigger::None, 1.0f); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EnemySkillDescriptions, FillEachKindsNumbers) {
@@ -265,15 +265,15 @@ TEST(EnemySkillDescriptions, FillEachKindsNumbers) {
         std::unique_ptr<EnemySkill> skill;
         const char* expected;
     };
-    auto speed = Authored<Speed>("a", SkillActivationTrigger::OnDamage, 3.0f);
+    auto speed = AuthoredEnemySkill<Speed>("a", SkillActivationTrigger::OnDamage, 3.0f);
     speed->SetSpeedPercentage(0.5f);
-    auto auraSpeed = Authored<AuraSpeed>("b", SkillActivationTrigger::OnSeconds, 1.0f);
+    auto auraSpeed = AuthoredEnemySkill<AuraSpeed>("b", SkillActivationTrigger::OnSeconds, 1.0f);
     auraSpeed->SetSpeedPercentage(1.3f);
-    auto invulnerable = Authored<Invulnerable>("c", SkillActivationTrigger::OnDamage, 1.0f);
-    auto slow = Authored<SlowAura>("d", SkillActivationTrigger::OnSeconds, 1.0f);
-    auto weaken = Authored<WeakenAura>("e", SkillActivationTrigger::OnSeconds, 1.0f);
+    auto invulnerable = AuthoredEnemySkill<Invulnerable>("c", SkillActivationTrigger::OnDamage, 1.0f);
+    auto slow = AuthoredEnemySkill<SlowAura>("d", SkillActivationTrigger::OnSeconds, 1.0f);
+    auto weaken = AuthoredEnemySkill<WeakenAura>("e", SkillActivationTrigger::OnSeconds, 1.0f);
     weaken->SetWeakenPercentage(0.8f);
-    auto healAura = Authored<HealAura>("f", SkillActivationTrigger::OnSeconds, 1.0f);
+    auto healAura = AuthoredEnemySkill<HealAura>("f", SkillActivationTrigger::OnSeconds, 1.0f);
     healAura->SetRange(40.0f);
     std::vector<Case> cases;
     cases.push_back({std::move(speed), "0.5 3"});
@@ -396,7 +396,7 @@ TEST_P(TowerAuras, ATowerTakenAwayDuringTheAuraGetsItsModifiersBack) {
 INSTANTIATE_TEST_SUITE_P(Kinds, TowerAuras,
                          testing::Values(TowerAuraCase{"SlowAura",
                                                        [] {
-                                                           auto skill = Authored<SlowAura>("frost", SkillActivationTrigger::OnSeconds, 2.0f);
+                                                           auto skill = AuthoredEnemySkill<SlowAura>("frost", SkillActivationTrigger::OnSeconds, 2.0f);
                                                            skill->SetSlowPercentage(0.5f);
                                                            skill->SetRange(40.0f);
                                                            return skill;
@@ -404,7 +404,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TowerAuras,
                                                        2.0f, 1.0f},
                                          TowerAuraCase{"WeakenAura",
                                                        [] {
-                                                           auto skill = Authored<WeakenAura>("dampen", SkillActivationTrigger::OnSeconds, 2.0f);
+                                                           auto skill = AuthoredEnemySkill<WeakenAura>("dampen", SkillActivationTrigger::OnSeconds, 2.0f);
                                                            skill->SetWeakenPercentage(0.5f);
                                                            skill->SetRange(40.0f);
                                                            return skill;

@@ -49,7 +49,7 @@ using Big = Common::Numerics::Big;
 using Engine::Vector3;
 
 template <class Skill>
-std::unique_ptr<Skill> Authored(const std::string& id, SkillActivationTrigger trigger, float cooldown) {
+std::unique_ptr<Skill> AuthoredTowerSkill(const std::string& id, SkillActivationTrigger trigger, float cooldown) {
     auto skill = std::make_unique<Skill>();
     skill->SetId(id);
     skill->SetName(id);
@@ -196,7 +196,7 @@ TEST_P(SlowingKind, ADeadEnemyIsNotAffected) {
 template <class Skill>
 std::function<std::unique_ptr<TowerSkill>()> Maker(std::function<void(Skill&)> set, float cooldown = 2.0f) {
     return [set, cooldown] {
-        auto skill = Authored<Skill>(std::string(Skill().KindName()), SkillActivationTrigger::OnDamage, cooldown);
+        auto skill = AuthoredTowerSkill<Skill>(std::string(Skill().KindName()), SkillActivationTrigger::OnDamage, cooldown);
         set(*skill);
         return std::unique_ptr<TowerSkill>(std::move(skill));
     };
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SlowCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TowerSkillTest, TwoBurningTowersDoNotSlowTwice) {
-    auto burning = Authored<Burning>("burn", SkillActivationTrigger::OnDamage, 0.0f);
+    auto burning = AuthoredTowerSkill<Burning>("burn", SkillActivationTrigger::OnDamage, 0.0f);
     auto& first = Tower("Idle", *burning);
     auto& second = Tower("Idle", *burning);
     auto& enemy = Enemy();
@@ -234,10 +234,10 @@ TEST_F(TowerSkillTest, TwoBurningTowersDoNotSlowTwice) {
 }
 
 TEST_F(TowerSkillTest, FrostAndStunTogetherLeaveFortyFivePercentAndEachGivesBackItsOwnShare) {
-    auto frost = Authored<FrostStrike>("frost", SkillActivationTrigger::OnDamage, 0.0f);
+    auto frost = AuthoredTowerSkill<FrostStrike>("frost", SkillActivationTrigger::OnDamage, 0.0f);
     frost->SetSlowPercentage(0.05f);
     frost->SetDuration(2.0f);
-    auto stun = Authored<Stunning>("stun", SkillActivationTrigger::OnDamage, 0.0f);
+    auto stun = AuthoredTowerSkill<Stunning>("stun", SkillActivationTrigger::OnDamage, 0.0f);
     stun->SetPercentage(0.5f);
     stun->SetDuration(0.5f);
     auto& frosty = Tower("Idle", *frost);
@@ -255,7 +255,7 @@ TEST_F(TowerSkillTest, FrostAndStunTogetherLeaveFortyFivePercentAndEachGivesBack
 }
 
 TEST_F(TowerSkillTest, AnEnemySetUpForANewWaveCanBeAffectedAgain) {
-    auto frost = Authored<FrostStrike>("frost", SkillActivationTrigger::OnDamage, 0.0f);
+    auto frost = AuthoredTowerSkill<FrostStrike>("frost", SkillActivationTrigger::OnDamage, 0.0f);
     frost->SetSlowPercentage(0.3f);
     frost->SetDuration(5.0f);
     auto& tower = Tower("Idle", *frost);
@@ -273,7 +273,7 @@ TEST_F(TowerSkillTest, AnEnemySetUpForANewWaveCanBeAffectedAgain) {
 // --- Stops ----------------------------------------------------------------------------------------
 
 TEST_F(TowerSkillTest, HeadshotStrikesAndStopsTheEnemyUntilItsTimeIsUp) {
-    auto headshot = Authored<Headshot>("headshot", SkillActivationTrigger::OnDamage, 5.0f);
+    auto headshot = AuthoredTowerSkill<Headshot>("headshot", SkillActivationTrigger::OnDamage, 5.0f);
     headshot->SetPercentage(2.0f);
     headshot->SetDuration(0.75f);
     auto& tower = Tower("Idle", *headshot);
@@ -288,7 +288,7 @@ TEST_F(TowerSkillTest, HeadshotStrikesAndStopsTheEnemyUntilItsTimeIsUp) {
 }
 
 TEST_F(TowerSkillTest, AnEnemyThatDiesWhileStunnedByHeadshotHasNothingOfTheSkillPlanned) {
-    auto headshot = Authored<Headshot>("headshot", SkillActivationTrigger::OnDamage, 5.0f);
+    auto headshot = AuthoredTowerSkill<Headshot>("headshot", SkillActivationTrigger::OnDamage, 5.0f);
     headshot->SetPercentage(0.5f);
     headshot->SetDuration(3.0f);
     auto& tower = Tower("Idle", *headshot);
@@ -304,7 +304,7 @@ TEST_F(TowerSkillTest, AnEnemyThatDiesWhileStunnedByHeadshotHasNothingOfTheSkill
 }
 
 TEST_F(TowerSkillTest, AStrikeThatKillsLeavesNoEffectBehind) {
-    auto cripple = Authored<CrippleStrike>("cripple", SkillActivationTrigger::OnDamage, 1.0f);
+    auto cripple = AuthoredTowerSkill<CrippleStrike>("cripple", SkillActivationTrigger::OnDamage, 1.0f);
     cripple->SetPercentage(1000.0f);
     auto& tower = Tower("Idle", *cripple);
     auto& enemy = Enemy();
@@ -316,7 +316,7 @@ TEST_F(TowerSkillTest, AStrikeThatKillsLeavesNoEffectBehind) {
 }
 
 TEST_F(TowerSkillTest, MiniStunLeavesTheHitAndEndsAfterItsDuration) {
-    auto stun = Authored<MiniStun>("mini", SkillActivationTrigger::OnDamage, 2.0f);
+    auto stun = AuthoredTowerSkill<MiniStun>("mini", SkillActivationTrigger::OnDamage, 2.0f);
     stun->SetDuration(0.3f);
     auto& tower = Tower("Idle", *stun);
     auto& enemy = Enemy();
@@ -330,7 +330,7 @@ TEST_F(TowerSkillTest, MiniStunLeavesTheHitAndEndsAfterItsDuration) {
 // --- Damage over time and the slow without end ------------------------------------------------------
 
 TEST_F(TowerSkillTest, PoisonMasterHurtsOnEachOfTheEnemysTicksUntilItsTimeIsUp) {
-    auto poison = Authored<PoisonMaster>("venom", SkillActivationTrigger::OnDamage, 0.0f);
+    auto poison = AuthoredTowerSkill<PoisonMaster>("venom", SkillActivationTrigger::OnDamage, 0.0f);
     poison->SetPercentage(0.25f);
     poison->SetDuration(2.5f);
     auto& tower = Tower("Idle", *poison);
@@ -352,7 +352,7 @@ TEST_F(TowerSkillTest, PoisonMasterHurtsOnEachOfTheEnemysTicksUntilItsTimeIsUp) 
 }
 
 TEST_F(TowerSkillTest, APoisonWhoseTowerIsGoneHurtsNoMore) {
-    auto poison = Authored<PoisonMaster>("venom", SkillActivationTrigger::OnDamage, 0.0f);
+    auto poison = AuthoredTowerSkill<PoisonMaster>("venom", SkillActivationTrigger::OnDamage, 0.0f);
     poison->SetPercentage(0.25f);
     poison->SetDuration(5.0f);
     auto& tower = Tower("Idle", *poison);
@@ -367,7 +367,7 @@ TEST_F(TowerSkillTest, APoisonWhoseTowerIsGoneHurtsNoMore) {
 }
 
 TEST_F(TowerSkillTest, SlowLastsUntilRemovedAndOnlyTheTowerThatSlowedCanRemoveIt) {
-    auto slow = Authored<Slow>("cyclone", SkillActivationTrigger::OnEnter, 0.0f);
+    auto slow = AuthoredTowerSkill<Slow>("cyclone", SkillActivationTrigger::OnEnter, 0.0f);
     slow->SetPercentage(0.15f);
     auto& first = Tower("Idle", *slow);
     auto& second = Tower("Idle", *slow);
@@ -385,7 +385,7 @@ TEST_F(TowerSkillTest, SlowLastsUntilRemovedAndOnlyTheTowerThatSlowedCanRemoveIt
 }
 
 TEST_F(TowerSkillTest, ASlowedEnemyThatDiesIsRestoredByTheSlowItself) {
-    auto slow = Authored<Slow>("cyclone", SkillActivationTrigger::OnEnter, 0.0f);
+    auto slow = AuthoredTowerSkill<Slow>("cyclone", SkillActivationTrigger::OnEnter, 0.0f);
     slow->SetPercentage(0.15f);
     auto& tower = Tower("Idle", *slow);
     auto& enemy = Enemy();
@@ -465,7 +465,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<StrikeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TowerSkillTest, SuddenDeathKillsARegularEnemyAndTakesFivePercentOfABoss) {
-    auto death = Authored<SuddenDeath>("void", SkillActivationTrigger::OnDamage, 0.0f);
+    auto death = AuthoredTowerSkill<SuddenDeath>("void", SkillActivationTrigger::OnDamage, 0.0f);
     auto& tower = Tower("Idle", *death);
     auto& regular = Enemy();
     auto& boss = Enemy({4, 0, 0}, true);
@@ -477,7 +477,7 @@ TEST_F(TowerSkillTest, SuddenDeathKillsARegularEnemyAndTakesFivePercentOfABoss) 
 }
 
 TEST_F(TowerSkillTest, SuddenDeathWithCooldownThreeOnAGradeFiveTowerHasNoCooldown) {
-    auto death = Authored<SuddenDeath>("void", SkillActivationTrigger::OnDamage, 3.0f);
+    auto death = AuthoredTowerSkill<SuddenDeath>("void", SkillActivationTrigger::OnDamage, 3.0f);
     death->SetLevelIncrease(-1.0f);
     death->SetDescription("{0}% of a boss, every {1} s");
     auto& tower = Tower("Idle", *death);
@@ -497,7 +497,7 @@ TEST_F(TowerSkillTest, SuddenDeathWithCooldownThreeOnAGradeFiveTowerHasNoCooldow
 TEST_F(TowerSkillTest, ARocketOnASplashingTowerStrikesThenHitsEverythingAroundNormally) {
     for (const float cooldown : {4.0f, 0.0f}) {
         SCOPED_TRACE(cooldown);
-        auto rocket = Authored<Rocket>("barrage", SkillActivationTrigger::OnDamage, cooldown);
+        auto rocket = AuthoredTowerSkill<Rocket>("barrage", SkillActivationTrigger::OnDamage, cooldown);
         rocket->SetPercentage(1.5f);
         auto& tower = Tower("Mortar", *rocket, {0, 0, 100.0f * cooldown});
         auto& target = Enemy({3, 0, 100.0f * cooldown});
@@ -512,7 +512,7 @@ TEST_F(TowerSkillTest, ARocketOnASplashingTowerStrikesThenHitsEverythingAroundNo
 // --- Skills without an enemy ------------------------------------------------------------------
 
 TEST_F(TowerSkillTest, DarkMagicHitsEveryEnemyInTheTowersBoxAndLeavesTheShot) {
-    auto magic = Authored<DarkMagic>("lightning", SkillActivationTrigger::OnSeconds, 4.0f);
+    auto magic = AuthoredTowerSkill<DarkMagic>("lightning", SkillActivationTrigger::OnSeconds, 4.0f);
     magic->SetPercentage(2.0f);
     auto& tower = Tower("Idle", *magic);
     auto& near = Enemy({2, 0, 0});
@@ -526,7 +526,7 @@ TEST_F(TowerSkillTest, DarkMagicHitsEveryEnemyInTheTowersBoxAndLeavesTheShot) {
 }
 
 TEST_F(TowerSkillTest, DarkMagicActsOnTheTowersTicksOncePerCooldown) {
-    auto magic = Authored<DarkMagic>("lightning", SkillActivationTrigger::OnSeconds, 2.0f);
+    auto magic = AuthoredTowerSkill<DarkMagic>("lightning", SkillActivationTrigger::OnSeconds, 2.0f);
     magic->SetPercentage(1.0f);
     auto& tower = Tower("Idle", *magic);
     auto& enemy = Enemy({2, 0, 0});
@@ -567,7 +567,7 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, ExtraShotKind,
     testing::Values(ExtraShotCase{"MultiAttackFour",
                                   [] {
-                                      auto skill = Authored<MultiAttack>("multi", SkillActivationTrigger::OnAttack, 10.0f);
+                                      auto skill = AuthoredTowerSkill<MultiAttack>("multi", SkillActivationTrigger::OnAttack, 10.0f);
                                       skill->SetTimes(4);
                                       return std::unique_ptr<TowerSkill>(std::move(skill));
                                   },
@@ -575,7 +575,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // One shot authored, one more for grade 1.
                     ExtraShotCase{"SureHitAtGradeOne",
                                   [] {
-                                      auto skill = Authored<SureHit>("sure", SkillActivationTrigger::OnAttack, 10.0f);
+                                      auto skill = AuthoredTowerSkill<SureHit>("sure", SkillActivationTrigger::OnAttack, 10.0f);
                                       skill->SetLevelIncrease(1.0f);
                                       return std::unique_ptr<TowerSkill>(std::move(skill));
                                   },
@@ -598,7 +598,7 @@ TEST_F(TowerSkillTest, DecreaseCooldownShrinksOnlyByAShareBetweenZeroAndOne) {
 }
 
 TEST_F(TowerSkillTest, EachTowerGrowsItsOwnInstanceAndInitialisingAgainAddsNothing) {
-    auto burning = Authored<Burning>("burn", SkillActivationTrigger::OnDamage, 1.0f);
+    auto burning = AuthoredTowerSkill<Burning>("burn", SkillActivationTrigger::OnDamage, 1.0f);
     burning->SetLevelIncrease(0.5f);
     burning->SetDuration(3.0f);
     auto& low = Tower("Idle", *burning);
