@@ -120,7 +120,7 @@ private:
         return true;
     }
 
-    enum SpriteKind { kBody, kBodyWithShadow, kBoss, kBossWithShadow, kShadow, kProjectile, kTower, kRange, kPips, kBar, kGlow, kImpact, kPuff, kNumber, kEntrance };
+    enum SpriteKind { kBody, kBodyWithShadow, kBoss, kBossWithShadow, kShadow, kProjectile, kTower, kRange, kPips, kBar, kGlow, kImpact, kPuff, kNumber, kEntrance, kWings };
 
     // A sprite drawn once for a look and reused: `paint` draws it centred in `width` x `height` pixels.
     // Every colour is baked in, so it is drawn untinted: a tinted copy costs several times more.
@@ -492,7 +492,7 @@ private:
                 paint(d, c);
             }
         }
-        KindModels::EnemyWings(d, c, r, enemy.look, s.time + ground.x * 0.1f / 14.0f);
+        Wings(enemy.look, c, r, s.time + ground.x * 0.1f / KindModels::kWingBeat);
         // Eight headings are enough for the eyes.
         const int octant = Step(enemy.heading, 8);
         const float heading = static_cast<float>(octant) * kPi / 4.0f;
@@ -515,6 +515,26 @@ private:
         if (enemy.held) {
             d.AddCircleFilled(c, r * 1.35f, IM_COL32(170, 230, 255, 90), 16);
             d.AddCircle(c, r * 1.35f, IM_COL32(220, 245, 255, 230), 16, std::max(1.0f, k * 0.06f));
+        }
+    }
+
+    // A flyer's wings at one of kFlaps steps of their beat, drawn once a step and look: the smoothed
+    // edges of two slanted triangles cost the software renderer far more than a copy of them.
+    void Wings(const Data::EnemyLook& look, ImVec2 c, float r, float time) {
+        if (look.limbs != Data::EnemyLimbs::Wings) return;
+        constexpr int kFlaps = 24;
+        const int step = Step(time * KindModels::kWingBeat, kFlaps);
+        const float stepTime = static_cast<float>(step) * 2.0f * kPi / static_cast<float>(kFlaps) / KindModels::kWingBeat;
+        const auto paint = [&](ImDrawList& list, ImVec2 center) { KindModels::EnemyWings(list, center, r, look, stepTime); };
+        // The tips reach 1.7 radii to the sides and 0.95 above the centre at the top of the beat.
+        const int width = static_cast<int>(r * 3.4f) + 6;
+        const int height = static_cast<int>(r * 1.9f) + 6;
+        const ImU32 wing = KindModels::Accent(look.accent);
+        const auto sprite = SpriteFor({kWings, wing, 0, static_cast<int>(r), step, look.Key()}, width, height, wing, paint);
+        if (sprite.texture != nullptr) {
+            Blit(sprite, c);
+        } else {
+            KindModels::EnemyWings(d, c, r, look, time);
         }
     }
 
