@@ -801,26 +801,39 @@ private:
         }
     }
 
+    // A blended rectangle of one colour, copied from `fill` (of that colour) when the renderer keeps one.
+    void Wash(const FlatFill* fill, ImVec2 min, ImVec2 max, ImU32 color) {
+        if (fill != nullptr) {
+            fill->Draw(d, min, max, static_cast<int>((color >> IM_COL32_A_SHIFT) & 0xFF));
+        } else {
+            d.AddRectFilled(min, max, color);
+        }
+    }
+
     void BossWarning(ImVec2 min, ImVec2 max) {
         const float pulse = 0.5f + 0.5f * std::sin(s.time * 8.0f);
         // The red glow at both sides, in steps: plain rectangles draw far faster than gradients.
         // Each step is its own strip, as dark as the steps it once lay under together, so every
         // pixel is blended once.
         const float edge = (max.x - min.x) * 0.04f;
-        float clear = 1.0f;
-        for (int step = 2; step >= 0; --step) {
-            clear *= 1.0f - (30.0f + 40.0f * pulse) * (1.0f - 0.3f * static_cast<float>(step)) / 255.0f;
-            const ImU32 red = IM_COL32(255, 30, 30, static_cast<int>(std::lround((1.0f - clear) * 255.0f)));
-            const float outer = edge * static_cast<float>(step);
-            const float inner = edge * static_cast<float>(step + 1);
-            d.AddRectFilled(ImVec2(min.x + outer, min.y), ImVec2(min.x + inner, max.y), red);
-            d.AddRectFilled(ImVec2(max.x - inner, min.y), ImVec2(max.x - outer, max.y), red);
-        }
         const float cy = min.y + (max.y - min.y) * 0.42f;
         const float bh = (max.x - min.x) * 0.16f;
         const ImVec2 bandMin(min.x, cy - bh * 0.5f);
         const ImVec2 bandMax(max.x, cy + bh * 0.5f);
-        d.AddRectFilled(bandMin, bandMax, IM_COL32(20, 10, 10, 200));
+        FlatFill* glow = cache != nullptr ? &cache->warningGlow : nullptr;
+        FlatFill* band = cache != nullptr ? &cache->warningBand : nullptr;
+        if (glow != nullptr) glow->Reserve(ImVec2(edge + 1.0f, max.y - min.y));
+        if (band != nullptr) band->Reserve(ImVec2(bandMax.x - bandMin.x, bandMax.y - bandMin.y));
+        float clear = 1.0f;
+        for (int step = 2; step >= 0; --step) {
+            clear *= 1.0f - (30.0f + 40.0f * pulse) * (1.0f - 0.3f * static_cast<float>(step)) / 255.0f;
+            const int alpha = static_cast<int>(std::lround((1.0f - clear) * 255.0f));
+            const float outer = edge * static_cast<float>(step);
+            const float inner = edge * static_cast<float>(step + 1);
+            Wash(glow, ImVec2(min.x + outer, min.y), ImVec2(min.x + inner, max.y), IM_COL32(255, 30, 30, alpha));
+            Wash(glow, ImVec2(max.x - inner, min.y), ImVec2(max.x - outer, max.y), IM_COL32(255, 30, 30, alpha));
+        }
+        Wash(band, bandMin, bandMax, IM_COL32(20, 10, 10, 200));
         // Hazard stripes along both edges of the band, without smoothed edges: a slanted edge's
         // fringe costs the software renderer more than the stripe itself.
         const ImDrawListFlags flags = d.Flags;

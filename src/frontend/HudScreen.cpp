@@ -35,7 +35,7 @@ HudScreen::HudScreen(const Services& services)
       playerNotices(services.playerNotices), battlefield(services.fonts, services.textures), realClock(services.realClock),
       settingMenu(services.game.Manager(), services.game.Strings()), exitDialog(services.game.Manager(), dialogs, services.game.Strings()), sound(services.audio),
       resetDialog(services.game.Manager(), services.game.Player(), services.game.Time(), dialogs, services.game.Strings()), insets(services.safeArea),
-      platform(services.textures), tutorialHints(services.tutorialHints) {
+      platform(services.textures), tutorialHints(services.tutorialHints), tutorialOverlay(services.textures) {
     if (services.saveCodes != nullptr && services.clipboard != nullptr) {
         saveCodeDialog = std::make_unique<UI::Setting::SaveCodeDialog>(*services.saveCodes, *services.clipboard, dialogs, strings);
     }
@@ -376,7 +376,7 @@ void HudScreen::DrawTutorial(Widgets& ui, ImDrawList& d, const Layout& at) {
     if (!tutorialHole || !tutorialDialog) return;
     const std::string& hint = strings.Text(Data::Tutorial::HintTextKey(tutorialDialog->Hint()));
     // The target sounds its own tap when it takes the passed one.
-    if (DrawTutorialOverlay(ui, d, *tutorialHole, hint, ImVec2(at.width, at.height), time)) passedTap = tutorialDialog->Tap();
+    if (tutorialOverlay.Draw(ui, d, *tutorialHole, hint, ImVec2(at.width, at.height), time)) passedTap = tutorialDialog->Tap();
 }
 
 // ---- the battlefield's taps ----

@@ -18,6 +18,7 @@
 #include "frontend/FrontendSettingOutputs.h"
 #include "frontend/BattleEffects.h"
 #include "frontend/TapTargets.h"
+#include "frontend/TutorialOverlay.h"
 #include "frontend/Widgets.h"
 #include "game/Game.h"
 #include "game/common/numerics/Big.h"
@@ -479,6 +480,7 @@ private:
     std::optional<TapTarget> tutorialHole;
     Tavrel::Engine::Subscription tutorialReset;
     bool tutorialHints = true;
+    TutorialOverlay tutorialOverlay;
     // The target the tutorial button's tap passes on to, on the next frame.
     std::string passedTap;
 

@@ -1,5 +1,6 @@
-// Drawing the tutorial's hint: the darkening in four bands round the hole, the ring, the hand and
-// the text box, then the tutorial button's tap area.
+// Drawing the tutorial's hint: the darkening in four bands round the hole (copies of a dark
+// texture where the backend keeps one), the ring, the hand and the text box, then the tutorial
+// button's tap area.
 #include "frontend/TutorialOverlay.h"
 
 #include "frontend/Theme.h"
@@ -11,8 +12,6 @@
 namespace Tavrel::K590::Frontend {
 
 namespace {
-
-constexpr ImU32 kDarkening = IM_COL32(0, 0, 8, 185);
 
 // A hand whose finger points at `tip`: up from below with `down` false, down from above with it true.
 void DrawHand(const Widgets& ui, ImDrawList& d, ImVec2 tip, bool down) {
@@ -44,15 +43,17 @@ void DrawHand(const Widgets& ui, ImDrawList& d, ImVec2 tip, bool down) {
 
 }  // namespace
 
-bool DrawTutorialOverlay(Widgets& ui, ImDrawList& d, const TapTarget& hole, std::string_view hint, ImVec2 display, float time) {
+bool TutorialOverlay::Draw(Widgets& ui, ImDrawList& d, const TapTarget& hole, std::string_view hint, ImVec2 display, float time) {
     const float pad = ui.S(6.0f);
     const ImVec2 min(std::max(0.0f, hole.min.x - pad), std::max(0.0f, hole.min.y - pad));
     const ImVec2 max(std::min(display.x, hole.max.x + pad), std::min(display.y, hole.max.y + pad));
     // Above the hole, below it, and left and right of it between the two.
-    d.AddRectFilled(ImVec2(0.0f, 0.0f), ImVec2(display.x, min.y), kDarkening);
-    d.AddRectFilled(ImVec2(0.0f, max.y), display, kDarkening);
-    d.AddRectFilled(ImVec2(0.0f, min.y), ImVec2(min.x, max.y), kDarkening);
-    d.AddRectFilled(ImVec2(max.x, min.y), ImVec2(display.x, max.y), kDarkening);
+    const int alpha = static_cast<int>((kDarkening >> IM_COL32_A_SHIFT) & 0xFF);
+    darkening.Reserve(display);
+    darkening.Draw(d, ImVec2(0.0f, 0.0f), ImVec2(display.x, min.y), alpha);
+    darkening.Draw(d, ImVec2(0.0f, max.y), display, alpha);
+    darkening.Draw(d, ImVec2(0.0f, min.y), ImVec2(min.x, max.y), alpha);
+    darkening.Draw(d, ImVec2(max.x, min.y), ImVec2(display.x, max.y), alpha);
     const float pulse = 0.5f + 0.5f * std::cos(time * 6.2831853f);
     d.AddRect(min, max, Theme::Fade(Theme::kGold, 0.55f + 0.45f * pulse), ui.S(12.0f), 0, ui.S(3.0f + 2.0f * pulse));
 

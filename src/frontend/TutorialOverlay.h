@@ -3,6 +3,8 @@
 // tutorial button over the hole, which alone takes taps while the hint shows.
 #pragma once
 
+#include "frontend/FlatFill.h"
+#include "frontend/PlatformBackend.h"
 #include "frontend/TapTargets.h"
 #include "frontend/Widgets.h"
 
@@ -15,8 +17,18 @@ namespace Tavrel::K590::Frontend {
 // The name the tutorial button goes by among the tap targets (and in scripts).
 inline constexpr const char* kTutorialButton = "tutorial";
 
-// Draws the hint over `hole` (where the target was drawn) on a screen of `display` pixels, `time`
-// real seconds into the game (for the hand's bob); true on the frame the tutorial button is tapped.
-bool DrawTutorialOverlay(Widgets& ui, ImDrawList& d, const TapTarget& hole, std::string_view hint, ImVec2 display, float time);
+class TutorialOverlay {
+public:
+    // The darkening is copied from a texture of its colour where `platform` keeps one (may be null).
+    explicit TutorialOverlay(PlatformBackend* platform) : darkening(platform, kDarkening) {}
+
+    // Draws the hint over `hole` (where the target was drawn) on a screen of `display` pixels, `time`
+    // real seconds into the game (for the hand's bob); true on the frame the tutorial button is tapped.
+    bool Draw(Widgets& ui, ImDrawList& d, const TapTarget& hole, std::string_view hint, ImVec2 display, float time);
+
+private:
+    static constexpr ImU32 kDarkening = IM_COL32(0, 0, 8, 185);
+    FlatFill darkening;
+};
 
 }  // namespace Tavrel::K590::Frontend
