@@ -120,7 +120,7 @@ private:
         return true;
     }
 
-    enum SpriteKind { kBody, kBodyWithShadow, kBoss, kBossWithShadow, kShadow, kProjectile, kTower, kRange, kPips, kBar, kGlow, kImpact, kPuff, kNumber, kEntrance, kWings };
+    enum SpriteKind { kBody, kBodyWithShadow, kBoss, kBossWithShadow, kShadow, kProjectile, kTower, kRange, kPips, kBar, kGlow, kImpact, kPuff, kNumber, kEntrance, kWings, kStripes, kTitle };
 
     // A sprite drawn once for a look and reused: `paint` draws it centred in `width` x `height` pixels.
     // Every colour is baked in, so it is drawn untinted: a tinted copy costs several times more.
@@ -834,26 +834,60 @@ private:
             Wash(glow, ImVec2(max.x - inner, min.y), ImVec2(max.x - outer, max.y), IM_COL32(255, 30, 30, alpha));
         }
         Wash(band, bandMin, bandMax, IM_COL32(20, 10, 10, 200));
-        // Hazard stripes along both edges of the band, without smoothed edges: a slanted edge's
-        // fringe costs the software renderer more than the stripe itself.
-        const ImDrawListFlags flags = d.Flags;
-        d.Flags &= ~ImDrawListFlags_AntiAliasedFill;
+        // Hazard stripes along both edges of the band, sliding a stripe's period a second: a row of
+        // them drawn once and copied, as their slanted edges cost the software renderer far more.
         const float stripe = bh * 0.22f;
-        const float slide = std::fmod(s.time * stripe * 2.0f, stripe * 2.0f);
-        for (float x = min.x - stripe * 2.0f + slide; x < max.x; x += stripe * 2.0f) {
-            for (const float y : {bandMin.y, bandMax.y - stripe * 0.6f}) {
+        const float period = stripe * 2.0f;
+        const float slide = std::fmod(s.time * period, period);
+        const int count = static_cast<int>((max.x - min.x) / period) + 3;
+        const ImU32 yellow = IM_COL32(255, 200, 40, 255);
+        const auto stripes = [&](ImDrawList& list, ImVec2 c) {
+            // Without smoothed edges: a slanted edge's fringe costs more than the stripe itself.
+            const ImDrawListFlags flags = list.Flags;
+            list.Flags &= ~ImDrawListFlags_AntiAliasedFill;
+            const float y = c.y - stripe * 0.3f;
+            for (int i = 0; i < count; ++i) {
+                const float x = c.x - period * static_cast<float>(count) * 0.5f + period * static_cast<float>(i);
                 const ImVec2 quad[] = {ImVec2(x, y + stripe * 0.6f), ImVec2(x + stripe * 0.6f, y), ImVec2(x + stripe * 1.4f, y),
                                        ImVec2(x + stripe * 0.8f, y + stripe * 0.6f)};
-                d.AddConvexPolyFilled(quad, 4, IM_COL32(255, 200, 40, 255));
+                list.AddConvexPolyFilled(quad, 4, yellow);
+            }
+            list.Flags = flags;
+        };
+        const int rowWidth = static_cast<int>(std::ceil(period * static_cast<float>(count)));
+        const int rowHeight = static_cast<int>(std::ceil(stripe * 0.6f)) + 2;
+        const auto row = SpriteFor({kStripes, yellow, 0, static_cast<int>(std::lround(stripe * 16.0f)), count, 0u}, rowWidth, rowHeight, yellow,
+                                   stripes);
+        for (const float y : {bandMin.y + stripe * 0.3f, bandMax.y - stripe * 0.3f}) {
+            // The row starts two periods left of the band, as the stripes did before it slid.
+            const ImVec2 at(min.x - period * 2.0f + slide + period * static_cast<float>(count) * 0.5f, y);
+            if (row.texture != nullptr) {
+                Blit(row, at);
+            } else {
+                stripes(d, at);
             }
         }
-        d.Flags = flags;
+        // The title's glow in eight steps, each drawn once.
+        constexpr int kGlowSteps = 8;
+        const int glowStep = static_cast<int>(std::lround(pulse * static_cast<float>(kGlowSteps - 1)));
+        const float opacity = 0.75f + 0.25f * static_cast<float>(glowStep) / static_cast<float>(kGlowSteps - 1);
         TextStyle style;
         style.size = bh * 0.5f;
         style.bold = true;
         style.color = IM_COL32(255, 235, 220, 255);
-        DrawLabel(d, fonts, "<sprite name=boss> " + s.bossWarningText + " <sprite name=boss>", ImVec2((min.x + max.x) * 0.5f, cy), style, ImVec2(0.5f, 0.5f),
-                  0.75f + 0.25f * pulse);
+        const std::string title = "<sprite name=boss> " + s.bossWarningText + " <sprite name=boss>";
+        const ImVec2 center((min.x + max.x) * 0.5f, cy);
+        const auto paint = [&](ImDrawList& list, ImVec2 c) { DrawLabel(list, fonts, title, c, style, ImVec2(0.5f, 0.5f), opacity); };
+        const ImVec2 extent = MeasureRichText(fonts, Tavrel::Engine::ParseRichText(title), style);
+        std::uint32_t hash = 2166136261u;
+        for (const unsigned char c : title) hash = (hash ^ c) * 16777619u;
+        const auto sprite = SpriteFor({kTitle, hash, 0, static_cast<int>(std::lround(style.size)), glowStep, 0u}, static_cast<int>(extent.x) + 8,
+                                      static_cast<int>(extent.y) + 8, style.color, paint);
+        if (sprite.texture != nullptr) {
+            Blit(sprite, center);
+        } else {
+            paint(d, center);
+        }
     }
 
     ImDrawList& d;
