@@ -804,7 +804,7 @@ private:
     // A blended rectangle of one colour, copied from `fill` (of that colour) when the renderer keeps one.
     void Wash(const FlatFill* fill, ImVec2 min, ImVec2 max, ImU32 color) {
         if (fill != nullptr) {
-            fill->Draw(d, min, max, static_cast<int>((color >> IM_COL32_A_SHIFT) & 0xFF));
+            fill->Draw(d, min, max, color);
         } else {
             d.AddRectFilled(min, max, color);
         }

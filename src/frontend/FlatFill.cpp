@@ -25,15 +25,15 @@ void FlatFill::Reserve(ImVec2 largest) {
     failed = texture == nullptr;
 }
 
-void FlatFill::Draw(ImDrawList& d, ImVec2 min, ImVec2 max, int alpha) const {
+void FlatFill::Draw(ImDrawList& d, ImVec2 min, ImVec2 max, ImU32 tint) const {
     // The pixels a filled rectangle covers: its corner and size cut down to whole pixels.
     const float x = std::trunc(min.x);
     const float y = std::trunc(min.y);
     const float w = std::trunc(max.x - min.x);
     const float h = std::trunc(max.y - min.y);
-    if (w <= 0.0f || h <= 0.0f || alpha <= 0) return;
-    const ImU32 tint = (color & 0x00FFFFFFu) | (static_cast<ImU32>(std::min(alpha, 255)) << IM_COL32_A_SHIFT);
-    if (texture == nullptr || w >= static_cast<float>(width) || h >= static_cast<float>(height)) {
+    const auto alpha = static_cast<int>((tint >> IM_COL32_A_SHIFT) & 0xFF);
+    if (w <= 0.0f || h <= 0.0f || alpha == 0) return;
+    if (texture == nullptr || (tint & 0x00FFFFFFu) != color || w >= static_cast<float>(width) || h >= static_cast<float>(height)) {
         d.AddRectFilled(min, max, tint);
         return;
     }
@@ -41,7 +41,7 @@ void FlatFill::Draw(ImDrawList& d, ImVec2 min, ImVec2 max, int alpha) const {
     // quarter pixel on, as the renderer cuts the source rectangle down to whole pixels.
     const ImVec2 size(static_cast<float>(width), static_cast<float>(height));
     d.AddImage(texture, ImVec2(x, y), ImVec2(x + w, y + h), ImVec2(0.25f / size.x, 0.25f / size.y),
-               ImVec2((w + 0.25f) / size.x, (h + 0.25f) / size.y), IM_COL32(255, 255, 255, std::min(alpha, 255)));
+               ImVec2((w + 0.25f) / size.x, (h + 0.25f) / size.y), IM_COL32(255, 255, 255, alpha));
 }
 
 }  // namespace Tavrel::K590::Frontend

@@ -12,15 +12,16 @@ namespace Tavrel::K590::Frontend {
 class FlatFill {
 public:
     // `color` as 0xAABBGGRR; its alpha is left out, each rectangle brings its own.
-    FlatFill(PlatformBackend* platform, ImU32 color) : platform(platform), color(color) {}
+    FlatFill(PlatformBackend* platform, ImU32 color) : platform(platform), color(color & 0x00FFFFFFu) {}
     ~FlatFill();
     FlatFill(const FlatFill&) = delete;
     FlatFill& operator=(const FlatFill&) = delete;
 
     // Readies the texture for rectangles of up to `largest` pixels this frame, before the first of them.
     void Reserve(ImVec2 largest);
-    // Blends min..max, cut to whole pixels as a filled rectangle is, at `alpha` (0 to 255).
-    void Draw(ImDrawList& d, ImVec2 min, ImVec2 max, int alpha) const;
+    // Blends min..max, cut to whole pixels as a filled rectangle is, in `color` at its alpha; a colour
+    // other than the texture's is filled.
+    void Draw(ImDrawList& d, ImVec2 min, ImVec2 max, ImU32 color) const;
 
 private:
     PlatformBackend* platform;

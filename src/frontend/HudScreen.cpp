@@ -35,7 +35,7 @@ HudScreen::HudScreen(const Services& services)
       playerNotices(services.playerNotices), battlefield(services.fonts, services.textures), realClock(services.realClock),
       settingMenu(services.game.Manager(), services.game.Strings()), exitDialog(services.game.Manager(), dialogs, services.game.Strings()), sound(services.audio),
       resetDialog(services.game.Manager(), services.game.Player(), services.game.Time(), dialogs, services.game.Strings()), insets(services.safeArea),
-      platform(services.textures), tutorialHints(services.tutorialHints), tutorialOverlay(services.textures) {
+      platform(services.textures), tutorialHints(services.tutorialHints), tutorialOverlay(services.textures), veil(services.textures, Theme::kVeil) {
     if (services.saveCodes != nullptr && services.clipboard != nullptr) {
         saveCodeDialog = std::make_unique<UI::Setting::SaveCodeDialog>(*services.saveCodes, *services.clipboard, dialogs, strings);
     }

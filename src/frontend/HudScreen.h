@@ -481,6 +481,8 @@ private:
     Tavrel::Engine::Subscription tutorialReset;
     bool tutorialHints = true;
     TutorialOverlay tutorialOverlay;
+    // The veil under the dialogs, copied from a texture of its colour.
+    FlatFill veil;
     // The target the tutorial button's tap passes on to, on the next frame.
     std::string passedTap;
 

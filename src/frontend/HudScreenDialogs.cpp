@@ -20,7 +20,10 @@ bool HudScreen::DrawDialogs(Widgets& ui, ImDrawList& d, const Layout& at) {
     ui.SetBlocked(houseVideo.IsShowing());
     const auto& dialog = *dialogs.Top();
     // The cached tower detail, shop and player menu lay their own veil.
-    if (!CachesTowerDetail(dialog.name) && !CachesShop(dialog.name) && !CachesPlayerMenu(dialog.name)) d.AddRectFilled(ImVec2(0.0f, 0.0f), ImGui::GetIO().DisplaySize, Theme::kVeil);
+    if (!CachesTowerDetail(dialog.name) && !CachesShop(dialog.name) && !CachesPlayerMenu(dialog.name)) {
+        veil.Reserve(ImGui::GetIO().DisplaySize);
+        veil.Draw(d, ImVec2(0.0f, 0.0f), ImGui::GetIO().DisplaySize, Theme::kVeil);
+    }
     if (dialog.name == UI::Tower::TowerList::DialogName && towerList) {
         DrawTowerList(ui, d, ImVec2(at.left + ui.S(16.0f), at.top + at.barHeight + ui.S(8.0f)),
                       ImVec2(at.right - ui.S(16.0f), at.bottom - ui.S(16.0f)));

@@ -48,12 +48,11 @@ bool TutorialOverlay::Draw(Widgets& ui, ImDrawList& d, const TapTarget& hole, st
     const ImVec2 min(std::max(0.0f, hole.min.x - pad), std::max(0.0f, hole.min.y - pad));
     const ImVec2 max(std::min(display.x, hole.max.x + pad), std::min(display.y, hole.max.y + pad));
     // Above the hole, below it, and left and right of it between the two.
-    const int alpha = static_cast<int>((kDarkening >> IM_COL32_A_SHIFT) & 0xFF);
     darkening.Reserve(display);
-    darkening.Draw(d, ImVec2(0.0f, 0.0f), ImVec2(display.x, min.y), alpha);
-    darkening.Draw(d, ImVec2(0.0f, max.y), display, alpha);
-    darkening.Draw(d, ImVec2(0.0f, min.y), ImVec2(min.x, max.y), alpha);
-    darkening.Draw(d, ImVec2(max.x, min.y), ImVec2(display.x, max.y), alpha);
+    darkening.Draw(d, ImVec2(0.0f, 0.0f), ImVec2(display.x, min.y), kDarkening);
+    darkening.Draw(d, ImVec2(0.0f, max.y), display, kDarkening);
+    darkening.Draw(d, ImVec2(0.0f, min.y), ImVec2(min.x, max.y), kDarkening);
+    darkening.Draw(d, ImVec2(max.x, min.y), ImVec2(display.x, max.y), kDarkening);
     const float pulse = 0.5f + 0.5f * std::cos(time * 6.2831853f);
     d.AddRect(min, max, Theme::Fade(Theme::kGold, 0.55f + 0.45f * pulse), ui.S(12.0f), 0, ui.S(3.0f + 2.0f * pulse));
 

@@ -56,9 +56,10 @@ TEST_F(FlatFillTest, CoversThePixelsOfTheFilledRectangleAtItsAlpha) {
         window.BeginFrame();
         ImDrawList& d = *ImGui::GetBackgroundDrawList();
         Background(d);
-        d.AddRectFilled(c.min, c.max, (c.color & 0x00FFFFFFu) | (static_cast<ImU32>(c.alpha) << IM_COL32_A_SHIFT));
+        const ImU32 color = (c.color & 0x00FFFFFFu) | (static_cast<ImU32>(c.alpha) << IM_COL32_A_SHIFT);
+        d.AddRectFilled(c.min, c.max, color);
         fill.Reserve(ImVec2(c.max.x - c.min.x, c.max.y - c.min.y));
-        fill.Draw(d, ImVec2(c.min.x + 270.0f, c.min.y), ImVec2(c.max.x + 270.0f, c.max.y), c.alpha);
+        fill.Draw(d, ImVec2(c.min.x + 270.0f, c.min.y), ImVec2(c.max.x + 270.0f, c.max.y), color);
         RgbaImage image;
         window.EndFrame(&image);
         EXPECT_EQ(window.Backend().TextureWrites(), writes + 1) << "the fill is copied from its texture";
@@ -84,7 +85,7 @@ TEST_F(FlatFillTest, MakesItsTextureAgainOnlyForALargerRectangle) {
     for (const ImVec2 largest : {ImVec2(22.0f, 960.0f), ImVec2(10.0f, 500.0f), ImVec2(22.0f, 960.0f), ImVec2(540.0f, 86.0f)}) {
         window.BeginFrame();
         fill.Reserve(largest);
-        fill.Draw(*ImGui::GetBackgroundDrawList(), ImVec2(0.0f, 0.0f), largest, 90);
+        fill.Draw(*ImGui::GetBackgroundDrawList(), ImVec2(0.0f, 0.0f), largest, IM_COL32(255, 30, 30, 90));
         window.EndFrame();
     }
     EXPECT_EQ(window.Backend().TextureWrites(), writes + 2);
