@@ -1,6 +1,6 @@
 // Drawing the tutorial's hint: the darkening in four bands round the hole (copies of a dark
-// texture where the backend keeps one), the ring, the hand and the text box, then the tutorial
-// button's tap area.
+// texture where the backend keeps one), the ring, the hand and the text box (kept as a picture),
+// then the tutorial button's tap area.
 #include "frontend/TutorialOverlay.h"
 
 #include "frontend/Theme.h"
@@ -77,11 +77,26 @@ bool TutorialOverlay::Draw(Widgets& ui, ImDrawList& d, const TapTarget& hole, st
                                 : std::max(margin, min.y - ui.S(96.0f) - boxHeight);
         const ImVec2 boxMin(margin, top);
         const ImVec2 boxMax(display.x - margin, top + boxHeight);
-        ui.Panel(d, boxMin, boxMax, IM_COL32(20, 26, 44, 240), Theme::kGold, 16.0f);
-        float y = boxMin.y + ui.S(14.0f);
-        for (const auto& line : lines) {
-            ui.Label(d, line, ImVec2((boxMin.x + boxMax.x) * 0.5f, y), 22.0f, Theme::kInk, true, ImVec2(0.5f, 0.0f));
-            y += lineHeight;
+        const ImU32 panel = IM_COL32(20, 26, 44, 240);
+        const auto paint = [&](ImDrawList& list) {
+            ui.Panel(list, boxMin, boxMax, panel, Theme::kGold, 16.0f);
+            float y = boxMin.y + ui.S(14.0f);
+            for (const auto& line : lines) {
+                ui.Label(list, line, ImVec2((boxMin.x + boxMax.x) * 0.5f, y), 22.0f, Theme::kInk, true, ImVec2(0.5f, 0.0f));
+                y += lineHeight;
+            }
+        };
+        // The box, its edge and its shadow below, kept as a picture while the hint stays the same.
+        const ImVec2 pictureMin(std::floor(boxMin.x - ui.S(3.0f)), std::floor(boxMin.y - ui.S(3.0f)));
+        const ImVec2 pictureMax(std::ceil(boxMax.x + ui.S(4.0f)), std::ceil(boxMax.y + ui.S(8.0f)));
+        ImDrawList layer(ImGui::GetDrawListSharedData());
+        CachedPicture::Begin(layer, pictureMin, pictureMax);
+        paint(layer);
+        if (platform != nullptr && box.Update(*platform, layer, pictureMin, static_cast<int>(pictureMax.x - pictureMin.x),
+                                              static_cast<int>(pictureMax.y - pictureMin.y), panel)) {
+            box.Copy(*platform, d, pictureMin, pictureMin, pictureMax, false);
+        } else {
+            paint(d);
         }
     }
 

@@ -3,6 +3,7 @@
 // tutorial button over the hole, which alone takes taps while the hint shows.
 #pragma once
 
+#include "frontend/CachedPicture.h"
 #include "frontend/FlatFill.h"
 #include "frontend/PlatformBackend.h"
 #include "frontend/TapTargets.h"
@@ -19,8 +20,12 @@ inline constexpr const char* kTutorialButton = "tutorial";
 
 class TutorialOverlay {
 public:
-    // The darkening is copied from a texture of its colour where `platform` keeps one (may be null).
-    explicit TutorialOverlay(PlatformBackend* platform) : darkening(platform, kDarkening) {}
+    // The darkening is copied from a texture of its colour, and the hint's box from a picture, where
+    // `platform` keeps textures (may be null).
+    explicit TutorialOverlay(PlatformBackend* platform) : platform(platform), darkening(platform, kDarkening) {}
+    ~TutorialOverlay() { box.Release(platform); }
+    TutorialOverlay(const TutorialOverlay&) = delete;
+    TutorialOverlay& operator=(const TutorialOverlay&) = delete;
 
     // Draws the hint over `hole` (where the target was drawn) on a screen of `display` pixels, `time`
     // real seconds into the game (for the hand's bob); true on the frame the tutorial button is tapped.
@@ -28,7 +33,9 @@ public:
 
 private:
     static constexpr ImU32 kDarkening = IM_COL32(0, 0, 8, 185);
+    PlatformBackend* platform;
     FlatFill darkening;
+    CachedPicture box;
 };
 
 }  // namespace Tavrel::K590::Frontend
