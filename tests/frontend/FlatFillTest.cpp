@@ -4,6 +4,7 @@
 #include "frontend/FlatFill.h"
 #include "frontend/GameWindow.h"
 #include "frontend/RgbaImage.h"
+#include "support/SoftwareWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +19,6 @@ using namespace Tavrel::K590::Frontend;
 
 class FlatFillTest : public testing::Test {
 protected:
-    static WindowSettings Settings() {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        WindowSettings settings;
-        settings.software = true;
-        return settings;
-    }
-
     // Stripes of colour under the left and right halves alike, so that the blend meets many backgrounds.
     static void Background(ImDrawList& d) {
         for (int i = 0; i < 24; ++i) {
@@ -36,7 +29,7 @@ protected:
         }
     }
 
-    GameWindow window{Settings()};
+    GameWindow window{K590Test::HeadlessSoftwareWindow()};
 };
 
 TEST_F(FlatFillTest, CoversThePixelsOfTheFilledRectangleAtItsAlpha) {

@@ -9,6 +9,7 @@
 #include "frontend/TapTargets.h"
 #include "frontend/TutorialOverlay.h"
 #include "frontend/Widgets.h"
+#include "support/SoftwareWindow.h"
 #include "support/WindowRun.h"
 
 #include <gtest/gtest.h>
@@ -153,14 +154,6 @@ using namespace Tavrel::K590::Frontend;
 
 class TutorialOverlayTest : public testing::Test {
 protected:
-    static WindowSettings Settings() {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        WindowSettings settings;
-        settings.software = true;
-        return settings;
-    }
-
     // One frame of the hint over a pedestal-sized hole at `time` seconds.
     void Frame(TutorialOverlay& overlay, const std::string& hint, float time) {
         window.BeginFrame();
@@ -171,7 +164,7 @@ protected:
         window.EndFrame();
     }
 
-    GameWindow window{Settings()};
+    GameWindow window{K590Test::HeadlessSoftwareWindow()};
 };
 
 TEST_F(TutorialOverlayTest, TheDarkeningAndTheBoxAreDrawnOnceWhileTheHandMoves) {
