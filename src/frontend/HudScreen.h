@@ -14,6 +14,7 @@
 #include "frontend/BattlefieldSnapshot.h"
 #include "frontend/CachedPicture.h"
 #include "frontend/CellPictures.h"
+#include "frontend/FlatFill.h"
 #include "frontend/FontSet.h"
 #include "frontend/FrontendSettingOutputs.h"
 #include "frontend/BattleEffects.h"
