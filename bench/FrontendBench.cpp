@@ -2,7 +2,8 @@
 // projectiles) under SDL's dummy video driver with the software renderer: the draw list alone, and
 // the draw list with its rendering; and a frame of the whole screen over a running battle of the
 // shipped game (with the tower detail open or not), and of the armory with every kind owned and of
-// the shop scrolling from top to bottom, each with how often its pictures were drawn anew.
+// the shop scrolling from top to bottom, each with how often its pictures were drawn anew; and a new
+// player's screen under the tutorial's first hint.
 // K590_BENCH_SCREENSHOT=FILE.png saves the busy frame to look at.
 #include "ShippedData.h"
 #include "engine/audio/AudioOutput.h"
@@ -232,11 +233,11 @@ struct MenuStage {
           game({store, clock, log, 7, assets, &outputs}) {
         game.Frame();
     }
-    // Makes the screen and draws its first frame (the view-models are made there).
-    K590::Frontend::HudScreen& Show() {
-        // A player past the tutorial: no hint darkens the screen.
+    // Makes the screen and draws its first frame (the view-models are made there); without
+    // `hints`, as for a player past the tutorial, no hint darkens the screen.
+    K590::Frontend::HudScreen& Show(bool hints = false) {
         screen.emplace(K590::Frontend::HudScreen::Services{game, game.GetScene().Clocks().Real(), audio, window.Fonts(), outputs, &window.Backend(),
-                                                           std::nullopt, nullptr, nullptr, nullptr, false});
+                                                           std::nullopt, nullptr, nullptr, nullptr, hints});
         DrawFrame();
         return *screen;
     }
@@ -313,5 +314,23 @@ void BM_ShopScrollFrame(benchmark::State& state) {
     state.counters["panelRedraws"] = static_cast<double>(screen.ShopPanelRedraws());
 }
 BENCHMARK(BM_ShopScrollFrame)->Unit(benchmark::kMillisecond);
+
+// A new player's first frames: the screen darkened round the pedestal the first hint points at,
+// the ring and the hand at the hole, and the hint's text in its box.
+void BM_TutorialHintFrame(benchmark::State& state) {
+    const auto assets = K590::Bench::LoadOrSkip(state);
+    if (!assets) return;
+    MenuStage stage(*assets);
+    auto& screen = stage.Show(true);
+    // The hint shows from the frame after its target was drawn.
+    for (int frame = 0; frame < 3 && !screen.TutorialHole(); ++frame) stage.DrawFrame();
+    if (!screen.TutorialHole()) {
+        state.SkipWithError("no tutorial hint showed");
+        return;
+    }
+    for (auto _ : state) stage.DrawFrame();
+    state.counters["hintShown"] = screen.TutorialHole() ? 1.0 : 0.0;
+}
+BENCHMARK(BM_TutorialHintFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -120,7 +120,7 @@ private:
         return true;
     }
 
-    enum SpriteKind { kBody, kBodyWithShadow, kBoss, kBossWithShadow, kShadow, kProjectile, kTower, kRange, kPips, kBar, kGlow, kImpact, kPuff, kNumber, kEntrance };
+    enum SpriteKind { kBody, kBodyWithShadow, kBoss, kBossWithShadow, kShadow, kProjectile, kTower, kRange, kPips, kBar, kGlow, kImpact, kPuff, kNumber, kEntrance, kWings, kStripes, kTitle };
 
     // A sprite drawn once for a look and reused: `paint` draws it centred in `width` x `height` pixels.
     // Every colour is baked in, so it is drawn untinted: a tinted copy costs several times more.
@@ -492,7 +492,7 @@ private:
                 paint(d, c);
             }
         }
-        KindModels::EnemyWings(d, c, r, enemy.look, s.time + ground.x * 0.1f / 14.0f);
+        Wings(enemy.look, c, r, s.time + ground.x * 0.1f / KindModels::kWingBeat);
         // Eight headings are enough for the eyes.
         const int octant = Step(enemy.heading, 8);
         const float heading = static_cast<float>(octant) * kPi / 4.0f;
@@ -515,6 +515,26 @@ private:
         if (enemy.held) {
             d.AddCircleFilled(c, r * 1.35f, IM_COL32(170, 230, 255, 90), 16);
             d.AddCircle(c, r * 1.35f, IM_COL32(220, 245, 255, 230), 16, std::max(1.0f, k * 0.06f));
+        }
+    }
+
+    // A flyer's wings at one of kFlaps steps of their beat, drawn once a step and look: the smoothed
+    // edges of two slanted triangles cost the software renderer far more than a copy of them.
+    void Wings(const Data::EnemyLook& look, ImVec2 c, float r, float time) {
+        if (look.limbs != Data::EnemyLimbs::Wings) return;
+        constexpr int kFlaps = 24;
+        const int step = Step(time * KindModels::kWingBeat, kFlaps);
+        const float stepTime = static_cast<float>(step) * 2.0f * kPi / static_cast<float>(kFlaps) / KindModels::kWingBeat;
+        const auto paint = [&](ImDrawList& list, ImVec2 center) { KindModels::EnemyWings(list, center, r, look, stepTime); };
+        // The tips reach 1.7 radii to the sides and 0.95 above the centre at the top of the beat.
+        const int width = static_cast<int>(r * 3.4f) + 6;
+        const int height = static_cast<int>(r * 1.9f) + 6;
+        const ImU32 wing = KindModels::Accent(look.accent);
+        const auto sprite = SpriteFor({kWings, wing, 0, static_cast<int>(r), step, look.Key()}, width, height, wing, paint);
+        if (sprite.texture != nullptr) {
+            Blit(sprite, c);
+        } else {
+            KindModels::EnemyWings(d, c, r, look, time);
         }
     }
 
@@ -781,46 +801,93 @@ private:
         }
     }
 
+    // A blended rectangle of one colour, copied from `fill` (of that colour) when the renderer keeps one.
+    void Wash(const FlatFill* fill, ImVec2 min, ImVec2 max, ImU32 color) {
+        if (fill != nullptr) {
+            fill->Draw(d, min, max, color);
+        } else {
+            d.AddRectFilled(min, max, color);
+        }
+    }
+
     void BossWarning(ImVec2 min, ImVec2 max) {
         const float pulse = 0.5f + 0.5f * std::sin(s.time * 8.0f);
         // The red glow at both sides, in steps: plain rectangles draw far faster than gradients.
         // Each step is its own strip, as dark as the steps it once lay under together, so every
         // pixel is blended once.
         const float edge = (max.x - min.x) * 0.04f;
-        float clear = 1.0f;
-        for (int step = 2; step >= 0; --step) {
-            clear *= 1.0f - (30.0f + 40.0f * pulse) * (1.0f - 0.3f * static_cast<float>(step)) / 255.0f;
-            const ImU32 red = IM_COL32(255, 30, 30, static_cast<int>(std::lround((1.0f - clear) * 255.0f)));
-            const float outer = edge * static_cast<float>(step);
-            const float inner = edge * static_cast<float>(step + 1);
-            d.AddRectFilled(ImVec2(min.x + outer, min.y), ImVec2(min.x + inner, max.y), red);
-            d.AddRectFilled(ImVec2(max.x - inner, min.y), ImVec2(max.x - outer, max.y), red);
-        }
         const float cy = min.y + (max.y - min.y) * 0.42f;
         const float bh = (max.x - min.x) * 0.16f;
         const ImVec2 bandMin(min.x, cy - bh * 0.5f);
         const ImVec2 bandMax(max.x, cy + bh * 0.5f);
-        d.AddRectFilled(bandMin, bandMax, IM_COL32(20, 10, 10, 200));
-        // Hazard stripes along both edges of the band, without smoothed edges: a slanted edge's
-        // fringe costs the software renderer more than the stripe itself.
-        const ImDrawListFlags flags = d.Flags;
-        d.Flags &= ~ImDrawListFlags_AntiAliasedFill;
+        FlatFill* glow = cache != nullptr ? &cache->warningGlow : nullptr;
+        FlatFill* band = cache != nullptr ? &cache->warningBand : nullptr;
+        if (glow != nullptr) glow->Reserve(ImVec2(edge + 1.0f, max.y - min.y));
+        if (band != nullptr) band->Reserve(ImVec2(bandMax.x - bandMin.x, bandMax.y - bandMin.y));
+        float clear = 1.0f;
+        for (int step = 2; step >= 0; --step) {
+            clear *= 1.0f - (30.0f + 40.0f * pulse) * (1.0f - 0.3f * static_cast<float>(step)) / 255.0f;
+            const int alpha = static_cast<int>(std::lround((1.0f - clear) * 255.0f));
+            const float outer = edge * static_cast<float>(step);
+            const float inner = edge * static_cast<float>(step + 1);
+            Wash(glow, ImVec2(min.x + outer, min.y), ImVec2(min.x + inner, max.y), IM_COL32(255, 30, 30, alpha));
+            Wash(glow, ImVec2(max.x - inner, min.y), ImVec2(max.x - outer, max.y), IM_COL32(255, 30, 30, alpha));
+        }
+        Wash(band, bandMin, bandMax, IM_COL32(20, 10, 10, 200));
+        // Hazard stripes along both edges of the band, sliding a stripe's period a second: a row of
+        // them drawn once and copied, as their slanted edges cost the software renderer far more.
         const float stripe = bh * 0.22f;
-        const float slide = std::fmod(s.time * stripe * 2.0f, stripe * 2.0f);
-        for (float x = min.x - stripe * 2.0f + slide; x < max.x; x += stripe * 2.0f) {
-            for (const float y : {bandMin.y, bandMax.y - stripe * 0.6f}) {
+        const float period = stripe * 2.0f;
+        const float slide = std::fmod(s.time * period, period);
+        const int count = static_cast<int>((max.x - min.x) / period) + 3;
+        const ImU32 yellow = IM_COL32(255, 200, 40, 255);
+        const auto stripes = [&](ImDrawList& list, ImVec2 c) {
+            // Without smoothed edges: a slanted edge's fringe costs more than the stripe itself.
+            const ImDrawListFlags flags = list.Flags;
+            list.Flags &= ~ImDrawListFlags_AntiAliasedFill;
+            const float y = c.y - stripe * 0.3f;
+            for (int i = 0; i < count; ++i) {
+                const float x = c.x - period * static_cast<float>(count) * 0.5f + period * static_cast<float>(i);
                 const ImVec2 quad[] = {ImVec2(x, y + stripe * 0.6f), ImVec2(x + stripe * 0.6f, y), ImVec2(x + stripe * 1.4f, y),
                                        ImVec2(x + stripe * 0.8f, y + stripe * 0.6f)};
-                d.AddConvexPolyFilled(quad, 4, IM_COL32(255, 200, 40, 255));
+                list.AddConvexPolyFilled(quad, 4, yellow);
+            }
+            list.Flags = flags;
+        };
+        const int rowWidth = static_cast<int>(std::ceil(period * static_cast<float>(count)));
+        const int rowHeight = static_cast<int>(std::ceil(stripe * 0.6f)) + 2;
+        const auto row = SpriteFor({kStripes, yellow, 0, static_cast<int>(std::lround(stripe * 16.0f)), count, 0u}, rowWidth, rowHeight, yellow,
+                                   stripes);
+        for (const float y : {bandMin.y + stripe * 0.3f, bandMax.y - stripe * 0.3f}) {
+            // The row starts two periods left of the band, as the stripes did before it slid.
+            const ImVec2 at(min.x - period * 2.0f + slide + period * static_cast<float>(count) * 0.5f, y);
+            if (row.texture != nullptr) {
+                Blit(row, at);
+            } else {
+                stripes(d, at);
             }
         }
-        d.Flags = flags;
+        // The title's glow in eight steps, each drawn once.
+        constexpr int kGlowSteps = 8;
+        const int glowStep = static_cast<int>(std::lround(pulse * static_cast<float>(kGlowSteps - 1)));
+        const float opacity = 0.75f + 0.25f * static_cast<float>(glowStep) / static_cast<float>(kGlowSteps - 1);
         TextStyle style;
         style.size = bh * 0.5f;
         style.bold = true;
         style.color = IM_COL32(255, 235, 220, 255);
-        DrawLabel(d, fonts, "<sprite name=boss> " + s.bossWarningText + " <sprite name=boss>", ImVec2((min.x + max.x) * 0.5f, cy), style, ImVec2(0.5f, 0.5f),
-                  0.75f + 0.25f * pulse);
+        const std::string title = "<sprite name=boss> " + s.bossWarningText + " <sprite name=boss>";
+        const ImVec2 center((min.x + max.x) * 0.5f, cy);
+        const auto paint = [&](ImDrawList& list, ImVec2 c) { DrawLabel(list, fonts, title, c, style, ImVec2(0.5f, 0.5f), opacity); };
+        const ImVec2 extent = MeasureRichText(fonts, Tavrel::Engine::ParseRichText(title), style);
+        std::uint32_t hash = 2166136261u;
+        for (const unsigned char c : title) hash = (hash ^ c) * 16777619u;
+        const auto sprite = SpriteFor({kTitle, hash, 0, static_cast<int>(std::lround(style.size)), glowStep, 0u}, static_cast<int>(extent.x) + 8,
+                                      static_cast<int>(extent.y) + 8, style.color, paint);
+        if (sprite.texture != nullptr) {
+            Blit(sprite, center);
+        } else {
+            paint(d, center);
+        }
     }
 
     ImDrawList& d;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "frontend/BattlefieldSnapshot.h"
+#include "frontend/FlatFill.h"
 #include "frontend/FontSet.h"
 #include "frontend/PlatformBackend.h"
 
@@ -27,7 +28,8 @@ inline constexpr float kModelTurnPerSecond = 2.0f * kPi / 20.0f;
 class BattlefieldRenderer {
 public:
     // Without `textures`, everything is drawn afresh each frame.
-    explicit BattlefieldRenderer(const FontSet& fonts, PlatformBackend* textures = nullptr) : fonts(fonts), textures(textures) {}
+    explicit BattlefieldRenderer(const FontSet& fonts, PlatformBackend* textures = nullptr)
+        : fonts(fonts), textures(textures), warningGlow(textures, IM_COL32(255, 30, 30, 255)), warningBand(textures, IM_COL32(20, 10, 10, 255)) {}
     ~BattlefieldRenderer();
     BattlefieldRenderer(const BattlefieldRenderer&) = delete;
     BattlefieldRenderer& operator=(const BattlefieldRenderer&) = delete;
@@ -66,6 +68,9 @@ private:
     void* ground = nullptr;
     std::vector<float> groundKey;
     std::map<SpriteKey, Sprite> sprites;
+    // The boss warning's red glow at the sides and the dark band across.
+    FlatFill warningGlow;
+    FlatFill warningBand;
     // The atlas pages and where the next sprite goes: left to right on shelves, top to bottom.
     std::vector<void*> pages;
     int shelfX = 0;

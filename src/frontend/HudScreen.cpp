@@ -31,7 +31,8 @@ HudScreen::HudScreen(const Services& services)
       achievementsScreen(services.game.Achievements(), manager, dialogs, strings, sound, time), offlineGoldScreen(manager, dialogs, strings, sound),
       playerMenuScreen(services.game, dialogs, strings, sound, time, services.textures), skillButtonsScreen(manager, services.game.Player(), strings, sound),
       noticesScreen(notices, services.realClock, services.playerNotices, strings, services.fonts), hardwareInfoScreen(services.fonts, services.textures),
-      tutorialScreen(services.game, dialogs, services.realClock, strings, time, services.tutorialHints) {
+      tutorialScreen(services.game, dialogs, services.realClock, strings, time, services.tutorialHints, services.textures),
+      veil(services.textures, Theme::kVeil) {
     sound.BGM().push_back("music");
     sound.SetBossAlertSFX("boss_alert");
     bossAlert = game.MapController().OnBossAlert.Subscribe([this](bool play) { sound.PlayBossAlert(play); });
@@ -263,7 +264,10 @@ bool HudScreen::DrawDialogs(Widgets& ui, ImDrawList& d, const ScreenLayout& at) 
     ui.SetBlocked(houseVideo.IsShowing());
     const auto& dialog = *dialogs.Top();
     // The cached tower detail, shop and player menu lay their own veil.
-    if (!towerViewsScreen.CachesTowerDetail(dialog.name) && !shopScreen.Caches(dialog.name) && !playerMenuScreen.CachesPlayerMenu(dialog.name)) d.AddRectFilled(ImVec2(0.0f, 0.0f), ImGui::GetIO().DisplaySize, Theme::kVeil);
+    if (!towerViewsScreen.CachesTowerDetail(dialog.name) && !shopScreen.Caches(dialog.name) && !playerMenuScreen.CachesPlayerMenu(dialog.name)) {
+        veil.Reserve(ImGui::GetIO().DisplaySize);
+        veil.Draw(d, ImVec2(0.0f, 0.0f), ImGui::GetIO().DisplaySize, Theme::kVeil);
+    }
     if (dialog.name == UI::Tower::TowerList::DialogName && towerListScreen.List()) {
         towerListScreen.Draw(ui, d, ImVec2(at.left + ui.S(16.0f), at.top + at.barHeight + ui.S(8.0f)),
                              ImVec2(at.right - ui.S(16.0f), at.bottom - ui.S(16.0f)));

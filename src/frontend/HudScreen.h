@@ -16,6 +16,7 @@
 #include "frontend/BonusesScreen.h"
 #include "frontend/CellPictures.h"
 #include "frontend/DialogsScreen.h"
+#include "frontend/FlatFill.h"
 #include "frontend/FontSet.h"
 #include "frontend/FrontendSettingOutputs.h"
 #include "frontend/HardwareInfoScreen.h"
@@ -250,6 +251,8 @@ private:
     NoticesScreen noticesScreen;
     HardwareInfoScreen hardwareInfoScreen;
     TutorialScreen tutorialScreen;
+    // The veil under the dialogs drawn directly, copied from a texture of its colour.
+    FlatFill veil;
 };
 
 }  // namespace Tavrel::K590::Frontend

@@ -295,7 +295,7 @@ float EnemyReach(const EnemyLook& look) {
 
 void EnemyWings(ImDrawList& list, ImVec2 c, float r, const EnemyLook& look, float time) {
     if (look.limbs != EnemyLimbs::Wings) return;
-    const float flap = std::sin(time * 14.0f) * 0.35f;
+    const float flap = std::sin(time * kWingBeat) * 0.35f;
     const ImU32 wing = Theme::Fade(Accent(look.accent), 0.9f);
     for (const float side : {-1.0f, 1.0f}) {
         list.AddTriangleFilled(At(c, r, side * 0.3f, 0.0f), At(c, r, side * 1.7f, -(0.6f + flap)), At(c, r, side * 1.2f, 0.3f), wing);

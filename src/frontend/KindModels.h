@@ -19,6 +19,8 @@ void TowerTop(ImDrawList& list, ImVec2 head, float r, ImU32 color, float aim, co
 
 // Legs, arms, tail or tentacles, drawn under the body; wings are drawn apart, as they flap.
 void EnemyLimbs(ImDrawList& list, ImVec2 c, float r, ImU32 primary, const Data::EnemyLook& look);
+// Wings beat once every 2 pi / kWingBeat seconds of `time`.
+inline constexpr float kWingBeat = 14.0f;
 void EnemyWings(ImDrawList& list, ImVec2 c, float r, const Data::EnemyLook& look, float time);
 // How far from the centre, in radii, the limbs, body and crest reach (the wings aside).
 float EnemyReach(const Data::EnemyLook& look);

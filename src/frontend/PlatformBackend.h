@@ -101,6 +101,15 @@ public:
         (void)texture;
         (void)opaque;
     }
+    // A texture of `width` x `height` all of `color` (0xAABBGGRR, its alpha left out) with no alpha of
+    // its own: an image of it is blended by the alpha of the image's colour, which a software renderer
+    // does far faster than it fills a blended rectangle. Null where the backend has no such texture.
+    virtual void* CreatePlainTexture(int width, int height, unsigned int color) {
+        (void)width;
+        (void)height;
+        (void)color;
+        return nullptr;
+    }
     // The system clipboard's text (empty when it holds none), and putting text there.
     virtual std::string ClipboardText() const { return {}; }
     virtual void SetClipboardText(const std::string&) {}

@@ -225,6 +225,22 @@ public:
         SDL_SetRenderTarget(renderer, previous);
     }
 
+    void* CreatePlainTexture(int width, int height, unsigned int color) override {
+        if (width <= 0 || height <= 0) return nullptr;
+        // Without an alpha channel the software renderer blends a copy by the image's alpha alone.
+        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (texture == nullptr) return nullptr;
+        ++textureWrites;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+        SDL_SetRenderTarget(renderer, texture);
+        SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(color & 0xFF), static_cast<Uint8>((color >> 8) & 0xFF),
+                               static_cast<Uint8>((color >> 16) & 0xFF), 255);
+        SDL_RenderClear(renderer);
+        SDL_SetRenderTarget(renderer, previous);
+        return texture;
+    }
+
     void DestroyTexture(void* texture) override {
         if (texture != nullptr) SDL_DestroyTexture(static_cast<SDL_Texture*>(texture));
     }

@@ -1,5 +1,6 @@
-// Drawing the tutorial's hint: the darkening in four bands round the hole, the ring, the hand and
-// the text box, then the tutorial button's tap area.
+// Drawing the tutorial's hint: the darkening in four bands round the hole (copies of a dark
+// texture where the backend keeps one), the ring, the hand and the text box (kept as a picture),
+// then the tutorial button's tap area.
 #include "frontend/TutorialOverlay.h"
 
 #include "frontend/Theme.h"
@@ -11,8 +12,6 @@
 namespace Tavrel::K590::Frontend {
 
 namespace {
-
-constexpr ImU32 kDarkening = IM_COL32(0, 0, 8, 185);
 
 // A hand whose finger points at `tip`: up from below with `down` false, down from above with it true.
 void DrawHand(const Widgets& ui, ImDrawList& d, ImVec2 tip, bool down) {
@@ -44,16 +43,17 @@ void DrawHand(const Widgets& ui, ImDrawList& d, ImVec2 tip, bool down) {
 
 }  // namespace
 
-bool DrawTutorialOverlay(Widgets& ui, ImDrawList& d, const TapTarget& hole, std::string_view hint, ImVec2 display, float time) {
+bool TutorialOverlay::Draw(Widgets& ui, ImDrawList& d, const TapTarget& hole, std::string_view hint, ImVec2 display, float time) {
     const float pad = ui.S(6.0f);
     // On whole pixels, so that no row or column is left between the four pieces of the veil.
     const ImVec2 min(std::floor(std::max(0.0f, hole.min.x - pad)), std::floor(std::max(0.0f, hole.min.y - pad)));
     const ImVec2 max(std::ceil(std::min(display.x, hole.max.x + pad)), std::ceil(std::min(display.y, hole.max.y + pad)));
     // Above the hole, below it, and left and right of it between the two.
-    d.AddRectFilled(ImVec2(0.0f, 0.0f), ImVec2(display.x, min.y), kDarkening);
-    d.AddRectFilled(ImVec2(0.0f, max.y), display, kDarkening);
-    d.AddRectFilled(ImVec2(0.0f, min.y), ImVec2(min.x, max.y), kDarkening);
-    d.AddRectFilled(ImVec2(max.x, min.y), ImVec2(display.x, max.y), kDarkening);
+    darkening.Reserve(display);
+    darkening.Draw(d, ImVec2(0.0f, 0.0f), ImVec2(display.x, min.y), kDarkening);
+    darkening.Draw(d, ImVec2(0.0f, max.y), display, kDarkening);
+    darkening.Draw(d, ImVec2(0.0f, min.y), ImVec2(min.x, max.y), kDarkening);
+    darkening.Draw(d, ImVec2(max.x, min.y), ImVec2(display.x, max.y), kDarkening);
     const float pulse = 0.5f + 0.5f * std::cos(time * 6.2831853f);
     d.AddRect(min, max, Theme::Fade(Theme::kGold, 0.55f + 0.45f * pulse), ui.S(12.0f), 0, ui.S(3.0f + 2.0f * pulse));
 
@@ -78,11 +78,26 @@ bool DrawTutorialOverlay(Widgets& ui, ImDrawList& d, const TapTarget& hole, std:
                                 : std::max(margin, min.y - ui.S(96.0f) - boxHeight);
         const ImVec2 boxMin(margin, top);
         const ImVec2 boxMax(display.x - margin, top + boxHeight);
-        ui.Panel(d, boxMin, boxMax, IM_COL32(20, 26, 44, 240), Theme::kGold, 16.0f);
-        float y = boxMin.y + ui.S(14.0f);
-        for (const auto& line : lines) {
-            ui.Label(d, line, ImVec2((boxMin.x + boxMax.x) * 0.5f, y), 22.0f, Theme::kInk, true, ImVec2(0.5f, 0.0f));
-            y += lineHeight;
+        const ImU32 panel = IM_COL32(20, 26, 44, 240);
+        const auto paint = [&](ImDrawList& list) {
+            ui.Panel(list, boxMin, boxMax, panel, Theme::kGold, 16.0f);
+            float y = boxMin.y + ui.S(14.0f);
+            for (const auto& line : lines) {
+                ui.Label(list, line, ImVec2((boxMin.x + boxMax.x) * 0.5f, y), 22.0f, Theme::kInk, true, ImVec2(0.5f, 0.0f));
+                y += lineHeight;
+            }
+        };
+        // The box, its edge and its shadow below, kept as a picture while the hint stays the same.
+        const ImVec2 pictureMin(std::floor(boxMin.x - ui.S(3.0f)), std::floor(boxMin.y - ui.S(3.0f)));
+        const ImVec2 pictureMax(std::ceil(boxMax.x + ui.S(4.0f)), std::ceil(boxMax.y + ui.S(8.0f)));
+        ImDrawList layer(ImGui::GetDrawListSharedData());
+        CachedPicture::Begin(layer, pictureMin, pictureMax);
+        paint(layer);
+        if (platform != nullptr && box.Update(*platform, layer, pictureMin, static_cast<int>(pictureMax.x - pictureMin.x),
+                                              static_cast<int>(pictureMax.y - pictureMin.y), panel)) {
+            box.Copy(*platform, d, pictureMin, pictureMin, pictureMax, false);
+        } else {
+            paint(d);
         }
     }
 

@@ -3,6 +3,9 @@
 // tutorial button over the hole, which alone takes taps while the hint shows.
 #pragma once
 
+#include "frontend/CachedPicture.h"
+#include "frontend/FlatFill.h"
+#include "frontend/PlatformBackend.h"
 #include "frontend/TapTargets.h"
 #include "frontend/Widgets.h"
 
@@ -15,8 +18,24 @@ namespace Tavrel::K590::Frontend {
 // The name the tutorial button goes by among the tap targets (and in scripts).
 inline constexpr const char* kTutorialButton = "tutorial";
 
-// Draws the hint over `hole` (where the target was drawn) on a screen of `display` pixels, `time`
-// real seconds into the game (for the hand's bob); true on the frame the tutorial button is tapped.
-bool DrawTutorialOverlay(Widgets& ui, ImDrawList& d, const TapTarget& hole, std::string_view hint, ImVec2 display, float time);
+class TutorialOverlay {
+public:
+    // The darkening is copied from a texture of its colour, and the hint's box from a picture, where
+    // `platform` keeps textures (may be null).
+    explicit TutorialOverlay(PlatformBackend* platform) : platform(platform), darkening(platform, kDarkening) {}
+    ~TutorialOverlay() { box.Release(platform); }
+    TutorialOverlay(const TutorialOverlay&) = delete;
+    TutorialOverlay& operator=(const TutorialOverlay&) = delete;
+
+    // Draws the hint over `hole` (where the target was drawn) on a screen of `display` pixels, `time`
+    // real seconds into the game (for the hand's bob); true on the frame the tutorial button is tapped.
+    bool Draw(Widgets& ui, ImDrawList& d, const TapTarget& hole, std::string_view hint, ImVec2 display, float time);
+
+private:
+    static constexpr ImU32 kDarkening = IM_COL32(0, 0, 8, 185);
+    PlatformBackend* platform;
+    FlatFill darkening;
+    CachedPicture box;
+};
 
 }  // namespace Tavrel::K590::Frontend

@@ -11,8 +11,9 @@
 namespace Tavrel::K590::Frontend {
 
 TutorialScreen::TutorialScreen(Game& game, Tavrel::Engine::DialogService& dialogs, const Tavrel::Engine::Clock& realClock,
-                               const Tavrel::Engine::StringTable& strings, const float& time, bool hints)
-    : game(game), manager(game.Manager()), dialogs(dialogs), realClock(realClock), strings(strings), time(time), tutorialHints(hints) {}
+                               const Tavrel::Engine::StringTable& strings, const float& time, bool hints, PlatformBackend* platform)
+    : game(game), manager(game.Manager()), dialogs(dialogs), realClock(realClock), strings(strings), time(time), tutorialHints(hints),
+      overlay(platform) {}
 
 void TutorialScreen::Follow(bool newSession, UI::Shop::ShopMenu* shopMenu, UI::Achievement::AchievementMenu* achievementMenu,
                             UI::Tower::TowerViews* towerViews) {
@@ -44,7 +45,7 @@ void TutorialScreen::Draw(Widgets& ui, ImDrawList& d, const ScreenLayout& at) {
     if (!tutorialHole || !tutorialDialog) return;
     const std::string& hint = strings.Text(Data::Tutorial::HintTextKey(tutorialDialog->Hint()));
     // The target sounds its own tap when it takes the passed one.
-    if (DrawTutorialOverlay(ui, d, *tutorialHole, hint, ImVec2(at.width, at.height), time)) passedTap = tutorialDialog->Tap();
+    if (overlay.Draw(ui, d, *tutorialHole, hint, ImVec2(at.width, at.height), time)) passedTap = tutorialDialog->Tap();
 }
 
 }  // namespace Tavrel::K590::Frontend

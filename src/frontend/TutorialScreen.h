@@ -7,7 +7,9 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/DialogService.h"
 #include "frontend/ScreenLayout.h"
+#include "frontend/PlatformBackend.h"
 #include "frontend/TapTargets.h"
+#include "frontend/TutorialOverlay.h"
 #include "frontend/Widgets.h"
 #include "game/Game.h"
 #include "game/ui/achievement/AchievementMenu.h"
@@ -26,9 +28,10 @@ namespace Tavrel::K590::Frontend {
 
 class TutorialScreen {
 public:
-    // `time` is the frame's real time; without `hints` the tutorial shows nothing.
+    // `time` is the frame's real time; without `hints` the tutorial shows nothing. The hint keeps its
+    // pictures where `platform` keeps textures (may be null).
     TutorialScreen(Game& game, Tavrel::Engine::DialogService& dialogs, const Tavrel::Engine::Clock& realClock, const Tavrel::Engine::StringTable& strings,
-                   const float& time, bool hints);
+                   const float& time, bool hints, PlatformBackend* platform);
 
     // Makes the tutorial's dialog and chain once the views are there; a new run shows the hint again.
     void Follow(bool newSession, UI::Shop::ShopMenu* shopMenu, UI::Achievement::AchievementMenu* achievementMenu, UI::Tower::TowerViews* towerViews);
@@ -59,6 +62,7 @@ private:
     Tavrel::Engine::Subscription tutorialReset;
     // The target the tutorial button's tap passes on to, on the next frame.
     std::string passedTap;
+    TutorialOverlay overlay;
 };
 
 }  // namespace Tavrel::K590::Frontend

@@ -132,6 +132,35 @@ TEST_F(BattlefieldRendererTest, ColoursWithoutEndStopBakingAndAreDrawnDirectly) 
     EXPECT_EQ(textures.spriteBakes, baked);
 }
 
+// Winged flyers beating for two seconds: their wings are baked once a step of the beat and look,
+// and a later beat is drawn from the atlas alone.
+TEST_F(BattlefieldRendererTest, WingsAreBakedOnceForEveryStepOfTheirBeat) {
+    CountingTextures textures;
+    BattlefieldRenderer renderer(fonts, &textures);
+    BattlefieldSnapshot snapshot = PlaceholderBattlefield({0, 0, 540, 960});
+    for (int i = 0; i < 20; ++i) {
+        BattlefieldSnapshot::Enemy enemy;
+        enemy.position = {static_cast<float>(i % 10), 4.0f};
+        enemy.flying = true;
+        enemy.look.limbs = Tavrel::K590::Data::EnemyLimbs::Wings;
+        snapshot.enemies.push_back(enemy);
+    }
+    Frame(renderer, snapshot);
+    const int still = textures.spriteBakes;
+    for (int frame = 0; frame < 60; ++frame) {
+        snapshot.time += 1.0f / 60.0f;
+        Frame(renderer, snapshot);
+    }
+    const int beating = textures.spriteBakes;
+    EXPECT_GT(beating, still) << "the wings move with the beat";
+    EXPECT_LE(beating - still, 24);
+    for (int frame = 0; frame < 60; ++frame) {
+        snapshot.time += 1.0f / 60.0f;
+        Frame(renderer, snapshot);
+    }
+    EXPECT_EQ(textures.spriteBakes, beating);
+}
+
 // A route whose first waypoint lies far from the screen, as the air route may, and a road that
 // runs far out: what is drawn is bounded by the waypoints, not by the distance.
 TEST_F(BattlefieldRendererTest, AFarAwayWaypointDrawsNoMoreThanANearOne) {

@@ -1,13 +1,21 @@
 // A new player in the window (SDL's dummy drivers), from an empty save folder: the tutorial's hints
 // are followed from the first to the last by tapping only the tutorial button, a restart in the
 // middle of the chain points again where the chain stood, and the hint's veil darkens the whole screen.
+// And the hint alone: while the ring pulses and the hand bobs, the darkening and the box are copied
+// from what was drawn once.
 #include "engine/json/Json.h"
 #include "engine/store/SqliteStore.h"
 
+#include "frontend/GameWindow.h"
+#include "frontend/TapTargets.h"
+#include "frontend/TutorialOverlay.h"
+#include "frontend/Widgets.h"
+#include "support/SoftwareWindow.h"
 #include "support/WindowRun.h"
 
 #include <gtest/gtest.h>
 
+#include <imgui.h>
 #include <stb_image.h>
 
 #include <cstdio>
@@ -168,6 +176,35 @@ TEST_F(TutorialWindowTest, TheVeilAroundTheHintedButtonLeavesNoBrightSeam) {
     }
     stbi_image_free(pixels);
     EXPECT_TRUE(seams.empty()) << seams.front();
+}
+
+using namespace Tavrel::K590::Frontend;
+
+class TutorialOverlayTest : public testing::Test {
+protected:
+    // One frame of the hint over a pedestal-sized hole at `time` seconds.
+    void Frame(TutorialOverlay& overlay, const std::string& hint, float time) {
+        window.BeginFrame();
+        TapTargets targets;
+        Widgets ui(window.Fonts(), targets, 1.0f);
+        const TapTarget hole{ImVec2(80.0f, 190.0f), ImVec2(150.0f, 260.0f)};
+        overlay.Draw(ui, *ImGui::GetBackgroundDrawList(), hole, hint, ImVec2(540.0f, 960.0f), time);
+        window.EndFrame();
+    }
+
+    GameWindow window{K590Test::HeadlessSoftwareWindow()};
+};
+
+TEST_F(TutorialOverlayTest, TheDarkeningAndTheBoxAreDrawnOnceWhileTheHandMoves) {
+    TutorialOverlay overlay(&window.Backend());
+    const auto before = window.Backend().TextureWrites();
+    Frame(overlay, "Tap this pedestal to build a tower on it", 0.0f);
+    const auto first = window.Backend().TextureWrites();
+    EXPECT_EQ(first, before + 2) << "the darkening's texture and the box's picture";
+    for (int frame = 1; frame <= 20; ++frame) Frame(overlay, "Tap this pedestal to build a tower on it", static_cast<float>(frame) / 30.0f);
+    EXPECT_EQ(window.Backend().TextureWrites(), first);
+    Frame(overlay, "Tap the start button", 1.0f);
+    EXPECT_EQ(window.Backend().TextureWrites(), first + 1);
 }
 
 }  // namespace
