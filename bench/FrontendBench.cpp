@@ -129,6 +129,11 @@ void RunFrames(benchmark::State& state, BattlefieldSnapshot snapshot, bool withR
         }
     }
     state.counters["vertices"] = static_cast<double>(ImGui::GetDrawData()->TotalVtxCount);
+    // Each command is a call into the renderer that looks over every vertex after its own.
+    const ImDrawData* data = ImGui::GetDrawData();
+    int commands = 0;
+    for (int i = 0; i < data->CmdListsCount; ++i) commands += data->CmdLists[i]->CmdBuffer.Size;
+    state.counters["commands"] = static_cast<double>(commands);
 }
 
 void BM_BusyBattlefieldDrawList(benchmark::State& state) { RunFrames(state, BusySnapshot(), false); }

@@ -124,6 +124,8 @@ private:
 
     // A sprite drawn once for a look and reused: `paint` draws it centred in `width` x `height` pixels.
     // Every colour is baked in, so it is drawn untinted: a tinted copy costs several times more.
+    // The atlas keeps only the box round what `paint` draws: the software renderer walks every
+    // pixel of a copy, the clear ones too.
     template <typename Paint>
     BattlefieldRenderer::Sprite SpriteFor(const BattlefieldRenderer::SpriteKey& key, int width, int height, unsigned int clear,
                                           Paint paint) {
@@ -131,13 +133,21 @@ private:
         if (cache == nullptr || cache->textures == nullptr || width <= 0 || height <= 0 || width > kPage || height > kPage) return {};
         const auto found = cache->sprites.find(key);
         if (found != cache->sprites.end()) return found->second;
+        const ImVec2 full(static_cast<float>(width), static_cast<float>(height));
+        const ImVec2 middle(full.x * 0.5f, full.y * 0.5f);
+        ImDrawList list(ImGui::GetDrawListSharedData());
+        list._ResetForNewFrame();
+        list.PushTextureID(ImGui::GetIO().Fonts->TexID);
+        list.PushClipRect(ImVec2(0.0f, 0.0f), full);
+        paint(list, middle);
+        const Box box = Drawn(list, width, height);
         // A place in the atlas, with a pixel of gap to the next.
-        if (cache->shelfX + width + 1 > kPage) {
+        if (cache->shelfX + box.width + 1 > kPage) {
             cache->shelfX = 0;
             cache->shelfY += cache->shelfHeight + 1;
             cache->shelfHeight = 0;
         }
-        if (cache->pages.empty() || cache->shelfY + height + 1 > kPage) {
+        if (cache->pages.empty() || cache->shelfY + box.height + 1 > kPage) {
             // Past this many pages the looks are not from a scheme table; draw them afresh.
             if (cache->pages.size() >= BattlefieldRenderer::kMostPages) return {};
             void* page = cache->textures->CreateCanvas(kPage, kPage);
@@ -145,30 +155,54 @@ private:
             cache->pages.push_back(page);
             cache->shelfX = cache->shelfY = cache->shelfHeight = 0;
         }
-        const BattlefieldRenderer::Sprite sprite{cache->pages.back(), cache->shelfX, cache->shelfY, width, height};
-        cache->shelfX += width + 1;
-        cache->shelfHeight = std::max(cache->shelfHeight, height);
-        ImDrawList list(ImGui::GetDrawListSharedData());
+        const BattlefieldRenderer::Sprite sprite{cache->pages.back(), cache->shelfX, cache->shelfY, box.width, box.height,
+                                                 box.left, box.top, width, height};
+        cache->shelfX += box.width + 1;
+        cache->shelfHeight = std::max(cache->shelfHeight, box.height);
+        // Drawn again where the box lies in the atlas, cut to the box.
+        const ImVec2 origin(static_cast<float>(sprite.x - box.left), static_cast<float>(sprite.y - box.top));
+        const ImVec2 min(static_cast<float>(sprite.x), static_cast<float>(sprite.y));
         list._ResetForNewFrame();
         list.PushTextureID(ImGui::GetIO().Fonts->TexID);
-        const ImVec2 min(static_cast<float>(sprite.x), static_cast<float>(sprite.y));
-        const ImVec2 max(min.x + static_cast<float>(width), min.y + static_cast<float>(height));
-        list.PushClipRect(min, max);
-        paint(list, ImVec2(min.x + static_cast<float>(width) * 0.5f, min.y + static_cast<float>(height) * 0.5f));
-        cache->textures->RenderIntoCanvas(sprite.texture, list, sprite.x, sprite.y, width, height, clear);
+        list.PushClipRect(min, ImVec2(min.x + static_cast<float>(box.width), min.y + static_cast<float>(box.height)));
+        paint(list, ImVec2(origin.x + middle.x, origin.y + middle.y));
+        cache->textures->RenderIntoCanvas(sprite.texture, list, sprite.x, sprite.y, box.width, box.height, clear);
         cache->sprites[key] = sprite;
         return sprite;
     }
 
+    struct Box {
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+    };
+    // The whole pixels of `width` x `height` that `list`'s shapes can touch, with a pixel to spare
+    // round them; at least one pixel.
+    static Box Drawn(const ImDrawList& list, int width, int height) {
+        if (list.VtxBuffer.empty()) return {0, 0, 1, 1};
+        constexpr int kSpare = 1;
+        ImVec2 low(static_cast<float>(width), static_cast<float>(height));
+        ImVec2 high(0.0f, 0.0f);
+        for (const ImDrawVert& vertex : list.VtxBuffer) {
+            low = ImVec2(std::min(low.x, vertex.pos.x), std::min(low.y, vertex.pos.y));
+            high = ImVec2(std::max(high.x, vertex.pos.x), std::max(high.y, vertex.pos.y));
+        }
+        const int left = std::clamp(static_cast<int>(std::floor(low.x)) - kSpare, 0, width - 1);
+        const int top = std::clamp(static_cast<int>(std::floor(low.y)) - kSpare, 0, height - 1);
+        const int right = std::clamp(static_cast<int>(std::ceil(high.x)) + kSpare, left + 1, width);
+        const int bottom = std::clamp(static_cast<int>(std::ceil(high.y)) + kSpare, top + 1, height);
+        return {left, top, right - left, bottom - top};
+    }
+
     // Draws `sprite` centred on `center`, snapped to whole pixels.
     void Blit(const BattlefieldRenderer::Sprite& sprite, ImVec2 center) {
-        const float width = static_cast<float>(sprite.width);
-        const float height = static_cast<float>(sprite.height);
-        const ImVec2 min(std::round(center.x - width * 0.5f), std::round(center.y - height * 0.5f));
+        const ImVec2 min(std::round(center.x - static_cast<float>(sprite.fullWidth) * 0.5f) + static_cast<float>(sprite.left),
+                         std::round(center.y - static_cast<float>(sprite.fullHeight) * 0.5f) + static_cast<float>(sprite.top));
         constexpr float kPage = static_cast<float>(BattlefieldRenderer::kPageSize);
         const ImVec2 uv0(static_cast<float>(sprite.x) / kPage, static_cast<float>(sprite.y) / kPage);
         const ImVec2 uv1(static_cast<float>(sprite.x + sprite.width) / kPage, static_cast<float>(sprite.y + sprite.height) / kPage);
-        d.AddImage(sprite.texture, min, ImVec2(min.x + width, min.y + height), uv0, uv1);
+        d.AddImage(sprite.texture, min, ImVec2(min.x + static_cast<float>(sprite.width), min.y + static_cast<float>(sprite.height)), uv0, uv1);
     }
 
     static int Step(float angle, int steps) {

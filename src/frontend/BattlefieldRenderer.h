@@ -47,15 +47,23 @@ public:
                                float heading, float time);
 
     // A picture in one of the atlas pages, drawn at exactly its size so that it is copied, not scaled.
+    // Only the part that holds something is kept: it starts `left`, `top` pixels into the
+    // `fullWidth` x `fullHeight` box it was drawn centred in.
     struct Sprite {
         void* texture = nullptr;
         int x = 0;
         int y = 0;
         int width = 0;
         int height = 0;
+        int left = 0;
+        int top = 0;
+        int fullWidth = 0;
+        int fullHeight = 0;
     };
-    static constexpr int kPageSize = 1024;
-    static constexpr std::size_t kMostPages = 8;
+    // Large pages, so that a frame's copies come from one or two textures: each change of texture is
+    // another call into the renderer, and SDL's looks over every vertex after it.
+    static constexpr int kPageSize = 2048;
+    static constexpr std::size_t kMostPages = 2;
     // What is drawn, its two colours, its radius in pixels, its direction in steps of a turn and
     // the kind's look.
     using SpriteKey = std::tuple<int, std::uint32_t, std::uint32_t, int, int, std::uint32_t>;

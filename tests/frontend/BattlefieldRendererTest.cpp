@@ -9,7 +9,9 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <limits>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -159,6 +161,48 @@ TEST_F(BattlefieldRendererTest, WingsAreBakedOnceForEveryStepOfTheirBeat) {
         Frame(renderer, snapshot);
     }
     EXPECT_EQ(textures.spriteBakes, beating);
+}
+
+// One walker drawn afresh and drawn from the atlas: its copy covers what the fresh drawing covers,
+// in the same place, and keeps little of the clear box the body was drawn in.
+TEST_F(BattlefieldRendererTest, ACopyCoversItsDrawingAndLittleMore) {
+    BattlefieldSnapshot snapshot = PlaceholderBattlefield({0, 0, 540, 960});
+    snapshot.pedestals.clear();
+    snapshot.airPath.clear();
+    // The vertices after the first `from`'s, as the corners of the box round them.
+    const auto box = [&](PlatformBackend* textures, int& from) {
+        BattlefieldRenderer renderer(fonts, textures);
+        from = Frame(renderer, snapshot);
+        snapshot.enemies.push_back({});
+        snapshot.enemies.back().position = {4.3f, 7.6f};
+        Frame(renderer, snapshot);
+        snapshot.enemies.clear();
+        const ImDrawList& list = *ImGui::GetBackgroundDrawList();
+        ImVec2 low(1e9f, 1e9f);
+        ImVec2 high(-1e9f, -1e9f);
+        for (int i = from; i < list.VtxBuffer.Size; ++i) {
+            const ImVec2 p = list.VtxBuffer[i].pos;
+            low = ImVec2(std::min(low.x, p.x), std::min(low.y, p.y));
+            high = ImVec2(std::max(high.x, p.x), std::max(high.y, p.y));
+        }
+        from = list.VtxBuffer.Size - from;
+        return std::make_pair(low, high);
+    };
+    int freshVertices = 0;
+    const auto [freshLow, freshHigh] = box(nullptr, freshVertices);
+    CountingTextures textures;
+    int copyVertices = 0;
+    const auto [copyLow, copyHigh] = box(&textures, copyVertices);
+    ASSERT_GT(freshVertices, 4);
+    ASSERT_EQ(copyVertices, 4) << "the walker is one copy";
+    // Half a pixel for the copy's snapping to whole pixels.
+    EXPECT_LE(copyLow.x, freshLow.x + 0.5f);
+    EXPECT_LE(copyLow.y, freshLow.y + 0.5f);
+    EXPECT_GE(copyHigh.x, freshHigh.x - 0.5f);
+    EXPECT_GE(copyHigh.y, freshHigh.y - 0.5f);
+    // Two pixels spare at each side at most, and the half pixel of snapping.
+    EXPECT_LE(copyHigh.x - copyLow.x, freshHigh.x - freshLow.x + 5.0f);
+    EXPECT_LE(copyHigh.y - copyLow.y, freshHigh.y - freshLow.y + 5.0f);
 }
 
 // A route whose first waypoint lies far from the screen, as the air route may, and a road that
