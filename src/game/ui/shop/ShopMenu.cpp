@@ -105,9 +105,10 @@ ShopMenu::Offer ShopMenu::Describe(const OfferDefinition& definition, const bool
             // A real-money offer: its price is the platform's, shown as it stands.
             offer.kind = Kind::Gem;
             offer.price = definition.gem.price;
+            offer.canBuy = true;
+            if (!texts) break;
             offer.displayPrice = "$" + FormatGeneral(definition.gem.price);
             offer.detail = std::to_string(definition.gem.amount);
-            offer.canBuy = true;
             break;
         case OfferDefinition::Kind::Tower: {
             offer.kind = Kind::Tower;
