@@ -14,15 +14,20 @@ namespace {
 
 using namespace Tavrel;
 
+// A new game on the shipped data, one frame in.
+struct NewGame {
+    explicit NewGame(const K590::GameAssets& assets) : game({store, clock, log, 1, assets}) { game.Frame(); }
+    const Engine::ManualDeviceClock clock;
+    const Engine::Log log{[](Engine::LogLevel, const std::string&) {}};
+    Engine::MemoryStore store;
+    K590::Game game;
+};
+
 void ShopTurnWithNothingToBuy(benchmark::State& state) {
     const auto assets = K590::Bench::LoadOrSkip(state);
     if (!assets) return;
-    const Engine::ManualDeviceClock clock;
-    const Engine::Log log([](Engine::LogLevel, const std::string&) {});
-    Engine::MemoryStore store;
-    K590::Game game({store, clock, log, 1, *assets});
-    game.Frame();
-    K590::App::SimShop shop(game);
+    NewGame fresh(*assets);
+    K590::App::SimShop shop(fresh.game);
     // The free crate and what else the new purse covers go first.
     shop.AutoBuy();
     for (auto _ : state) benchmark::DoNotOptimize(shop.AutoBuy());
@@ -32,11 +37,8 @@ BENCHMARK(ShopTurnWithNothingToBuy)->Unit(benchmark::kMicrosecond);
 void ShopRefreshWithTexts(benchmark::State& state) {
     const auto assets = K590::Bench::LoadOrSkip(state);
     if (!assets) return;
-    const Engine::ManualDeviceClock clock;
-    const Engine::Log log([](Engine::LogLevel, const std::string&) {});
-    Engine::MemoryStore store;
-    K590::Game game({store, clock, log, 1, *assets});
-    game.Frame();
+    NewGame fresh(*assets);
+    auto& game = fresh.game;
     Engine::UnavailablePurchaseService purchases;
     Engine::DialogService dialogs(game.GetScene().Clocks().Real());
     K590::UI::Summon::SummonDialog dialog(game.Player(), dialogs);
