@@ -19,7 +19,7 @@ SimShop::SimShop(Game& game)
             game.Assets().tower.towersDataBank, game.Assets().tower.towerRarityColors, game.Strings()}) {}
 
 bool SimShop::Buy(const std::string& name, std::string& why) {
-    menu.Refresh();
+    menu.RefreshOffers();
     const int index = menu.Find(name);
     if (index < 0) {
         why = "no offer \"" + Tavrel::Engine::ShownName(name) + "\" in the shop today";
@@ -47,7 +47,7 @@ int SimShop::BuyVouchers() {
         const auto& limited = bundle.limited;
         if (ordinary.epicVoucher + ordinary.legendVoucher + limited.epicVoucher + limited.legendVoucher <= 0) continue;
         while (bought < kVoucherBundlesPerTurn) {
-            menu.Refresh();
+            menu.RefreshOffers();
             const int index = menu.Find(bundle.name);
             if (index < 0) break;
             const auto& offer = menu.Offers()[static_cast<std::size_t>(index)];
@@ -64,7 +64,7 @@ int SimShop::AutoBuy() {
     const auto& wallet = game.Player().Wallet();
     for (bool buying = true; buying && bought < 20;) {
         buying = false;
-        menu.Refresh();
+        menu.RefreshOffers();
         const auto& offers = menu.Offers();
         std::vector<std::size_t> order(offers.size());
         for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;

@@ -395,6 +395,37 @@ TEST_F(ShopMenuTest, AGemPackMeetsThePurchaseInterfaceAndAnUpgradeIsBoughtWithMe
     EXPECT_EQ(menu->Offers()[static_cast<std::size_t>(firepower)].detail.rfind("Lv1", 0), 0u);
 }
 
+// The offers alone, as the built-in player reads them, are the cells' offers in the same order with
+// the same kind, name, price and enabled button, in a new game, with medals and gems to spend and
+// with the crate on its countdown; they carry no texts and no rows.
+TEST_F(ShopMenuTest, TheOffersAloneAgreeWithTheCellsWithoutTheirTexts) {
+    const auto expectSame = [&](const char* when) {
+        menu->Refresh();
+        const auto cells = menu->Offers();
+        ASSERT_FALSE(menu->Rows().empty());
+        menu->RefreshOffers();
+        EXPECT_TRUE(menu->Rows().empty()) << when;
+        ASSERT_EQ(menu->Offers().size(), cells.size()) << when;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const auto& offer = menu->Offers()[i];
+            EXPECT_EQ(offer.kind, cells[i].kind) << when << " " << i;
+            EXPECT_EQ(offer.name, cells[i].name) << when << " " << i;
+            EXPECT_EQ(offer.priceType, cells[i].priceType) << when << " " << i;
+            EXPECT_EQ(offer.price, cells[i].price) << when << " " << i;
+            EXPECT_EQ(offer.canBuy, cells[i].canBuy) << when << " " << i;
+            EXPECT_EQ(menu->UpgradeOf(offer), menu->UpgradeOf(cells[i])) << when << " " << i;
+            EXPECT_TRUE(offer.displayPrice.empty() && offer.detail.empty() && offer.ribbon.empty() && offer.limit.empty()) << when << " " << i;
+        }
+    };
+    expectSame("new game");
+    Profile().SetMedal(Big(1.0e6f));
+    Profile().SetGem(Big(1.0e6f));
+    expectSame("with medals and gems");
+    std::string why;
+    ASSERT_TRUE(menu->Buy(OfferOfKind(ShopMenu::Kind::Crate), why)) << why;
+    expectSame("the crate on its countdown");
+}
+
 // A game killed at some moment of a run of upgrade and tower purchases: after the restart the medals
 // and gems paid match the levels and the sold-out slots stored, whatever step the kill met.
 TEST(ShopKillTest, AGameKilledAmidPurchasesKeepsChargeAndGoodsTogether) {

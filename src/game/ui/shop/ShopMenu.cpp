@@ -95,7 +95,7 @@ std::string ShopMenu::PriceText(PriceType type, float price) const {
     throw std::invalid_argument("Not support Price Type = " + Data::Common::PriceTypeName(type));
 }
 
-ShopMenu::Offer ShopMenu::Describe(const OfferDefinition& definition) {
+ShopMenu::Offer ShopMenu::Describe(const OfferDefinition& definition, const bool texts) {
     Offer offer;
     offer.definition = &definition;
     offer.name = definition.name;
@@ -105,20 +105,22 @@ ShopMenu::Offer ShopMenu::Describe(const OfferDefinition& definition) {
             // A real-money offer: its price is the platform's, shown as it stands.
             offer.kind = Kind::Gem;
             offer.price = definition.gem.price;
+            offer.canBuy = true;
+            if (!texts) break;
             offer.displayPrice = "$" + FormatGeneral(definition.gem.price);
             offer.detail = std::to_string(definition.gem.amount);
-            offer.canBuy = true;
             break;
         case OfferDefinition::Kind::Tower: {
             offer.kind = Kind::Tower;
             const auto& tower = choices.DefineMerchandiseTower(definition.tower);
             offer.name = tower.towerName;
             offer.price = tower.price;
-            offer.displayPrice = tower.hasBought ? services.strings.Text("shop.soldOut") : PriceText(PriceType::Gem, tower.price);
             offer.canBuy = !tower.hasBought && !tower.towerName.empty() && wallet.IsEnoughGem(tower.price);
-            const auto* owned = services.player.Towers()[tower.towerName];
             const auto* kind = services.towers[tower.towerName];
             offer.tower = kind;
+            if (!texts) break;
+            offer.displayPrice = tower.hasBought ? services.strings.Text("shop.soldOut") : PriceText(PriceType::Gem, tower.price);
+            const auto* owned = services.player.Towers()[tower.towerName];
             const auto points = owned ? services.player.Towers()[owned] : 0;
             const auto needed = owned ? owned->RequiredEvolutionPoints() : kind ? kind->GetEvolutionPointRequired(1) : 0;
             offer.detail = "x" + std::to_string(tower.amount) + "  " + std::to_string(points) + "/" + std::to_string(needed);
@@ -128,9 +130,10 @@ ShopMenu::Offer ShopMenu::Describe(const OfferDefinition& definition) {
             offer.kind = Kind::Ad;
             offer.live = liveIndex.at(&definition);
             offer.priceType = PriceType::Ad;
-            offer.displayPrice = PriceText(PriceType::Ad, 0.0f);
             offer.canBuy = services.player.Merchandise().IsAdOffered(*ads[offer.live]) &&
                            (!services.player.IsFinishedTutorial() || (ads[offer.live]->IsEligible() && services.ads.IsReady()));
+            if (!texts) break;
+            offer.displayPrice = PriceText(PriceType::Ad, 0.0f);
             const auto& usage = ads[offer.live]->Usage();
             offer.detail = std::to_string(std::max(0, definition.ad.totalUse - usage.TimeUsed())) + "/" + std::to_string(definition.ad.totalUse);
             break;
@@ -141,11 +144,12 @@ ShopMenu::Offer ShopMenu::Describe(const OfferDefinition& definition) {
             auto& crate = *crates[offer.live];
             offer.price = crate.Price();
             if (crate.IsEligible()) {
-                offer.displayPrice = services.strings.Text("shop.free");
                 offer.canBuy = true;
+                if (texts) offer.displayPrice = services.strings.Text("shop.free");
             } else {
-                offer.displayPrice = PriceText(PriceType::Gem, crate.Price());
                 offer.canBuy = wallet.IsEnoughGem(crate.Price());
+                if (!texts) break;
+                offer.displayPrice = PriceText(PriceType::Gem, crate.Price());
                 const auto left = std::max<std::int64_t>(0, *crate.Usage().Time() - services.context.deviceClock.UtcNowTicks());
                 const auto minutes = left / (Tavrel::Engine::kTicksPerHour / 60);
                 // Whole days are not shown.
@@ -158,7 +162,7 @@ ShopMenu::Offer ShopMenu::Describe(const OfferDefinition& definition) {
     return offer;
 }
 
-ShopMenu::Offer ShopMenu::DescribeBundle(std::size_t index) {
+ShopMenu::Offer ShopMenu::DescribeBundle(std::size_t index, const bool texts) {
     Offer offer;
     offer.kind = Kind::Bundle;
     offer.live = index;
@@ -168,6 +172,7 @@ ShopMenu::Offer ShopMenu::DescribeBundle(std::size_t index) {
     offer.priceType = bundle.GetPriceType();
     offer.price = receiver.Price(bundle);
     offer.canBuy = receiver.CanBuy(bundle) && (offer.priceType != PriceType::Ad || services.ads.IsReady());
+    if (!texts) return offer;
     const auto& settings = bundle.Settings();
     const bool limited = bundle.IsLimited();
     offer.value = settings.valuePercentage;
@@ -258,32 +263,40 @@ bool ShopMenu::HasFreeOffer() {
     return false;
 }
 
-void ShopMenu::Refresh() {
+void ShopMenu::Refresh() { Build(true); }
+
+void ShopMenu::RefreshOffers() { Build(false); }
+
+void ShopMenu::Build(const bool texts) {
     rows.clear();
     offers.clear();
     const std::int32_t resets = services.player.ResetTime();
     for (const auto& group : services.catalogue.shop.merchandises) {
         if (group.IsTitle()) {
-            rows.push_back({SectionTitle(*group.groupName), group.color, {}});
+            if (texts) rows.push_back({SectionTitle(*group.groupName), group.color, {}});
             continue;
         }
         Row row;
         for (const auto& definition : group.Merchandises(resets)) {
             row.offers.push_back(offers.size());
-            offers.push_back(Describe(definition));
+            offers.push_back(Describe(definition, texts));
         }
-        rows.push_back(std::move(row));
+        if (texts) rows.push_back(std::move(row));
     }
     // The upgrades, then the other bundles, three to a row.
     for (const bool upgrades : {true, false}) {
-        rows.push_back({services.strings.Text(upgrades ? "shop.upgrades" : "shop.bundles"), upgrades ? Tavrel::Common::Colors::Color{0.85f, 0.6f, 0.15f, 1.0f}
-                                                                    : Tavrel::Common::Colors::Color{0.5f, 0.35f, 0.8f, 1.0f},
-                        {}});
+        if (texts) {
+            rows.push_back({services.strings.Text(upgrades ? "shop.upgrades" : "shop.bundles"),
+                            upgrades ? Tavrel::Common::Colors::Color{0.85f, 0.6f, 0.15f, 1.0f} : Tavrel::Common::Colors::Color{0.5f, 0.35f, 0.8f, 1.0f},
+                            {}});
+        }
         for (std::size_t i = 0; i < bundles.size(); ++i) {
             if ((bundles[i]->Upgradeable() != nullptr) != upgrades) continue;
-            if (rows.back().IsTitle() || rows.back().offers.size() == kOffersPerRow) rows.push_back({});
-            rows.back().offers.push_back(offers.size());
-            offers.push_back(DescribeBundle(i));
+            if (texts) {
+                if (rows.back().IsTitle() || rows.back().offers.size() == kOffersPerRow) rows.push_back({});
+                rows.back().offers.push_back(offers.size());
+            }
+            offers.push_back(DescribeBundle(i, texts));
         }
     }
 }

@@ -94,6 +94,9 @@ public:
     bool HasFreeOffer();
     // Works out every cell again (the day's towers, prices, enabled buttons, countdowns).
     void Refresh();
+    // Works out the offers alone, as a buyer without a window reads them: kind, name, price and
+    // enabled button, with no texts and no rows.
+    void RefreshOffers();
     const std::vector<Row>& Rows() const { return rows; }
     const std::vector<Offer>& Offers() const { return offers; }
     // The index of the offer of that name, or -1.
@@ -128,8 +131,10 @@ public:
     TutorialPointer TutorialTarget(std::int32_t tutorialState) const;
 
 private:
-    Offer Describe(const Data::Shop::OfferDefinition& definition);
-    Offer DescribeBundle(std::size_t index);
+    // The offers (with their cells' texts and the rows when `texts`).
+    void Build(bool texts);
+    Offer Describe(const Data::Shop::OfferDefinition& definition, bool texts);
+    Offer DescribeBundle(std::size_t index, bool texts);
     // The bundle's contents on offer now, one line each: the amounts, the towers, each boost, the upgrade.
     std::string BundleContents(Data::Shop::MerchandiseData& bundle) const;
     std::string PriceText(Data::Common::PriceType type, float price) const;
