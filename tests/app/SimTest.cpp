@@ -818,8 +818,6 @@ std::string TutorialWalk() {
     return script + "]";
 }
 
-}  // namespace
-
 TEST_F(SimPlay, AScriptWalksTheTutorialHeadlessByItsHints) {
     const std::string folder = Folder();
     const auto summary = Summary("--data-dir " + folder + " --seconds 31 --script " + WriteScript(folder, TutorialWalk()));
@@ -839,8 +837,6 @@ TEST_F(SimPlay, AScriptWalksTheTutorialHeadlessByItsHints) {
     const SimRun after = RunSim("--data-dir " + folder + " --seconds 1 --json --script " + WriteScript(folder, R"([{"at": 0, "do": "tutorial"}])"));
     EXPECT_NE(after.output.find("tutorial: the tutorial is finished"), std::string::npos) << after.output;
 }
-
-namespace {
 
 using Tavrel::Common::Numerics::Big;
 
