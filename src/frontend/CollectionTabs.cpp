@@ -309,13 +309,8 @@ bool CollectionTabs::DrawCollectionViews(Widgets& ui, ImDrawList& d, UI::Player:
     }
     const ImVec2 model(min.x + ui.S(86.0f), min.y + ui.S(140.0f));
     DrawArmoryModel(ui, d, d, detail.Model(), model, 0.0f, ui.S(46.0f), time);
-    if (detail.UpgradeEffectPlays() != seenArmoryEffectPlays) {
-        seenArmoryEffectPlays = detail.UpgradeEffectPlays();
-        armoryFlashAt = time;
-    }
-    if (const float flash = time - armoryFlashAt; flash >= 0.0f && flash < 0.6f) {
-        d.AddCircle(model, ui.S(66.0f + flash * 60.0f), Theme::Fade(Theme::kGold, 1.0f - flash / 0.6f), 40, ui.S(5.0f));
-    }
+    upgradeFlash.Follow(detail.UpgradeEffectPlays(), time);
+    upgradeFlash.Draw(d, model, ui.S(66.0f), ui.S(60.0f), ui.S(5.0f), time);
     const float textX = min.x + ui.S(176.0f);
     ui.Label(d, detail.LevelText(), ImVec2(textX, min.y + ui.S(88.0f)), 24.0f, Theme::kInk, true, ImVec2(0.0f, 0.5f));
     ui.Label(d, detail.GradeText(), ImVec2(textX, min.y + ui.S(120.0f)), 22.0f, Theme::kGold, false, ImVec2(0.0f, 0.5f));

@@ -7,6 +7,7 @@
 #include "frontend/CellPictures.h"
 #include "frontend/PlatformBackend.h"
 #include "frontend/ScreenLayout.h"
+#include "frontend/UpgradeFlash.h"
 #include "frontend/Widgets.h"
 #include "game/ui/player/PlayerMenu.h"
 #include "game/ui/setting/SoundManager.h"
@@ -55,8 +56,7 @@ private:
     float collectionScroll = 0.0f;
     float enemySkillScroll = 0.0f;
     UI::Player::PlayerMenuTab collectionTab = UI::Player::PlayerMenuTab::PlayerInfo;
-    std::uint64_t seenArmoryEffectPlays = 0;
-    float armoryFlashAt = -10.0f;
+    UpgradeFlash upgradeFlash;
 };
 
 }  // namespace Tavrel::K590::Frontend

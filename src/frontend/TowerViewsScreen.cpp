@@ -124,13 +124,8 @@ void TowerViewsScreen::DrawTowerDetail(Widgets& ui, ImDrawList& d, ImDrawList& l
     // The model with its level-up flash, then the name, stars and level beside it.
     const ImVec2 model(min.x + ui.S(96.0f), min.y + ui.S(160.0f));
     DrawTowerModelCopy(d, live, detail.Model(), tower, model, ui.S(50.0f), 1.0f, time);
-    if (detail.LevelUpEffectPlays() != seenLevelUpPlays) {
-        seenLevelUpPlays = detail.LevelUpEffectPlays();
-        levelUpFlashAt = time;
-    }
-    if (const float flash = time - levelUpFlashAt; flash >= 0.0f && flash < 0.6f) {
-        live.AddCircle(model, ui.S(74.0f + flash * 60.0f), Theme::Fade(Theme::kGold, 1.0f - flash / 0.6f), 40, ui.S(5.0f));
-    }
+    levelUpFlash.Follow(detail.LevelUpEffectPlays(), time);
+    levelUpFlash.Draw(live, model, ui.S(74.0f), ui.S(60.0f), ui.S(5.0f), time);
     const float textX = min.x + ui.S(190.0f);
     ui.Label(d, detail.NameText(), ImVec2(textX, min.y + ui.S(90.0f)), 26.0f, Theme::RarityColor(static_cast<int>(tower.Rarity())), true);
     ui.Label(d, detail.GradeText(), ImVec2(textX, min.y + ui.S(128.0f)), 24.0f, Theme::kGold);

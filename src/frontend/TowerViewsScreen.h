@@ -8,6 +8,7 @@
 #include "frontend/CachedPicture.h"
 #include "frontend/PlatformBackend.h"
 #include "frontend/ScreenLayout.h"
+#include "frontend/UpgradeFlash.h"
 #include "frontend/Widgets.h"
 #include "game/data/tower/TowerData.h"
 #include "game/managers/GameManager.h"
@@ -72,8 +73,7 @@ private:
     PlatformBackend* platform;
     std::unique_ptr<UI::Tower::TowerViews> towerViews;
     CachedPicture detailPanel;
-    std::uint64_t seenLevelUpPlays = 0;
-    float levelUpFlashAt = -10.0f;
+    UpgradeFlash levelUpFlash;
 };
 
 }  // namespace Tavrel::K590::Frontend

@@ -12,6 +12,7 @@
 #include "game/common/time/BinaryTimeStamp.h"
 #include "support/ShippedAssets.h"
 #include "support/TestClock.h"
+#include "support/SoftwareWindow.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -39,11 +40,7 @@ void PushWindowEvent(Uint8 what) {
 class BackgroundPauseTest : public testing::Test {
 protected:
     BackgroundPauseTest() {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        K590::Frontend::WindowSettings settings;
-        settings.software = true;
-        window = std::make_unique<K590::Frontend::GameWindow>(settings);
+        window = std::make_unique<K590::Frontend::GameWindow>(K590Test::HeadlessSoftwareWindow());
         outputs = std::make_unique<K590::Frontend::FrontendSettingOutputs>(audio, window->Backend());
         game = std::make_unique<K590::Game>(K590::Game::Services{store, clock, log, 7, K590Test::ShippedAssets(), outputs.get()});
         screen = std::make_unique<K590::Frontend::HudScreen>(

@@ -11,6 +11,7 @@
 #include "game/battle/DayNightCycle.h"
 #include "support/ShippedAssets.h"
 #include "support/TestClock.h"
+#include "support/SoftwareWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +33,7 @@ struct Light {
 // The mean colour of the field's middle band after a few frames of a game started at `hour` UTC;
 // K590_TINT_SHOTS=PREFIX saves each frame as PREFIX-HOUR.png.
 Light FieldAt(int hour) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    K590::Frontend::WindowSettings settings;
-    settings.software = true;
-    K590::Frontend::GameWindow window(settings);
+    K590::Frontend::GameWindow window(K590Test::HeadlessSoftwareWindow());
     Engine::SilentAudioOutput audio;
     K590::Frontend::FrontendSettingOutputs outputs(audio, window.Backend());
     Engine::MemoryStore store;

@@ -11,6 +11,7 @@
 #include "game/data/KindLooks.h"
 #include "support/ShippedAssets.h"
 #include "support/WindowRun.h"
+#include "support/SoftwareWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -167,14 +168,11 @@ TEST(KindLooksTest, NoTwoShippedKindsShareALook) {
 // Drawn as every screen draws them: towers in rows by rarity, then the enemies, all in one colour
 // scheme so that only the look tells them apart.
 TEST(KindLooksTest, OnTheContactSheetEveryTwoKindsDifferVisibly) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     constexpr int kColumns = 6;
     constexpr float kCell = 120.0f;
     constexpr float kModel = 92.0f;
     constexpr float kTop = 40.0f;
-    K590::Frontend::WindowSettings settings;
-    settings.software = true;
+    K590::Frontend::WindowSettings settings = K590Test::HeadlessSoftwareWindow();
     settings.width = static_cast<int>(kCell) * kColumns;
     settings.height = 1040;
     K590::Frontend::GameWindow window(settings);

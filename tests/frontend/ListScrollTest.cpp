@@ -5,6 +5,7 @@
 #include "frontend/GameWindow.h"
 #include "frontend/TapTargets.h"
 #include "frontend/Widgets.h"
+#include "support/SoftwareWindow.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
@@ -18,15 +19,7 @@ using namespace Tavrel::K590::Frontend;
 
 class ListScrollTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-    }
-    ListScrollTest() : window([] {
-        WindowSettings settings;
-        settings.software = true;
-        return settings;
-    }()) {}
+    ListScrollTest() : window(K590Test::HeadlessSoftwareWindow()) {}
 
     // One frame with the pointer as given: a button at the middle left and a list over the upper half;
     // answers how far the list moved.

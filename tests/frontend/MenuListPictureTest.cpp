@@ -9,6 +9,7 @@
 #include "game/Game.h"
 #include "support/ShippedAssets.h"
 #include "support/TestClock.h"
+#include "support/SoftwareWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -26,18 +27,11 @@ using Common::Numerics::Big;
 class MenuListPictureTest : public testing::Test {
 protected:
     MenuListPictureTest()
-        : window(Settings()),
+        : window(K590Test::HeadlessSoftwareWindow()),
           outputs(audio, window.Backend()),
           log(Engine::Log::Recording(messages)),
           game({store, clock, log, 7, K590Test::ShippedAssets(), &outputs}),
           screen({game, game.GetScene().Clocks().Real(), audio, window.Fonts(), outputs, &window.Backend()}) {}
-    static K590::Frontend::WindowSettings Settings() {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        K590::Frontend::WindowSettings settings;
-        settings.software = true;
-        return settings;
-    }
     void Frame() {
         window.BeginFrame();
         screen.Draw();

@@ -4,6 +4,7 @@
 #include "frontend/GameWindow.h"
 #include "frontend/TapTargets.h"
 #include "frontend/Widgets.h"
+#include "support/SoftwareWindow.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -25,11 +26,7 @@ void PushFinger(Uint32 type, float x, float y) {
 }
 
 TEST(TouchInput, AFingerPressesRestsAndLiftsWhereItTouchesAndTapsTheButtonUnderIt) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    WindowSettings settings;
-    settings.software = true;
-    GameWindow window(settings);
+    GameWindow window(K590Test::HeadlessSoftwareWindow());
     TapTargets targets;
     int taps = 0;
     // One frame with a button over the middle of the window's left half.

@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "support/ShippedAssets.h"
 #include "support/TestClock.h"
+#include "support/SoftwareWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +23,7 @@ using namespace Tavrel;
 using Common::Numerics::Big;
 
 TEST(TowerDetailPanelTest, IsDrawnAnewOnlyWhenWhatItShowsChanges) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    K590::Frontend::WindowSettings settings;
-    settings.software = true;
-    K590::Frontend::GameWindow window(settings);
+    K590::Frontend::GameWindow window(K590Test::HeadlessSoftwareWindow());
     Engine::SilentAudioOutput audio;
     K590::Frontend::FrontendSettingOutputs outputs(audio, window.Backend());
     Engine::MemoryStore store;

@@ -56,6 +56,14 @@ protected:
         return K590Test::ReadJsonFile(folder + "/state.json");
     }
     // What the save holds, as k590-sim reads it without playing.
+    // Writes `state` into the stored profile, as a player who stopped at that step left it.
+    void StoreTutorialState(int state) const {
+        Tavrel::Engine::SqliteStore store(folder + "/data/k590.sqlite");
+        auto profile = Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.PlayerData").value());
+        profile["tutorialState"] = state;
+        store.SetString("Tavrel.K590.PlayerData", DumpJson(profile));
+        store.Flush();
+    }
     Json Stored() const {
         const std::string command = std::string(K590_SIM_PATH) + " --data-dir " + folder + "/data --seconds 0 --json";
         FILE* pipe = popen(command.c_str(), "r");
@@ -114,13 +122,7 @@ TEST_F(TutorialWindowTest, OnlyTheHintedButtonTakesATapAndARestartResumesOverThe
                                              Write("place.json", R"([{"frame": 5, "tap": "pedestal-0"}, {"frame": 10, "tap": "equip-0"},
                                                  {"frame": 15, "tap": "start"}])"));
     ASSERT_EQ(placed.exitCode, 0) << placed.output;
-    {
-        Tavrel::Engine::SqliteStore store(folder + "/data/k590.sqlite");
-        auto profile = Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.PlayerData").value());
-        profile["tutorialState"] = 12;
-        store.SetString("Tavrel.K590.PlayerData", DumpJson(profile));
-        store.Flush();
-    }
+    StoreTutorialState(12);
     // Started again, the game points at the gun's pedestal; its tap opens the gun's detail at the
     // enhance button, the state moved on to 13.
     const Json resumed = Play(5, "[]");
@@ -134,13 +136,7 @@ TEST_F(TutorialWindowTest, OnlyTheHintedButtonTakesATapAndARestartResumesOverThe
 TEST_F(TutorialWindowTest, AfterTheFirstResetAFinishedPlayerIsShownTheShopsNewTowers) {
     const std::string prepare = std::string(K590_SIM_PATH) + " --data-dir " + folder + "/data --seconds 1 --start --go-to-wave 22 > /dev/null";
     ASSERT_EQ(std::system(prepare.c_str()), 0);
-    {
-        Tavrel::Engine::SqliteStore store(folder + "/data/k590.sqlite");
-        auto profile = Tavrel::Engine::ParseJson(store.GetString("Tavrel.K590.PlayerData").value());
-        profile["tutorialState"] = 18;
-        store.SetString("Tavrel.K590.PlayerData", DumpJson(profile));
-        store.Flush();
-    }
+    StoreTutorialState(18);
     const Json before = Play(3, "[]");
     EXPECT_EQ(before["tutorialTarget"], "") << DumpJson(before);
     const Json reset = Play(14, R"([{"frame": 3, "tap": "reset"}, {"frame": 6, "tap": "reset-confirm"}])");
